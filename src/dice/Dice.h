@@ -1,0 +1,98 @@
+// One die as a rigid body, and the set of five dice the game throws.
+//
+// A die has no orientation matrix: its orientation is the eight directions from its
+// centre to its corners, in world axes and in units of DieHalfSize. Turning the die
+// turns these eight vectors; corner i lies at Position + DieHalfSize * Corners[i].
+// Corners, dice and rows are numbered from 1 throughout, as on the score sheet.
+#pragma once
+
+#include "dice/Random.h"
+#include "dice/Vector3.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TDiceSet;
+
+class TDice {
+public:
+    // A new die rests at the world origin with its +Y face (three pips) up.
+    explicit TDice(TDiceSet* Owner);
+
+    std::array<TVector3, 9> Corners{}; // [1..8]; [0] unused
+    bool ShowFace1 = false;
+    bool ShowFace3 = false;
+    bool ShowFace5 = false;
+    TVector3 Velocity;
+    TVector3 Position;
+    TVector3 Spin;
+    TVector3 Angles;
+    TVector3 PreviousPosition;
+    TVector3 XContactCorner;
+    TVector3 ZContactCorner;
+    double LastStepTime = 0;
+    double LastAirTime = 0;
+    bool Moving = false;
+    bool OnFloor = false;
+    bool Held = false;
+    uint8_t Index = 0;
+
+    void SetPosition(TVector3 P);
+    // The value of the face that points up, or 0 when the die does not lie on a face.
+    int TopFace() const;
+    // Turns the die by its start angles (X, then Z, then Y) and sets it moving.
+    void Launch();
+
+    // One physics step to the simulated time Now (in tenths of a second).
+    void Step(double Now);
+    void SpinStep(double dt);
+    double LowestY() const;
+    double HighestY() const;
+    double LowestX();
+    double HighestX();
+    double LowestZ();
+    double HighestZ();
+    TVector3 ContactCorner() const;
+    void ImpactSpin(TVector3 C);
+    void FloorBounce();
+    void WallBounceX();
+    void WallBounceZ();
+
+    TDiceSet* Owner() const { return FOwner; }
+
+private:
+    TDiceSet* FOwner;
+};
+
+// The five dice, indexed 1 to 5. Entries are empty until the first set-out.
+class TDiceSet {
+public:
+    TDice& operator[](int i) { return *Items[i]; }
+    const TDice& operator[](int i) const { return *Items[i]; }
+    bool Filled() const { return Items[1] != nullptr; }
+    // Frees die i (if any) and puts a fresh one in its place.
+    TDice& Replace(int i);
+
+    // Asked for by every floor bounce; the application connects the drop sound here.
+    std::function<void()> OnDrop;
+    void RequestDrop() const
+    {
+        if (OnDrop)
+            OnDrop();
+    }
+
+    std::array<std::unique_ptr<TDice>, 6> Items; // [1..5]
+};
+
+// The fixed start position of die i, 300 units above the floor.
+TVector3 StartPosition(int i);
+
+// Replaces die i with a fresh die at its start position, with a random spin, random
+// start angles and a random velocity (reseeding the generator first).
+void SetOutDie(TDiceSet& Dice, int i, TRandom& Rng);
+// Sets out five fresh dice (the first call frees nothing, later calls free all five).
+void SetOutAllDice(TDiceSet& Dice, TRandom& Rng);
+// Sets out anew every die that is not held; held dice keep object, place and flags.
+void SetOutLooseDice(TDiceSet& Dice, TRandom& Rng);

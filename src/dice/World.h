@@ -1,0 +1,20 @@
+// The dice box and the dice, in world units. Y points up; the floor is at FloorY and
+// the inner faces of the four walls are the planes X = BoxMinX .. BoxMaxX and
+// Z = BoxMinZ .. BoxMaxZ. The walls are drawn WallHeight high and WallThickness thick
+// but the dice only ever collide with those four planes and the floor.
+#pragma once
+
+#include <cmath>
+
+inline constexpr int DieHalfSize = 15;
+inline const double DieHalfDiagonal = std::sqrt(3.0) * DieHalfSize; // 25.980762113533157
+inline constexpr int FloorY = -300;
+inline constexpr int BoxMinX = -300;
+inline constexpr int BoxMaxX = 300;
+inline constexpr int BoxMinZ = -300;
+inline constexpr int BoxMaxZ = 300;
+inline constexpr int RestBounceHeight = 10;
+inline constexpr int WallHeight = 75;
+inline constexpr int WallThickness = 40;
+
+inline constexpr double Pi = 3.14159265358979323846;
