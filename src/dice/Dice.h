@@ -63,6 +63,12 @@ public:
     TDiceSet* Owner() const { return FOwner; }
 
 private:
+    void CollideWithLaterDice();
+    // The floor-contact part of a step: rolling from the spin, and the rest test.
+    void Roll(double Now);
+    // Horizontal velocity from the spin, as a die rolling on a corner would have.
+    void SetRollingVelocity();
+
     TDiceSet* FOwner;
 };
 
