@@ -102,3 +102,10 @@ void SetOutDie(TDiceSet& Dice, int i, TRandom& Rng);
 void SetOutAllDice(TDiceSet& Dice, TRandom& Rng);
 // Sets out anew every die that is not held; held dice keep object, place and flags.
 void SetOutLooseDice(TDiceSet& Dice, TRandom& Rng);
+
+// The throw itself: Launch for dice 1 to 5 (SimTime is to be set to 0 just before).
+void LaunchAllDice(TDiceSet& Dice);
+// One frame of the dice box: Step for dice 1 to 5, in order, at the simulated time Now.
+void StepAllDice(TDiceSet& Dice, double Now);
+// True while any die of the set is still being simulated.
+bool AnyDieMoving(const TDiceSet& Dice);

@@ -1,0 +1,280 @@
+// zindaro-throws: throw statistics. Simulates many throws exactly as the game makes
+// them (five fresh dice set out, SimTime := 0, Launch all, then per frame Step dice
+// 1 to 5 at SimTime and SimTime += frame milliseconds / 100, until no die moves) and
+// prints one JSON object with settling times, faults and the fairness of the faces.
+#include "dice/Dice.h"
+#include "dice/World.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct TOptions {
+    uint64_t Throws = 10000;
+    uint64_t Seed = 1;
+    double DtMs = 10;
+    double MaxSimSeconds = 60;
+};
+
+struct TStats {
+    uint64_t Settled = 0;
+    uint64_t Unsettled = 0;
+    uint64_t Escaped = 0;
+    uint64_t NonFinite = 0;
+    uint64_t ZeroFaces = 0;
+    uint64_t FloorBounces = 0;
+    uint64_t Faces[7] = {}; // [1..6]
+    std::vector<double> SettleSeconds;
+};
+
+const char* const Usage =
+    "usage: zindaro-throws [--throws N] [--seed S] [--dt-ms D] [--max-sim-seconds T]\n"
+    "  --throws N           number of throws, N >= 1 (default 10000)\n"
+    "  --seed S             seed of the random generator, 0 .. 2^64-1 (default 1)\n"
+    "  --dt-ms D            frame length in milliseconds, D > 0 (default 10)\n"
+    "  --max-sim-seconds T  give up on a throw after T simulated seconds, T > 0 (default 60)\n";
+
+std::optional<uint64_t> ParseCount(std::string_view Text)
+{
+    uint64_t Value = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty())
+        return std::nullopt;
+    return Value;
+}
+
+std::optional<double> ParsePositive(const std::string& Text)
+{
+    if (Text.empty())
+        return std::nullopt;
+    char* End = nullptr;
+    const double Value = std::strtod(Text.c_str(), &End);
+    if (*End != '\0' || !std::isfinite(Value) || Value <= 0)
+        return std::nullopt;
+    return Value;
+}
+
+std::optional<TOptions> ParseOptions(int argc, char** argv)
+{
+    TOptions Options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string Name = argv[i];
+        if (i + 1 >= argc)
+            return std::nullopt;
+        const std::string Value = argv[++i];
+        if (Name == "--throws") {
+            const auto N = ParseCount(Value);
+            if (!N || *N == 0)
+                return std::nullopt;
+            Options.Throws = *N;
+        } else if (Name == "--seed") {
+            const auto S = ParseCount(Value);
+            if (!S)
+                return std::nullopt;
+            Options.Seed = *S;
+        } else if (Name == "--dt-ms") {
+            const auto D = ParsePositive(Value);
+            if (!D)
+                return std::nullopt;
+            Options.DtMs = *D;
+        } else if (Name == "--max-sim-seconds") {
+            const auto T = ParsePositive(Value);
+            if (!T)
+                return std::nullopt;
+            Options.MaxSimSeconds = *T;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return Options;
+}
+
+bool IsFinite(TVector3 V) { return std::isfinite(V.X) && std::isfinite(V.Y) && std::isfinite(V.Z); }
+
+bool HasNonFinite(const TDice& D)
+{
+    if (!IsFinite(D.Position) || !IsFinite(D.Velocity) || !IsFinite(D.Spin))
+        return true;
+    for (int i = 1; i <= 8; ++i) {
+        if (!IsFinite(D.Corners[i]))
+            return true;
+    }
+    return false;
+}
+
+// Outside the box: beyond a wall by more than a corner can reach, or below the floor.
+// A NaN centre compares false everywhere, so it is counted as non-finite only.
+bool IsOutsideBox(const TDice& D)
+{
+    const double Reach = BoxMaxX + DieHalfDiagonal;
+    return std::abs(D.Position.X) > Reach || std::abs(D.Position.Z) > Reach || D.Position.Y < FloorY;
+}
+
+// Faults seen so far in the current throw, per die; each die counts once per throw.
+struct TThrowFaults {
+    bool Escaped[6] = {};
+    bool NonFinite[6] = {};
+
+    void Check(const TDiceSet& Dice)
+    {
+        for (int i = 1; i <= 5; ++i) {
+            Escaped[i] = Escaped[i] || IsOutsideBox(Dice[i]);
+            NonFinite[i] = NonFinite[i] || HasNonFinite(Dice[i]);
+        }
+    }
+};
+
+// One throw. Returns the simulated seconds to rest, or nothing if it gave up.
+std::optional<double> SimulateThrow(TDiceSet& Dice, TRandom& Rng, const TOptions& Options, TStats& Stats)
+{
+    SetOutAllDice(Dice, Rng);
+    double SimTime = 0;
+    LaunchAllDice(Dice);
+    const double FrameTime = Options.DtMs / 100;
+    const double Limit = Options.MaxSimSeconds * 10;
+    TThrowFaults Faults;
+    std::optional<double> Result;
+    for (;;) {
+        for (int i = 1; i <= 5; ++i) {
+            Dice[i].Step(SimTime);
+            Faults.Check(Dice); // a collision in this step may have moved a later die
+        }
+        if (!AnyDieMoving(Dice)) {
+            Result = SimTime / 10;
+            break;
+        }
+        SimTime += FrameTime;
+        if (SimTime > Limit)
+            break;
+    }
+    for (int i = 1; i <= 5; ++i) {
+        Stats.Escaped += Faults.Escaped[i];
+        Stats.NonFinite += Faults.NonFinite[i];
+    }
+    return Result;
+}
+
+void CountFaces(const TDiceSet& Dice, TStats& Stats)
+{
+    for (int i = 1; i <= 5; ++i) {
+        const int Face = Dice[i].TopFace();
+        if (Face == 0)
+            ++Stats.ZeroFaces;
+        else
+            ++Stats.Faces[Face];
+    }
+}
+
+// Q(a, x), the regularized upper incomplete gamma function, for a = k/2 (k >= 1),
+// by the recurrence Q(a + 1, x) = Q(a, x) + x^a e^-x / Gamma(a + 1), starting from
+// Q(1/2, x) = erfc(sqrt x) or Q(1, x) = e^-x. Terms are formed in logs so large x
+// does not overflow.
+double UpperGammaHalfInteger(int k, double x)
+{
+    if (x <= 0)
+        return 1;
+    double a = (k % 2 == 1) ? 0.5 : 1.0;
+    double Q = (k % 2 == 1) ? std::erfc(std::sqrt(x)) : std::exp(-x);
+    for (; a < k / 2.0; a += 1)
+        Q += std::exp(a * std::log(x) - x - std::lgamma(a + 1));
+    return std::min(Q, 1.0);
+}
+
+// Chi-square survival function: P(X >= Chi2) for Dof degrees of freedom.
+double ChiSquareSurvival(double Chi2, int Dof) { return UpperGammaHalfInteger(Dof, Chi2 / 2); }
+
+double ChiSquareUniform(const uint64_t (&Faces)[7])
+{
+    double Total = 0;
+    for (int f = 1; f <= 6; ++f)
+        Total += static_cast<double>(Faces[f]);
+    if (Total == 0)
+        return 0;
+    const double Expected = Total / 6;
+    double Chi2 = 0;
+    for (int f = 1; f <= 6; ++f) {
+        const double d = static_cast<double>(Faces[f]) - Expected;
+        Chi2 += d * d / Expected;
+    }
+    return Chi2;
+}
+
+// Nearest-rank percentile of sorted values.
+double Percentile(const std::vector<double>& Sorted, double P)
+{
+    const auto Rank = static_cast<size_t>(std::ceil(P / 100 * static_cast<double>(Sorted.size())));
+    return Sorted[std::clamp<size_t>(Rank, 1, Sorted.size()) - 1];
+}
+
+std::string Number(double V)
+{
+    if (!std::isfinite(V))
+        return "null";
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.10g", V);
+    return Buffer;
+}
+
+void PrintJson(const TOptions& Options, TStats& Stats)
+{
+    auto& Times = Stats.SettleSeconds;
+    std::sort(Times.begin(), Times.end());
+    std::string SettleJson = "{\"median\":null,\"p90\":null,\"p99\":null,\"max\":null}";
+    if (!Times.empty())
+        SettleJson = "{\"median\":" + Number(Percentile(Times, 50)) + ",\"p90\":" + Number(Percentile(Times, 90)) +
+                     ",\"p99\":" + Number(Percentile(Times, 99)) + ",\"max\":" + Number(Times.back()) + "}";
+    std::string FacesJson = "[";
+    for (int f = 1; f <= 6; ++f)
+        FacesJson += std::to_string(Stats.Faces[f]) + (f < 6 ? "," : "]");
+    const double Chi2 = ChiSquareUniform(Stats.Faces);
+    const double PValue = ChiSquareSurvival(Chi2, 5);
+    const double BouncesPerThrow = static_cast<double>(Stats.FloorBounces) / static_cast<double>(Options.Throws);
+
+    std::printf("{\"throws\":%llu,\"seed\":%llu,\"dt_ms\":%s,\"settled\":%llu,\"unsettled\":%llu,\"escaped\":%llu,"
+                "\"nonfinite\":%llu,\"settle_seconds\":%s,\"faces\":%s,\"zero_faces\":%llu,\"chi2\":%s,"
+                "\"p_value\":%s,\"floor_bounces_per_throw\":%s}\n",
+                static_cast<unsigned long long>(Options.Throws), static_cast<unsigned long long>(Options.Seed),
+                Number(Options.DtMs).c_str(), static_cast<unsigned long long>(Stats.Settled),
+                static_cast<unsigned long long>(Stats.Unsettled), static_cast<unsigned long long>(Stats.Escaped),
+                static_cast<unsigned long long>(Stats.NonFinite), SettleJson.c_str(), FacesJson.c_str(),
+                static_cast<unsigned long long>(Stats.ZeroFaces), Number(Chi2).c_str(), Number(PValue).c_str(),
+                Number(BouncesPerThrow).c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto Options = ParseOptions(argc, argv);
+    if (!Options) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+
+    TStats Stats;
+    TRandom Rng = TRandom::FromSeed(Options->Seed);
+    TDiceSet Dice;
+    Dice.OnDrop = [&Stats] { ++Stats.FloorBounces; };
+    for (uint64_t t = 0; t < Options->Throws; ++t) {
+        const auto Seconds = SimulateThrow(Dice, Rng, *Options, Stats);
+        if (!Seconds) {
+            ++Stats.Unsettled;
+            continue;
+        }
+        ++Stats.Settled;
+        Stats.SettleSeconds.push_back(*Seconds);
+        CountFaces(Dice, Stats);
+    }
+    PrintJson(*Options, Stats);
+    return 0;
+}
