@@ -1,0 +1,393 @@
+#include "game/Game.h"
+
+#include "dice/World.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ThrowDelay = 1000;   // ms before a computer throws a new turn
+constexpr int LookDelay = 3000;    // ms a computer looks at the dice before deciding
+constexpr int PassDelay = 1000;    // ms a classic computer's record stays on the sheet
+
+// Score sheet picture geometry for the row under the pointer.
+constexpr int SheetSideMargin = 34;
+constexpr int SheetTopMargin = 30;
+constexpr int SheetBottomMargin = 53;
+constexpr int SheetRowOffset = 7;
+constexpr int SheetRowHeight = 21;
+
+} // namespace
+
+TGame::TGame(TRandom& Rng) : Rng(Rng)
+{
+    ThirdThrowLeft.fill(true);
+}
+
+void TGame::SetMessage(const std::string& Text)
+{
+    MessageLine = Text;
+    PromptLine.clear();
+}
+
+void TGame::StartGame(const TGameSetup& Setup)
+{
+    ProfessionalGame = Setup.Professional;
+    PlayerCount = ProfessionalGame ? 2 : std::clamp(Setup.PlayerCount, 1, 5);
+    CurrentPlayer = 1;
+    IsComputer = Setup.Computer;
+    PlayerName = Setup.Names;
+    IsComputer[0] = false;
+    ScoreCard.Reset();
+    ThirdThrowLeft.fill(true);
+    // A step left pending by an earlier game must not act on this one.
+    DelayTimer = TDelayTimer{};
+    ResultsShown = false;
+    HoverRow = 0;
+    ButtonsVisible = true;
+    NewTurn();
+    GameTimerEnabled = true;
+    ScrTimerEnabled = false;
+    if (IsComputer[1])
+        ScheduleComputer(ComputerStepThrow, ThrowDelay);
+}
+
+void TGame::NewTurn()
+{
+    SetOutAllDice(DiceSet, Rng);
+    HeldCount = 0;
+    AwaitingThrow = true;
+    Rerolled = false;
+    ThirdThrowTaken = false;
+    Evaluated = false;
+    DiceAtRest = false;
+    if (!IsComputer[CurrentPlayer])
+        SetMessage(TextClickToThrow);
+}
+
+void TGame::ReRoll()
+{
+    SetOutLooseDice(DiceSet, Rng);
+    AwaitingThrow = true;
+    // A second re-roll in the turn is the player's one third throw of the game.
+    if (Rerolled) {
+        ThirdThrowLeft[CurrentPlayer] = false;
+        ThirdThrowTaken = true;
+    }
+    Rerolled = true;
+    DiceAtRest = false;
+    Evaluated = false;
+    SetMessage(TextClickToThrow);
+}
+
+void TGame::NextPlayer()
+{
+    const bool GoesOn = CurrentPlayer != PlayerCount || AnyRowFree();
+    CurrentPlayer = CurrentPlayer % PlayerCount + 1;
+    if (!GoesOn) {
+        ShowResults();
+        return;
+    }
+    NewTurn();
+    if (IsComputer[CurrentPlayer])
+        ScheduleComputer(ComputerStepThrow, ThrowDelay);
+}
+
+void TGame::Throw()
+{
+    SimTime = 0;
+    for (int i = 1; i <= 5; ++i)
+        DiceSet[i].Launch();
+    AwaitingThrow = false;
+    Evaluated = false;
+    // The launched dice move from now on; until the next frame says otherwise they are
+    // not at rest, so a quick second click cannot hold a die in flight.
+    DiceAtRest = false;
+    SetMessage(TextDragToRotate);
+    if (IsComputer[CurrentPlayer])
+        return;
+    if (!Rerolled)
+        PromptLine = TextPromptFirst;
+    else if (ThirdThrowLeft[CurrentPlayer])
+        PromptLine = TextPromptSecond;
+    else
+        PromptLine = TextPromptLast;
+}
+
+void TGame::EvaluateDice()
+{
+    if (Evaluated)
+        return;
+    std::array<int, 5> Faces{};
+    for (int i = 1; i <= 5; ++i)
+        Faces[i - 1] = DiceSet[i].TopFace();
+    CandidateScores = ScoreDice(Faces, Rerolled, ThirdThrowTaken);
+    Evaluated = true;
+    DelayTimer.Enabled = IsComputer[CurrentPlayer];
+}
+
+bool TGame::IsRowFree(int Row) const
+{
+    if (Row < 1 || Row > ScoringRows)
+        return false;
+    if (ProfessionalGame)
+        return ScoreCard.Cell[Row][1] == EmptyScore && ScoreCard.Cell[Row][2] == EmptyScore;
+    return ScoreCard.Cell[Row][CurrentPlayer] == EmptyScore;
+}
+
+void TGame::RecordScore(int Row)
+{
+    if (Row < 1 || Row > ScoringRows)
+        return;
+    ScoreCard.Cell[Row][CurrentPlayer] = CandidateScores[Row];
+    ScoreCard.Cell[Total][CurrentPlayer] += CandidateScores[Row];
+}
+
+bool TGame::AnyRowFree() const
+{
+    for (int Row = 1; Row <= ScoringRows; ++Row)
+        if (IsRowFree(Row))
+            return true;
+    return false;
+}
+
+void TGame::GameClick(const std::function<bool(int)>& DieHit)
+{
+    if (ScrTimerEnabled || !GameTimerEnabled)
+        return;
+    if (ResultsShown) {
+        DismissResults();
+        return;
+    }
+    if (IsComputer[CurrentPlayer])
+        return;
+    if (AwaitingThrow) {
+        Throw();
+    } else if (HoverRow != 0 && Evaluated) {
+        RecordClickedRow();
+    } else if ((ThirdThrowLeft[CurrentPlayer] || !Rerolled) && DiceAtRest) {
+        // Overlapping dice under the point are all toggled.
+        for (int i = 1; i <= 5; ++i)
+            if (DieHit(i))
+                ToggleHeld(i);
+    }
+}
+
+void TGame::RecordClickedRow()
+{
+    bool Accepted = IsRowFree(HoverRow);
+    if (Accepted && ProfessionalGame && HoverRow == Bonus && CandidateScores[Bonus] < ProfessionalBonusMinimum) {
+        for (int Row = 1; Row <= ScoringRows && Accepted; ++Row)
+            if (Row != Bonus && IsRowFree(Row)) {
+                SetMessage(TextBonusRefused);
+                Accepted = false;
+            }
+    }
+    if (!Accepted)
+        return;
+    RecordScore(HoverRow);
+    NextPlayer();
+}
+
+void TGame::ToggleHeld(int i)
+{
+    TDice& Die = DiceSet[i];
+    if (Die.Held) {
+        Die.SetPosition(Die.PreviousPosition);
+        --HeldCount;
+        Die.Held = false;
+    } else {
+        Die.SetPosition(HoldPosition(i));
+        ++HeldCount;
+        Die.Held = true;
+    }
+}
+
+void TGame::DismissResults()
+{
+    GameTimerEnabled = false;
+    ScrTimerEnabled = true;
+    ResultsShown = false;
+    DelayTimer.Enabled = false;
+}
+
+void TGame::RollAgainClick()
+{
+    if (!GameTimerEnabled || ResultsShown || IsComputer[CurrentPlayer])
+        return;
+    // Neither none nor all five dice can be thrown again.
+    if ((ThirdThrowLeft[CurrentPlayer] || !Rerolled) && DiceAtRest && HeldCount >= 1 && HeldCount <= 4)
+        ReRoll();
+}
+
+void TGame::EndGameClick()
+{
+    ShowResults();
+}
+
+void TGame::ShowResults()
+{
+    ButtonsVisible = false;
+    // The game is over: a computer step still pending must not throw, record or pass.
+    DelayTimer.Enabled = false;
+    ResultsShown = true;
+    HoverRow = 0;
+    if (OnShowResults)
+        OnShowResults();
+}
+
+void TGame::UpdateHoverRow(int X, int Y, int ScoreX, int ScoreY, int SheetWidth, int SheetHeight)
+{
+    const bool Outside = X <= ScoreX + SheetSideMargin || X >= ScoreX + SheetWidth - SheetSideMargin
+        || Y <= ScoreY + SheetTopMargin || Y >= ScoreY + SheetHeight - SheetBottomMargin;
+    if (Outside || AwaitingThrow || IsComputer[CurrentPlayer]) {
+        HoverRow = 0;
+        return;
+    }
+    // Rows are 21 pixels high and start 7 pixels below the sheet's top edge. A taller
+    // sheet picture must not make the Total row (or anything below) selectable.
+    const int Row = (Y - ScoreY - SheetRowOffset) / SheetRowHeight;
+    HoverRow = Row >= 1 && Row <= ScoringRows ? Row : 0;
+}
+
+TVector3 TGame::HoldPosition(int i)
+{
+    // In a row on top of the low-Z wall: X = -320 + 60 i, Y = -210, Z = -320.
+    return MakeVector(BoxMinX - WallThickness / 2.0 + 4.0 * DieHalfSize * i, FloorY + WallHeight + DieHalfSize,
+        BoxMinZ - WallThickness / 2.0);
+}
+
+bool TGame::SimulateDice()
+{
+    // No dice before the first game, and none stepped while the results are shown.
+    if (ResultsShown || !DiceSet.Filled())
+        return false;
+    bool Moving = false;
+    for (int i = 1; i <= 5; ++i) {
+        DiceSet[i].Step(SimTime);
+        Moving = Moving || DiceSet[i].Moving;
+    }
+    DiceAtRest = !Moving;
+    if (DiceAtRest)
+        EvaluateDice();
+    return Moving;
+}
+
+void TGame::AdvanceClock(uint32_t Now)
+{
+    if (ResultsShown)
+        return;
+    // Unsigned difference: a wrap of the tick counter still gives the elapsed time.
+    SimTime += LastTick != 0 ? static_cast<uint32_t>(Now - LastTick) / 100.0 : 0.5;
+    LastTick = Now;
+}
+
+void TGame::ScheduleComputer(int Tag, int Interval)
+{
+    DelayTimer.Tag = Tag;
+    DelayTimer.Interval = Interval;
+    DelayTimer.Enabled = true;
+}
+
+void TGame::DelayTimerTimer()
+{
+    DelayTimer.Enabled = false;
+    if (!ResultsShown && IsComputer[CurrentPlayer])
+        ComputerMove();
+}
+
+void TGame::ComputerMove()
+{
+    switch (DelayTimer.Tag) {
+    case ComputerStepPass:
+        DelayTimer.Tag = ComputerStepDecide;
+        DelayTimer.Interval = LookDelay;
+        NextPlayer();
+        break;
+    case ComputerStepThrow:
+        DelayTimer.Tag = ComputerStepDecide;
+        DelayTimer.Interval = LookDelay;
+        Throw();
+        break;
+    default:
+        Decide();
+        break;
+    }
+}
+
+bool TGame::CanRollAgain(bool UseThird) const
+{
+    return UseThird && Rerolled ? ThirdThrowLeft[CurrentPlayer] : !Rerolled;
+}
+
+TDecisionInput TGame::DecisionInput() const
+{
+    TDecisionInput In;
+    for (int i = 1; i <= 5; ++i)
+        In.Dice[i] = DiceSet[i].TopFace();
+    In.Cand = CandidateScores;
+    for (int Row = 1; Row <= ScoringRows; ++Row)
+        In.Free[Row] = IsRowFree(Row);
+    In.Professional = ProfessionalGame;
+    In.Rerolled = Rerolled;
+    In.ThirdThrowLeft = ThirdThrowLeft[CurrentPlayer];
+    return In;
+}
+
+void TGame::Decide()
+{
+    // Only dice at rest and scored are looked at.
+    if (!Evaluated || AwaitingThrow)
+        return;
+    const TDecisionInput In = DecisionInput();
+    TDecision D;
+    D.Player = CurrentPlayer;
+    D.Throw = ThrowNumber();
+    D.ThirdLeft = In.ThirdThrowLeft;
+    D.Professional = ProfessionalGame;
+    D.Dice = In.Dice;
+    for (int i = 1; i <= 5; ++i)
+        D.HeldBefore[i] = DiceSet[i].Held;
+    D.Free = In.Free;
+    D.Cand = In.Cand;
+    D.Choice = DecideMove(In);
+    D.HeldAfter = D.Choice.Action == TAction::Hold ? PlanHolds(D.Choice.Plan, In, D.HeldBefore) : D.HeldBefore;
+    if (OnDecision)
+        OnDecision(D);
+    if (D.Choice.Action == TAction::Record)
+        ComputerRecord(D.Choice.Row);
+    else
+        ComputerHold(D.Choice.Plan);
+}
+
+void TGame::ComputerRecord(int Row)
+{
+    // The strategy only names free rows; a row already taken is never overwritten.
+    if (IsRowFree(Row))
+        RecordScore(Row);
+    if (ProfessionalGame)
+        NextPlayer();
+    else
+        ScheduleComputer(ComputerStepPass, PassDelay);
+}
+
+void TGame::ComputerHold(int Plan)
+{
+    const TDecisionInput In = DecisionInput();
+    std::array<bool, 6> Before{};
+    for (int i = 1; i <= 5; ++i)
+        Before[i] = DiceSet[i].Held;
+    const std::array<bool, 6> After = PlanHolds(Plan, In, Before);
+    for (int i = 1; i <= 5; ++i) {
+        TDice& Die = DiceSet[i];
+        if (After[i] && !Die.Held) {
+            Die.Held = true;
+            Die.SetPosition(HoldPosition(i));
+        } else if (!After[i] && Die.Held) {
+            Die.Held = false;
+            Die.SetPosition(Die.PreviousPosition);
+        }
+    }
+    ReRoll();
+    Throw();
+}
