@@ -1,0 +1,135 @@
+#include "render/Box.h"
+
+#include "dice/World.h"
+#include "render/Shading.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+constexpr double F = FloorY;
+constexpr double H = FloorY + WallHeight;       // height of the wall tops
+constexpr double T = WallThickness;
+constexpr double X0 = BoxMinX, X1 = BoxMaxX, Z0 = BoxMinZ, Z1 = BoxMaxZ;
+
+// The eight walls, in TWallId order. Inner faces span the interior only; outer faces
+// span the full outer length. Tops run from the inner edge (600) to the outer (680).
+const std::array<TWallGeometry, 8> Walls{{
+    // far Z at Zmax
+    {{{{X1, F, Z1}, {X0, F, Z1}, {X0, H, Z1}, {X1, H, Z1}}},
+     {{{X1 + T, H, Z1 + T}, {X0 - T, H, Z1 + T}, {X0, H, Z1}, {X1, H, Z1}}}, false},
+    // far Z at Zmin
+    {{{{X0, F, Z0}, {X1, F, Z0}, {X1, H, Z0}, {X0, H, Z0}}},
+     {{{X0 - T, H, Z0 - T}, {X1 + T, H, Z0 - T}, {X1, H, Z0}, {X0, H, Z0}}}, false},
+    // far X at Xmax
+    {{{{X1, F, Z1}, {X1, F, Z0}, {X1, H, Z0}, {X1, H, Z1}}},
+     {{{X1 + T, H, Z1 + T}, {X1 + T, H, Z0 - T}, {X1, H, Z0}, {X1, H, Z1}}}, true},
+    // far X at Xmin
+    {{{{X0, F, Z0}, {X0, F, Z1}, {X0, H, Z1}, {X0, H, Z0}}},
+     {{{X0 - T, H, Z0 - T}, {X0 - T, H, Z1 + T}, {X0, H, Z1}, {X0, H, Z0}}}, true},
+    // near Z at Zmin
+    {{{{X0 - T, F, Z0 - T}, {X1 + T, F, Z0 - T}, {X1 + T, H, Z0 - T}, {X0 - T, H, Z0 - T}}},
+     {{{X0, H, Z0}, {X1, H, Z0}, {X1 + T, H, Z0 - T}, {X0 - T, H, Z0 - T}}}, false},
+    // near Z at Zmax
+    {{{{X1 + T, F, Z1 + T}, {X0 - T, F, Z1 + T}, {X0 - T, H, Z1 + T}, {X1 + T, H, Z1 + T}}},
+     {{{X1, H, Z1}, {X0, H, Z1}, {X0 - T, H, Z1 + T}, {X1 + T, H, Z1 + T}}}, false},
+    // near X at Xmax
+    {{{{X1 + T, F, Z1 + T}, {X1 + T, F, Z0 - T}, {X1 + T, H, Z0 - T}, {X1 + T, H, Z1 + T}}},
+     {{{X1, H, Z1}, {X1, H, Z0}, {X1 + T, H, Z0 - T}, {X1 + T, H, Z1 + T}}}, true},
+    // near X at Xmin
+    {{{{X0 - T, F, Z0 - T}, {X0 - T, F, Z1 + T}, {X0 - T, H, Z1 + T}, {X0 - T, H, Z0 - T}}},
+     {{{X0, H, Z0}, {X0, H, Z1}, {X0 - T, H, Z1 + T}, {X0 - T, H, Z0 - T}}}, true},
+}};
+
+TQuad Project(const TCamera& Camera, const std::array<TVector3, 4>& Points)
+{
+    TQuad Quad;
+    for (int i = 0; i < 4; ++i)
+        Quad[i] = Camera.WorldToScreen(Points[i].X, Points[i].Y, Points[i].Z);
+    Quad[4] = Quad[0];
+    return Quad;
+}
+
+bool FarZAtMax(double A) { return Pi / 2 < A && A < 3 * Pi / 2; }
+bool FarXAtMax(double A) { return Pi < A && A < 2 * Pi; }
+
+void DrawPair(QPainter& Painter, const TCamera& Camera, const TWallTextures& Textures,
+              std::array<TWallId, 2> Pair)
+{
+    for (TWallId Id : Pair) {
+        const TWallGeometry& Wall = WallGeometry(Id);
+        DrawWall(Painter, Camera, Wall.XWall ? *Textures.XWall : *Textures.ZWall, *Textures.Plain, Wall);
+    }
+}
+
+} // namespace
+
+double WallShadeX(double Azimuth)
+{
+    double a = Azimuth;
+    while (a > Pi)
+        a -= Pi;
+    return 0.7 * std::sin(a);
+}
+
+std::array<TWallId, 2> FarWalls(double Azimuth)
+{
+    return {FarZAtMax(Azimuth) ? TWallId::FarZMax : TWallId::FarZMin,
+            FarXAtMax(Azimuth) ? TWallId::FarXMax : TWallId::FarXMin};
+}
+
+std::array<TWallId, 2> NearWalls(double Azimuth)
+{
+    return {FarZAtMax(Azimuth) ? TWallId::NearZMin : TWallId::NearZMax,
+            FarXAtMax(Azimuth) ? TWallId::NearXMin : TWallId::NearXMax};
+}
+
+const TWallGeometry& WallGeometry(TWallId Wall) { return Walls[static_cast<int>(Wall)]; }
+
+TWallTextures MakeWallTextures(const QImage& WallBitmap, double Azimuth)
+{
+    return {&WallBitmap, &ShadedCopy(WallBitmap, WallShadeX(Azimuth)),
+            &ShadedCopy(WallBitmap, WallShadeZ(Azimuth))};
+}
+
+void DrawFloor(QPainter& Painter, const TCamera& Camera, QColor FloorColor)
+{
+    const TQuad Floor = Project(Camera, {{{X1, F, Z1}, {X0, F, Z1}, {X0, F, Z0}, {X1, F, Z0}}});
+    QPolygon Poly;
+    for (TScreenPoint P : Floor)
+        Poly << QPoint(P.X, P.Y);
+    Painter.setPen(QPen(FloorColor, 1));
+    Painter.setBrush(FloorColor);
+    Painter.drawPolygon(Poly);
+}
+
+void DrawWall(QPainter& Painter, const TCamera& Camera, const QImage& Texture, const QImage& Plain,
+              const TWallGeometry& Wall)
+{
+    DrawTexturedQuad(Painter, Texture, Project(Camera, Wall.Face), false);
+    const TQuad Top = Project(Camera, Wall.Top);
+    QPainterPath Clip;
+    Clip.setFillRule(Qt::OddEvenFill);
+    Clip.moveTo(Top[0].X, Top[0].Y);
+    for (int i = 1; i < 5; ++i)
+        Clip.lineTo(Top[i].X, Top[i].Y);
+    Painter.save();
+    Painter.setClipPath(Clip);
+    // The texture's top edge lies on the longer, outer edge; the parallelogram's
+    // overshoot past the shorter edge falls outside the clip.
+    DrawTexturedQuad(Painter, Plain, Top, true);
+    Painter.restore();
+}
+
+void DrawFarWalls(QPainter& Painter, const TCamera& Camera, const TWallTextures& Textures)
+{
+    DrawPair(Painter, Camera, Textures, FarWalls(Camera.Azimuth));
+}
+
+void DrawNearWalls(QPainter& Painter, const TCamera& Camera, const TWallTextures& Textures)
+{
+    DrawPair(Painter, Camera, Textures, NearWalls(Camera.Azimuth));
+}

@@ -1,0 +1,44 @@
+// The camera of the dice box: a parallel projection set by three numbers (turn,
+// tilt, zoom), the light that turns with it, and the mouse drags that change them.
+// Pure math on TVector3: no Qt here, so the window and the tests share it as is.
+#pragma once
+
+#include "dice/Vector3.h"
+#include "dice/World.h"
+
+struct TScreenPoint {
+    int X = 0, Y = 0;
+    bool operator==(const TScreenPoint&) const = default;
+};
+
+struct TCamera {
+    double Azimuth = Pi / 180;               // turn about the world Y axis, [0, 2*Pi)
+    double Elevation = -1.4922565104551517;  // tilt, [-Pi/2, 0]; -85.5 degrees
+    double Scale = 0.8;                      // pixels per world unit, [0.5, 2.0]
+    TVector3 ViewLightVector{0, -1, -1};     // light travel in view space (not normalised)
+    TVector3 LightVector;                    // the same direction in world space
+    int ScreenWidth = 800, ScreenHeight = 600;
+    int ScoreX = 16, ScoreY = 150;           // where the score sheet is drawn (moved by dragging)
+
+    // World vector -> view space: x right, y up, z towards the viewer.
+    TVector3 RotateToView(TVector3 V) const;
+    // World point -> frame pixel, rounded half to even.
+    TScreenPoint WorldToScreen(double X, double Y, double Z) const;
+    // Recomputes LightVector from ViewLightVector and the current angles.
+    void UpdateLightVector();
+};
+
+// The view depth of a world vector (larger is nearer the viewer).
+inline double ViewDepth(const TCamera& Camera, TVector3 V) { return Camera.RotateToView(V).Z; }
+
+struct TMouseState {
+    bool LeftButtonHeld = false, MouseDragged = false;
+    int LastMouseX = 0, LastMouseY = 0;
+};
+
+// The drag parts of the three mouse handlers. MenuShowing = a menu screen is running.
+void DragMouseDown(TMouseState& Mouse, bool MenuShowing, bool LeftButton, int X, int Y);
+void DragMouseUp(TMouseState& Mouse);
+// Ctrl-drag zooms, a drag that stays inside the sheet moves it, any other drag turns the view.
+void DragMouseMove(TMouseState& Mouse, TCamera& Camera, bool Ctrl, int X, int Y, int SheetWidth,
+                   int SheetHeight);

@@ -1,0 +1,130 @@
+#include "render/Frame.h"
+
+#include "game/Game.h"
+#include "render/Box.h"
+#include "render/DieDraw.h"
+#include "render/Shadows.h"
+#include "render/Sheet.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+void CopyBackground(TScene& Scene)
+{
+    const QImage& Background = Scene.Theme.BackgroundBitmap;
+    if (Background.format() == QImage::Format_RGB32)
+        Scene.BackBuffer = Background;
+    else
+        Scene.BackBuffer = Background.convertToFormat(QImage::Format_RGB32);
+    if (Scene.BackBuffer.isNull()) {
+        Scene.BackBuffer = QImage(Scene.Camera.ScreenWidth, Scene.Camera.ScreenHeight, QImage::Format_RGB32);
+        Scene.BackBuffer.fill(Qt::black);
+    }
+}
+
+void BeginPainting(QPainter& Painter, const TScene& Scene)
+{
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    Painter.setFont(Scene.Font);
+}
+
+// The results screen instead of the box, while the results show.
+bool DrawResultsIfShowing(TScene& Scene)
+{
+    const bool HaveResults = Scene.ResultsBitmap && !Scene.ResultsBitmap->isNull();
+    if (!Scene.Game.ResultsShown && !HaveResults)
+        return false;
+    if (HaveResults) {
+        QPainter Painter(&Scene.BackBuffer);
+        BeginPainting(Painter, Scene);
+        DrawResultsScreen(Painter, *Scene.ResultsBitmap, Scene.Theme, Scene.Camera.ScreenWidth,
+                          Scene.Camera.ScreenHeight);
+    }
+    return true;
+}
+
+std::array<int, 6> DepthOrder(const TScene& Scene)
+{
+    std::array<double, 6> Depth{};
+    for (int i = 1; i <= 5; ++i)
+        Depth[i] = ViewDepth(Scene.Camera, Scene.Game.DiceSet[i].Position);
+    return SortByDepth(Depth);
+}
+
+// Loose dice far to near, then (after the near walls) the held dice on the wall top.
+void DrawDice(QPainter& Painter, TScene& Scene, const std::array<int, 6>& Order, bool Held)
+{
+    for (int k = 1; k <= 5; ++k) {
+        TDice& Die = Scene.Game.DiceSet[Order[k]];
+        if (Die.Held == Held)
+            DrawDie(Painter, Die, Scene.Camera, Scene.Theme);
+    }
+}
+
+// Steps 3-14 of the tick; Simulate runs the dice between the far walls and the dice.
+template <typename TSimulate>
+void DrawBox(TScene& Scene, TSimulate Simulate)
+{
+    QPainter Painter(&Scene.BackBuffer);
+    BeginPainting(Painter, Scene);
+    TGame& Game = Scene.Game;
+    const TCamera& Camera = Scene.Camera;
+    const bool HaveDice = Game.DiceSet.Filled();
+    DrawFloor(Painter, Camera, Scene.Theme.FloorColor);
+    // Shadows come from the positions before this tick's step: one tick behind their dice.
+    if (Scene.DrawShadows && HaveDice)
+        for (int i = 1; i <= 5; ++i)
+            DrawShadow(Painter, Game.DiceSet[i], Camera, Scene.Theme.FloorColor);
+    const TWallTextures Walls = MakeWallTextures(Scene.Theme.WallBitmap, Camera.Azimuth);
+    DrawFarWalls(Painter, Camera, Walls);
+    Simulate();
+    std::array<int, 6> Order{0, 1, 2, 3, 4, 5};
+    if (HaveDice) {
+        Order = DepthOrder(Scene);
+        DrawDice(Painter, Scene, Order, false);
+    }
+    DrawNearWalls(Painter, Camera, Walls);
+    if (HaveDice)
+        DrawDice(Painter, Scene, Order, true);
+    DrawScoreSheet(Painter, Game, Camera, Scene.Theme);
+    DrawStatusLines(Painter, Game, Camera, Scene.Theme);
+}
+
+} // namespace
+
+std::array<int, 6> SortByDepth(const std::array<double, 6>& Depth)
+{
+    std::array<int, 6> Order{0, 1, 2, 3, 4, 5};
+    for (int i = 1; i <= 4; ++i)
+        for (int j = i + 1; j <= 5; ++j)
+            if (Depth[Order[i]] > Depth[Order[j]])
+                std::swap(Order[i], Order[j]);
+    return Order;
+}
+
+void GameFrame(TScene& Scene, uint32_t Now)
+{
+    CopyBackground(Scene);
+    // Nothing steps and the clock stands still while the results show.
+    if (DrawResultsIfShowing(Scene))
+        return;
+    DrawBox(Scene, [&Scene] {
+        if (Scene.Game.DiceSet.Filled())
+            Scene.Game.SimulateDice();
+    });
+    Scene.Game.AdvanceClock(Now);
+}
+
+void DrawGameScene(TScene& Scene)
+{
+    CopyBackground(Scene);
+    if (!DrawResultsIfShowing(Scene))
+        DrawBox(Scene, [] {});
+}
+
+bool SaveFramePng(const QImage& Frame, const QString& Path) { return Frame.save(Path, "PNG"); }

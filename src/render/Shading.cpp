@@ -1,0 +1,115 @@
+#include "render/Shading.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QTransform>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr int LitLevel = 255;   // white
+constexpr int UnlitLevel = 128; // grey 128
+
+inline int ShadeChannel(int Channel, int Level) { return Channel * Level / 255; }
+
+QPolygon ToPolygon(const TQuad& Points)
+{
+    QPolygon Poly(int(Points.size()));
+    for (int i = 0; i < int(Points.size()); ++i)
+        Poly.setPoint(i, Points[i].X, Points[i].Y);
+    return Poly;
+}
+
+int SquaredDistance(TScreenPoint A, TScreenPoint B)
+{
+    const int dx = A.X - B.X, dy = A.Y - B.Y;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+int ShadeLevel(double F)
+{
+    return static_cast<int>(std::nearbyint(std::abs(LitLevel - UnlitLevel) * F + UnlitLevel)) & 0xFF;
+}
+
+QColor ShadeColor(QColor Color, double F)
+{
+    const int Level = ShadeLevel(F);
+    return QColor(ShadeChannel(Color.red(), Level), ShadeChannel(Color.green(), Level),
+                  ShadeChannel(Color.blue(), Level));
+}
+
+void ShadeBitmap(QImage& Bmp, double F)
+{
+    if (Bmp.format() != QImage::Format_RGB32)
+        Bmp = Bmp.convertToFormat(QImage::Format_RGB32);
+    const int Level = ShadeLevel(F);
+    // One lookup table per call: the same level scales all three channels.
+    std::array<uint32_t, 256> Table{};
+    for (int c = 0; c < 256; ++c)
+        Table[c] = uint32_t(ShadeChannel(c, Level));
+    for (int y = 0; y < Bmp.height(); ++y) {
+        auto* Line = reinterpret_cast<uint32_t*>(Bmp.scanLine(y));
+        for (int x = 0; x < Bmp.width(); ++x) {
+            const uint32_t p = Line[x];
+            Line[x] = 0xFF000000u | (Table[(p >> 16) & 0xFF] << 16) | (Table[(p >> 8) & 0xFF] << 8) |
+                      Table[p & 0xFF];
+        }
+    }
+}
+
+const QImage& ShadedCopy(const QImage& Source, double F)
+{
+    // Keyed by the picture's identity and the level; a theme change brings new keys,
+    // so the cache is simply emptied when it grows past a few themes' worth.
+    static std::map<std::pair<qint64, int>, QImage> Cache;
+    const auto Key = std::make_pair(Source.cacheKey(), ShadeLevel(F));
+    auto Found = Cache.find(Key);
+    if (Found != Cache.end())
+        return Found->second;
+    if (Cache.size() > 1024)
+        Cache.clear();
+    QImage Copy = Source.copy();
+    ShadeBitmap(Copy, F);
+    return Cache.emplace(Key, std::move(Copy)).first->second;
+}
+
+std::array<TScreenPoint, 3> TextureCorners(const TQuad& Points, bool UseLongerEdge)
+{
+    if (UseLongerEdge && SquaredDistance(Points[2], Points[3]) > SquaredDistance(Points[0], Points[1]))
+        return {Points[3], Points[2], Points[0]};
+    return {Points[0], Points[1], Points[3]};
+}
+
+void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
+              const std::array<TScreenPoint, 3>& Corners, QColor Outline)
+{
+    Painter.setPen(QPen(Outline, 1));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawPolyline(ToPolygon(Points));
+    if (Bmp.isNull())
+        return;
+    // The transform that takes the picture's rectangle onto the parallelogram:
+    // (0,0) -> UL, (w,0) -> UR, (0,h) -> LL, so the fourth corner is UR + LL - UL.
+    const double w = Bmp.width(), h = Bmp.height();
+    const auto [UL, UR, LL] = Corners;
+    const QTransform Map((UR.X - UL.X) / w, (UR.Y - UL.Y) / w, (LL.X - UL.X) / h, (LL.Y - UL.Y) / h,
+                         UL.X, UL.Y);
+    if (!Map.isInvertible())
+        return; // a face seen edge-on: only its outline shows
+    const QTransform Saved = Painter.worldTransform();
+    Painter.setWorldTransform(Map, true);
+    Painter.drawImage(0, 0, Bmp);
+    Painter.setWorldTransform(Saved);
+}
+
+void DrawTexturedQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points, bool UseLongerEdge)
+{
+    const QColor Outline = Bmp.isNull() ? QColor(Qt::black) : QColor(Bmp.pixel(0, 0));
+    BlitQuad(Painter, Bmp, Points, TextureCorners(Points, UseLongerEdge), Outline);
+}

@@ -1,0 +1,34 @@
+// Shading of pictures and colours by a light factor, and textured quadrilaterals.
+// A factor 1 keeps a colour, 0 halves it: every channel is scaled by a level
+// between 128 (unlit grey) and 255 (lit white).
+#pragma once
+
+#include "render/Camera.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <array>
+
+class QPainter;
+
+using TQuad = std::array<TScreenPoint, 5>; // P0..P3 and P0 again; P0->P1 is the texture's top edge
+
+// Round(|Lit - Unlit| * F + Unlit) with Lit 255 and Unlit 128, half to even.
+int ShadeLevel(double F);
+QColor ShadeColor(QColor Color, double F);
+// Every pixel's channels become channel * level div 255. The image is converted to RGB32.
+void ShadeBitmap(QImage& Bmp, double F);
+// A shaded copy of Source, kept in a small cache keyed by picture and level: the level is
+// an integer, so equal levels give identical pictures and the copy can be reused.
+const QImage& ShadedCopy(const QImage& Source, double F);
+
+// Maps the whole of Bmp onto the parallelogram P0 (top-left), P1 (top-right), P3 (bottom-left);
+// with UseLongerEdge the top edge goes on the longer of P0P1 and P3P2. The outline in the
+// colour of Bmp's pixel (0, 0) is drawn first.
+void DrawTexturedQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points, bool UseLongerEdge);
+// The three corners the picture's top-left, top-right and bottom-left go to.
+std::array<TScreenPoint, 3> TextureCorners(const TQuad& Points, bool UseLongerEdge);
+// The quad outlined in Outline, then Bmp mapped with its top-left at Corners[0].
+void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
+              const std::array<TScreenPoint, 3>& Corners, QColor Outline);

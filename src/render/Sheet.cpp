@@ -1,0 +1,162 @@
+#include "render/Sheet.h"
+
+#include "game/Game.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int NumberColumn = 140; // x of the numbers on the sheet picture
+constexpr int FirstRowTop = 27;   // text top of row 1: 21 * 1 + 6
+const QColor Paper(220, 195, 74);
+const QColor Ruling(126, 109, 26);
+
+QString FromUtf8(const std::string& Text) { return QString::fromStdString(Text); }
+
+TScreenPoint RowPosition(const TCamera& Camera, int Row)
+{
+    return {Camera.ScoreX + NumberColumn, Camera.ScoreY + FirstRowTop + (Row - 1) * RowHeight};
+}
+
+void WriteNumber(QPainter& Painter, TScreenPoint At, int Value)
+{
+    DrawTextAt(Painter, At.X, At.Y, QString::number(Value));
+}
+
+// Copies a piece of the sheet picture; rectangles are left, top, right, bottom (exclusive).
+void CopyPiece(QPainter& Painter, const QImage& Sheet, QRect From, QRect To) { Painter.drawImage(To, Sheet, From); }
+
+QRect Edges(int Left, int Top, int Right, int Bottom) { return QRect(Left, Top, Right - Left, Bottom - Top); }
+
+void CopySheetPieces(QPainter& Painter, const TTheme& Theme, int W, int H)
+{
+    const QImage& S = Theme.ScoreSheetBitmap;
+    CopyPiece(Painter, S, Edges(0, 0, 135, 30), Edges(0, 0, 135, 30));            // header, top-left
+    CopyPiece(Painter, S, Edges(0, 30, 135, H), Edges(0, 53, 135, H + 23));       // labels, 23 lower
+    CopyPiece(Painter, S, Edges(0, 40, 31, 63), Edges(0, 30, 31, 53));            // left border gap
+    CopyPiece(Painter, S, Edges(170, 0, 208, 30), Edges(W - 38, 0, W, 30));       // top-right corner
+    CopyPiece(Painter, S, Edges(178, 40, 208, 63), Edges(W - 30, 30, W, 53));     // right border gap
+    CopyPiece(Painter, S, Edges(173, 30, 208, H), Edges(W - 35, 53, W, H + 23));  // right border
+    if (Theme.Theme1) {
+        CopyPiece(Painter, S, Edges(100, 0, 101, 27), Edges(135, 0, W - 38, 27));       // top edge
+        CopyPiece(Painter, S, Edges(100, 303, 101, 332), Edges(135, 326, W - 35, 355)); // bottom edge
+    } else {
+        for (int x = 135; x < W - 38; x += 19)
+            CopyPiece(Painter, S, Edges(100, 0, 119, 28), Edges(x, 0, x + 19, 28));
+        for (int x = 135; x < W - 38; x += 19)
+            CopyPiece(Painter, S, Edges(100, 303, 119, 332), Edges(x, 326, x + 19, 355));
+    }
+}
+
+} // namespace
+
+QFont MakeDisplayFont(const QString& FontFile, int Points)
+{
+    static QString Family;
+    if (Family.isEmpty()) {
+        const int Id = QFontDatabase::addApplicationFont(FontFile);
+        const QStringList Families = Id >= 0 ? QFontDatabase::applicationFontFamilies(Id) : QStringList();
+        if (!Families.isEmpty())
+            Family = Families.first();
+    }
+    QFont Font;
+    if (!Family.isEmpty())
+        Font = QFont(Family);
+    Font.setBold(true);
+    Font.setItalic(true);
+    Font.setPixelSize(int(std::lround(Points * 96.0 / 72.0)));
+    return Font;
+}
+
+void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
+{
+    Painter.drawText(X, Y + QFontMetrics(Painter.font()).ascent(), Text);
+}
+
+void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
+{
+    Painter.drawImage(Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap);
+    const auto& Card = Game.ScoreCard.Cell;
+    Painter.setPen(Theme.ScoreTextColor);
+    if (Game.ProfessionalGame) {
+        for (int n = 1; n <= 13; ++n)
+            if (Card[n][1] != EmptyScore)
+                WriteNumber(Painter, RowPosition(Camera, n), Card[n][1]);
+        Painter.setPen(Theme.ScoreTextColor2);
+        for (int n = 1; n <= 12; ++n)
+            if (Card[n][2] != EmptyScore)
+                WriteNumber(Painter, RowPosition(Camera, n), Card[n][2]);
+        // Player 2's total sits 40 pixels left of player 1's on the total row.
+        WriteNumber(Painter, {Camera.ScoreX + 100, Camera.ScoreY + FirstRowTop + 12 * RowHeight}, Card[13][2]);
+    } else {
+        for (int n = 1; n <= 13; ++n)
+            if (Card[n][Game.CurrentPlayer] != EmptyScore)
+                WriteNumber(Painter, RowPosition(Camera, n), Card[n][Game.CurrentPlayer]);
+    }
+    if (Game.HoverRow >= 1 && Game.HoverRow <= 12 && Game.DiceAtRest) {
+        Painter.setPen(CandidateColor);
+        WriteNumber(Painter, RowPosition(Camera, Game.HoverRow), Game.CandidateScores[Game.HoverRow]);
+    }
+}
+
+void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
+{
+    const int r = RowHeight, Bottom = Camera.ScreenHeight - 2 * r;
+    Painter.setPen(Theme.StatusTextColor);
+    DrawTextAt(Painter, r, Bottom, FromUtf8(Game.PromptLine));
+    DrawTextAt(Painter, r, Game.PromptLine.empty() ? Bottom : Bottom - r, FromUtf8(Game.MessageLine));
+    const int p = Game.CurrentPlayer;
+    DrawTextAt(Painter, r, r, FromUtf8(Game.PlayerName[p]));
+    DrawTextAt(Painter, r, 2 * r, Game.IsComputer[p] ? QStringLiteral("Computer") : QStringLiteral("Human"));
+}
+
+int ResultsColumnWidth(const QFont& Font, const QString& Name)
+{
+    return std::max(QFontMetrics(Font).horizontalAdvance(Name), 35) + 20;
+}
+
+QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font)
+{
+    const int H = Theme.ScoreSheetBitmap.height();
+    int W = 170;
+    for (int p = 1; p <= Game.PlayerCount; ++p)
+        W += ResultsColumnWidth(Font, FromUtf8(Game.PlayerName[p]));
+    QImage Results(W, H + RowHeight + 2, QImage::Format_RGB32);
+    Results.fill(Paper);
+    QPainter Painter(&Results);
+    if (!Theme.Theme1 && !Theme.StoneBitmap.isNull())
+        for (int x = 0; x < W; x += Theme.StoneBitmap.width())
+            Painter.drawImage(x, 0, Theme.StoneBitmap);
+    CopySheetPieces(Painter, Theme, W, H);
+    if (Theme.Theme1) {
+        Painter.setPen(QPen(Ruling, 1));
+        for (int i = 1; i <= 13; ++i)
+            Painter.drawLine(34, 21 * i + 29, W - 35, 21 * i + 29);
+    }
+    Painter.setFont(Font);
+    Painter.setPen(Theme.ScoreTextColor);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    int x = NumberColumn;
+    for (int p = 1; p <= Game.PlayerCount; ++p) {
+        const QString Name = FromUtf8(Game.PlayerName[p]);
+        DrawTextAt(Painter, x, 24, Name);
+        for (int i = 1; i <= 13; ++i)
+            if (Game.ScoreCard.Cell[i][p] != EmptyScore)
+                WriteNumber(Painter, {x, 21 * i + 29}, Game.ScoreCard.Cell[i][p]);
+        x += ResultsColumnWidth(Font, Name);
+    }
+    return Results;
+}
+
+void DrawResultsScreen(QPainter& Painter, const QImage& Results, const TTheme& Theme, int ScreenWidth,
+                       int ScreenHeight)
+{
+    Painter.drawImage((ScreenWidth - Results.width()) / 2, (ScreenHeight - Results.height()) / 2, Results);
+    Painter.setPen(Theme.StatusTextColor);
+    DrawTextAt(Painter, RowHeight, ScreenHeight - 2 * RowHeight, QStringLiteral("Click to quit game."));
+}

@@ -1,0 +1,20 @@
+// The pictures and colours of one visual theme ("Classic" or "Stone"), as the
+// drawing code reads them. The window's theme loader fills it.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <array>
+
+struct TTheme {
+    bool Theme1 = true;                      // true: Classic, false: Stone
+    QImage BackgroundBitmap;                 // ScreenWidth x ScreenHeight, tiled
+    std::array<QImage, 7> FaceBitmaps;       // [1..6], by face slot
+    QImage ScoreSheetBitmap, WallBitmap, StoneBitmap; // StoneBitmap null in Classic
+    QColor FloorColor, StatusTextColor, ScoreTextColor, ScoreTextColor2;
+    int ButtonScheme = 0;                    // 0 NeoSun, 1 NeoSilver
+};
+
+inline const QColor CandidateColor{0, 255, 0};
+inline constexpr int RowHeight = 21;
