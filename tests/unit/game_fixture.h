@@ -1,0 +1,75 @@
+// A game driven the way the window drives it: clicks, buttons and frames, with the dice
+// laid on chosen faces instead of thrown through the physics.
+#pragma once
+
+#include "dice_faces.h"
+#include "game/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+
+class GameFixture : public testing::Test {
+protected:
+    TRandom Rng = TRandom::FromSeed(11);
+    TGame Game{Rng};
+    int ResultsComposed = 0;
+
+    GameFixture()
+    {
+        Game.OnShowResults = [this] { ++ResultsComposed; };
+    }
+
+    void Start(int Players, bool Professional = false, std::set<int> Computers = {})
+    {
+        TGameSetup Setup;
+        Setup.PlayerCount = Players;
+        Setup.Professional = Professional;
+        for (int p = 1; p <= 5; ++p) {
+            Setup.Names[p] = "P" + std::to_string(p);
+            Setup.Computer[p] = Computers.count(p) > 0;
+        }
+        Game.StartGame(Setup);
+        Frame(); // the waiting dice rest and are scored once
+    }
+
+    // One frame of the game screen.
+    void Frame() { Game.SimulateDice(); }
+
+    void Click(std::set<int> DiceUnderPointer = {})
+    {
+        Game.GameClick([&](int i) { return DiceUnderPointer.count(i) > 0; });
+    }
+
+    // A click that throws, then the dice land on Faces (held dice keep theirs).
+    void ThrowAndLand(const std::array<int, 5>& Faces)
+    {
+        Click();
+        LandDice(Game, Faces);
+    }
+
+    // Clicks on each die in turn; the pointer is over the dice, not over the sheet.
+    void Hold(std::initializer_list<int> Dice)
+    {
+        Game.HoverRow = 0;
+        for (int i : Dice)
+            Click({i});
+    }
+
+    void ClickRow(int Row)
+    {
+        Game.HoverRow = Row;
+        Click();
+    }
+
+    // Every scoring row of the player's column except those given is filled with Score.
+    void FillColumn(int Player, std::set<int> LeaveFree = {}, int Score = 1)
+    {
+        for (int Row = 1; Row <= 12; ++Row)
+            if (!LeaveFree.count(Row)) {
+                Game.ScoreCard.Cell[Row][Player] = Score;
+                Game.ScoreCard.Cell[Total][Player] += Score;
+            }
+    }
+};
