@@ -1,0 +1,172 @@
+// Tiled textures: menu paper, the two table tops, the two wall materials and the
+// stone strip. Every noise term repeats with the picture's size, so copies laid
+// side by side and on top of each other join without a seam.
+#include "pictures_paint.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double TwoPi = 2 * std::numbers::pi;
+
+// Pale cream paper with a faint cool mottling and soft fibres: calm enough for
+// both the blue embossed titles and the maroon labels.
+TRgb MenuPaper(int X, int Y, int Size)
+{
+    const double u = double(X) / Size, v = double(Y) / Size;
+    const double cloud = TileFbm(u, v, 3, 3, 5, 11) - 0.5;
+    // Short fibres lying both ways, as in laid-down paper pulp.
+    const double fibre = (TileFbm(u, v, 8, 48, 2, 12) + TileFbm(u, v, 48, 8, 2, 14)) * 0.5 - 0.5;
+    const double grain = HashUnit(X, Y, 13) - 0.5;
+    const TRgb cream{244, 239, 224};
+    const TRgb mist{230, 233, 242};
+    TRgb c = Mix(cream, mist, SmoothStep(-0.2, 0.25, cloud) * 0.5);
+    return Lift(c, fibre * 6 + grain * 2);
+}
+
+// Wood grain along x for a board: Rings counts the growth lines across the board,
+// Phase shifts them (a different board), Warp bends them with periodic noise.
+double WoodRing(double U, double V, int CellsX, int CellsY, double Rings, double Phase, uint32_t Seed)
+{
+    const double warp = TileFbm(U, V, CellsX, CellsY, 4, Seed);
+    const double ring = Fract(V * Rings + warp * 2.4 + Phase);
+    // Late wood: a thin dark band at the end of every ring, sharper on one side.
+    return SmoothStep(0.55, 0.92, ring) * (1 - SmoothStep(0.94, 1.0, ring));
+}
+
+} // namespace
+
+QImage DrawMenuTile()
+{
+    constexpr int size = 256;
+    return PaintImage(size, size, [](int x, int y) { return MenuPaper(x, y, size); });
+}
+
+QImage DrawWoodTable()
+{
+    // Four horizontal planks, 64 px each; their gaps sit inside the tile (y 32, 96,
+    // ...) so the tile's own top and bottom rows are plank middles. Each plank has
+    // one butt joint at its own x; the grain phase jumps there and nowhere else.
+    constexpr int size = 256, plank = 64;
+    constexpr int joints[4] = {40, 170, 100, 230};
+    const TRgb dark{34, 19, 10}, mid{74, 44, 24}, light{104, 66, 37};
+    return PaintImage(size, size, [&](int x, int y) {
+        const int shifted = (y + size - plank / 2) % size; // 0 at the first gap
+        const int index = shifted / plank, inPlank = shifted % plank;
+        const double u = double(x) / size, v = double(y) / size;
+        const double along = double((x - joints[index] + size) % size) / size; // 0..1 from the joint
+        const double ring = WoodRing(u, v, 2, 8, 26, index * 0.37 + along * 1.7, 20 + index);
+        const double figure = TileFbm(u, v, 4, 16, 4, 30 + index);
+        const double fibre = TileFbm(u, v, 8, 128, 2, 40 + index) - 0.5;
+        const double pore = TileFbm(u, v, 32, 256, 1, 45 + index) - 0.5;
+        TRgb c = Mix(mid, light, SmoothStep(0.35, 0.75, figure) * 0.8);
+        c = Mix(c, dark, ring * 0.65);
+        c = Lift(c, fibre * 16 + pore * 8 + (index % 2 ? -5 : 3));
+        // Gap between planks: dark line with a soft shadow below it and a worn edge above.
+        if (inPlank == 0)
+            return Mix(c, TRgb{14, 8, 4}, 0.85);
+        if (inPlank == 1 || inPlank == plank - 1)
+            c = c * 0.8;
+        const int fromJoint = (x - joints[index] + size) % size;
+        if (fromJoint == 0)
+            return Mix(c, TRgb{18, 10, 5}, 0.7);
+        if (fromJoint == 1 || fromJoint == size - 1)
+            c = c * 0.85;
+        return c;
+    });
+}
+
+QImage DrawSlateTable()
+{
+    // Dark blue-grey slate: slow clouds, cleavage streaks on a slant, fine grit.
+    constexpr int size = 256;
+    const TRgb deep{40, 45, 53}, slate{58, 65, 75}, sheen{80, 88, 99};
+    return PaintImage(size, size, [&](int x, int y) {
+        const double u = double(x) / size, v = double(y) / size;
+        const double cloud = TileFbm(u, v, 3, 3, 5, 50);
+        const double warp = TileFbm(u, v, 4, 4, 3, 51);
+        // A whole number of periods across the tile in both directions keeps it seamless.
+        const double streak = 0.5 + 0.5 * std::sin(TwoPi * (3 * u + 1 * v) + warp * 5);
+        const double grit = HashUnit(x, y, 52) - 0.5;
+        // Fine lamination lines running with the streaks.
+        const double layers = TileFbm(u, v, 4, 4, 2, 53);
+        const double lamina = 0.5 + 0.5 * std::sin(TwoPi * (24 * u + 8 * v) + layers * 12);
+        TRgb c = Mix(deep, slate, SmoothStep(0.25, 0.75, cloud) * 0.8);
+        c = Mix(c, sheen, std::pow(streak, 10) * 0.3);
+        return Lift(c, grit * 6 + (lamina - 0.5) * 5);
+    });
+}
+
+QImage DrawWoodWall()
+{
+    // Warm oak, grain along the wall; the long rows darken a little toward both
+    // edges (rounded board edges), so the corner colour that outlines each wall is
+    // a deeper oak.
+    constexpr int width = 512, height = 64;
+    const TRgb dark{96, 54, 24}, mid{152, 96, 50}, light{190, 132, 74};
+    return PaintImage(width, height, [&](int x, int y) {
+        const double u = double(x) / width, v = double(y) / height;
+        const double ring = WoodRing(u, v, 3, 2, 6, 0.2, 60);
+        const double figure = TileFbm(u, v, 6, 2, 4, 61);
+        const double fibre = TileFbm(u, v, 32, 32, 2, 62) - 0.5;
+        TRgb c = Mix(mid, light, SmoothStep(0.3, 0.8, figure) * 0.7);
+        c = Mix(c, dark, ring * 0.7);
+        c = Lift(c, fibre * 16);
+        const double edge = std::min(y, height - 1 - y) / 6.0; // 0 at the edge rows
+        return c * (0.72 + 0.28 * SmoothStep(0, 1, edge));
+    });
+}
+
+QImage DrawGraniteWall()
+{
+    // Grey granite: feldspar patches, dark mica and white quartz specks.
+    constexpr int width = 512, height = 64;
+    const TRgb base{128, 126, 124}, feldspar{158, 134, 128}, mica{38, 36, 38}, quartz{214, 212, 206};
+    return PaintImage(width, height, [&](int x, int y) {
+        const double u = double(x) / width, v = double(y) / height;
+        const double patch = TileFbm(u, v, 32, 4, 3, 70);
+        const double dark = TileFbm(u, v, 128, 16, 2, 71);
+        const double bright = TileFbm(u, v, 128, 16, 2, 72);
+        const double grain = HashUnit(x, y, 73) - 0.5;
+        TRgb c = Mix(base, feldspar, SmoothStep(0.5, 0.7, patch) * 0.7);
+        c = Mix(c, mica, SmoothStep(0.66, 0.74, dark) * 0.8);
+        c = Mix(c, quartz, SmoothStep(0.68, 0.76, bright) * 0.6);
+        c = Lift(c, grain * 14);
+        const double edge = std::min(y, height - 1 - y) / 5.0;
+        return c * (0.75 + 0.25 * SmoothStep(0, 1, edge));
+    });
+}
+
+TRgb SlabStone(int X, int Y, int SpeckleX, double Mottle)
+{
+    // Mid-grey limestone slab (about 140): black and white numbers both read on it.
+    // The speckle repeats every SpeckleX pixels; the slow cloud is weighted by Mottle.
+    const TRgb stone{142, 141, 137}, cloudy{131, 132, 133};
+    const double u = X / 208.0, v = Y / 332.0;
+    const double cloud = PeriodicNoise(u * 8, v * 13, 1000, 1000, 80) * 0.55 + PeriodicNoise(u * 21, v * 34, 1000, 1000, 81) * 0.45;
+    const double speckle = HashUnit(((X % SpeckleX) + SpeckleX) % SpeckleX, Y, 82) - 0.5;
+    const double pit = HashUnit(((X % SpeckleX) + SpeckleX) % SpeckleX, Y, 83);
+    TRgb c = Mix(stone, cloudy, SmoothStep(0.35, 0.75, cloud) * Mottle);
+    c = Lift(c, speckle * 10);
+    if (pit > 0.985)
+        c = c * 0.82; // tiny dark pores
+    return c;
+}
+
+QImage DrawStoneStrip()
+{
+    // Top strip of the stone results table: the sheet's slab with a carved groove
+    // along the bottom, where the table's rows begin. Repeats every 64 px.
+    constexpr int width = 64, height = 53;
+    return PaintImage(width, height, [](int x, int y) {
+        TRgb c = SlabStone(x, y, width, 0);
+        if (y == height - 3)
+            c = c * 0.62;
+        else if (y == height - 2)
+            c = Lift(c, 26);
+        else if (y < 3)
+            c = Lift(c, 14 - 5 * y); // light catching the upper edge
+        return c;
+    });
+}
