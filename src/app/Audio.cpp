@@ -1,0 +1,104 @@
+#include "app/Audio.h"
+
+#include "app/AudioQt.h"
+#include "dice/Random.h"
+
+#include <cstdio>
+
+TAudio::TAudio(TRandom& Rng, QString DataPath, std::unique_ptr<IMusicPlayer> MusicPlayer,
+               std::unique_ptr<IDropPlayer> DropPlayer)
+    : Rng(Rng), DataPath(std::move(DataPath)), MusicPlayer(std::move(MusicPlayer)), DropPlayer(std::move(DropPlayer))
+{
+    this->MusicPlayer->SetNotify([this](TMusicEnd End) { MusicPlayerNotify(End); });
+}
+
+TAudio::~TAudio()
+{
+    MusicPlayer->SetNotify(nullptr);
+    MusicPlayer->Close();
+}
+
+std::unique_ptr<TAudio> TAudio::MakeQt(TRandom& Rng, QString DataPath)
+{
+    if (!HasAudioOutput()) {
+        std::fprintf(stderr, "zindaro: no audio output device; playing without music and sound\n");
+        return MakeSilent(Rng, std::move(DataPath));
+    }
+    return std::make_unique<TAudio>(Rng, std::move(DataPath), std::make_unique<TQtMusicPlayer>(),
+                                    std::make_unique<TQtDropPlayer>());
+}
+
+std::unique_ptr<TAudio> TAudio::MakeSilent(TRandom& Rng, QString DataPath)
+{
+    return std::make_unique<TAudio>(Rng, std::move(DataPath), std::make_unique<TSilentMusicPlayer>(),
+                                    std::make_unique<TSilentDropPlayer>());
+}
+
+void TAudio::StartUp(bool Music, bool Sound)
+{
+    MusicOn = Music;
+    SoundOn = Sound;
+    ChooseAndPlay();
+}
+
+void TAudio::MusicBtnClick(bool Down)
+{
+    MusicOn = Down;
+    if (Down)
+        FailuresInRow = 0; // switching on gives the music a fresh chance
+    MusicPlayer->Close();
+    ChooseAndPlay();
+}
+
+void TAudio::SoundBtnClick(bool Down)
+{
+    SoundOn = Down;
+}
+
+void TAudio::RequestDrop()
+{
+    // Several dice landing together give one sound: a request while it plays is dropped.
+    if (SoundOn && !DropPlayer->IsPlaying())
+        DropPlayer->Play();
+}
+
+void TAudio::MusicPlayerNotify(TMusicEnd End)
+{
+    MusicPlayer->Close();
+    if (End == TMusicEnd::Finished)
+        FailuresInRow = 0;
+    else if (!CountFailure())
+        return;
+    ChooseAndPlay();
+}
+
+void TAudio::ChooseAndPlay()
+{
+    // Each failed open costs one new choice, so this ends after MaxFailuresInRow tries.
+    for (;;) {
+        Rng.Randomize();
+        FileName = DataPath + QString::number(1 + Rng.Random(3)) + QStringLiteral(".wav");
+        if (!MusicOn || MusicGivenUp())
+            return;
+        if (MusicPlayer->Open(FileName)) {
+            MusicPlayer->Play();
+            return;
+        }
+        if (!CountFailure())
+            return;
+    }
+}
+
+bool TAudio::CountFailure()
+{
+    ++FailuresInRow;
+    if (!MusicGivenUp())
+        return true;
+    MusicPlayer->Close();
+    if (!GiveUpReported) {
+        GiveUpReported = true;
+        std::fprintf(stderr, "zindaro: cannot play the music (last tried %s); playing on without music\n",
+                     qPrintable(FileName));
+    }
+    return false;
+}

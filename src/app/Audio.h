@@ -1,0 +1,88 @@
+// Background music and the drop sound.
+//
+// TAudio holds the game's audio logic: which track plays, what happens when one
+// ends or fails, and when a die's bounce is heard. The actual output sits behind
+// two small interfaces so the logic runs without a sound device; MakeQt() plugs in
+// Qt Multimedia, MakeSilent() plugs in players that do nothing.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TRandom;
+
+// How a playback came to an end, as the music player reports it.
+enum class TMusicEnd { Finished, Failed };
+
+class IMusicPlayer {
+public:
+    using TNotify = std::function<void(TMusicEnd)>;
+
+    virtual ~IMusicPlayer() = default;
+    // Called at most once per opened file, when its playback ends or is
+    // interrupted; never from inside Open() or Play(), always later.
+    virtual void SetNotify(TNotify Notify) = 0;
+    // False when the file cannot be opened at all; no notification follows then.
+    virtual bool Open(const QString& FileName) = 0;
+    virtual void Play() = 0;
+    // Stops at once; closing a closed player does nothing.
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+};
+
+class IDropPlayer {
+public:
+    virtual ~IDropPlayer() = default;
+    virtual void Play() = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+class TAudio {
+public:
+    // After this many failed tracks in a row the music stays closed until it is
+    // switched on again.
+    static constexpr int MaxFailuresInRow = 3;
+
+    TAudio(TRandom& Rng, QString DataPath, std::unique_ptr<IMusicPlayer> MusicPlayer,
+           std::unique_ptr<IDropPlayer> DropPlayer);
+    ~TAudio();
+    TAudio(const TAudio&) = delete;
+    TAudio& operator=(const TAudio&) = delete;
+
+    // Real output; falls back to silent players (saying so once on stderr) when
+    // the machine has no audio output device.
+    static std::unique_ptr<TAudio> MakeQt(TRandom& Rng, QString DataPath);
+    // No output at all.
+    static std::unique_ptr<TAudio> MakeSilent(TRandom& Rng, QString DataPath);
+
+    // Takes the stored switches and chooses (and, with music on, plays) the first track.
+    void StartUp(bool Music, bool Sound);
+    void MusicBtnClick(bool Down);
+    void SoundBtnClick(bool Down);
+    // A die hit the floor.
+    void RequestDrop();
+
+    bool Music() const { return MusicOn; }
+    bool Sound() const { return SoundOn; }
+    QString MusicFileName() const { return FileName; }
+    // True after MaxFailuresInRow failures, until the music is switched on again.
+    bool MusicGivenUp() const { return FailuresInRow >= MaxFailuresInRow; }
+
+private:
+    void MusicPlayerNotify(TMusicEnd End);
+    void ChooseAndPlay();
+    // Counts one failed track; false once the music gives up.
+    bool CountFailure();
+
+    TRandom& Rng;
+    QString DataPath;
+    std::unique_ptr<IMusicPlayer> MusicPlayer;
+    std::unique_ptr<IDropPlayer> DropPlayer;
+    QString FileName;
+    bool MusicOn = false;
+    bool SoundOn = false;
+    int FailuresInRow = 0;
+    bool GiveUpReported = false;
+};
