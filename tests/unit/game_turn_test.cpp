@@ -1,0 +1,400 @@
+// The flow of a turn: starting a game, throws and their prompts, holding dice,
+// "Roll Again", the once-per-game third throw, ending the game, hover and clock.
+#include "game_fixture.h"
+
+#include "dice/World.h"
+
+namespace {
+
+using Turn = GameFixture;
+
+TEST_F(Turn, StartGameSetsUpPlayersSheetAndTimers)
+{
+    Start(3, false, {2});
+    EXPECT_EQ(Game.PlayerCount, 3);
+    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Game.PlayerName[2], "P2");
+    EXPECT_TRUE(Game.IsComputer[2]);
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_TRUE(Game.ThirdThrowLeft[p]);
+    EXPECT_TRUE(Game.ButtonsVisible);
+    EXPECT_TRUE(Game.GameTimerEnabled);
+    EXPECT_FALSE(Game.ScrTimerEnabled);
+    EXPECT_TRUE(Game.AwaitingThrow);
+    EXPECT_EQ(Game.MessageLine, TextClickToThrow);
+    EXPECT_EQ(Game.PromptLine, "");
+    EXPECT_FALSE(Game.DelayTimer.Enabled);
+}
+
+TEST_F(Turn, AComputerFirstPlayerThrowsOneSecondAfterTheStart)
+{
+    Start(2, false, {1});
+    EXPECT_TRUE(Game.DelayTimer.Enabled);
+    EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepThrow);
+    EXPECT_EQ(Game.DelayTimer.Interval, 1000);
+}
+
+TEST_F(Turn, ThrowsCountUpAndThePromptFollowsThem)
+{
+    Start(1);
+    Click();
+    EXPECT_FALSE(Game.AwaitingThrow);
+    EXPECT_EQ(Game.MessageLine, TextDragToRotate);
+    EXPECT_EQ(Game.PromptLine, TextPromptFirst);
+    LandDice(Game, {1, 2, 3, 4, 6});
+    EXPECT_EQ(Game.ThrowNumber(), 1);
+
+    Hold({2, 3});
+    Game.RollAgainClick();
+    EXPECT_TRUE(Game.AwaitingThrow);
+    EXPECT_EQ(Game.MessageLine, TextClickToThrow);
+    EXPECT_EQ(Game.PromptLine, "");
+    Click();
+    EXPECT_EQ(Game.PromptLine, TextPromptSecond);
+    LandDice(Game, {1, 2, 3, 4, 6});
+    EXPECT_EQ(Game.ThrowNumber(), 2);
+    EXPECT_TRUE(Game.ThirdThrowLeft[1]);
+
+    Game.RollAgainClick();
+    EXPECT_FALSE(Game.ThirdThrowLeft[1]);
+    Click();
+    EXPECT_EQ(Game.PromptLine, TextPromptLast);
+    LandDice(Game, {1, 2, 3, 4, 6});
+    EXPECT_EQ(Game.ThrowNumber(), 3);
+    // No fourth throw.
+    Game.RollAgainClick();
+    EXPECT_FALSE(Game.AwaitingThrow);
+}
+
+TEST_F(Turn, AfterTheThirdThrowIsUsedEveryLaterSecondThrowOnlyRecords)
+{
+    Start(1);
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Hold({1});
+    Game.RollAgainClick();
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Game.RollAgainClick();
+    ThrowAndLand({1, 2, 3, 4, 6});
+    ClickRow(Sixes);
+
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Hold({1});
+    Game.RollAgainClick();
+    Click();
+    EXPECT_EQ(Game.PromptLine, TextPromptLast);
+    LandDice(Game, {1, 2, 3, 4, 5});
+    const TVector3 Before = Game.DiceSet[3].Position;
+    Hold({3});
+    EXPECT_FALSE(Game.DiceSet[3].Held);
+    EXPECT_EQ(Game.DiceSet[3].Position, Before);
+    EXPECT_EQ(Game.HeldCount, 1);
+    Game.RollAgainClick();
+    EXPECT_FALSE(Game.AwaitingThrow);
+}
+
+TEST_F(Turn, ClickingADieHoldsItOnTheWallAndClickingAgainPutsItBack)
+{
+    Start(1);
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Game.DiceSet[4].SetPosition(MakeVector(12, -285, 40));
+    Hold({4});
+    EXPECT_TRUE(Game.DiceSet[4].Held);
+    EXPECT_EQ(Game.DiceSet[4].Position, TGame::HoldPosition(4));
+    EXPECT_FALSE(Game.DiceSet[4].Moving);
+    EXPECT_EQ(Game.HeldCount, 1);
+    Hold({4});
+    EXPECT_FALSE(Game.DiceSet[4].Held);
+    EXPECT_EQ(Game.DiceSet[4].Position, MakeVector(12, -285, 40));
+    EXPECT_EQ(Game.HeldCount, 0);
+}
+
+TEST_F(Turn, OverlappingDiceUnderThePointerAreAllToggled)
+{
+    Start(1);
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Click({2, 5});
+    EXPECT_TRUE(Game.DiceSet[2].Held);
+    EXPECT_TRUE(Game.DiceSet[5].Held);
+    EXPECT_EQ(Game.HeldCount, 2);
+}
+
+TEST(HoldPosition, StandsTheDiceInARowOnTheLowZWall)
+{
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(TGame::HoldPosition(i), MakeVector(-320 + 60 * i, -210, -320));
+}
+
+struct TRollAgainCase {
+    const char* Name;
+    std::vector<int> Held;
+    bool ReRolls;
+};
+
+class RollAgain : public GameFixture, public testing::WithParamInterface<TRollAgainCase> {};
+
+TEST_P(RollAgain, NeedsOneToFourHeldDice)
+{
+    Start(1);
+    ThrowAndLand({1, 2, 3, 4, 6});
+    for (int i : GetParam().Held)
+        Click({i});
+    Game.RollAgainClick();
+    EXPECT_EQ(Game.AwaitingThrow, GetParam().ReRolls);
+    EXPECT_EQ(Game.Rerolled, GetParam().ReRolls);
+}
+
+const TRollAgainCase RollAgainCases[] = {
+    {"NoneHeld", {}, false},
+    {"OneHeld", {3}, true},
+    {"FourHeld", {1, 2, 3, 4}, true},
+    {"AllHeld", {1, 2, 3, 4, 5}, false},
+};
+INSTANTIATE_TEST_SUITE_P(Held, RollAgain, testing::ValuesIn(RollAgainCases),
+    [](const testing::TestParamInfo<TRollAgainCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Turn, RollAgainReplacesOnlyTheLooseDice)
+{
+    Start(1);
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Hold({2, 4});
+    const TDice* Held2 = &Game.DiceSet[2];
+    Game.RollAgainClick();
+    EXPECT_EQ(&Game.DiceSet[2], Held2);
+    EXPECT_TRUE(Game.DiceSet[2].Held);
+    EXPECT_EQ(Game.DiceSet[1].Position, StartPosition(1));
+    EXPECT_FALSE(Game.DiceSet[1].Held);
+    EXPECT_EQ(Game.HeldCount, 2);
+}
+
+TEST_F(Turn, RollAgainIsRefusedWhileTheDiceRoll)
+{
+    Start(1);
+    Click();
+    Game.DiceSet[3].Held = true;
+    Game.HeldCount = 1;
+    ASSERT_TRUE(Game.SimulateDice());
+    Game.RollAgainClick();
+    EXPECT_FALSE(Game.Rerolled);
+}
+
+TEST_F(Turn, ASecondRollAgainWhileWaitingUsesTheThirdThrow)
+{
+    Start(1);
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Hold({1});
+    Game.RollAgainClick();
+    Frame(); // the set-out dice rest while they wait
+    Game.RollAgainClick();
+    EXPECT_TRUE(Game.ThirdThrowTaken);
+    EXPECT_FALSE(Game.ThirdThrowLeft[1]);
+    Click();
+    EXPECT_EQ(Game.PromptLine, TextPromptLast);
+}
+
+TEST_F(Turn, ASecondRollAgainWhileWaitingIsRefusedWithoutTheThirdThrow)
+{
+    Start(1);
+    Game.ThirdThrowLeft[1] = false;
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Hold({1});
+    Game.RollAgainClick();
+    Frame();
+    Game.RollAgainClick();
+    EXPECT_FALSE(Game.ThirdThrowTaken);
+}
+
+TEST_F(Turn, ASheetClickWhileTheDiceRollDoesNothing)
+{
+    Start(1);
+    Click();
+    ASSERT_TRUE(Game.SimulateDice());
+    ClickRow(Ones);
+    EXPECT_EQ(Game.ScoreCard.Cell[Ones][1], EmptyScore);
+    EXPECT_EQ(Game.HeldCount, 0);
+}
+
+TEST_F(Turn, AQuickSecondClickCannotHoldADieInFlight)
+{
+    Start(1);
+    Click();
+    Click({1});
+    EXPECT_FALSE(Game.DiceSet[1].Held);
+}
+
+TEST_F(Turn, HumanInputIsIgnoredDuringAComputersTurn)
+{
+    Start(2, false, {1});
+    Click();
+    EXPECT_TRUE(Game.AwaitingThrow);
+    Game.DelayTimerTimer(); // the computer throws
+    LandDice(Game, {1, 2, 3, 4, 6});
+    Click({1});
+    EXPECT_FALSE(Game.DiceSet[1].Held);
+    Game.DiceSet[1].Held = true;
+    Game.HeldCount = 1;
+    Game.RollAgainClick();
+    EXPECT_FALSE(Game.Rerolled);
+    Game.UpdateHoverRow(600, 150, 500, 100, 208, 332);
+    EXPECT_EQ(Game.HoverRow, 0);
+    ClickRow(Sixes);
+    EXPECT_EQ(Game.ScoreCard.Cell[Sixes][1], EmptyScore);
+}
+
+TEST_F(Turn, EndGameMidTurnShowsTheCellsSoFarAndAClickReturnsToTheMenu)
+{
+    Start(2);
+    ThrowAndLand({5, 5, 1, 2, 3});
+    ClickRow(Fives);
+    ThrowAndLand({1, 2, 3, 4, 6});
+    Game.EndGameClick();
+    EXPECT_TRUE(Game.ResultsShown);
+    EXPECT_FALSE(Game.ButtonsVisible);
+    EXPECT_EQ(ResultsComposed, 1);
+    EXPECT_EQ(Game.ScoreCard.Cell[Fives][1], 15);
+    EXPECT_EQ(Game.ScoreCard.Cell[Total][2], 0);
+    // The dice and the clock stand still while the results show.
+    const double Time = Game.SimTime;
+    EXPECT_FALSE(Game.SimulateDice());
+    Game.AdvanceClock(Game.LastTick + 500);
+    EXPECT_EQ(Game.SimTime, Time);
+    Click();
+    EXPECT_FALSE(Game.ResultsShown);
+    EXPECT_FALSE(Game.GameTimerEnabled);
+    EXPECT_TRUE(Game.ScrTimerEnabled);
+}
+
+TEST_F(Turn, AClickOnTheResultsReturnsToTheMenuDuringAComputersTurn)
+{
+    Start(2, false, {2});
+    ThrowAndLand({5, 5, 1, 2, 3});
+    ClickRow(Fives);
+    Game.EndGameClick();
+    Click();
+    EXPECT_TRUE(Game.ScrTimerEnabled);
+    EXPECT_FALSE(Game.ResultsShown);
+}
+
+// A computer step pending when the game is ended must not act afterwards, even if a
+// timer event that was already queued still arrives.
+struct TPendingCase {
+    const char* Name;
+    int Tag;
+};
+
+class EndGameWithPendingStep : public GameFixture, public testing::WithParamInterface<TPendingCase> {};
+
+TEST_P(EndGameWithPendingStep, NothingHappensAfterTheResults)
+{
+    Start(2, false, {1});
+    Game.DelayTimerTimer(); // throw
+    LandDice(Game, {6, 6, 6, 2, 2});
+    if (GetParam().Tag == ComputerStepPass)
+        Game.DelayTimerTimer(); // records the full house, then waits to pass
+    ASSERT_EQ(Game.DelayTimer.Tag, GetParam().Tag);
+    ASSERT_TRUE(Game.DelayTimer.Enabled);
+    const TScoreCard Card = Game.ScoreCard;
+    const int Player = Game.CurrentPlayer;
+
+    Game.EndGameClick();
+    EXPECT_FALSE(Game.DelayTimer.Enabled);
+    Game.DelayTimerTimer();
+    EXPECT_EQ(Game.CurrentPlayer, Player);
+    EXPECT_EQ(ResultsComposed, 1);
+    EXPECT_TRUE(Game.ResultsShown);
+    for (int Row = 1; Row <= 13; ++Row)
+        EXPECT_EQ(Game.ScoreCard.Cell[Row][1], Card.Cell[Row][1]);
+    Frame();
+    EXPECT_FALSE(Game.DelayTimer.Enabled);
+}
+
+const TPendingCase PendingCases[] = {{"Decide", ComputerStepDecide}, {"Pass", ComputerStepPass}};
+INSTANTIATE_TEST_SUITE_P(Step, EndGameWithPendingStep, testing::ValuesIn(PendingCases),
+    [](const testing::TestParamInfo<TPendingCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Turn, EndGameBeforeTheComputersFirstThrowStopsIt)
+{
+    Start(1, false, {1});
+    Game.EndGameClick();
+    Game.DelayTimerTimer();
+    EXPECT_TRUE(Game.AwaitingThrow);
+}
+
+TEST_F(Turn, ANewGameForgetsAStepLeftPendingByTheLastOne)
+{
+    Start(2, false, {1});
+    Game.EndGameClick();
+    Click();
+    Start(2, false, {2});
+    EXPECT_FALSE(Game.DelayTimer.Enabled);
+    EXPECT_TRUE(Game.ButtonsVisible);
+    EXPECT_FALSE(Game.ResultsShown);
+}
+
+// Sheet 208 x 332 at (500, 100): rows are 21 pixels high from y = 107.
+struct THoverCase {
+    const char* Name;
+    int X, Y, SheetHeight;
+    int Row;
+};
+
+class Hover : public GameFixture, public testing::WithParamInterface<THoverCase> {};
+
+TEST_P(Hover, FindsTheRowUnderThePointer)
+{
+    Start(1);
+    ThrowAndLand({1, 2, 3, 4, 6});
+    const THoverCase& C = GetParam();
+    Game.UpdateHoverRow(C.X, C.Y, 500, 100, 208, C.SheetHeight);
+    EXPECT_EQ(Game.HoverRow, C.Row);
+}
+
+const THoverCase HoverCases[] = {
+    {"FirstRow", 600, 131, 332, 1},
+    {"TopMargin", 600, 130, 332, 0},
+    {"LeftMargin", 534, 200, 332, 0},
+    {"RightMargin", 674, 200, 332, 0},
+    {"InsideRight", 673, 200, 332, 4},
+    {"Zindaro", 600, 378, 332, 12},
+    {"BottomMargin", 600, 379, 332, 0},
+    {"TallSheetTotalRow", 600, 390, 400, 0},
+    {"TallSheetFarBelow", 600, 440, 500, 0},
+    {"TallSheetLastRow", 600, 372, 500, 12},
+};
+INSTANTIATE_TEST_SUITE_P(Pointer, Hover, testing::ValuesIn(HoverCases),
+    [](const testing::TestParamInfo<THoverCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Turn, NoRowIsHoveredWhileTheDiceWait)
+{
+    Start(1);
+    Game.UpdateHoverRow(600, 200, 500, 100, 208, 332);
+    EXPECT_EQ(Game.HoverRow, 0);
+}
+
+struct TClockCase {
+    const char* Name;
+    uint32_t LastTick, Now;
+    double Advance;
+};
+
+class Clock : public testing::TestWithParam<TClockCase> {};
+
+TEST_P(Clock, AdvancesByTheElapsedTicks)
+{
+    TRandom Rng = TRandom::FromSeed(1);
+    TGame Game(Rng);
+    Game.LastTick = GetParam().LastTick;
+    Game.SimTime = 2;
+    Game.AdvanceClock(GetParam().Now);
+    EXPECT_DOUBLE_EQ(Game.SimTime, 2 + GetParam().Advance);
+    EXPECT_EQ(Game.LastTick, GetParam().Now);
+}
+
+const TClockCase ClockCases[] = {
+    {"FirstTick", 0, 123456, 0.5},
+    {"ThirtyMilliseconds", 1000, 1030, 0.3},
+    {"CounterWraps", 4294967290u, 10, 0.16},
+};
+INSTANTIATE_TEST_SUITE_P(Ticks, Clock, testing::ValuesIn(ClockCases),
+    [](const testing::TestParamInfo<TClockCase>& Info) { return std::string(Info.param.Name); });
+
+} // namespace
