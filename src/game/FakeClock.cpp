@@ -1,0 +1,37 @@
+#include "game/FakeClock.h"
+
+void TFakeClock::Frame()
+{
+    const bool Moving = Game.SimulateDice();
+    Tick += FrameMilliseconds;
+    Game.AdvanceClock(Tick);
+    ++Frames;
+    if (Moving && Game.SimTime > GiveUpTime)
+        GiveUpThrow();
+}
+
+void TFakeClock::GiveUpThrow()
+{
+    ++UnsettledThrows;
+    for (int i = 1; i <= 5; ++i)
+        Game.DiceSet[i].Moving = false;
+}
+
+void TFakeClock::RunComputers()
+{
+    while (!Game.ResultsShown && Game.GameTimerEnabled) {
+        if (Game.DelayTimer.Enabled) {
+            Game.DelayTimerTimer();
+            continue;
+        }
+        if (!Game.IsComputer[Game.CurrentPlayer])
+            return;
+        // Dice at rest and scored always start the timer for a computer; a computer
+        // with nothing pending and nothing rolling is stuck, and the game is abandoned.
+        if (Game.DiceAtRest && Game.Evaluated) {
+            Game.ShowResults();
+            return;
+        }
+        Frame();
+    }
+}

@@ -1,0 +1,194 @@
+// zindaro-autoplay: plays computer-only games through the real game code (the dice
+// physics, the scoring, the computer player and the turn flow) on a fake clock, and
+// prints one JSON object of statistics. With --trace FILE it also writes one JSON line
+// per computer decision and one per finished game.
+#include "dice/Random.h"
+#include "game/FakeClock.h"
+#include "game/Game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TOptions {
+    long Games = 100;
+    int Players = 2;
+    bool Professional = false;
+    unsigned long long Seed = 1;
+    std::string TraceFile;
+};
+
+[[noreturn]] void Usage(const std::string& Problem)
+{
+    std::cerr << "zindaro-autoplay: " << Problem << "\n"
+              << "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--trace FILE]\n";
+    std::exit(2);
+}
+
+long long ParseNumber(const char* Text, const char* Option)
+{
+    char* End = nullptr;
+    errno = 0;
+    const long long Value = std::strtoll(Text, &End, 10);
+    if (errno != 0 || End == Text || *End != '\0')
+        Usage(std::string("not a number for ") + Option + ": " + Text);
+    return Value;
+}
+
+TOptions ParseOptions(int argc, char** argv)
+{
+    TOptions O;
+    bool PlayersGiven = false;
+    for (int k = 1; k < argc; ++k) {
+        const std::string Arg = argv[k];
+        auto Value = [&]() -> const char* {
+            if (k + 1 >= argc)
+                Usage("missing value for " + Arg);
+            return argv[++k];
+        };
+        if (Arg == "--games") {
+            O.Games = ParseNumber(Value(), "--games");
+            if (O.Games < 0)
+                Usage("--games must not be negative");
+        } else if (Arg == "--players") {
+            O.Players = static_cast<int>(ParseNumber(Value(), "--players"));
+            PlayersGiven = true;
+            if (O.Players < 1 || O.Players > 5)
+                Usage("--players must be 1 to 5");
+        } else if (Arg == "--professional") {
+            O.Professional = true;
+        } else if (Arg == "--seed") {
+            const long long Seed = ParseNumber(Value(), "--seed");
+            if (Seed < 0)
+                Usage("--seed must not be negative");
+            O.Seed = static_cast<unsigned long long>(Seed);
+        } else if (Arg == "--trace") {
+            O.TraceFile = Value();
+        } else {
+            Usage("unknown option " + Arg);
+        }
+    }
+    // The professional game is always two players on one sheet.
+    if (O.Professional) {
+        if (PlayersGiven && O.Players != 2)
+            Usage("the professional game has two players");
+        O.Players = 2;
+    }
+    return O;
+}
+
+const char* Bool(bool B) { return B ? "true" : "false"; }
+
+template <typename T, size_t N>
+std::string List(const std::array<T, N>& A, size_t From, size_t To)
+{
+    std::ostringstream S;
+    S << '[';
+    for (size_t k = From; k <= To; ++k)
+        S << (k > From ? "," : "") << static_cast<int>(A[k]);
+    S << ']';
+    return S.str();
+}
+
+std::string DecisionLine(long Game, const TDecision& D)
+{
+    std::ostringstream S;
+    S << "{\"game\":" << Game << ",\"player\":" << D.Player << ",\"professional\":" << Bool(D.Professional)
+      << ",\"throw\":" << D.Throw << ",\"third_left\":" << Bool(D.ThirdLeft) << ",\"dice\":" << List(D.Dice, 1, 5)
+      << ",\"held_before\":" << List(D.HeldBefore, 1, 5) << ",\"free\":" << List(D.Free, 1, 12)
+      << ",\"cand\":" << List(D.Cand, 1, 12);
+    if (D.Choice.Action == TAction::Record)
+        S << ",\"action\":\"record\",\"row\":" << D.Choice.Row << '}';
+    else
+        S << ",\"action\":\"hold\",\"plan\":" << D.Choice.Plan << ",\"held\":" << List(D.HeldAfter, 1, 5) << '}';
+    return S.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TOptions O = ParseOptions(argc, argv);
+
+    std::ofstream Trace;
+    if (!O.TraceFile.empty()) {
+        Trace.open(O.TraceFile);
+        if (!Trace) {
+            std::cerr << "zindaro-autoplay: cannot write " << O.TraceFile << "\n";
+            return 1;
+        }
+    }
+
+    TRandom Rng = TRandom::FromSeed(O.Seed);
+    TGame Game(Rng);
+    TFakeClock Clock(Game);
+
+    TGameSetup Setup;
+    Setup.Professional = O.Professional;
+    Setup.PlayerCount = O.Players;
+    for (int p = 1; p <= 5; ++p) {
+        Setup.Names[p] = "Computer " + std::to_string(p);
+        Setup.Computer[p] = true;
+    }
+
+    long GameNumber = 0;
+    long long Decisions = 0, ThirdThrows = 0;
+    Game.OnDecision = [&](const TDecision& D) {
+        ++Decisions;
+        if (D.Throw == 3)
+            ++ThirdThrows;
+        if (Trace)
+            Trace << DecisionLine(GameNumber, D) << '\n';
+    };
+
+    std::vector<double> SumTotal(O.Players + 1, 0.0);
+    int MinTotal = std::numeric_limits<int>::max(), MaxTotal = std::numeric_limits<int>::min();
+    for (GameNumber = 1; GameNumber <= O.Games; ++GameNumber) {
+        Game.StartGame(Setup);
+        Clock.RunComputers();
+        std::vector<int> Totals;
+        for (int p = 1; p <= O.Players; ++p) {
+            const int T = Game.ScoreCard.Cell[Total][p];
+            Totals.push_back(T);
+            SumTotal[p] += T;
+            MinTotal = std::min(MinTotal, T);
+            MaxTotal = std::max(MaxTotal, T);
+        }
+        if (Trace) {
+            Trace << "{\"game\":" << GameNumber << ",\"end\":true,\"totals\":[";
+            for (size_t k = 0; k < Totals.size(); ++k)
+                Trace << (k ? "," : "") << Totals[k];
+            Trace << "]}\n";
+        }
+        // Back to the menu, as a click on the results does.
+        Game.DismissResults();
+    }
+    if (O.Games == 0)
+        MinTotal = MaxTotal = 0;
+
+    std::ostringstream Out;
+    Out.precision(10);
+    Out << "{\"games\":" << O.Games << ",\"players\":" << O.Players << ",\"professional\":" << Bool(O.Professional)
+        << ",\"seed\":" << O.Seed << ",\"mean_total\":[";
+    for (int p = 1; p <= O.Players; ++p)
+        Out << (p > 1 ? "," : "") << (O.Games ? SumTotal[p] / O.Games : 0.0);
+    Out << "],\"min_total\":" << MinTotal << ",\"max_total\":" << MaxTotal << ",\"third_throws_used\":" << ThirdThrows
+        << ",\"decisions\":" << Decisions
+        << ",\"sim_seconds_per_game\":" << (O.Games ? Clock.SimulatedSeconds() / O.Games : 0.0)
+        << ",\"unsettled_throws\":" << Clock.UnsettledThrows << "}\n";
+    std::cout << Out.str();
+    if (Trace && !Trace.flush()) {
+        std::cerr << "zindaro-autoplay: writing " << O.TraceFile << " failed\n";
+        return 1;
+    }
+    return 0;
+}
