@@ -1,7 +1,11 @@
+#include "app/MainForm.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    TMainForm form(TMainFormOptions{});
+    form.show();
+    return app.exec();
 }

@@ -1,0 +1,672 @@
+#include "app/MainForm.h"
+
+#include "app/Audio.h"
+#include "app/ThemeLoader.h"
+#include "controls/ImageButton.h"
+#include "controls/XiButton.h"
+#include "render/DieDraw.h"
+#include "render/Frame.h"
+#include "render/Sheet.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Left, top of the toggles and name boxes of the set-up and options screens.
+constexpr int PlayerLeft = 208, AutoLeft = 512, NameLeft = 344;
+constexpr int PlayerTop(int n) { return 184 + 40 * (n - 1); }
+constexpr int ToggleSize = 25;
+constexpr int LabelOffset = 30;
+const QColor Maroon(128, 0, 0);
+
+std::unique_ptr<QSettings> OpenStore(const QString& File)
+{
+    if (File.isEmpty())
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Qorv", "Zindaro");
+    return std::make_unique<QSettings>(File, QSettings::IniFormat);
+}
+
+} // namespace
+
+TMainForm::TMainForm(TMainFormOptions Options)
+    : Rng(Options.Seed ? TRandom::FromSeed(Options.Seed) : TRandom::FromClock()), Game(Rng),
+      FOptions(std::move(Options))
+{
+    // FormCreate
+    DataPath = FOptions.DataPath.isEmpty() ? QCoreApplication::applicationDirPath() + "/Data/" : FOptions.DataPath;
+    QSize desktop = FOptions.Desktop;
+    if (desktop.isEmpty() && QGuiApplication::primaryScreen())
+        desktop = QGuiApplication::primaryScreen()->size();
+    if (desktop.isEmpty())
+        desktop = QSize(1024, 768);
+    const TLogicalScreen screen = ChooseLogicalScreen(desktop.width(), desktop.height());
+    ScreenWidth = screen.ScreenWidth;
+    ScreenHeight = screen.ScreenHeight;
+    ScreenFitScale = screen.ScreenFitScale;
+    Borderless = screen.Borderless;
+    Camera.ScreenWidth = ScreenWidth;
+    Camera.ScreenHeight = ScreenHeight;
+
+    setWindowTitle("Zindaro");
+    Qt::WindowFlags flags = Qt::Window;
+    if (Borderless)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setFixedSize(ScreenWidth, ScreenHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(ScreenWidth / 2, ScreenHeight / 2));
+    }
+    FirstActivation = true;
+
+    GameTimer = new QTimer(this);
+    ScrTimer = new QTimer(this);
+    DelayTimer = new QTimer(this);
+    for (QTimer* t : {GameTimer, ScrTimer})
+        t->setInterval(10), t->setTimerType(Qt::PreciseTimer);
+    DelayTimer->setInterval(3000);
+    connect(GameTimer, &QTimer::timeout, this, &TMainForm::GameTimerTimer);
+    connect(ScrTimer, &QTimer::timeout, this, &TMainForm::ScrTimerTimer);
+    connect(DelayTimer, &QTimer::timeout, this, &TMainForm::DelayTimerTimer);
+
+    CreateControls();
+
+    FAudio = FOptions.RealAudio ? TAudio::MakeQt(Rng, DataPath) : TAudio::MakeSilent(Rng, DataPath);
+    Game.DiceSet.OnDrop = [this] { FAudio->RequestDrop(); };
+    Game.OnShowResults = [this] { ShowResultsPicture(); };
+}
+
+TMainForm::~TMainForm() = default;
+
+TImageButton* TMainForm::MakeToggle(int Left, int Top, int Group, bool AllowAllUp)
+{
+    auto* b = new TImageButton(this);
+    b->setGeometry(Left, Top, ToggleSize, ToggleSize);
+    b->setCursor(Qt::PointingHandCursor);
+    b->SetTransparentColor(QColor(255, 0, 255)); // also switches to the fixed mode
+    b->SetGroupIndex(Group);
+    b->SetAllowAllUp(AllowAllUp);
+    b->hide();
+    return b;
+}
+
+void TMainForm::CreateControls()
+{
+    QFont nameFont = font();
+    for (int n = 1; n <= 5; ++n) {
+        PlayerBtn[n] = MakeToggle(PlayerLeft, PlayerTop(n), n, n != 1);
+        PlayerAuto[n] = MakeToggle(AutoLeft, PlayerTop(n), 5 + n, true);
+        auto* box = new QLineEdit(QStringLiteral("Player %1").arg(n), this);
+        box->setGeometry(NameLeft, 181 + 40 * (n - 1), 145, 30);
+        box->setFrame(false);
+        box->setMaxLength(MaxNameLength);
+        box->hide();
+        PlayerNameBox[n] = box;
+    }
+    PlayerBtn[1]->SetDown(true);
+    Theme1Btn = MakeToggle(376, 232, 11, false);
+    Theme2Btn = MakeToggle(376, 272, 11, false);
+    Theme1Btn->SetDown(true);
+    SoundBtn = MakeToggle(304, 312, 12, true);
+    MusicBtn = MakeToggle(304, 352, 13, true);
+    ShadowBtn = MakeToggle(304, 392, 14, true);
+
+    const std::array<void (TMainForm::*)(), 6> chain{nullptr, nullptr, &TMainForm::Player2Click, &TMainForm::Player3Click,
+                                                     &TMainForm::Player4Click, &TMainForm::Player5Click};
+    for (int n = 2; n <= 5; ++n) {
+        connect(PlayerBtn[n], &TImageButton::clicked, this, chain[n]);
+        connect(PlayerAuto[n], &TImageButton::clicked, this, chain[n]);
+    }
+    connect(Theme1Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
+    connect(Theme2Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
+    connect(SoundBtn, &TImageButton::clicked, this, &TMainForm::SoundBtnClick);
+    connect(MusicBtn, &TImageButton::clicked, this, &TMainForm::MusicBtnClick);
+    connect(ShadowBtn, &TImageButton::clicked, this, &TMainForm::ShadowBtnClick);
+
+    RollAgain = new TXiButton(this);
+    RollAgain->setText("Roll Again");
+    RollAgain->setGeometry(16, 112, 105, 33);
+    RollAgain->hide();
+    EndGame = new TXiButton(this);
+    EndGame->setText("End Game");
+    EndGame->setGeometry(16, 376, 105, 33);
+    EndGame->hide();
+    connect(RollAgain, &QPushButton::clicked, this, &TMainForm::RollAgainClick);
+    connect(EndGame, &QPushButton::clicked, this, &TMainForm::EndGameClick);
+    (void)nameFont;
+}
+
+uint32_t TMainForm::Now() const
+{
+    if (FOptions.TickCount)
+        return FOptions.TickCount();
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    // Like a system tick count: milliseconds on a counter that wraps at 2^32, never 0 here.
+    return static_cast<uint32_t>(clock.elapsed() + 1000);
+}
+
+void TMainForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (!FirstActivation)
+        return;
+    FirstActivation = false;
+    // Start up once the window is on screen, from the event loop.
+    QTimer::singleShot(0, this, [this] {
+        if (!StartUp())
+            QCoreApplication::exit(1);
+    });
+}
+
+void TMainForm::ReportStartUpFailure(const QString& Message)
+{
+    FStartUpError = Message;
+    std::fprintf(stderr, "zindaro: %s\n", Message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (FOptions.MessageBoxes)
+        QMessageBox::critical(this, "Zindaro", Message);
+}
+
+bool TMainForm::LoadThemeNow(bool Classic)
+{
+    QString error;
+    if (!LoadTheme(Theme, Classic, DataPath, ScreenWidth, ScreenHeight, &error)) {
+        FStartUpError = error;
+        return false;
+    }
+    const auto scheme = Theme.ButtonScheme == 0 ? csNeoSun : csNeoSilver;
+    RollAgain->SetColorScheme(scheme);
+    EndGame->SetColorScheme(scheme);
+    return true;
+}
+
+bool TMainForm::StartUp()
+{
+    // The display face, at 16 points.
+    const int fontId = QFontDatabase::addApplicationFont(DataPath + "LobsterTwo-BoldItalic.otf");
+    if (fontId < 0) {
+        ReportStartUpFailure(QStringLiteral("Cannot read the font \"LobsterTwo-BoldItalic.otf\" in the folder \"%1\".")
+                                 .arg(QDir::toNativeSeparators(QDir(DataPath).absolutePath())));
+        return false;
+    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
+    Font = QFont(families.value(0, "Lobster Two"));
+    Font.setBold(true);
+    Font.setItalic(true);
+    Font.setPixelSize(PointsToPixels(16));
+    QFont buttonFont = Font;
+    buttonFont.setPixelSize(19);
+    RollAgain->setFont(buttonFont);
+    EndGame->setFont(buttonFont);
+    for (int n = 1; n <= 5; ++n)
+        PlayerNameBox[n]->setFont(buttonFont);
+
+    BackBuffer = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    BackBuffer.fill(Qt::black);
+
+    // Every picture of both themes must be readable, so a broken Data folder shows at once
+    // rather than in the middle of a game.
+    for (bool classic : {true, false})
+        for (const QString& file : ThemeFiles(classic)) {
+            QString error;
+            if (LoadPicture(DataPath, file, &error).isNull()) {
+                ReportStartUpFailure(error);
+                return false;
+            }
+        }
+
+    auto store = OpenStore(FOptions.SettingsFile);
+    const TSettings settings = LoadSettings(*store, ScreenFitScale, ScreenWidth, ScreenHeight);
+    if (!LoadThemeNow(settings.Theme1)) {
+        ReportStartUpFailure(FStartUpError);
+        return false;
+    }
+    ApplySettings(settings);
+
+    Camera.ViewLightVector = {0, -1, -1};
+    Camera.UpdateLightVector();
+
+    QString error;
+    const QImage start = LoadPicture(DataPath, "start.bmp", &error);
+    const QImage uncheck = start.isNull() ? QImage() : LoadPicture(DataPath, "uncheck.bmp", &error);
+    const QImage check = uncheck.isNull() ? QImage() : LoadPicture(DataPath, "check.bmp", &error);
+    if (check.isNull()) {
+        ReportStartUpFailure(error);
+        return false;
+    }
+    MenuBitmap = TileToScreen(start, ScreenWidth, ScreenHeight);
+    Game.MessageLine.clear();
+    Game.PromptLine.clear();
+
+    FAudio->StartUp(settings.Music, settings.Sound);
+
+    for (TImageButton* b : findChildren<TImageButton*>()) {
+        b->SetUpBitmap(uncheck);
+        b->SetDownBitmap(check);
+        b->SetNoneBitmap(uncheck);
+    }
+    Theme2Btn->SetDown(!settings.Theme1);
+    SoundBtn->SetDown(settings.Sound);
+    MusicBtn->SetDown(settings.Music);
+    ShadowBtn->SetDown(settings.DrawShadows);
+    EndGame->move(EndGame->x(), ScreenHeight - 110);
+
+    FStartedUp = true;
+    Game.ScrTimerEnabled = true;
+    SyncWithGame();
+    ScrTimerTimer(); // the first frame at once, not 10 ms later
+    return true;
+}
+
+void TMainForm::ApplySettings(const TSettings& s)
+{
+    Camera.Azimuth = s.Azimuth;
+    Camera.Elevation = s.Elevation;
+    Camera.Scale = s.Scale;
+    Camera.ScoreX = s.ScoreX;
+    Camera.ScoreY = s.ScoreY;
+    DrawShadows = s.DrawShadows;
+    for (int n = 1; n <= 5; ++n)
+        PlayerNameBox[n]->setText(s.PlayerNames[n]);
+}
+
+TSettings TMainForm::CurrentSettings() const
+{
+    TSettings s;
+    s.Theme1 = Theme.Theme1;
+    s.Sound = FAudio->Sound();
+    s.Music = FAudio->Music();
+    s.Azimuth = Camera.Azimuth;
+    s.Elevation = Camera.Elevation;
+    s.Scale = Camera.Scale;
+    s.ScoreX = Camera.ScoreX;
+    s.ScoreY = Camera.ScoreY;
+    s.DrawShadows = DrawShadows;
+    for (int n = 1; n <= 5; ++n)
+        s.PlayerNames[n] = PlayerNameBox[n]->text();
+    return s;
+}
+
+bool TMainForm::SaveSettingsNow()
+{
+    auto store = OpenStore(FOptions.SettingsFile);
+    QString error;
+    if (!SaveSettings(*store, CurrentSettings(), &error)) {
+        std::fprintf(stderr, "zindaro: %s; your settings of this session are not kept.\n",
+                     error.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* Event)
+{
+    // FormDestroy: stop the clocks, then keep the settings. A start-up that failed never
+    // read the settings, so it must not overwrite them either.
+    GameTimer->stop();
+    ScrTimer->stop();
+    DelayTimer->stop();
+    if (FStartedUp)
+        SaveSettingsNow();
+    Event->accept();
+}
+
+void TMainForm::paintEvent(QPaintEvent*)
+{
+    if (BackBuffer.isNull())
+        return; // before start-up the window stays black
+    QPainter p(this);
+    p.drawImage(0, 0, BackBuffer);
+}
+
+// ---- Mouse -------------------------------------------------------------------------------
+
+void TMainForm::mousePressEvent(QMouseEvent* Event)
+{
+    const QPoint pos = Event->position().toPoint();
+    if (Event->button() == Qt::LeftButton)
+        FLeftPressed = true;
+    FormMouseDown(Event->button(), pos.x(), pos.y());
+}
+
+void TMainForm::mouseReleaseEvent(QMouseEvent* Event)
+{
+    const QPoint pos = Event->position().toPoint();
+    // A left release over the window that began over it is a click; the click comes first.
+    if (Event->button() == Qt::LeftButton && FLeftPressed && rect().contains(pos)) {
+        FLeftPressed = false;
+        if (!Mouse.MouseDragged) {
+            Mouse.LastMouseX = pos.x();
+            Mouse.LastMouseY = pos.y();
+        }
+        FormClick();
+    }
+    if (Event->button() == Qt::LeftButton)
+        FLeftPressed = false;
+    FormMouseUp();
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* Event)
+{
+    const QPoint pos = Event->position().toPoint();
+    FormMouseMove(Event->modifiers(), pos.x(), pos.y());
+}
+
+void TMainForm::FormMouseDown(Qt::MouseButton Button, int X, int Y)
+{
+    DragMouseDown(Mouse, ScrTimer->isActive(), Button == Qt::LeftButton, X, Y);
+}
+
+void TMainForm::FormMouseUp() { DragMouseUp(Mouse); }
+
+void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    setCursor(Menu.AnyHit(X, Y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Game.UpdateHoverRow(X, Y, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap.width(),
+                        Theme.ScoreSheetBitmap.height());
+    DragMouseMove(Mouse, Camera, Shift.testFlag(Qt::ControlModifier), X, Y, Theme.ScoreSheetBitmap.width(),
+                  Theme.ScoreSheetBitmap.height());
+}
+
+bool TMainForm::DieContainsMouse(int i) const
+{
+    return ContainsPoint(Game.DiceSet[i], Camera, Mouse.LastMouseX, Mouse.LastMouseY);
+}
+
+void TMainForm::OpenLink(const QUrl& Url)
+{
+    if (FOptions.OpenUrl)
+        FOptions.OpenUrl(Url);
+    else
+        QDesktopServices::openUrl(Url); // failures are not reported: the menu stays as it is
+}
+
+void TMainForm::FormClick()
+{
+    if (Mouse.MouseDragged)
+        return;
+    const int x = Mouse.LastMouseX, y = Mouse.LastMouseY;
+    // The menu's part: act on every enabled item under the point, in this order.
+    if (Menu.Hit(BackItem, x, y))
+        Menu.MenuScreen = MainMenu;
+    if (Menu.Hit(StartGameItem, x, y)) {
+        StartGame();
+        return;
+    }
+    if (Menu.Hit(ClassicGameItem, x, y))
+        Menu.MenuScreen = ClassicSetup;
+    if (Menu.Hit(ProfessionalGameItem, x, y))
+        Menu.MenuScreen = ProfessionalSetup;
+    if (Menu.Hit(OptionsItem, x, y))
+        Menu.MenuScreen = OptionsScreen;
+    if (Menu.Hit(HelpItem, x, y))
+        OpenLink(QUrl::fromLocalFile(QDir(DataPath + "..").absoluteFilePath("zindarohelp.html")));
+    if (Menu.Hit(AboutItem, x, y))
+        Menu.MenuScreen = AboutScreen;
+    if (Menu.Hit(ExitItem, x, y)) {
+        close();
+        return;
+    }
+    if (Menu.Hit(WebsiteItem, x, y))
+        OpenLink(QUrl(WebsiteAddress));
+    if (Menu.Hit(EmailItem, x, y))
+        OpenLink(QUrl(QStringLiteral("mailto:") + ContactEmail));
+    if (ScrTimer->isActive())
+        return;
+
+    // The game's part.
+    if (Game.ResultsShown) {
+        Menu.MenuScreen = MainMenu;
+        Game.DismissResults();
+        ResultsBitmap = QImage();
+    } else {
+        Game.GameClick([this](int i) { return DieContainsMouse(i); });
+    }
+    SyncWithGame();
+}
+
+// ---- Game --------------------------------------------------------------------------------
+
+void TMainForm::StartGame()
+{
+    TGameSetup setup;
+    setup.Professional = Menu.MenuScreen == ProfessionalSetup;
+    setup.PlayerCount = 1;
+    for (int n = 1; n <= 5; ++n) {
+        if (PlayerBtn[n]->Down())
+            setup.PlayerCount = n;
+        setup.Computer[n] = PlayerAuto[n]->Down();
+        setup.Names[n] = PlayerNameBox[n]->text().toStdString();
+    }
+    if (setup.Professional)
+        setup.PlayerCount = 2;
+    // Back to the main menu once: this hides the set-up controls and leaves the font at 16
+    // points; then no menu item may react during the game.
+    Menu.MenuScreen = MainMenu;
+    ScrTimerTimer();
+    for (int i = ClassicGameItem; i <= ExitItem; ++i)
+        Menu.Items[i].Hot = false;
+    ResultsBitmap = QImage();
+    Game.StartGame(setup);
+    SyncWithGame();
+}
+
+void TMainForm::GameTimerTimer()
+{
+    TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap};
+    GameFrame(scene, Now());
+    SyncWithGame();
+    update();
+}
+
+void TMainForm::DelayTimerTimer()
+{
+    DelayTimer->stop(); // the handler's own "disable"; the game may start it again
+    Game.DelayTimerTimer();
+    SyncWithGame();
+}
+
+void TMainForm::RollAgainClick()
+{
+    Game.RollAgainClick();
+    SyncWithGame();
+}
+
+void TMainForm::EndGameClick()
+{
+    Game.EndGameClick();
+    SyncWithGame();
+}
+
+void TMainForm::ShowResultsPicture() { ResultsBitmap = ComposeResults(Game, Theme, Font); }
+
+void TMainForm::SyncWithGame()
+{
+    if (Game.GameTimerEnabled != GameTimer->isActive())
+        Game.GameTimerEnabled ? GameTimer->start() : GameTimer->stop();
+    if (Game.ScrTimerEnabled != ScrTimer->isActive())
+        Game.ScrTimerEnabled ? ScrTimer->start() : ScrTimer->stop();
+    const TDelayTimer& d = Game.DelayTimer;
+    if (!d.Enabled)
+        DelayTimer->stop();
+    else if (!DelayTimer->isActive() || DelayTimer->interval() != d.Interval)
+        DelayTimer->start(d.Interval);
+    RollAgain->setVisible(Game.ButtonsVisible);
+    EndGame->setVisible(Game.ButtonsVisible);
+}
+
+// ---- Options ------------------------------------------------------------------------------
+
+void TMainForm::Theme1BtnClick()
+{
+    if (!LoadThemeNow(Theme1Btn->Down()))
+        std::fprintf(stderr, "zindaro: %s\n", FStartUpError.toLocal8Bit().constData());
+}
+
+void TMainForm::ShadowBtnClick() { DrawShadows = ShadowBtn->Down(); }
+
+void TMainForm::SoundBtnClick() { FAudio->SoundBtnClick(SoundBtn->Down()); }
+
+void TMainForm::MusicBtnClick() { FAudio->MusicBtnClick(MusicBtn->Down()); }
+
+// ---- Player chain: a row can be on only if the row above it is on --------------------------
+
+void TMainForm::Player2Click()
+{
+    if (Menu.MenuScreen == ProfessionalSetup)
+        PlayerBtn[2]->SetDown(true);
+    if (!PlayerBtn[2]->Down())
+        for (int n = 3; n <= 5; ++n)
+            PlayerBtn[n]->SetDown(false);
+}
+
+void TMainForm::Player3Click()
+{
+    if (PlayerBtn[3]->Down())
+        PlayerBtn[3]->SetDown(PlayerBtn[2]->Down());
+    if (!PlayerBtn[3]->Down())
+        PlayerBtn[4]->SetDown(false), PlayerBtn[5]->SetDown(false);
+}
+
+void TMainForm::Player4Click()
+{
+    if (PlayerBtn[4]->Down())
+        PlayerBtn[4]->SetDown(PlayerBtn[3]->Down());
+    if (!PlayerBtn[4]->Down())
+        PlayerBtn[5]->SetDown(false);
+}
+
+void TMainForm::Player5Click()
+{
+    if (PlayerBtn[5]->Down())
+        PlayerBtn[5]->SetDown(PlayerBtn[4]->Down());
+}
+
+// ---- Menu tick ----------------------------------------------------------------------------
+
+void TMainForm::ScrTimerTimer()
+{
+    if (BackBuffer.isNull())
+        return;
+    const int screen = Menu.MenuScreen;
+    const bool setup = screen == ClassicSetup || screen == ProfessionalSetup;
+    QPainter p(&BackBuffer);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.drawImage(0, 0, MenuBitmap);
+    QFont f = Font;
+    auto setSize = [&](int points) {
+        f.setPixelSize(PointsToPixels(points));
+        p.setFont(f);
+    };
+    auto item = [&](TMenuItem i, const QString& text, int placement, int y, int depth) {
+        Menu.Items[i].Rect = DrawMenuText(p, text, placement, 0, y, depth, ScreenWidth, ScreenHeight);
+    };
+    auto label = [&](QWidget* beside, const QString& text) {
+        DrawTextAt(p, beside->x() + LabelOffset, beside->y(), text);
+    };
+
+    setSize(100);
+    DrawMenuText(p, "Zindaro", 2, 0, 3, 3, ScreenWidth, ScreenHeight);
+
+    Menu.Items[BackItem].Hot = screen != MainMenu;
+    if (Menu.Items[BackItem].Hot) {
+        setSize(40);
+        item(BackItem, "Back", 31, 0, 2);
+    }
+    if (screen == MainMenu) {
+        setSize(40);
+        item(ClassicGameItem, "Classic Game", 2, 200, 2);
+        item(ProfessionalGameItem, "Professional Game", 2, 260, 2);
+        item(OptionsItem, "Options", 2, 320, 2);
+        item(HelpItem, "Help", 2, 380, 2);
+        item(AboutItem, "About", 2, 440, 2);
+        item(ExitItem, "Exit", 2, 500, 2);
+    }
+    for (int i = ClassicGameItem; i <= ExitItem; ++i)
+        Menu.Items[i].Hot = screen == MainMenu;
+
+    setSize(16);
+    for (int n = 1; n <= 5; ++n) {
+        const bool shown = n <= 2 ? setup : screen == ClassicSetup;
+        PlayerBtn[n]->setVisible(shown);
+        PlayerNameBox[n]->setVisible(shown);
+        PlayerAuto[n]->setVisible(shown);
+    }
+    p.setPen(Maroon);
+    if (setup) {
+        Player2Click();
+        for (int n = 1; n <= 2; ++n) {
+            label(PlayerBtn[n], QStringLiteral("Player %1").arg(n));
+            label(PlayerAuto[n], "Computer");
+        }
+    }
+    if (screen == ClassicSetup) {
+        Player3Click();
+        Player4Click();
+        Player5Click();
+        for (int n = 3; n <= 5; ++n) {
+            label(PlayerBtn[n], QStringLiteral("Player %1").arg(n));
+            label(PlayerAuto[n], "Computer");
+        }
+    }
+    Menu.Items[StartGameItem].Hot = setup;
+    if (setup) {
+        setSize(40);
+        item(StartGameItem, "Start Game", 33, 0, 2);
+    }
+
+    const bool options = screen == OptionsScreen;
+    for (TImageButton* b : {Theme1Btn, Theme2Btn, SoundBtn, MusicBtn, ShadowBtn})
+        b->setVisible(options);
+    if (options) {
+        setSize(16);
+        p.setPen(Maroon);
+        const int themeWidth = p.fontMetrics().horizontalAdvance("Theme");
+        DrawTextAt(p, Theme1Btn->x() - themeWidth - 10, Theme1Btn->y() + Theme1Btn->height() - 5, "Theme");
+        label(Theme1Btn, "Classic");
+        label(Theme2Btn, "Stone");
+        label(SoundBtn, "Play Sounds");
+        label(MusicBtn, "Play Musics");
+        label(ShadowBtn, "Draw Shadows");
+    }
+
+    const bool about = screen == AboutScreen;
+    Menu.Items[EmailItem].Hot = about;
+    Menu.Items[WebsiteItem].Hot = about;
+    if (about) {
+        setSize(25);
+        DrawMenuText(p, "Version 1.0", 2, 0, 200, 2, ScreenWidth, ScreenHeight);
+        DrawMenuText(p, AuthorCredit, 2, 0, 250, 2, ScreenWidth, ScreenHeight);
+        item(EmailItem, ContactEmail, 2, 300, 2);
+        item(WebsiteItem, WebsiteAddress, 2, 350, 2);
+        DrawMenuText(p, "2006", 2, 0, 400, 2, ScreenWidth, ScreenHeight);
+    }
+    p.end();
+    update();
+}

@@ -1,0 +1,64 @@
+// The menu screens' bookkeeping: which screen shows, where each clickable text was last
+// drawn and whether it reacts now, and the embossed text painter.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <array>
+
+enum TMenuScreen { MainMenu = 0, ClassicSetup = 1, ProfessionalSetup = 2, OptionsScreen = 3, AboutScreen = 4 };
+
+// The ten clickable texts, in the order a click tests them.
+enum TMenuItem {
+    BackItem,
+    StartGameItem,
+    ClassicGameItem,
+    ProfessionalGameItem,
+    OptionsItem,
+    HelpItem,
+    AboutItem,
+    ExitItem,
+    WebsiteItem,
+    EmailItem,
+    MenuItemCount
+};
+
+// A rectangle as the menus keep it: right and bottom are exclusive.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Contains(int X, int Y) const { return X >= Left && X < Right && Y >= Top && Y < Bottom; }
+    bool operator==(const TRect&) const = default;
+};
+
+struct THotItem {
+    TRect Rect;   // rewritten whenever its text is drawn
+    bool Hot = false; // rewritten every menu tick: the item reacts on this screen
+};
+
+struct TMenuState {
+    int MenuScreen = MainMenu;
+    std::array<THotItem, MenuItemCount> Items;
+    bool Hit(TMenuItem Item, int X, int Y) const { return Items[Item].Hot && Items[Item].Rect.Contains(X, Y); }
+    bool AnyHit(int X, int Y) const;
+};
+
+// The top-left corner of a text of the given size: the units digit of Placement picks x
+// (1: 20 from the left, 2: centred, 3: 20 from the right, else X), the tens digit y likewise.
+void PlaceMenuText(int Placement, int X, int Y, int TextWidth, int TextHeight, int ScreenWidth, int ScreenHeight,
+                   int* Left, int* Top);
+
+// Font pixel size for a size in points: the logical screen is fixed in pixels.
+int PointsToPixels(int Points);
+
+class QPainter;
+
+// Draws Text three times (light copy up-left, dark copy down-right, middle copy on top) and
+// returns the middle copy's rectangle. Leaves the pen in the middle colour.
+TRect DrawMenuText(QPainter& Painter, const QString& Text, int Placement, int X, int Y, int Depth, int ScreenWidth,
+                   int ScreenHeight);
+
+// About screen texts and links.
+inline const char* const AuthorCredit = "Made by the Zindaro developers";
+inline const char* const ContactEmail = "hello@zindaro.example.org";
+inline const char* const WebsiteAddress = "https://zindaro.example.org";

@@ -1,0 +1,131 @@
+#include "app/Settings.h"
+
+#include <QVariant>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double TwoPi = 2 * 3.14159265358979323846;
+constexpr double HalfPi = 3.14159265358979323846 / 2;
+
+// A stored integer: a number written as text in the file. Anything else is unusable.
+bool ReadInt(const QSettings& Store, const char* Name, int* Value)
+{
+    const QVariant v = Store.value(Name);
+    if (!v.isValid() || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QStringList)
+        return false;
+    bool ok = false;
+    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    if (!ok || n < INT32_MIN || n > INT32_MAX)
+        return false;
+    *Value = static_cast<int>(n);
+    return true;
+}
+
+// Any non-zero integer reads as true.
+void ReadBool(const QSettings& Store, const char* Name, bool* Value)
+{
+    int n = 0;
+    if (ReadInt(Store, Name, &n))
+        *Value = n != 0;
+}
+
+void ReadDouble(const QSettings& Store, const char* Name, double Low, double High, bool HighInclusive,
+                double* Value)
+{
+    const QVariant v = Store.value(Name);
+    if (v.typeId() != QMetaType::QByteArray)
+        return;
+    bool ok = false;
+    const double d = BytesToDouble(v.toByteArray(), &ok);
+    if (!ok || !std::isfinite(d) || d < Low || d > High || (!HighInclusive && d == High))
+        return;
+    *Value = d;
+}
+
+// A score sheet corner the mouse code would have allowed: strictly inside its bounds.
+void ReadSheetCorner(const QSettings& Store, const char* Name, int Low, int High, int* Value)
+{
+    int n = 0;
+    if (ReadInt(Store, Name, &n) && n > Low && n < High)
+        *Value = n;
+}
+
+void ReadName(const QSettings& Store, int Player, QString* Name)
+{
+    const QVariant v = Store.value(QStringLiteral("Player%1").arg(Player));
+    if (!v.isValid() || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QStringList)
+        return;
+    *Name = v.toString().left(MaxNameLength);
+}
+
+} // namespace
+
+QByteArray DoubleToBytes(double Value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &Value, sizeof bits);
+    QByteArray bytes(8, '\0');
+    qToLittleEndian(bits, bytes.data());
+    return bytes;
+}
+
+double BytesToDouble(const QByteArray& Bytes, bool* Ok)
+{
+    *Ok = Bytes.size() == 8;
+    if (!*Ok)
+        return 0;
+    const quint64 bits = qFromLittleEndian<quint64>(Bytes.constData());
+    double d = 0;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int ScreenHeight)
+{
+    TSettings s;
+    if (Store.status() != QSettings::NoError) {
+        if (FitScale != 0)
+            s.Scale = FitScale;
+        return s;
+    }
+    ReadBool(Store, "Theme1", &s.Theme1);
+    ReadBool(Store, "Sound", &s.Sound);
+    ReadBool(Store, "Music", &s.Music);
+    ReadDouble(Store, "Azimuth", 0, TwoPi, false, &s.Azimuth);
+    ReadDouble(Store, "Elevation", -HalfPi, 0, true, &s.Elevation);
+    if (FitScale != 0)
+        s.Scale = FitScale;
+    else
+        ReadDouble(Store, "Scale", 0.5, 2.0, true, &s.Scale);
+    ReadSheetCorner(Store, "ScoreX", -150, ScreenWidth - 50, &s.ScoreX);
+    ReadSheetCorner(Store, "ScoreY", -300, ScreenHeight - 50, &s.ScoreY);
+    ReadBool(Store, "DrawShadows", &s.DrawShadows);
+    for (int p = 1; p <= 5; ++p)
+        ReadName(Store, p, &s.PlayerNames[p]);
+    return s;
+}
+
+bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
+{
+    Store.setValue("Theme1", s.Theme1 ? 1 : 0);
+    Store.setValue("Sound", s.Sound ? 1 : 0);
+    Store.setValue("Music", s.Music ? 1 : 0);
+    Store.setValue("Azimuth", DoubleToBytes(s.Azimuth));
+    Store.setValue("Elevation", DoubleToBytes(s.Elevation));
+    Store.setValue("Scale", DoubleToBytes(s.Scale));
+    Store.setValue("ScoreX", s.ScoreX);
+    Store.setValue("ScoreY", s.ScoreY);
+    Store.setValue("DrawShadows", s.DrawShadows ? 1 : 0);
+    for (int p = 1; p <= 5; ++p)
+        Store.setValue(QStringLiteral("Player%1").arg(p), s.PlayerNames[p]);
+    Store.sync();
+    if (Store.status() != QSettings::NoError) {
+        if (Error)
+            *Error = QStringLiteral("cannot write the settings file %1").arg(Store.fileName());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+// The user's preferences, kept between runs in the per-user settings store:
+// organisation "Qorv", application "Zindaro" (on Linux ~/.config/Qorv/Zindaro.conf).
+// Booleans and integers are stored as integers, the three camera doubles as their 8 raw
+// little-endian bytes (so they come back bit for bit), the player names as strings.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <array>
+
+inline constexpr int MaxNameLength = 30;
+
+struct TSettings {
+    bool Theme1 = true;
+    bool Sound = true;
+    bool Music = true;
+    double Azimuth = 0.017453292519943295;    // one degree
+    double Elevation = -1.4922565104551517;   // -85.5 degrees
+    double Scale = 0.8;
+    int ScoreX = 16;
+    int ScoreY = 150;
+    bool DrawShadows = true;
+    std::array<QString, 6> PlayerNames{"", "Player 1", "Player 2", "Player 3", "Player 4", "Player 5"}; // [1..5]
+};
+
+// Reads the store. Every value that is missing or unusable (wrong type, not finite, outside
+// the range the game keeps it in) takes its default on its own; the others are kept. A file
+// that cannot be parsed gives all defaults. FitScale, when not 0, replaces Scale whatever is
+// stored. ScreenWidth and ScreenHeight bound the score sheet position.
+TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int ScreenHeight);
+
+// Writes every value; false (and the reason in Error) when the store cannot be written.
+bool SaveSettings(QSettings& Store, const TSettings& Settings, QString* Error = nullptr);
+
+// The 8 little-endian bytes of a double, and back (nullopt-like: ok false for any other size).
+QByteArray DoubleToBytes(double Value);
+double BytesToDouble(const QByteArray& Bytes, bool* Ok);

@@ -1,0 +1,108 @@
+#include "app/ThemeLoader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+struct TThemeColumn {
+    const char* Background;
+    std::array<const char*, 6> Faces; // slots 1..6: opposite faces share a pair of slots
+    const char* ScoreSheet;
+    const char* Stone;                // nullptr: no stone strip
+    const char* Wall;
+    QColor ScoreText, ScoreText2, Floor, StatusText;
+    int ButtonScheme;
+};
+
+const TThemeColumn ClassicColumn{"back0.bmp", {"11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
+                                 "score1.bmp", nullptr, "border1.bmp",
+                                 QColor(64, 0, 0), QColor(191, 255, 255), QColor(0, 128, 0), QColor(0, 255, 255), 0};
+const TThemeColumn StoneColumn{"back1.bmp", {"21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
+                               "score2.bmp", "stone.bmp", "border2.bmp",
+                               QColor(0, 0, 0), QColor(255, 255, 255), QColor(218, 238, 251), QColor(255, 255, 0), 1};
+
+// Pictures far larger than anything the game draws are refused rather than let them eat memory.
+constexpr int MaxPictureSide = 16384;
+
+} // namespace
+
+QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Error)
+{
+    const QString path = DataPath + FileName;
+    QImageReader reader(path);
+    reader.setAllocationLimit(1024); // MB
+    QImage image;
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide)) {
+        if (Error)
+            *Error = QStringLiteral("The picture \"%1\" in the folder \"%2\" is too large.")
+                         .arg(FileName, QDir::toNativeSeparators(QFileInfo(DataPath).absolutePath()));
+        return {};
+    }
+    if (!reader.read(&image) || image.isNull() || image.width() < 1 || image.height() < 1) {
+        if (Error)
+            *Error = QStringLiteral("Cannot read the picture \"%1\" in the folder \"%2\".")
+                         .arg(FileName, QDir::toNativeSeparators(QFileInfo(DataPath).absolutePath()));
+        return {};
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage TileToScreen(const QImage& Tile, int ScreenWidth, int ScreenHeight)
+{
+    QImage screen(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter p(&screen);
+    p.fillRect(screen.rect(), QBrush(Tile)); // a texture brush repeats from (0, 0)
+    return screen;
+}
+
+QStringList ThemeFiles(bool Classic)
+{
+    const TThemeColumn& c = Classic ? ClassicColumn : StoneColumn;
+    QStringList files{c.Background};
+    for (const char* f : c.Faces)
+        files << f;
+    files << c.ScoreSheet;
+    if (c.Stone)
+        files << c.Stone;
+    files << c.Wall;
+    return files;
+}
+
+bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenWidth, int ScreenHeight, QString* Error)
+{
+    const TThemeColumn& c = Classic ? ClassicColumn : StoneColumn;
+    TTheme t;
+    t.Theme1 = Classic;
+    const QImage background = LoadPicture(DataPath, c.Background, Error);
+    if (background.isNull())
+        return false;
+    t.BackgroundBitmap = TileToScreen(background, ScreenWidth, ScreenHeight);
+    for (int slot = 1; slot <= 6; ++slot) {
+        t.FaceBitmaps[slot] = LoadPicture(DataPath, c.Faces[slot - 1], Error);
+        if (t.FaceBitmaps[slot].isNull())
+            return false;
+    }
+    t.ScoreSheetBitmap = LoadPicture(DataPath, c.ScoreSheet, Error);
+    if (t.ScoreSheetBitmap.isNull())
+        return false;
+    t.ScoreTextColor = c.ScoreText;
+    t.ScoreTextColor2 = c.ScoreText2;
+    if (c.Stone) {
+        t.StoneBitmap = LoadPicture(DataPath, c.Stone, Error);
+        if (t.StoneBitmap.isNull())
+            return false;
+    }
+    t.WallBitmap = LoadPicture(DataPath, c.Wall, Error);
+    if (t.WallBitmap.isNull())
+        return false;
+    t.FloorColor = c.Floor;
+    t.StatusTextColor = c.StatusText;
+    t.ButtonScheme = c.ButtonScheme;
+    Theme = std::move(t);
+    return true;
+}

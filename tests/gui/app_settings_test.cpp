@@ -1,0 +1,266 @@
+#include "app/LogicalScreen.h"
+#include "app/Settings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// ---- Logical screen ---------------------------------------------------------------------
+
+struct TScreenCase {
+    int DesktopWidth, DesktopHeight;
+    int Width, Height;
+    double FitScale;
+    bool Borderless;
+};
+
+class LogicalScreen : public testing::TestWithParam<TScreenCase> {};
+
+TEST_P(LogicalScreen, ChosenFromTheDesktop)
+{
+    const TScreenCase& c = GetParam();
+    const TLogicalScreen s = ChooseLogicalScreen(c.DesktopWidth, c.DesktopHeight);
+    EXPECT_EQ(s.ScreenWidth, c.Width);
+    EXPECT_EQ(s.ScreenHeight, c.Height);
+    EXPECT_DOUBLE_EQ(s.ScreenFitScale, c.FitScale);
+    EXPECT_EQ(s.Borderless, c.Borderless);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, LogicalScreen,
+                         testing::Values(TScreenCase{800, 600, 800, 600, 0, true},
+                                         TScreenCase{640, 480, 640, 480, 0.8, true},
+                                         TScreenCase{1024, 576, 1024, 576, 1.28, true},
+                                         TScreenCase{800, 599, 800, 599, 1.0, true},
+                                         TScreenCase{1024, 768, 800, 600, 0, false},
+                                         TScreenCase{1920, 1080, 800, 600, 0, false},
+                                         TScreenCase{800, 601, 800, 600, 0, false}));
+
+// ---- Settings ----------------------------------------------------------------------------
+
+class SettingsStore : public testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString File() const { return Dir.filePath("Zindaro.conf"); }
+    TSettings Load(double FitScale = 0)
+    {
+        QSettings store(File(), QSettings::IniFormat);
+        return LoadSettings(store, FitScale, 800, 600);
+    }
+    void Save(const TSettings& s)
+    {
+        QSettings store(File(), QSettings::IniFormat);
+        ASSERT_TRUE(SaveSettings(store, s));
+    }
+    void WriteRaw(const QByteArray& Text)
+    {
+        QFile f(File());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Text);
+    }
+    QByteArray ReadRaw()
+    {
+        QFile f(File());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+void ExpectDefaults(const TSettings& s)
+{
+    const TSettings d;
+    EXPECT_TRUE(s.Theme1);
+    EXPECT_TRUE(s.Sound);
+    EXPECT_TRUE(s.Music);
+    EXPECT_EQ(s.Azimuth, 0.017453292519943295);
+    EXPECT_EQ(s.Elevation, -1.4922565104551517);
+    EXPECT_EQ(s.Scale, 0.8);
+    EXPECT_EQ(s.ScoreX, 16);
+    EXPECT_EQ(s.ScoreY, 150);
+    EXPECT_TRUE(s.DrawShadows);
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_EQ(s.PlayerNames[p], QStringLiteral("Player %1").arg(p));
+}
+
+TEST_F(SettingsStore, FirstRunGivesDefaults) { ExpectDefaults(Load()); }
+
+TEST_F(SettingsStore, RoundTripIsExact)
+{
+    TSettings s;
+    s.Theme1 = false;
+    s.Sound = false;
+    s.Music = true;
+    s.Azimuth = std::nextafter(2 * 3.14159265358979323846, 0.0); // just below 2 pi
+    s.Elevation = -0.1 / 3;
+    s.Scale = 1.0 / 3 + 0.5;
+    s.ScoreX = -149;
+    s.ScoreY = 549;
+    s.DrawShadows = false;
+    s.PlayerNames = {"", "Ann", "", "Zoë ⚀", "Player 4", "B"};
+    Save(s);
+    const TSettings r = Load();
+    EXPECT_EQ(r.Theme1, s.Theme1);
+    EXPECT_EQ(r.Sound, s.Sound);
+    EXPECT_EQ(r.Music, s.Music);
+    // Bit for bit: the eight raw bytes are stored.
+    EXPECT_EQ(DoubleToBytes(r.Azimuth), DoubleToBytes(s.Azimuth));
+    EXPECT_EQ(DoubleToBytes(r.Elevation), DoubleToBytes(s.Elevation));
+    EXPECT_EQ(DoubleToBytes(r.Scale), DoubleToBytes(s.Scale));
+    EXPECT_EQ(r.ScoreX, s.ScoreX);
+    EXPECT_EQ(r.ScoreY, s.ScoreY);
+    EXPECT_EQ(r.DrawShadows, s.DrawShadows);
+    EXPECT_EQ(r.PlayerNames, s.PlayerNames);
+}
+
+TEST_F(SettingsStore, DoublesAreEightLittleEndianBytes)
+{
+    EXPECT_EQ(DoubleToBytes(1.0).toHex(), QByteArray("000000000000f03f"));
+    bool ok = true;
+    BytesToDouble(QByteArray(7, '\0'), &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(SettingsStore, NonZeroReadsTrueAndIsWrittenBackAsOne)
+{
+    WriteRaw("[General]\nTheme1=0\nSound=7\nMusic=-1\nDrawShadows=0\n");
+    TSettings s = Load();
+    EXPECT_FALSE(s.Theme1);
+    EXPECT_TRUE(s.Sound);
+    EXPECT_TRUE(s.Music);
+    EXPECT_FALSE(s.DrawShadows);
+    Save(s);
+    const QByteArray text = ReadRaw();
+    EXPECT_TRUE(text.contains("Sound=1\n")) << text.constData();
+    EXPECT_TRUE(text.contains("Music=1\n")) << text.constData();
+    EXPECT_TRUE(text.contains("Theme1=0\n")) << text.constData();
+}
+
+TEST_F(SettingsStore, FitScaleReplacesStoredScale)
+{
+    TSettings s;
+    s.Scale = 1.5;
+    Save(s);
+    EXPECT_EQ(Load(0).Scale, 1.5);
+    EXPECT_EQ(Load(0.8).Scale, 0.8);
+}
+
+// Each unusable value falls back to its default on its own; the good ones are kept.
+struct TBadValue {
+    const char* Line;
+    const char* What;
+};
+
+class BadValue : public testing::TestWithParam<TBadValue> {
+protected:
+    QTemporaryDir Dir;
+};
+
+TEST_P(BadValue, FallsBackAlone)
+{
+    // A good file with one line replaced by the bad one.
+    QByteArray text = "[General]\nTheme1=0\nSound=0\nMusic=0\nScoreX=40\nScoreY=60\nDrawShadows=0\n"
+                      "Player1=Ann\nPlayer2=Bob\nPlayer3=Cy\nPlayer4=Di\nPlayer5=Ed\n";
+    TSettings good;
+    good.Azimuth = 1.0;
+    good.Elevation = -0.5;
+    good.Scale = 1.25;
+    {
+        QSettings store(Dir.filePath("a.conf"), QSettings::IniFormat);
+        store.setValue("Azimuth", DoubleToBytes(good.Azimuth));
+        store.setValue("Elevation", DoubleToBytes(good.Elevation));
+        store.setValue("Scale", DoubleToBytes(good.Scale));
+    }
+    QFile f(Dir.filePath("a.conf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray doubles = f.readAll();
+    f.close();
+    doubles.replace("[General]\n", "");
+    text += doubles;
+    const QByteArray bad = GetParam().Line;
+    const QByteArray key = bad.left(bad.indexOf('=') + 1);
+    QList<QByteArray> lines = text.split('\n');
+    bool replaced = false;
+    for (QByteArray& line : lines)
+        if (line.startsWith(key))
+            line = bad, replaced = true;
+    if (!replaced)
+        lines.append(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join('\n') + "\n");
+    f.close();
+
+    QSettings store(Dir.filePath("a.conf"), QSettings::IniFormat);
+    const TSettings s = LoadSettings(store, 0, 800, 600);
+    const TSettings d;
+    const QString what = GetParam().What;
+    EXPECT_EQ(s.Theme1, what == "Theme1" ? d.Theme1 : false);
+    EXPECT_EQ(s.Sound, what == "Sound" ? d.Sound : false);
+    EXPECT_EQ(s.Azimuth, what == "Azimuth" ? d.Azimuth : good.Azimuth);
+    EXPECT_EQ(s.Elevation, what == "Elevation" ? d.Elevation : good.Elevation);
+    EXPECT_EQ(s.Scale, what == "Scale" ? d.Scale : good.Scale);
+    EXPECT_EQ(s.ScoreX, what == "ScoreX" ? d.ScoreX : 40);
+    EXPECT_EQ(s.ScoreY, what == "ScoreY" ? d.ScoreY : 60);
+    EXPECT_EQ(s.PlayerNames[2], what == "Player2" ? d.PlayerNames[2] : QString("Bob"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BadValue,
+    testing::Values(TBadValue{"Theme1=yes", "Theme1"}, TBadValue{"Sound=", "Sound"},
+                    TBadValue{"Sound=99999999999999999999", "Sound"},
+                    TBadValue{"Azimuth=@ByteArray(\\0\\0\\0)", "Azimuth"}, TBadValue{"Azimuth=1.0", "Azimuth"},
+                    // 7.0 radians: outside [0, 2 pi)
+                    TBadValue{"Azimuth=@ByteArray(\\0\\0\\0\\0\\0\\0\\x1c@)", "Azimuth"},
+                    // NaN
+                    TBadValue{"Elevation=@ByteArray(\\0\\0\\0\\0\\0\\0\\xf8\\x7f)", "Elevation"},
+                    // +0.1: looking from below the floor
+                    TBadValue{"Elevation=@ByteArray(\\x9a\\x99\\x99\\x99\\x99\\x99\\xb9?)", "Elevation"},
+                    // infinity
+                    TBadValue{"Scale=@ByteArray(\\0\\0\\0\\0\\0\\0\\xf0\\x7f)", "Scale"},
+                    // 3.0: beyond the zoom range
+                    TBadValue{"Scale=@ByteArray(\\0\\0\\0\\0\\0\\0\\b@)", "Scale"},
+                    TBadValue{"ScoreX=750", "ScoreX"}, TBadValue{"ScoreX=-150", "ScoreX"},
+                    TBadValue{"ScoreY=550", "ScoreY"}, TBadValue{"ScoreY=abc", "ScoreY"},
+                    TBadValue{"Player2=@ByteArray(Bob)", "Player2"}, TBadValue{"Player2=a, b", "Player2"}),
+    [](const testing::TestParamInfo<TBadValue>& info) {
+        return std::string(info.param.What) + "_" + std::to_string(info.index);
+    });
+
+TEST_F(SettingsStore, MissingValuesTakeTheirDefaultsAlone)
+{
+    WriteRaw("[General]\nSound=0\nPlayer3=Cy\n");
+    const TSettings s = Load();
+    EXPECT_FALSE(s.Sound);
+    EXPECT_TRUE(s.Music);
+    EXPECT_EQ(s.PlayerNames[3], "Cy");
+    EXPECT_EQ(s.PlayerNames[1], "Player 1");
+    EXPECT_EQ(s.Scale, 0.8);
+}
+
+TEST_F(SettingsStore, LongNamesAreCutAndEmptyNamesKept)
+{
+    WriteRaw("[General]\nPlayer1=" + QByteArray(5000, 'x') + "\nPlayer2=\n");
+    const TSettings s = Load();
+    EXPECT_EQ(s.PlayerNames[1], QString(30, 'x'));
+    EXPECT_EQ(s.PlayerNames[2], "");
+}
+
+TEST_F(SettingsStore, UnparsableFileGivesDefaults)
+{
+    WriteRaw(QByteArray("[General\n\0\0\xff\xfe=\n[[[", 16));
+    ExpectDefaults(Load());
+}
+
+TEST_F(SettingsStore, UnwritableStoreReportsFailure)
+{
+    // A folder where the file should be: not writable even for root.
+    QDir().mkpath(File());
+    QSettings store(File(), QSettings::IniFormat);
+    QString error;
+    EXPECT_FALSE(SaveSettings(store, TSettings{}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
