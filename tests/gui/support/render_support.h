@@ -1,0 +1,39 @@
+// Helpers for the rendering tests: a theme from the Data folder, the display font, a
+// game with dice placed by hand, and a scene that draws it into a frame image.
+#pragma once
+
+#include "dice/Random.h"
+#include "game/Game.h"
+#include "render/Camera.h"
+#include "render/Frame.h"
+#include "render/Theme.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+// A QGuiApplication for the whole test program (fonts and text need one).
+void EnsureGuiApplication();
+TTheme LoadTestTheme(bool Classic, const QString& DataDir);
+QFont LoadTestFont(const QString& DataDir);
+
+// A game, a camera, a theme and a frame image: everything GameFrame draws with.
+struct TRenderRig {
+    TRenderRig(bool Classic, const QString& DataDir);
+    TRandom Rng = TRandom::FromSeed(1);
+    TGame Game{Rng};
+    TCamera Camera;
+    TTheme Theme;
+    QImage BackBuffer;
+    QFont Font;
+    const QImage* Results = nullptr;
+    bool DrawShadows = true;
+
+    TScene Scene() { return TScene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, Results}; }
+    // Five fresh dice, all resting unturned on the floor at the given (X, Z) places.
+    void PlaceDice(const std::array<std::pair<double, double>, 5>& Places);
+    // Die i unturned, at rest, centred at P.
+    TDice& PlaceDie(int i, TVector3 P);
+    // Draws the current state without simulating.
+    const QImage& Draw();
+};
