@@ -77,7 +77,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     setMouseTracking(true);
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(ScreenWidth / 2, ScreenHeight / 2));
+        move(area.x() + (area.width() - ScreenWidth) / 2, area.y() + (area.height() - ScreenHeight) / 2);
     }
     FirstActivation = true;
 
