@@ -16,10 +16,18 @@
 void EnsureGuiApplication();
 TTheme LoadTestTheme(bool Classic, const QString& DataDir);
 QFont LoadTestFont(const QString& DataDir);
+// A theme of plain colours, so a probed pixel tells which surface it shows:
+// face slot k is SolidFaceColor(k), the walls SolidWallColor, the floor green (0, 128, 0).
+TTheme SolidTheme();
+QColor SolidFaceColor(int Slot);
+inline const QColor SolidWallColor(160, 80, 40);
+inline const QColor SolidBackground(10, 10, 60);
 
 // A game, a camera, a theme and a frame image: everything GameFrame draws with.
 struct TRenderRig {
     TRenderRig(bool Classic, const QString& DataDir);
+    // A rig with the plain-colour theme.
+    explicit TRenderRig(const TTheme& Theme);
     TRandom Rng = TRandom::FromSeed(1);
     TGame Game{Rng};
     TCamera Camera;
