@@ -1,0 +1,58 @@
+// Cost of the dice simulation: a whole throw from launch to rest, and one frame of
+// five dice in flight.
+#include "dice/Dice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+constexpr double FrameTime = 0.1; // 10 ms frames, in SimTime units
+
+// One throw from seed 1: set out, launch, 10 ms frames until no die moves.
+void BM_ThrowToRest(benchmark::State& State)
+{
+    TDiceSet Set;
+    int64_t Frames = 0;
+    for (auto _ : State) {
+        TRandom Rng = TRandom::FromSeed(1);
+        SetOutAllDice(Set, Rng);
+        double SimTime = 0;
+        LaunchAllDice(Set);
+        for (;;) {
+            StepAllDice(Set, SimTime);
+            ++Frames;
+            if (!AnyDieMoving(Set))
+                break;
+            SimTime += FrameTime;
+        }
+        benchmark::DoNotOptimize(Set[1].Position);
+    }
+    State.counters["frames_per_throw"] = benchmark::Counter(static_cast<double>(Frames) / State.iterations());
+}
+BENCHMARK(BM_ThrowToRest);
+
+// One frame (Step of dice 1 to 5) with all five dice in flight and spinning. Each
+// iteration first restores the dice from a snapshot, which is a plain copy of five
+// small objects.
+void BM_DieStep(benchmark::State& State)
+{
+    TDiceSet Set;
+    TRandom Rng = TRandom::FromSeed(1);
+    SetOutAllDice(Set, Rng);
+    LaunchAllDice(Set);
+    double SimTime = 0;
+    for (int Frame = 0; Frame < 10; ++Frame, SimTime += FrameTime)
+        StepAllDice(Set, SimTime);
+    std::array<TDice, 5> Snapshot{Set[1], Set[2], Set[3], Set[4], Set[5]};
+    for (auto _ : State) {
+        for (int i = 1; i <= 5; ++i)
+            Set[i] = Snapshot[i - 1];
+        StepAllDice(Set, SimTime);
+        benchmark::DoNotOptimize(Set[5].Position);
+    }
+}
+BENCHMARK(BM_DieStep);
+
+} // namespace
