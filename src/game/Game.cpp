@@ -95,6 +95,8 @@ void TGame::NextPlayer()
 
 void TGame::Throw()
 {
+    if (!DiceSet.Filled())
+        return;
     SimTime = 0;
     for (int i = 1; i <= 5; ++i)
         DiceSet[i].Launch();
@@ -116,7 +118,7 @@ void TGame::Throw()
 
 void TGame::EvaluateDice()
 {
-    if (Evaluated)
+    if (Evaluated || !DiceSet.Filled())
         return;
     std::array<int, 5> Faces{};
     for (int i = 1; i <= 5; ++i)

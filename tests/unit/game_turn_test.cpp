@@ -370,6 +370,21 @@ TEST_F(Turn, NoRowIsHoveredWhileTheDiceWait)
     EXPECT_EQ(Game.HoverRow, 0);
 }
 
+TEST(NoGameYet, EventsBeforeTheFirstGameTouchNoDice)
+{
+    TRandom Rng = TRandom::FromSeed(1);
+    TGame Game(Rng);
+    Game.GameClick([](int) { return true; });
+    Game.RollAgainClick();
+    Game.Throw();
+    Game.EvaluateDice();
+    Game.DelayTimerTimer();
+    EXPECT_FALSE(Game.SimulateDice());
+    EXPECT_FALSE(Game.DiceSet.Filled());
+    EXPECT_FALSE(Game.Evaluated);
+    EXPECT_FALSE(Game.AwaitingThrow);
+}
+
 struct TClockCase {
     const char* Name;
     uint32_t LastTick, Now;
