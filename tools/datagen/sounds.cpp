@@ -1,14 +1,73 @@
-// Placeholder sounds; replaced by the real ones.
+// The sounds of the game: three music tracks for the Data folder and the drop
+// sound that the build compiles into the program.
 #include "datagen.h"
+#include "sounds_music.h"
+#include "sounds_synth.h"
 
-#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The drop sound's fixed size: 5594 mono frames, about 0.127 s.
+constexpr int DropFrames = 5594;
+
+// A die knocking on a wooden floor: a few damped resonances of the boards, the
+// lowest bending slightly down as the knock dies, plus the hard click of the
+// die's corner.
+std::vector<int16_t> MakeDropSound()
+{
+    struct TMode {
+        double Hz, Amplitude, DecaySeconds;
+    };
+    constexpr std::array<TMode, 6> Modes{{
+        {168.0, 1.00, 0.034},
+        {402.0, 0.62, 0.026},
+        {655.0, 0.45, 0.020},
+        {1090.0, 0.30, 0.013},
+        {1730.0, 0.18, 0.008},
+        {2610.0, 0.10, 0.005},
+    }};
+    TSynthRng rng(0xD20D);
+    std::vector<double> wave(DropFrames, 0.0);
+    for (const TMode& mode : Modes) {
+        double phase = 0.0;
+        for (int i = 0; i < DropFrames; ++i) {
+            const double t = static_cast<double>(i) / SampleRate;
+            // The pitch starts 4 % high and settles within a few milliseconds.
+            phase += mode.Hz * (1.0 + 0.04 * std::exp(-t / 0.004)) / SampleRate;
+            wave[i] += mode.Amplitude * std::exp(-t / mode.DecaySeconds) * SineCycles(phase);
+        }
+    }
+    // The click: a millisecond of noise, band-limited by two one-pole filters.
+    double low = 0.0, lower = 0.0;
+    for (int i = 0; i < SampleRate / 400; ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        low += 0.45 * (rng.Range(-1.0, 1.0) - low);
+        lower += 0.45 * (low - lower);
+        wave[i] += 0.9 * std::exp(-t / 0.0007) * (low - lower);
+    }
+    // The last 12 ms fall to silence so the sound ends without a click.
+    const int fade = SampleRate * 12 / 1000;
+    for (int i = 0; i < fade; ++i)
+        wave[DropFrames - 1 - i] *= static_cast<double>(i) / fade;
+    double peak = 0.0;
+    for (double v : wave)
+        peak = std::max(peak, std::abs(v));
+    const double gain = 0.7 * 32767.0 / peak; // peak about -3 dBFS
+    std::vector<int16_t> samples(DropFrames);
+    for (int i = 0; i < DropFrames; ++i)
+        samples[i] = static_cast<int16_t>(std::lround(wave[i] * gain));
+    return samples;
+}
+
+} // namespace
 
 bool WriteSounds(const QString& DataDir, const QString& GeneratedDir)
 {
-    for (const QString& name : {DataDir + "/1.wav", DataDir + "/2.wav", DataDir + "/3.wav", GeneratedDir + "/drop.wav"}) {
-        QFile f(name);
-        if (!f.open(QIODevice::WriteOnly))
+    for (int n = 1; n <= TrackCount; ++n)
+        if (!WriteWav(DataDir + "/" + QString::number(n) + ".wav", MakeTrack(n), 2, false))
             return false;
-    }
-    return true;
+    return WriteWav(GeneratedDir + "/drop.wav", MakeDropSound(), 1, true);
 }
