@@ -208,6 +208,7 @@ bool TMainForm::LoadThemeNow(bool Classic)
 
 bool TMainForm::StartUp()
 {
+    FirstActivation = false;
     // The display face, at 16 points.
     const int fontId = QFontDatabase::addApplicationFont(DataPath + "LobsterTwo-BoldItalic.otf");
     if (fontId < 0) {

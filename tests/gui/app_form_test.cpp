@@ -1,0 +1,518 @@
+// The main window on the offscreen platform: menus, set-up screens and whole games played
+// through mouse events, with a fake clock and fixed-seed dice.
+#include "app/MainForm.h"
+#include "app/Audio.h"
+#include "controls/ImageButton.h"
+#include "controls/XiButton.h"
+#include "render/DieDraw.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Form : public testing::Test {
+public:
+    QTemporaryDir Dir;
+    uint32_t Tick = 5000;
+    std::vector<QUrl> Opened;
+    std::unique_ptr<TMainForm> F;
+
+    void Open(QSize Desktop = {1024, 768})
+    {
+        TMainFormOptions o;
+        o.DataPath = ZINDARO_DATA_DIR;
+        o.Desktop = Desktop;
+        o.SettingsFile = Dir.filePath("Zindaro.conf");
+        o.OpenUrl = [this](const QUrl& u) { Opened.push_back(u); };
+        o.TickCount = [this] { return Tick; };
+        o.RealAudio = false;
+        o.Seed = 7;
+        o.MessageBoxes = false;
+        F = std::make_unique<TMainForm>(o);
+        F->FirstActivation = false; // start-up is run here, not from the first showing
+        ASSERT_TRUE(F->StartUp()) << F->StartUpError().toStdString();
+        F->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
+    }
+
+    void Move(int X, int Y, Qt::KeyboardModifiers Mods = Qt::NoModifier, Qt::MouseButtons Buttons = Qt::NoButton)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(X, Y), F->mapToGlobal(QPointF(X, Y)), Qt::NoButton, Buttons, Mods);
+        QApplication::sendEvent(F.get(), &e);
+    }
+    // A player's click: the pointer moves there, presses and releases.
+    void Click(int X, int Y)
+    {
+        Move(X, Y);
+        QTest::mouseClick(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
+    }
+    void ClickItem(TMenuItem Item)
+    {
+        const TRect r = F->Menu.Items[Item].Rect;
+        Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    void ClickWidget(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, Qt::NoModifier, QPoint(W->width() / 2, W->height() / 2)); }
+    void MenuTick() { F->ScrTimerTimer(); }
+    // One frame of the game, 10 ms after the last.
+    void Frame()
+    {
+        Tick += 10;
+        F->GameTimerTimer();
+    }
+    void FramesUntilRest()
+    {
+        for (int i = 0; i < 20000 && (!F->Game.DiceAtRest || !F->Game.Evaluated); ++i)
+            Frame();
+        ASSERT_TRUE(F->Game.DiceAtRest);
+    }
+    QPoint DieOnScreen(int i)
+    {
+        const TVector3 p = F->Game.DiceSet[i].Position;
+        const TScreenPoint s = F->Camera.WorldToScreen(p.X, p.Y, p.Z);
+        return {s.X, s.Y};
+    }
+    QPoint RowOnSheet(int Row) { return {F->Camera.ScoreX + 100, F->Camera.ScoreY + 7 + 21 * Row + 10}; }
+};
+
+// ---- Menus -----------------------------------------------------------------------------------
+
+TEST_F(Form, OpensOnTheMainMenuWithItsItemsOnly)
+{
+    Open();
+    EXPECT_TRUE(F->ScrTimer->isActive());
+    EXPECT_FALSE(F->GameTimer->isActive());
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    for (TMenuItem i : {ClassicGameItem, ProfessionalGameItem, OptionsItem, HelpItem, AboutItem, ExitItem})
+        EXPECT_TRUE(F->Menu.Items[i].Hot) << i;
+    for (TMenuItem i : {BackItem, StartGameItem, EmailItem, WebsiteItem})
+        EXPECT_FALSE(F->Menu.Items[i].Hot) << i;
+    // The items stand centred one below the other.
+    const TRect classic = F->Menu.Items[ClassicGameItem].Rect;
+    EXPECT_EQ(classic.Top, 200);
+    EXPECT_NEAR((classic.Left + classic.Right) / 2, 400, 1);
+    EXPECT_EQ(F->Menu.Items[ExitItem].Rect.Top, 500);
+}
+
+struct TScreenCase {
+    TMenuItem Item;
+    int Screen;
+    std::vector<TMenuItem> HotItems;
+};
+
+class MenuScreens : public Form, public testing::WithParamInterface<TScreenCase> {};
+
+TEST_P(MenuScreens, EachScreenEnablesItsOwnItems)
+{
+    Open();
+    ClickItem(GetParam().Item);
+    MenuTick();
+    EXPECT_EQ(F->Menu.MenuScreen, GetParam().Screen);
+    for (int i = 0; i < MenuItemCount; ++i) {
+        const bool expected =
+            std::find(GetParam().HotItems.begin(), GetParam().HotItems.end(), i) != GetParam().HotItems.end();
+        EXPECT_EQ(F->Menu.Items[i].Hot, expected) << "item " << i;
+    }
+    ClickItem(BackItem);
+    MenuTick();
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuScreens,
+                         testing::Values(TScreenCase{ClassicGameItem, ClassicSetup, {BackItem, StartGameItem}},
+                                         TScreenCase{ProfessionalGameItem, ProfessionalSetup, {BackItem, StartGameItem}},
+                                         TScreenCase{OptionsItem, OptionsScreen, {BackItem}},
+                                         TScreenCase{AboutItem, AboutScreen, {BackItem, EmailItem, WebsiteItem}}));
+
+TEST_F(Form, SetupScreensShowTheirControls)
+{
+    Open();
+    ClickItem(ProfessionalGameItem);
+    MenuTick();
+    EXPECT_TRUE(F->PlayerBtn[2]->isVisible());
+    EXPECT_TRUE(F->PlayerNameBox[2]->isVisible());
+    EXPECT_FALSE(F->PlayerBtn[3]->isVisible());
+    EXPECT_TRUE(F->PlayerBtn[2]->Down()) << "the professional game always has player 2";
+    ClickItem(BackItem);
+    MenuTick();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_TRUE(F->PlayerBtn[n]->isVisible());
+        EXPECT_TRUE(F->PlayerAuto[n]->isVisible());
+        EXPECT_EQ(F->PlayerNameBox[n]->geometry(), QRect(344, 181 + 40 * (n - 1), 145, 30));
+    }
+    EXPECT_FALSE(F->Theme1Btn->isVisible());
+}
+
+TEST_F(Form, BackIsInertOnTheMainMenu)
+{
+    Open();
+    ClickItem(OptionsItem);
+    MenuTick();
+    const TRect back = F->Menu.Items[BackItem].Rect;
+    ClickItem(BackItem);
+    MenuTick();
+    ASSERT_EQ(F->Menu.MenuScreen, MainMenu);
+    // Where "Back" was drawn: no hand cursor, no reaction.
+    Move(back.Left + 5, back.Top + 5);
+    EXPECT_EQ(F->cursor().shape(), Qt::ArrowCursor);
+    Click(back.Left + 5, back.Top + 5);
+    MenuTick();
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    // Over an enabled item the cursor is the hand.
+    const TRect options = F->Menu.Items[OptionsItem].Rect;
+    Move(options.Left + 5, options.Top + 5);
+    EXPECT_EQ(F->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(Form, OnlyTheMiddleCopyOfATextIsClickable)
+{
+    Open();
+    const TRect r = F->Menu.Items[OptionsItem].Rect;
+    Click(r.Right, r.Bottom); // on the dark copy's extra edge
+    MenuTick();
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    Click(r.Right - 1, r.Bottom - 1);
+    MenuTick();
+    EXPECT_EQ(F->Menu.MenuScreen, OptionsScreen);
+}
+
+TEST_F(Form, PlayerChainRules)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    for (int n = 2; n <= 5; ++n)
+        ClickWidget(F->PlayerBtn[n]);
+    MenuTick();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(F->PlayerBtn[n]->Down()) << n;
+    // Unticking player 3 unticks 4 and 5 at once.
+    ClickWidget(F->PlayerBtn[3]);
+    EXPECT_FALSE(F->PlayerBtn[3]->Down());
+    EXPECT_FALSE(F->PlayerBtn[4]->Down());
+    EXPECT_FALSE(F->PlayerBtn[5]->Down());
+    // Ticking 5 while 4 is off is undone.
+    ClickWidget(F->PlayerBtn[5]);
+    MenuTick();
+    EXPECT_FALSE(F->PlayerBtn[5]->Down());
+    // Player 1 cannot be unticked.
+    ClickWidget(F->PlayerBtn[1]);
+    MenuTick();
+    EXPECT_TRUE(F->PlayerBtn[1]->Down());
+    // Computer toggles are free, even for rows that are off.
+    ClickWidget(F->PlayerAuto[5]);
+    EXPECT_TRUE(F->PlayerAuto[5]->Down());
+}
+
+TEST_F(Form, ProfessionalStartGivesTwoPlayersAndKeepsHiddenToggles)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    for (int n = 2; n <= 4; ++n)
+        ClickWidget(F->PlayerBtn[n]);
+    ClickItem(BackItem);
+    MenuTick();
+    ClickItem(ProfessionalGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    EXPECT_TRUE(F->Game.ProfessionalGame);
+    EXPECT_EQ(F->Game.PlayerCount, 2);
+    EXPECT_TRUE(F->PlayerBtn[4]->Down()) << "hidden toggles keep their states";
+    EXPECT_FALSE(F->PlayerBtn[3]->isVisible());
+    EXPECT_TRUE(F->GameTimer->isActive());
+    EXPECT_FALSE(F->ScrTimer->isActive());
+    EXPECT_TRUE(F->RollAgain->isVisible());
+    EXPECT_TRUE(F->EndGame->isVisible());
+    EXPECT_EQ(F->EndGame->y(), 600 - 110);
+}
+
+TEST_F(Form, MenuItemsDoNotReactDuringAGame)
+{
+    Open();
+    const TRect classic = F->Menu.Items[ClassicGameItem].Rect;
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    Frame();
+    ASSERT_TRUE(F->GameTimer->isActive());
+    Click((classic.Left + classic.Right) / 2, (classic.Top + classic.Bottom) / 2);
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_TRUE(F->GameTimer->isActive());
+    EXPECT_FALSE(F->ScrTimer->isActive());
+    EXPECT_FALSE(F->Game.AwaitingThrow) << "the click throws the dice instead";
+}
+
+TEST_F(Form, HelpAndAboutLinksOpen)
+{
+    Open();
+    ClickItem(HelpItem);
+    ASSERT_EQ(Opened.size(), 1u);
+    EXPECT_TRUE(Opened[0].isLocalFile());
+    EXPECT_TRUE(Opened[0].toLocalFile().endsWith("/zindarohelp.html"));
+    ClickItem(AboutItem);
+    MenuTick();
+    ClickItem(EmailItem);
+    ClickItem(WebsiteItem);
+    ASSERT_EQ(Opened.size(), 3u);
+    EXPECT_EQ(Opened[1].scheme(), "mailto");
+    EXPECT_EQ(Opened[2].scheme(), "https");
+    EXPECT_EQ(F->Menu.MenuScreen, AboutScreen);
+}
+
+TEST_F(Form, SmallerScreenMovesOnlyPlacedTexts)
+{
+    Open({640, 480});
+    EXPECT_EQ(F->ScreenWidth, 640);
+    EXPECT_EQ(F->width(), 640);
+    EXPECT_DOUBLE_EQ(F->Camera.Scale, 0.8);
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    const TRect back = F->Menu.Items[BackItem].Rect;
+    const TRect start = F->Menu.Items[StartGameItem].Rect;
+    EXPECT_EQ(back.Left, 20);
+    EXPECT_EQ(back.Bottom, 480 - 20);
+    EXPECT_EQ(start.Right, 640 - 20);
+    EXPECT_EQ(start.Bottom, 480 - 20);
+    EXPECT_EQ(F->PlayerBtn[5]->geometry().topLeft(), QPoint(208, 344)) << "controls do not move";
+    ClickItem(BackItem);
+    MenuTick();
+    EXPECT_EQ(F->Menu.Items[ExitItem].Rect.Top, 500) << "fixed heights do not move";
+}
+
+TEST_F(Form, OptionsChangeThemeShadowsAndAreSaved)
+{
+    Open();
+    ClickItem(OptionsItem);
+    MenuTick();
+    EXPECT_TRUE(F->Theme1Btn->Down());
+    EXPECT_TRUE(F->ShadowBtn->Down());
+    ClickWidget(F->Theme2Btn);
+    EXPECT_FALSE(F->Theme.Theme1);
+    EXPECT_FALSE(F->Theme1Btn->Down());
+    EXPECT_FALSE(F->Theme.StoneBitmap.isNull());
+    ClickWidget(F->Theme1Btn);
+    EXPECT_TRUE(F->Theme.Theme1);
+    EXPECT_TRUE(F->Theme.StoneBitmap.isNull()) << "Classic has no stone strip";
+    ClickWidget(F->Theme2Btn);
+    ClickWidget(F->ShadowBtn);
+    EXPECT_FALSE(F->DrawShadows);
+    F->PlayerNameBox[1]->setText("Mira");
+    ClickItem(BackItem);
+    MenuTick();
+    ClickItem(ExitItem);
+    EXPECT_FALSE(F->isVisible());
+
+    QSettings store(Dir.filePath("Zindaro.conf"), QSettings::IniFormat);
+    EXPECT_EQ(store.value("Theme1").toInt(), 0);
+    EXPECT_EQ(store.value("DrawShadows").toInt(), 0);
+    EXPECT_EQ(store.value("Player1").toString(), "Mira");
+
+    // A new window starts as the old one was left.
+    F.reset();
+    Open();
+    EXPECT_FALSE(F->Theme.Theme1);
+    EXPECT_TRUE(F->Theme2Btn->Down());
+    EXPECT_FALSE(F->ShadowBtn->Down());
+    EXPECT_FALSE(F->DrawShadows);
+    EXPECT_EQ(F->PlayerNameBox[1]->text(), "Mira");
+}
+
+// ---- Whole games through clicks --------------------------------------------------------------
+
+// Plays the current human turn: throw, hold two dice and roll again on odd turns, then record
+// the first free row.
+void PlayHumanTurn(Form& T, int Turn)
+{
+    TMainForm& f = *T.F;
+    ASSERT_TRUE(f.Game.AwaitingThrow);
+    T.Click(600, 300); // throw
+    ASSERT_FALSE(f.Game.AwaitingThrow);
+    T.FramesUntilRest();
+    if (Turn % 2 == 1) {
+        // Hold dice by clicking them; a click may catch two overlapping dice at once.
+        int held = 0;
+        for (int i = 1; i <= 5 && held < 2; ++i) {
+            if (f.Game.DiceSet[i].Held)
+                continue;
+            const QPoint p = T.DieOnScreen(i);
+            T.Click(p.x(), p.y());
+            held = f.Game.HeldCount;
+        }
+        ASSERT_GE(f.Game.HeldCount, 1);
+        if (f.Game.HeldCount <= 4) {
+            for (int i = 1; i <= 5; ++i)
+                if (f.Game.DiceSet[i].Held)
+                    EXPECT_EQ(f.Game.DiceSet[i].Position.Y, -210) << "held dice stand on the wall";
+            T.ClickWidget(f.RollAgain);
+            ASSERT_TRUE(f.Game.AwaitingThrow);
+            ASSERT_TRUE(f.Game.Rerolled);
+            T.Click(600, 300);
+            T.FramesUntilRest();
+        }
+    }
+    for (int row = 1; row <= 12; ++row) {
+        if (!f.Game.IsRowFree(row))
+            continue;
+        if (f.Game.ProfessionalGame && row == 11 && f.Game.CandidateScores[11] < 20) {
+            bool other = false;
+            for (int r = 1; r <= 12; ++r)
+                other = other || (r != 11 && f.Game.IsRowFree(r));
+            if (other)
+                continue;
+        }
+        const QPoint p = T.RowOnSheet(row);
+        T.Move(p.x(), p.y());
+        ASSERT_EQ(f.Game.HoverRow, row);
+        const int player = f.Game.CurrentPlayer;
+        const int expected = f.Game.CandidateScores[row];
+        T.Click(p.x(), p.y());
+        EXPECT_EQ(f.Game.ScoreCard.Cell[row][player], expected);
+        return;
+    }
+    FAIL() << "no free row";
+}
+
+TEST_F(Form, WholeClassicGameForOneHumanThroughClicks)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    F->PlayerNameBox[1]->setText("Solo");
+    ClickItem(StartGameItem);
+    ASSERT_EQ(F->Game.PlayerCount, 1);
+    for (int turn = 1; turn <= 12 && !F->Game.ResultsShown; ++turn) {
+        Frame();
+        PlayHumanTurn(*this, turn);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(F->Game.ResultsShown);
+    EXPECT_FALSE(F->ResultsBitmap.isNull());
+    EXPECT_FALSE(F->RollAgain->isVisible());
+    int total = 0;
+    for (int row = 1; row <= 12; ++row)
+        total += F->Game.ScoreCard.Cell[row][1];
+    EXPECT_EQ(F->Game.ScoreCard.Cell[13][1], total);
+    Frame(); // the results screen
+    Click(400, 300);
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_FALSE(F->GameTimer->isActive());
+    EXPECT_TRUE(F->ScrTimer->isActive());
+    EXPECT_TRUE(F->ResultsBitmap.isNull());
+}
+
+TEST_F(Form, WholeProfessionalGameForTwoHumans)
+{
+    Open();
+    ClickItem(ProfessionalGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    ASSERT_TRUE(F->Game.ProfessionalGame);
+    int records = 0;
+    for (int turn = 1; turn <= 12 && !F->Game.ResultsShown; ++turn, ++records) {
+        Frame();
+        EXPECT_EQ(F->Game.CurrentPlayer, (turn - 1) % 2 + 1);
+        PlayHumanTurn(*this, turn);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(records, 12);
+    ASSERT_TRUE(F->Game.ResultsShown);
+    for (int row = 1; row <= 12; ++row)
+        EXPECT_NE((F->Game.ScoreCard.Cell[row][1] == EmptyScore), (F->Game.ScoreCard.Cell[row][2] == EmptyScore))
+            << "each row belongs to exactly one player, row " << row;
+    Click(400, 300);
+    EXPECT_TRUE(F->ScrTimer->isActive());
+}
+
+TEST_F(Form, ComputerPlaysItsTurnThroughTheDelayTimer)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickWidget(F->PlayerBtn[2]);
+    ClickWidget(F->PlayerAuto[2]);
+    ClickItem(StartGameItem);
+    Frame();
+    PlayHumanTurn(*this, 2);
+    ASSERT_EQ(F->Game.CurrentPlayer, 2);
+    ASSERT_TRUE(F->DelayTimer->isActive());
+    EXPECT_EQ(F->DelayTimer->interval(), 1000);
+    // Clicks are ignored while the computer plays.
+    Click(600, 300);
+    EXPECT_TRUE(F->Game.AwaitingThrow);
+    // Fire the pacing steps by hand until the turn passes back.
+    for (int step = 0; step < 20 && F->Game.CurrentPlayer == 2; ++step) {
+        if (F->DelayTimer->isActive())
+            F->DelayTimerTimer();
+        FramesUntilRest();
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(F->Game.CurrentPlayer, 1);
+    int recorded = 0;
+    for (int row = 1; row <= 12; ++row)
+        recorded += F->Game.ScoreCard.Cell[row][2] != EmptyScore;
+    EXPECT_EQ(recorded, 1);
+}
+
+TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    Frame();
+    Click(600, 300);
+    Frame();
+    ClickWidget(F->EndGame);
+    EXPECT_TRUE(F->Game.ResultsShown);
+    EXPECT_EQ(F->ResultsBitmap.size(), QSize(F->ResultsBitmap.width(), 355));
+    EXPECT_FALSE(F->EndGame->isVisible());
+    Frame();
+    Click(10, 10);
+    EXPECT_TRUE(F->ScrTimer->isActive());
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    MenuTick();
+    // The next game starts cleanly.
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    EXPECT_TRUE(F->Game.AwaitingThrow);
+    EXPECT_EQ(F->Game.ScoreCard.Cell[13][1], 0);
+}
+
+TEST_F(Form, DraggingTurnsTheViewAndClickAfterDragIsIgnored)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    Frame();
+    const double azimuth = F->Camera.Azimuth;
+    QTest::mousePress(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+    Move(620, 300, Qt::NoModifier, Qt::LeftButton);
+    QTest::mouseRelease(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(620, 300));
+    EXPECT_NE(F->Camera.Azimuth, azimuth);
+    EXPECT_TRUE(F->Game.AwaitingThrow) << "the click that ends a drag does not throw";
+    EXPECT_FALSE(F->Mouse.MouseDragged);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
