@@ -7,6 +7,7 @@
 #include "game/Game.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,10 +28,17 @@ struct TOptions {
     std::string TraceFile;
 };
 
+const char* UsageText =
+    "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--trace FILE]\n"
+    "  --games N       games to play (default 100)\n"
+    "  --players P     computer players, 1 to 5 (default 2)\n"
+    "  --professional  the professional game: two players on one shared sheet\n"
+    "  --seed S        seed of the dice (default 1); a seed replays the same games\n"
+    "  --trace FILE    one JSON line per decision and per finished game\n";
+
 [[noreturn]] void Usage(const std::string& Problem)
 {
-    std::cerr << "zindaro-autoplay: " << Problem << "\n"
-              << "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--trace FILE]\n";
+    std::cerr << "zindaro-autoplay: " << Problem << "\n" << UsageText;
     std::exit(2);
 }
 
@@ -55,7 +63,10 @@ TOptions ParseOptions(int argc, char** argv)
                 Usage("missing value for " + Arg);
             return argv[++k];
         };
-        if (Arg == "--games") {
+        if (Arg == "--help" || Arg == "-h") {
+            std::cout << UsageText;
+            std::exit(0);
+        } else if (Arg == "--games") {
             O.Games = ParseNumber(Value(), "--games");
             if (O.Games < 0)
                 Usage("--games must not be negative");
