@@ -118,7 +118,7 @@ QImage DrawMarbleFace(int Pips)
     // Pale grey marble with soft dark veins; pips are carved hollows, dark in the
     // shadowed upper-left and catching light on their lower-right wall.
     const TRgb marble{214, 214, 210}, cloudy{186, 188, 190}, vein{118, 120, 128}, edge{112, 112, 112};
-    const TRgb carvedDark{30, 31, 35}, carvedLit{104, 104, 108};
+    const TRgb carvedDark{30, 31, 35}, carvedLit{88, 88, 92};
     const std::vector<TPip> pips = PipLayout(Pips);
     const uint32_t seed = 400 + Pips * 7;
     const double slant = 0.6 + 0.15 * Pips; // each face gets its own vein direction
