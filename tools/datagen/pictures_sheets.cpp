@@ -111,7 +111,7 @@ QFont LabelFont(const QString& Family, int PixelSize)
 void PaintLabels(QImage& Sheet, const QString& Family, QColor Ink, QColor Engrave)
 {
     const int numberAscent = QFontMetrics(LabelFont(Family, NumberPixelSize)).ascent();
-    int pixelSize = 17;
+    int pixelSize = 16;
     while (pixelSize > 10) {
         const QFontMetrics fm(LabelFont(Family, pixelSize));
         int widest = 0;

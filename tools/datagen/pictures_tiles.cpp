@@ -21,7 +21,7 @@ TRgb MenuPaper(int X, int Y, int Size)
     const double grain = HashUnit(X, Y, 13) - 0.5;
     const TRgb cream{244, 239, 224};
     const TRgb mist{230, 233, 242};
-    TRgb c = Mix(cream, mist, SmoothStep(-0.2, 0.25, cloud) * 0.5);
+    TRgb c = Mix(cream, mist, SmoothStep(-0.2, 0.25, cloud) * 0.35);
     return Lift(c, fibre * 6 + grain * 2);
 }
 
@@ -45,33 +45,41 @@ QImage DrawMenuTile()
 
 QImage DrawWoodTable()
 {
-    // Four horizontal planks, 64 px each; their gaps sit inside the tile (y 32, 96,
-    // ...) so the tile's own top and bottom rows are plank middles. Each plank has
-    // one butt joint at its own x; the grain phase jumps there and nowhere else.
-    constexpr int size = 256, plank = 64;
-    constexpr int joints[4] = {40, 170, 100, 230};
+    // Four horizontal planks, 64 px high, each made of two boards of unequal
+    // length. The gaps between planks sit inside the tile (y 32, 96, ...), so the
+    // tile's own top and bottom rows are plank middles; the board that crosses the
+    // tile's right edge continues at its left edge. Grain and figure change only
+    // at the butt joints.
+    constexpr int width = 512, height = 256, plank = 64;
+    constexpr int joints[4][2] = {{40, 300}, {170, 400}, {100, 330}, {230, 480}};
     const TRgb dark{34, 19, 10}, mid{74, 44, 24}, light{104, 66, 37};
-    return PaintImage(size, size, [&](int x, int y) {
-        const int shifted = (y + size - plank / 2) % size; // 0 at the first gap
+    return PaintImage(width, height, [&](int x, int y) {
+        const int shifted = (y + height - plank / 2) % height; // 0 at the first gap
         const int index = shifted / plank, inPlank = shifted % plank;
-        const double u = double(x) / size, v = double(y) / size;
-        const double along = double((x - joints[index] + size) % size) / size; // 0..1 from the joint
-        const double ring = WoodRing(u, v, 2, 8, 26, index * 0.37 + along * 1.7, 20 + index);
-        const double figure = TileFbm(u, v, 4, 16, 4, 30 + index);
-        const double fibre = TileFbm(u, v, 8, 128, 2, 40 + index) - 0.5;
-        const double pore = TileFbm(u, v, 32, 256, 1, 45 + index) - 0.5;
+        const int first = joints[index][0], second = joints[index][1];
+        const int fromFirst = (x - first + width) % width;
+        const int board = fromFirst < second - first ? 0 : 1;
+        const int boardStart = board == 0 ? first : second;
+        const int boardLength = board == 0 ? second - first : width - (second - first);
+        const int fromJoint = (x - boardStart + width) % width;
+        const double along = double(fromJoint) / boardLength; // 0..1 along the board
+        const uint32_t seed = 20 + 2 * index + board;
+        const double u = double(x) / width, v = double(y) / height;
+        const double ring = WoodRing(u, v, 4, 8, 26, index * 0.37 + board * 0.53 + along * 0.9, seed);
+        const double figure = TileFbm(u, v, 8, 16, 4, seed + 30);
+        const double fibre = TileFbm(u, v, 16, 128, 2, seed + 60) - 0.5;
+        const double pore = TileFbm(u, v, 64, 256, 1, seed + 90) - 0.5;
         TRgb c = Mix(mid, light, SmoothStep(0.35, 0.75, figure) * 0.8);
         c = Mix(c, dark, ring * 0.65);
-        c = Lift(c, fibre * 16 + pore * 8 + (index % 2 ? -5 : 3));
-        // Gap between planks: dark line with a soft shadow below it and a worn edge above.
+        c = Lift(c, fibre * 16 + pore * 8 + ((index + board) % 2 ? -5 : 3));
+        // Gap between planks: a dark line, the board edges either side slightly worn.
         if (inPlank == 0)
             return Mix(c, TRgb{14, 8, 4}, 0.85);
         if (inPlank == 1 || inPlank == plank - 1)
             c = c * 0.8;
-        const int fromJoint = (x - joints[index] + size) % size;
         if (fromJoint == 0)
             return Mix(c, TRgb{18, 10, 5}, 0.7);
-        if (fromJoint == 1 || fromJoint == size - 1)
+        if (fromJoint == 1 || fromJoint == boardLength - 1)
             c = c * 0.85;
         return c;
     });
@@ -79,22 +87,21 @@ QImage DrawWoodTable()
 
 QImage DrawSlateTable()
 {
-    // Dark blue-grey slate: slow clouds, cleavage streaks on a slant, fine grit.
-    constexpr int size = 256;
-    const TRgb deep{40, 45, 53}, slate{58, 65, 75}, sheen{80, 88, 99};
+    // Dark blue-grey slate: slow clouds, faint cleavage streaks on a slant, fine
+    // grit. A large tile keeps the repeat from showing on the screen.
+    constexpr int size = 512;
+    const TRgb deep{40, 45, 53}, slate{58, 65, 75}, sheen{78, 86, 97};
     return PaintImage(size, size, [&](int x, int y) {
         const double u = double(x) / size, v = double(y) / size;
-        const double cloud = TileFbm(u, v, 3, 3, 5, 50);
-        const double warp = TileFbm(u, v, 4, 4, 3, 51);
+        const double cloud = TileFbm(u, v, 4, 4, 6, 50);
+        const double warp = TileFbm(u, v, 3, 3, 4, 51);
         // A whole number of periods across the tile in both directions keeps it seamless.
-        const double streak = 0.5 + 0.5 * std::sin(TwoPi * (3 * u + 1 * v) + warp * 5);
+        const double streak = 0.5 + 0.5 * std::sin(TwoPi * (5 * u + 2 * v) + warp * 9);
         const double grit = HashUnit(x, y, 52) - 0.5;
-        // Fine lamination lines running with the streaks.
-        const double layers = TileFbm(u, v, 4, 4, 2, 53);
-        const double lamina = 0.5 + 0.5 * std::sin(TwoPi * (24 * u + 8 * v) + layers * 12);
+        const double layers = TileFbm(u, v, 16, 16, 3, 53) - 0.5;
         TRgb c = Mix(deep, slate, SmoothStep(0.25, 0.75, cloud) * 0.8);
-        c = Mix(c, sheen, std::pow(streak, 10) * 0.3);
-        return Lift(c, grit * 6 + (lamina - 0.5) * 5);
+        c = Mix(c, sheen, std::pow(streak, 14) * 0.22);
+        return Lift(c, grit * 6 + layers * 8);
     });
 }
 
