@@ -4,6 +4,7 @@
 #include "support/render_support.h"
 
 #include "render/Frame.h"
+#include "render/Sheet.h"
 
 #include <QDir>
 
@@ -78,5 +79,32 @@ std::vector<TViewCase> AllViews()
 INSTANTIATE_TEST_SUITE_P(Frames, ViewTest, testing::ValuesIn(AllViews()), [](const auto& Info) {
     return std::string(Info.param.Classic ? "Classic_" : "Stone_") + Info.param.View.Name;
 });
+
+class ResultsViewTest : public testing::TestWithParam<bool> {};
+
+TEST_P(ResultsViewTest, ResultsScreenShowsTheTable)
+{
+    TRenderRig Rig(GetParam(), ZINDARO_DATA_DIR);
+    Rig.Game.PlayerCount = 3;
+    Rig.Game.PlayerName = {"", "Ann", "Computer Bob", "Cy", "", ""};
+    for (int Row = 1; Row <= 12; ++Row)
+        for (int p = 1; p <= 3; ++p)
+            Rig.Game.ScoreCard.Cell[Row][p] = (Row * 7 + p * 3) % 40 - 5;
+    for (int p = 1; p <= 3; ++p)
+        Rig.Game.ScoreCard.Cell[13][p] = 123 * p;
+    const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font);
+    Rig.Results = &Results;
+    Rig.Game.ResultsShown = true;
+    const QImage& Frame = Rig.Draw();
+    EXPECT_EQ(Frame.pixel((800 - Results.width()) / 2 + 5, (600 - Results.height()) / 2 + 5), Results.pixel(5, 5));
+    const QString Dir = qEnvironmentVariable("ZINDARO_FRAME_DIR");
+    if (!Dir.isEmpty()) {
+        QDir().mkpath(Dir);
+        EXPECT_TRUE(SaveFramePng(Frame, QString("%1/%2-results.png").arg(Dir, GetParam() ? "classic" : "stone")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ResultsViewTest, testing::Values(true, false),
+                         [](const auto& Info) { return std::string(Info.param ? "Classic" : "Stone"); });
 
 } // namespace
