@@ -17,12 +17,19 @@ bool IsEnterKey(int Key) { return Key == Qt::Key_Return || Key == Qt::Key_Enter;
 
 bool IsDialogKey(int Key) { return IsEnterKey(Key) || Key == Qt::Key_Escape; }
 
+// Name of the one key filter a window gets, to find it again.
+const char* const DialogKeyFilterName = "TImageButtonDialogKeys";
+
 // Watches the key presses that reach a top-level window unhandled (a name box
 // ignores Enter and Escape, so they travel up to it) and offers Enter and Escape
 // to the window's image buttons.
 class TDialogKeyFilter : public QObject {
 public:
-    explicit TDialogKeyFilter(QWidget* Window) : QObject(Window) { Window->installEventFilter(this); }
+    explicit TDialogKeyFilter(QWidget* Window) : QObject(Window)
+    {
+        setObjectName(DialogKeyFilterName);
+        Window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
@@ -322,7 +329,7 @@ void TImageButton::WatchDialogKeys()
     if (!FDefault && !FCancel)
         return;
     QWidget* Window = window();
-    if (Window == this || Window->findChild<TDialogKeyFilter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (Window == this || Window->findChild<QObject*>(DialogKeyFilterName, Qt::FindDirectChildrenOnly))
         return;
     new TDialogKeyFilter(Window);
 }
