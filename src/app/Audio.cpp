@@ -64,6 +64,10 @@ void TAudio::RequestDrop()
 
 void TAudio::MusicPlayerNotify(TMusicEnd End)
 {
+    // Once given up, the player stays closed until the music is switched on again,
+    // whatever a late report says.
+    if (MusicGivenUp())
+        return;
     MusicPlayer->Close();
     if (End == TMusicEnd::Finished)
         FailuresInRow = 0;
