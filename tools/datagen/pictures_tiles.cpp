@@ -133,13 +133,17 @@ QImage DrawGraniteWall()
     return PaintImage(width, height, [&](int x, int y) {
         const double u = double(x) / width, v = double(y) / height;
         const double patch = TileFbm(u, v, 32, 4, 3, 70);
-        const double dark = TileFbm(u, v, 128, 16, 2, 71);
-        const double bright = TileFbm(u, v, 128, 16, 2, 72);
+        // Two grain lattices of unrelated sizes blended and sampled through a small
+        // periodic warp (about 3 px), so the crystals come out irregular, not square.
+        const double wu = u + (TileFbm(u, v, 64, 8, 2, 76) - 0.5) * 6.0 / width;
+        const double wv = v + (TileFbm(u, v, 64, 8, 2, 77) - 0.5) * 6.0 / height;
+        const double dark = TileFbm(wu, wv, 160, 20, 2, 71) * 0.55 + TileFbm(wu, wv, 97, 12, 2, 74) * 0.45;
+        const double bright = TileFbm(wu, wv, 151, 19, 2, 72) * 0.55 + TileFbm(wu, wv, 109, 14, 2, 75) * 0.45;
         const double grain = HashUnit(x, y, 73) - 0.5;
         TRgb c = Mix(base, feldspar, SmoothStep(0.5, 0.7, patch) * 0.7);
-        c = Mix(c, mica, SmoothStep(0.66, 0.74, dark) * 0.8);
-        c = Mix(c, quartz, SmoothStep(0.68, 0.76, bright) * 0.6);
-        c = Lift(c, grain * 14);
+        c = Mix(c, mica, SmoothStep(0.59, 0.69, dark) * 0.7);
+        c = Mix(c, quartz, SmoothStep(0.61, 0.71, bright) * 0.5);
+        c = Lift(c, grain * 12);
         const double edge = std::min(y, height - 1 - y) / 5.0;
         return c * (0.75 + 0.25 * SmoothStep(0, 1, edge));
     });
