@@ -1,0 +1,200 @@
+// The sound files the build makes: the drop sound compiled into the game and
+// the three music tracks of the Data folder.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+uint32_t U32(const QByteArray& Bytes, qsizetype At)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(Bytes[At + i]);
+    return v;
+}
+
+uint16_t U16(const QByteArray& Bytes, qsizetype At)
+{
+    return static_cast<uint16_t>(static_cast<uint8_t>(Bytes[At]) | (static_cast<uint8_t>(Bytes[At + 1]) << 8));
+}
+
+// A RIFF/WAVE file taken apart chunk by chunk.
+struct TWav {
+    uint32_t RiffSize = 0;
+    std::vector<QByteArray> ChunkIds; // in file order
+    uint32_t FmtSize = 0;
+    uint16_t Format = 0, Channels = 0, BlockAlign = 0, Bits = 0;
+    uint32_t Rate = 0, ByteRate = 0;
+    std::optional<uint32_t> FactFrames;
+    uint32_t FactSize = 0;
+    uint32_t DataSize = 0;
+    std::vector<int16_t> Samples;
+
+    double Seconds() const { return static_cast<double>(Samples.size()) / Channels / Rate; }
+};
+
+std::optional<TWav> ParseWav(const QByteArray& Bytes)
+{
+    if (Bytes.size() < 12 || Bytes.left(4) != "RIFF" || Bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    TWav wav;
+    wav.RiffSize = U32(Bytes, 4);
+    qsizetype at = 12;
+    while (at + 8 <= Bytes.size()) {
+        const QByteArray id = Bytes.mid(at, 4);
+        const uint32_t size = U32(Bytes, at + 4);
+        const qsizetype body = at + 8;
+        if (body + size > Bytes.size())
+            return std::nullopt;
+        wav.ChunkIds.push_back(id);
+        if (id == "fmt ") {
+            wav.FmtSize = size;
+            wav.Format = U16(Bytes, body);
+            wav.Channels = U16(Bytes, body + 2);
+            wav.Rate = U32(Bytes, body + 4);
+            wav.ByteRate = U32(Bytes, body + 8);
+            wav.BlockAlign = U16(Bytes, body + 12);
+            wav.Bits = U16(Bytes, body + 14);
+        } else if (id == "fact") {
+            wav.FactSize = size;
+            wav.FactFrames = U32(Bytes, body);
+        } else if (id == "data") {
+            wav.DataSize = size;
+            wav.Samples.resize(size / 2);
+            for (size_t i = 0; i < wav.Samples.size(); ++i)
+                wav.Samples[i] = static_cast<int16_t>(U16(Bytes, body + 2 * static_cast<qsizetype>(i)));
+        }
+        at = body + size + (size & 1);
+    }
+    return wav;
+}
+
+QByteArray ReadAll(const QString& Name)
+{
+    QFile file(Name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int Peak(const std::vector<int16_t>& Samples, size_t From, size_t To)
+{
+    int peak = 0;
+    for (size_t i = From; i < To; ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(Samples[i])));
+    return peak;
+}
+
+double Rms(const std::vector<int16_t>& Samples, size_t From, size_t To)
+{
+    double power = 0.0;
+    for (size_t i = From; i < To; ++i)
+        power += static_cast<double>(Samples[i]) * Samples[i];
+    return std::sqrt(power / std::max<size_t>(1, To - From));
+}
+
+// -1 dBFS of 16-bit full scale.
+constexpr int BelowFullScale = 29204;
+
+TEST(DropSound, TheResourceHasTheExactChunkLayout)
+{
+    const QByteArray bytes = ReadAll(QStringLiteral(":/drop.wav"));
+    ASSERT_EQ(bytes.size(), 11244);
+    const auto wav = ParseWav(bytes);
+    ASSERT_TRUE(wav);
+    EXPECT_EQ(wav->RiffSize, 11244u - 8u);
+    EXPECT_EQ(wav->ChunkIds, (std::vector<QByteArray>{"fmt ", "fact", "data"}));
+    EXPECT_EQ(wav->FmtSize, 16u);
+    EXPECT_EQ(wav->Format, 1) << "PCM";
+    EXPECT_EQ(wav->Channels, 1);
+    EXPECT_EQ(wav->Rate, 44100u);
+    EXPECT_EQ(wav->ByteRate, 88200u);
+    EXPECT_EQ(wav->BlockAlign, 2);
+    EXPECT_EQ(wav->Bits, 16);
+    EXPECT_EQ(wav->FactSize, 4u);
+    EXPECT_EQ(wav->FactFrames, 5594u);
+    EXPECT_EQ(wav->DataSize, 11188u);
+    EXPECT_EQ(wav->Samples.size(), 5594u);
+}
+
+TEST(DropSound, TheResourceIsTheFileTheBuildGenerated)
+{
+    const QByteArray generated = ReadAll(QStringLiteral(ZINDARO_DATA_DIR "../generated/drop.wav"));
+    ASSERT_FALSE(generated.isEmpty());
+    EXPECT_EQ(generated, ReadAll(QStringLiteral(":/drop.wav")));
+}
+
+TEST(DropSound, IsAShortKnockThatDiesAwayWithoutAClick)
+{
+    const auto wav = ParseWav(ReadAll(QStringLiteral(":/drop.wav")));
+    ASSERT_TRUE(wav);
+    const std::vector<int16_t>& s = wav->Samples;
+    const size_t ms = 44; // samples per millisecond, near enough
+    EXPECT_LT(Peak(s, 0, s.size()), BelowFullScale);
+    EXPECT_GT(Peak(s, 0, 10 * ms), 8000) << "the knock is heard at once";
+    // Damped: the first 20 ms carry far more energy than the last 20 ms.
+    EXPECT_GT(Rms(s, 0, 20 * ms), 10.0 * Rms(s, s.size() - 20 * ms, s.size()));
+    EXPECT_LE(std::abs(static_cast<int>(s.back())), 16);
+    EXPECT_LE(Peak(s, s.size() - ms, s.size()), 200);
+}
+
+class MusicTrack : public ::testing::TestWithParam<int> {
+protected:
+    static QString FileName(int Number) { return QStringLiteral(ZINDARO_DATA_DIR) + QString::number(Number) + ".wav"; }
+};
+
+TEST_P(MusicTrack, IsACalmPieceOfTheRightFormatAndLength)
+{
+    const auto wav = ParseWav(ReadAll(FileName(GetParam())));
+    ASSERT_TRUE(wav) << qPrintable(FileName(GetParam()));
+    EXPECT_EQ(wav->Format, 1);
+    EXPECT_TRUE(wav->Channels == 1 || wav->Channels == 2);
+    EXPECT_EQ(wav->Rate, 44100u);
+    EXPECT_EQ(wav->Bits, 16);
+    EXPECT_EQ(wav->BlockAlign, 2 * wav->Channels);
+    EXPECT_EQ(wav->ByteRate, 44100u * wav->BlockAlign);
+    EXPECT_GE(wav->Seconds(), 60.0);
+    EXPECT_LE(wav->Seconds(), 120.0);
+
+    const std::vector<int16_t>& s = wav->Samples;
+    EXPECT_LT(Peak(s, 0, s.size()), BelowFullScale) << "no clipping";
+    // Background music: audible but quiet, between -30 and -14 dBFS RMS.
+    const double rms = Rms(s, 0, s.size()) / 32768.0;
+    EXPECT_GT(rms, 0.03);
+    EXPECT_LT(rms, 0.2);
+}
+
+TEST_P(MusicTrack, StartsAndEndsInSilenceSoTheNextTrackJoinsWithoutAClick)
+{
+    const auto wav = ParseWav(ReadAll(FileName(GetParam())));
+    ASSERT_TRUE(wav);
+    const std::vector<int16_t>& s = wav->Samples;
+    const size_t edge = 441u * wav->Channels; // 10 ms
+    ASSERT_GT(s.size(), 2 * edge);
+    EXPECT_LE(Peak(s, 0, wav->Channels), 2);
+    EXPECT_LE(Peak(s, s.size() - wav->Channels, s.size()), 2);
+    EXPECT_LE(Peak(s, 0, edge), 64);
+    EXPECT_LE(Peak(s, s.size() - edge, s.size()), 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrack, ::testing::Values(1, 2, 3));
+
+TEST(MusicTracks, AreThreeDifferentPieces)
+{
+    std::vector<QByteArray> tracks;
+    for (int n = 1; n <= 3; ++n)
+        tracks.push_back(ReadAll(QStringLiteral(ZINDARO_DATA_DIR) + QString::number(n) + ".wav"));
+    EXPECT_NE(tracks[0], tracks[1]);
+    EXPECT_NE(tracks[0], tracks[2]);
+    EXPECT_NE(tracks[1], tracks[2]);
+}
+
+} // namespace
