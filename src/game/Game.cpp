@@ -61,6 +61,9 @@ void TGame::NewTurn()
     ThirdThrowTaken = false;
     Evaluated = false;
     DiceAtRest = false;
+    // Dice waiting for the throw score nothing yet: no candidate shows until the pointer
+    // moves over the sheet after the throw.
+    HoverRow = 0;
     if (!IsComputer[CurrentPlayer])
         SetMessage(TextClickToThrow);
 }
@@ -77,6 +80,7 @@ void TGame::ReRoll()
     Rerolled = true;
     DiceAtRest = false;
     Evaluated = false;
+    HoverRow = 0;
     SetMessage(TextClickToThrow);
 }
 

@@ -90,7 +90,7 @@ shot() {
 
 # pixel NAME X Y: "R G B" of one pixel of a shot.
 pixel() {
-  convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+  convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
 }
 
 # colours NAME: the number of distinct colours of a shot.

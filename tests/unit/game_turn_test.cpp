@@ -413,3 +413,20 @@ INSTANTIATE_TEST_SUITE_P(Ticks, Clock, testing::ValuesIn(ClockCases),
     [](const testing::TestParamInfo<TClockCase>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
+
+// The pointer rests on the row just recorded while the next player's dice are set out: the
+// waiting dice must not show a candidate there, nor after a re-roll.
+TEST_F(Turn, NewDiceClearTheHoveredRow)
+{
+    Start(2);
+    ThrowAndLand({2, 2, 3, 5, 6});
+    ClickRow(Twos);
+    ASSERT_EQ(Game.CurrentPlayer, 2);
+    EXPECT_EQ(Game.HoverRow, 0);
+    ThrowAndLand({1, 1, 3, 5, 6});
+    Hold({1});
+    Game.HoverRow = Ones;
+    Game.RollAgainClick();
+    ASSERT_TRUE(Game.Rerolled);
+    EXPECT_EQ(Game.HoverRow, 0);
+}

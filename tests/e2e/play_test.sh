@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# A player's evening, on the real program under Xvfb: set up a classic game with two people and
+# a computer, throw, hold two dice, roll again, record, watch the computer's turn, end the game,
+# read the results, return to the menu, switch to the Stone theme without shadows, exit, and find
+# everything as it was left on the next start. Screenshots go to $SHOTS when that is set.
+source "$(dirname "$0")/lib.sh" "$1"
+
+start_x 1024x768
+start_game
+WID=$(wait_window)
+sleep 1.5
+read -r WX WY WW WH < <(window_geometry "$WID")
+
+# Menu rectangles at 800 x 600 (the main items are centred, 60 pixels apart from y 200).
+MENU_X=400
+classic_game() { click $MENU_X 230; }
+options() { click $MENU_X 350; }
+exit_item() { click $MENU_X 530; }
+back() { click 60 555; }
+start_game_item() { click 700 555; }
+# Game screen: the box's floor and the score sheet rows (sheet at 16, 150).
+floor_probe() { pixel "$1" 300 470; }
+row_point() { echo 116 $((150 + 7 + 21 * $1 + 10)); }
+
+shot 01-menu
+[ "$(colours 01-menu)" -gt 500 ] || fail "blank main menu"
+
+note "classic set-up: players 2 and 3, player 3 a computer, a name"
+classic_game
+sleep 0.3
+click 220 236   # Player 2
+click 220 276   # Player 3
+click 524 276   # Player 3 is a computer
+click 420 196   # Player 1's name box
+xdotool key ctrl+a
+xdotool type --delay 30 "Ada"
+sleep 0.3
+shot 02-setup
+start_game_item
+sleep 1
+shot 03-game
+[ "$(floor_probe 03-game)" = "0 128 0" ] || fail "no green Classic floor: $(floor_probe 03-game)"
+
+# Finds the dice at rest on the screenshot NAME: centres "x y" of the bright blobs in the box.
+dice_centres() {
+  convert "$WORK/$1.png" -crop 560x480+230+40 +repage \
+    -fx '(r>0.75 && g>0.7 && b>0.6) ? 1 : 0' -morphology Close Disk:3 \
+    -define connected-components:verbose=true -define connected-components:area-threshold=60 \
+    -connected-components 8 null: 2>/dev/null |
+    awk 'NR>1 && $NF ~ /255/ {split($3,c,","); printf "%d %d\n", c[1]+230, c[2]+40}'
+}
+
+note "throw, hold two dice, roll again"
+click 600 300
+sleep 7
+shot 04-thrown
+# Click one die on the floor after another, looking again after each click (a held die moves
+# onto the wall top, above the floor, and overlapping dice may go together).
+for n in 1 2; do
+  shot "04-look-$n"
+  mapfile -t DICE < <(dice_centres "04-look-$n" | awk '$2 > 70')
+  [ "${#DICE[@]}" -ge 1 ] || fail "found no die on the floor"
+  click ${DICE[0]}
+  sleep 0.2
+done
+shot 05-held
+# Two dice stand on the wall top now: bright blobs above the floor.
+HELD=$(convert "$WORK/05-held.png" -crop 560x40+230+0 +repage -fx '(r>0.75 && g>0.7 && b>0.6) ? 1 : 0' \
+  -define connected-components:verbose=true -define connected-components:area-threshold=40 \
+  -connected-components 8 null: 2>/dev/null | awk 'NR>1 && $NF ~ /255/' | wc -l)
+[ "$HELD" -ge 2 ] || fail "$HELD dice on the wall after clicking two"
+xdotool mousemove $((WX + 68)) $((WY + 128)) click 1   # Roll Again
+sleep 0.5
+click 600 300
+sleep 7
+shot 06-second-throw
+
+note "record a row"
+read -r RX RY < <(row_point 11)
+xdotool mousemove $((WX + RX)) $((WY + RY))
+sleep 0.3
+shot 07-hover
+click $RX $RY
+sleep 0.3
+
+note "player 2 throws and records"
+click 600 300
+sleep 7
+read -r RX RY < <(row_point 11)
+click $RX $RY
+sleep 0.5
+
+note "the computer plays its turn"
+shot 08-computer-start
+sleep 20
+shot 09-computer-done
+# By now the turn has passed back to player 1 and the sheet shows Ada's column again.
+
+note "end game, results, back to the menu"
+xdotool mousemove $((WX + 68)) $((WY + 506)) click 1   # End Game
+sleep 0.5
+shot 10-results
+# The results table stands in the middle: golden paper there.
+read -r r g b < <(pixel 10-results 400 300)
+[ "$r" -gt 150 ] && [ "$g" -gt 130 ] && [ "$b" -lt 140 ] || fail "no results table in the middle: $r $g $b"
+click 400 300
+sleep 0.5
+shot 11-menu-again
+[ "$(compare -metric AE -fuzz 2% "$WORK/01-menu.png" "$WORK/11-menu-again.png" null: 2>&1 || true)" -lt 2000 ] ||
+  fail "not back on the main menu"
+
+note "options: Stone, no shadows, exit"
+options
+sleep 0.3
+click 388 284   # Stone
+click 316 404   # Draw Shadows off
+sleep 0.3
+shot 12-options
+back
+sleep 0.3
+exit_item
+wait_exit 10
+[ "$RC" = 0 ] || fail "exit status $RC after Exit"
+[ "$(ini_value Theme1)" = 0 ] || fail "Theme1=$(ini_value Theme1)"
+[ "$(ini_value DrawShadows)" = 0 ] || fail "DrawShadows=$(ini_value DrawShadows)"
+[ "$(ini_value Player1)" = Ada ] || fail "Player1=$(ini_value Player1)"
+
+note "the next start finds it all as it was left"
+start_game
+WID=$(wait_window)
+sleep 1.5
+read -r WX WY WW WH < <(window_geometry "$WID")
+options
+sleep 0.3
+shot 13-options-again
+[ "$(compare -metric AE "$WORK/12-options.png" "$WORK/13-options-again.png" null: 2>&1 || true)" -lt 50 ] ||
+  fail "the options screen differs from how it was left"
+back
+sleep 0.3
+classic_game
+sleep 0.3
+shot 14-setup-again
+start_game_item
+sleep 1
+shot 15-stone-game
+[ "$(floor_probe 15-stone-game)" = "218 238 251" ] || fail "no Stone floor: $(floor_probe 15-stone-game)"
+"$BUILD/tests/wm-close" "$WID"
+wait_exit 10
+[ "$RC" = 0 ] || fail "exit status $RC"
+echo "play test passed"
