@@ -3,6 +3,7 @@
 #include "datagen.h"
 #include "pictures_paint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>

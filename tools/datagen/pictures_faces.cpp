@@ -3,7 +3,7 @@
 // colour, which the game reads from pixel (0, 0) to outline the face.
 #include "pictures_paint.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // side by side and on top of each other join without a seam.
 #include "pictures_paint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
