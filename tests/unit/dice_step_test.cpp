@@ -188,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         TContactCase{"Edge", 0, 0.2, {0.1, -std::cos(0.2) - std::sin(0.2), std::sin(0.2) - std::cos(0.2)}},
         // On the edge of corners 3 and 7: their mean X is a rounding residue (about -1e-16),
         // and a tiny negative lever is forced to +0.1 all the same.
-        TContactCase{"EdgeTinyNegativeX", Pi / 4, 0, {0.1, -std::sqrt(2.0), 0.1}}),
+        TContactCase{"EdgeTinyNegativeX", Pi / 4, 0, {0.1, -std::sqrt(2.0), 0.1}},
+        // Turned upside down about X: rounding leaves corners 5 and 6 about 1e-16 below
+        // the other two, so only exactly equal heights count and the contact is their edge.
+        TContactCase{"UpsideDownRounding", 0, Pi, {0.1, -1, 1}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(DiceContactCornerValue, SingleLowestCornerIsTakenAlone)
