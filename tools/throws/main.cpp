@@ -236,8 +236,10 @@ void PrintJson(const TOptions& Options, TStats& Stats)
     std::string FacesJson = "[";
     for (int f = 1; f <= 6; ++f)
         FacesJson += std::to_string(Stats.Faces[f]) + (f < 6 ? "," : "]");
-    const double Chi2 = ChiSquareUniform(Stats.Faces);
-    const double PValue = ChiSquareSurvival(Chi2, 5);
+    // With no face counted there is nothing to test: both print as null.
+    const bool AnyFace = std::any_of(Stats.Faces + 1, Stats.Faces + 7, [](uint64_t n) { return n > 0; });
+    const double Chi2 = AnyFace ? ChiSquareUniform(Stats.Faces) : NAN;
+    const double PValue = AnyFace ? ChiSquareSurvival(Chi2, 5) : NAN;
     const double BouncesPerThrow = static_cast<double>(Stats.FloorBounces) / static_cast<double>(Options.Throws);
 
     std::printf("{\"throws\":%llu,\"seed\":%llu,\"dt_ms\":%s,\"settled\":%llu,\"unsettled\":%llu,\"escaped\":%llu,"
