@@ -4,7 +4,6 @@
 #include "render/Shading.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -56,14 +55,58 @@ TQuad Project(const TCamera& Camera, const std::array<TVector3, 4>& Points)
 bool FarZAtMax(double A) { return Pi / 2 < A && A < 3 * Pi / 2; }
 bool FarXAtMax(double A) { return Pi < A && A < 2 * Pi; }
 
-void DrawPair(QPainter& Painter, const TCamera& Camera, const TWallTextures& Textures,
-              std::array<TWallId, 2> Pair)
+// The two walls of a pair as one layer: face outline, face, then top, wall by wall.
+void RecordPair(TLayer& Layer, int Width, int Height, const TCamera& Camera, const TWallTextures& Textures,
+                std::array<TWallId, 2> Pair)
 {
     for (TWallId Id : Pair) {
         const TWallGeometry& Wall = WallGeometry(Id);
-        DrawWall(Painter, Camera, Wall.XWall ? *Textures.XWall : *Textures.ZWall, *Textures.Plain, Wall);
+        const QImage& Texture = Wall.XWall ? *Textures.XWall : *Textures.ZWall;
+        const TQuad Face = Project(Camera, Wall.Face);
+        const QColor Outline = Texture.isNull() ? QColor(Qt::black) : QColor(Texture.pixel(0, 0));
+        RecordQuad(Layer, Width, Height, Texture, Face, TextureCorners(Face, false), Outline);
+        const TQuad Top = Project(Camera, Wall.Top);
+        RecordTexturedPolygon(Layer, Width, Height, *Textures.Plain, Top, TextureCorners(Top, true));
     }
 }
+
+// A pair of walls looks the same until the camera, the frame size or a texture changes,
+// so its layer is kept and replayed.
+struct TPairCache {
+    std::array<double, 3> Angles{};
+    std::array<qint64, 3> Textures{};
+    QSize Frame;
+    std::array<int, 2> Screen{};
+    std::array<TWallId, 2> Pair{};
+    TLayer Layer;
+    bool Valid = false;
+};
+
+void DrawPair(QPainter& Painter, const TCamera& Camera, const TWallTextures& Textures,
+              std::array<TWallId, 2> Pair, TPairCache& Cache)
+{
+    QImage* Target = RasterTarget(Painter);
+    if (!Target) {
+        for (TWallId Id : Pair) {
+            const TWallGeometry& Wall = WallGeometry(Id);
+            DrawWall(Painter, Camera, Wall.XWall ? *Textures.XWall : *Textures.ZWall, *Textures.Plain, Wall);
+        }
+        return;
+    }
+    const std::array<double, 3> Angles{Camera.Azimuth, Camera.Elevation, Camera.Scale};
+    const std::array<qint64, 3> Keys{Textures.Plain->cacheKey(), Textures.XWall->cacheKey(),
+                                     Textures.ZWall->cacheKey()};
+    const std::array<int, 2> Screen{Camera.ScreenWidth, Camera.ScreenHeight};
+    if (!Cache.Valid || Cache.Angles != Angles || Cache.Textures != Keys || Cache.Frame != Target->size() ||
+        Cache.Screen != Screen || Cache.Pair != Pair) {
+        Cache.Layer.Clear();
+        RecordPair(Cache.Layer, Target->width(), Target->height(), Camera, Textures, Pair);
+        Cache = {Angles, Keys, Target->size(), Screen, Pair, std::move(Cache.Layer), true};
+    }
+    Cache.Layer.ReplayOnto(*Target);
+}
+
+TPairCache FarCache, NearCache;
 
 } // namespace
 
@@ -101,35 +144,33 @@ void DrawFloor(QPainter& Painter, const TCamera& Camera, QColor FloorColor)
     QPolygon Poly;
     for (TScreenPoint P : Floor)
         Poly << QPoint(P.X, P.Y);
+    // Its edges lie under the walls, so the floor needs no anti-aliasing (which costs a lot
+    // on a polygon this large).
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setPen(QPen(FloorColor, 1));
     Painter.setBrush(FloorColor);
     Painter.drawPolygon(Poly);
+    Painter.restore();
 }
 
 void DrawWall(QPainter& Painter, const TCamera& Camera, const QImage& Texture, const QImage& Plain,
               const TWallGeometry& Wall)
 {
     DrawTexturedQuad(Painter, Texture, Project(Camera, Wall.Face), false);
+    // The top's texture lies with its top edge on the longer, outer edge; the mapped
+    // parallelogram overshoots the shorter edge, so only the trapezoid is filled. (An
+    // outline of the top would lie inside the trapezoid and be covered by the picture.)
     const TQuad Top = Project(Camera, Wall.Top);
-    QPainterPath Clip;
-    Clip.setFillRule(Qt::OddEvenFill);
-    Clip.moveTo(Top[0].X, Top[0].Y);
-    for (int i = 1; i < 5; ++i)
-        Clip.lineTo(Top[i].X, Top[i].Y);
-    Painter.save();
-    Painter.setClipPath(Clip);
-    // The texture's top edge lies on the longer, outer edge; the parallelogram's
-    // overshoot past the shorter edge falls outside the clip.
-    DrawTexturedQuad(Painter, Plain, Top, true);
-    Painter.restore();
+    FillTexturedPolygon(Painter, Plain, Top, TextureCorners(Top, true));
 }
 
 void DrawFarWalls(QPainter& Painter, const TCamera& Camera, const TWallTextures& Textures)
 {
-    DrawPair(Painter, Camera, Textures, FarWalls(Camera.Azimuth));
+    DrawPair(Painter, Camera, Textures, FarWalls(Camera.Azimuth), FarCache);
 }
 
 void DrawNearWalls(QPainter& Painter, const TCamera& Camera, const TWallTextures& Textures)
 {
-    DrawPair(Painter, Camera, Textures, NearWalls(Camera.Azimuth));
+    DrawPair(Painter, Camera, Textures, NearWalls(Camera.Azimuth), NearCache);
 }

@@ -1,5 +1,7 @@
 #include "render/Shading.h"
 
+#include "render/Raster.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <QTransform>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,20 +89,107 @@ std::array<TScreenPoint, 3> TextureCorners(const TQuad& Points, bool UseLongerEd
     return {Points[0], Points[1], Points[3]};
 }
 
+namespace {
+
+// The transform that takes the picture's rectangle onto the parallelogram:
+// (0,0) -> UL, (w,0) -> UR, (0,h) -> LL, so the fourth corner is UR + LL - UL.
+QTransform PictureToQuad(const QImage& Bmp, const std::array<TScreenPoint, 3>& Corners)
+{
+    const double w = Bmp.width(), h = Bmp.height();
+    const auto [UL, UR, LL] = Corners;
+    return QTransform((UR.X - UL.X) / w, (UR.Y - UL.Y) / w, (LL.X - UL.X) / h, (LL.Y - UL.Y) / h, UL.X, UL.Y);
+}
+
+} // namespace
+
+QImage* RasterTarget(QPainter& Painter)
+{
+    auto* Image = dynamic_cast<QImage*>(Painter.device());
+    if (!CanRasterInto(Image) || !Painter.worldTransform().isIdentity() || Painter.hasClipping())
+        return nullptr;
+    return Image;
+}
+
+
+void RecordQuad(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
+                const std::array<TScreenPoint, 3>& Corners, QColor Outline)
+{
+    for (int i = 0; i + 1 < int(Points.size()); ++i)
+        RasterLine(Layer, Width, Height, QPointF(Points[i].X, Points[i].Y), QPointF(Points[i + 1].X, Points[i + 1].Y),
+                   Outline.rgb());
+    if (Bmp.isNull())
+        return;
+    const QTransform Map = PictureToQuad(Bmp, Corners);
+    if (!Map.isInvertible())
+        return; // a face seen edge-on: only its outline shows
+    const auto [UL, UR, LL] = Corners;
+    const std::array<QPointF, 4> Parallelogram{QPointF(UL.X, UL.Y), QPointF(UR.X, UR.Y),
+                                               QPointF(UR.X + LL.X - UL.X, UR.Y + LL.Y - UL.Y),
+                                               QPointF(LL.X, LL.Y)};
+    RasterTextureConvex(Layer, Width, Height, Parallelogram, Bmp, Map);
+}
+
+void RecordTexturedPolygon(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
+                           const std::array<TScreenPoint, 3>& Corners)
+{
+    if (Bmp.isNull())
+        return;
+    const QTransform Map = PictureToQuad(Bmp, Corners);
+    if (!Map.isInvertible())
+        return;
+    std::array<QPointF, 4> Polygon;
+    for (int i = 0; i < 4; ++i)
+        Polygon[i] = QPointF(Points[i].X, Points[i].Y);
+    RasterTextureConvex(Layer, Width, Height, Polygon, Bmp, Map);
+}
+
+namespace {
+
+// Records with Record into a scratch layer and replays it onto Target at once.
+template <typename TRecord>
+void DrawNow(QImage& Target, TRecord Record)
+{
+    static TLayer Scratch;
+    Scratch.Clear();
+    Record(Scratch);
+    Scratch.ReplayOnto(Target);
+}
+
+} // namespace
+
+void FillTexturedPolygon(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
+                         const std::array<TScreenPoint, 3>& Corners)
+{
+    if (Bmp.isNull())
+        return;
+    const QTransform Map = PictureToQuad(Bmp, Corners);
+    if (!Map.isInvertible())
+        return;
+    if (QImage* Target = RasterTarget(Painter)) {
+        DrawNow(*Target, [&](TLayer& L) { RecordTexturedPolygon(L, Target->width(), Target->height(), Bmp, Points, Corners); });
+        return;
+    }
+    QBrush Texture(Bmp);
+    Texture.setTransform(Map);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Texture);
+    Painter.drawPolygon(ToPolygon(Points), Qt::OddEvenFill);
+    Painter.setBrush(Qt::NoBrush);
+}
+
 void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
               const std::array<TScreenPoint, 3>& Corners, QColor Outline)
 {
+    if (QImage* Target = RasterTarget(Painter)) {
+        DrawNow(*Target, [&](TLayer& L) { RecordQuad(L, Target->width(), Target->height(), Bmp, Points, Corners, Outline); });
+        return;
+    }
     Painter.setPen(QPen(Outline, 1));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawPolyline(ToPolygon(Points));
     if (Bmp.isNull())
         return;
-    // The transform that takes the picture's rectangle onto the parallelogram:
-    // (0,0) -> UL, (w,0) -> UR, (0,h) -> LL, so the fourth corner is UR + LL - UL.
-    const double w = Bmp.width(), h = Bmp.height();
-    const auto [UL, UR, LL] = Corners;
-    const QTransform Map((UR.X - UL.X) / w, (UR.Y - UL.Y) / w, (LL.X - UL.X) / h, (LL.Y - UL.Y) / h,
-                         UL.X, UL.Y);
+    const QTransform Map = PictureToQuad(Bmp, Corners);
     if (!Map.isInvertible())
         return; // a face seen edge-on: only its outline shows
     const QTransform Saved = Painter.worldTransform();

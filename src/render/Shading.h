@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/Camera.h"
+#include "render/Raster.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,6 +30,20 @@ const QImage& ShadedCopy(const QImage& Source, double F);
 void DrawTexturedQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points, bool UseLongerEdge);
 // The three corners the picture's top-left, top-right and bottom-left go to.
 std::array<TScreenPoint, 3> TextureCorners(const TQuad& Points, bool UseLongerEdge);
+// Fills the polygon Points with Bmp mapped as by BlitQuad, without an outline: the same
+// pixels as the mapped picture clipped to the polygon, when the polygon lies inside the
+// mapped parallelogram (as the wall tops do).
+void FillTexturedPolygon(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
+                         const std::array<TScreenPoint, 3>& Corners);
 // The quad outlined in Outline, then Bmp mapped with its top-left at Corners[0].
 void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
               const std::array<TScreenPoint, 3>& Corners, QColor Outline);
+
+// The same two drawings as runs of a layer for a Width x Height frame (see Raster.h).
+void RecordQuad(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
+                const std::array<TScreenPoint, 3>& Corners, QColor Outline);
+void RecordTexturedPolygon(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
+                           const std::array<TScreenPoint, 3>& Corners);
+// The frame image Painter draws on, when layers can be replayed onto it directly (an
+// RGB32 image, no transform, no clip); otherwise null and drawing goes through Painter.
+QImage* RasterTarget(QPainter& Painter);

@@ -1,6 +1,7 @@
 #include "render/Shadows.h"
 
 #include "dice/World.h"
+#include "render/Raster.h"
 #include "render/Shading.h"
 
 #include <QPainter>
@@ -80,10 +81,21 @@ void DrawShadow(QPainter& Painter, const TDice& Die, const TCamera& Camera, QCol
     const auto Region = ShadowRegion(Die, Camera);
     if (!Region)
         return;
+    const QColor Shade = ShadowColor(FloorColor, Die.Position.Y);
+    if (QImage* Target = RasterTarget(Painter)) {
+        static TLayer Layer;
+        Layer.Clear();
+        std::vector<QPointF> Polygon;
+        for (const TScreenPoint& P : *Region)
+            Polygon.emplace_back(P.X, P.Y);
+        RasterFillConvex(Layer, Target->width(), Target->height(), Polygon, Shade.rgb());
+        Layer.ReplayOnto(*Target);
+        return;
+    }
     QPolygon Poly(int(Region->size()));
     for (int i = 0; i < int(Region->size()); ++i)
         Poly.setPoint(i, (*Region)[i].X, (*Region)[i].Y);
     Painter.setPen(Qt::NoPen);
-    Painter.setBrush(ShadowColor(FloorColor, Die.Position.Y));
+    Painter.setBrush(Shade);
     Painter.drawPolygon(Poly, Qt::OddEvenFill);
 }

@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
+#include <QStaticText>
 #include <QPainter>
 
 #include <algorithm>
@@ -75,7 +77,20 @@ QFont MakeDisplayFont(const QString& FontFile, int Points)
 
 void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
 {
-    Painter.drawText(X, Y + QFontMetrics(Painter.font()).ascent(), Text);
+    // The same few texts are drawn every frame: keep their laid-out glyphs (QStaticText
+    // puts the line's top at Y, so the baseline lies the font's ascent lower).
+    static QHash<QString, QStaticText> Laid;
+    if (Laid.size() > 1024)
+        Laid.clear();
+    const QString Key = Painter.font().key() + QChar(0) + Text;
+    auto Found = Laid.find(Key);
+    if (Found == Laid.end()) {
+        QStaticText Static(Text);
+        Static.setTextFormat(Qt::PlainText);
+        Static.setPerformanceHint(QStaticText::AggressiveCaching);
+        Found = Laid.insert(Key, Static);
+    }
+    Painter.drawStaticText(X, Y, *Found);
 }
 
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)

@@ -1,0 +1,232 @@
+#include "render/Raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int SubRows = 8;
+
+// The part [Left, Right) of one sub-row inside the polygon; empty when Left >= Right.
+struct TSpan {
+    double Left = 0, Right = 0;
+};
+
+// One polygon edge, prepared for intersecting with rows: X at height Y is X0 + (Y - Y0) * Slope.
+struct TEdge {
+    double Y0, Y1, X0, Slope;
+};
+
+std::vector<TEdge> PrepareEdges(std::span<const QPointF> Polygon)
+{
+    std::vector<TEdge> Edges;
+    const std::size_t n = Polygon.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        QPointF A = Polygon[j], B = Polygon[i];
+        if (A.y() == B.y())
+            continue; // horizontal edges never cross a sub-row
+        if (A.y() > B.y())
+            std::swap(A, B);
+        Edges.push_back({A.y(), B.y(), A.x(), (B.x() - A.x()) / (B.y() - A.y())});
+    }
+    return Edges;
+}
+
+TSpan CrossSection(const std::vector<TEdge>& Edges, double Y)
+{
+    double Left = 1e300, Right = -1e300;
+    for (const TEdge& E : Edges) {
+        if (Y < E.Y0 || Y >= E.Y1)
+            continue;
+        const double X = E.X0 + (Y - E.Y0) * E.Slope;
+        Left = std::min(Left, X);
+        Right = std::max(Right, X);
+    }
+    return Left < Right ? TSpan{Left, Right} : TSpan{};
+}
+
+[[gnu::always_inline]] inline uint32_t Blend(uint32_t Src, uint32_t Dst, uint32_t Alpha) // Alpha 0..256
+{
+    const uint32_t rb = ((Src & 0xFF00FF) * Alpha + (Dst & 0xFF00FF) * (256 - Alpha)) >> 8;
+    const uint32_t g = ((Src & 0x00FF00) * Alpha + (Dst & 0x00FF00) * (256 - Alpha)) >> 8;
+    return 0xFF000000u | (rb & 0xFF00FF) | (g & 0x00FF00);
+}
+
+// Walks the rows of a convex polygon: Paint(Row, X0, X1, Coverage) is called for each run
+// of pixels; Coverage (0..256) is null for a fully covered run.
+template <typename TPaint>
+void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
+{
+    if (Polygon.size() < 3)
+        return;
+    double Top = 1e300, Bottom = -1e300;
+    for (const QPointF& P : Polygon) {
+        Top = std::min(Top, P.y());
+        Bottom = std::max(Bottom, P.y());
+    }
+    const int Y0 = std::max(0, int(std::floor(Top))), Y1 = std::min(H - 1, int(std::ceil(Bottom)));
+    const std::vector<TEdge> Edges = PrepareEdges(Polygon);
+    std::array<TSpan, SubRows> Spans;
+    std::vector<uint16_t> Coverage(std::size_t(std::max(W, 1)));
+    for (int y = Y0; y <= Y1; ++y) {
+        double Outer0 = 1e300, Outer1 = -1e300, Inner0 = -1e300, Inner1 = 1e300;
+        int Filled = 0;
+        for (int s = 0; s < SubRows; ++s) {
+            Spans[s] = CrossSection(Edges, y + (s + 0.5) / SubRows);
+            if (Spans[s].Left >= Spans[s].Right)
+                continue;
+            ++Filled;
+            Outer0 = std::min(Outer0, Spans[s].Left);
+            Outer1 = std::max(Outer1, Spans[s].Right);
+            Inner0 = std::max(Inner0, Spans[s].Left);
+            Inner1 = std::min(Inner1, Spans[s].Right);
+        }
+        if (Filled == 0)
+            continue;
+        const int X0 = std::max(0, int(std::floor(Outer0))), X1 = std::min(W - 1, int(std::ceil(Outer1)) - 1);
+        // Pixels wholly inside every sub-row span (and every sub-row filled) are full.
+        int Full0 = X1 + 1, Full1 = X1;
+        if (Filled == SubRows && Inner0 < Inner1) {
+            Full0 = std::max(X0, int(std::ceil(Inner0)));
+            Full1 = std::min(X1, int(std::floor(Inner1)) - 1);
+        }
+        auto Partial = [&](int From, int To) { // inclusive
+            for (int x = From; x <= To; ++x) {
+                double Sum = 0;
+                for (const TSpan& S : Spans)
+                    Sum += std::max(0.0, std::min(S.Right, x + 1.0) - std::max(S.Left, double(x)));
+                Coverage[x - From] = uint16_t(std::lround(Sum * 256 / SubRows));
+            }
+            if (From <= To)
+                Paint(y, From, To, Coverage.data());
+        };
+        if (Full0 > Full1) {
+            Partial(X0, X1);
+        } else {
+            Partial(X0, Full0 - 1);
+            Paint(y, Full0, Full1, nullptr);
+            Partial(Full1 + 1, X1);
+        }
+    }
+}
+
+// Bilinear sample at texture coordinates in 16.16 fixed point (texel centres at +0.5),
+// the edge texels repeated outside the picture.
+[[gnu::always_inline]] inline uint32_t Sample(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U,
+                                              int32_t V)
+{
+    U -= 0x8000;
+    V -= 0x8000;
+    int x0 = U >> 16, y0 = V >> 16;
+    const uint32_t fx = (U >> 8) & 0xFF, fy = (V >> 8) & 0xFF;
+    int x1 = x0 + 1, y1 = y0 + 1;
+    if (unsigned(x0) >= unsigned(Tw - 1) || unsigned(y0) >= unsigned(Th - 1)) { // at the border
+        x0 = std::clamp(x0, 0, Tw - 1);
+        x1 = std::clamp(x1, 0, Tw - 1);
+        y0 = std::clamp(y0, 0, Th - 1);
+        y1 = std::clamp(y1, 0, Th - 1);
+    }
+    const uint32_t* R0 = Bits + y0 * Stride;
+    const uint32_t* R1 = Bits + y1 * Stride;
+    const uint32_t Top = Blend(R0[x1], R0[x0], fx);
+    const uint32_t Low = Blend(R1[x1], R1[x0], fx);
+    return Blend(Low, Top, fy);
+}
+
+// Appends a run; its pixels are filled by the caller through the returned pointer.
+uint32_t* AddRun(TLayer& Layer, int y, int X0, int X1, const uint16_t* Cover)
+{
+    const int n = X1 - X0 + 1;
+    const int Offset = int(Layer.Pixels.size());
+    Layer.Runs.push_back({y, X0, X1, Offset, Cover == nullptr});
+    Layer.Pixels.resize(Layer.Pixels.size() + n);
+    if (Cover) {
+        Layer.Cover.resize(Layer.Pixels.size());
+        std::copy(Cover, Cover + n, Layer.Cover.begin() + Offset);
+    }
+    return Layer.Pixels.data() + Offset;
+}
+
+} // namespace
+
+void TLayer::Clear()
+{
+    Runs.clear();
+    Pixels.clear();
+    Cover.clear();
+}
+
+void TLayer::ReplayOnto(QImage& Target) const
+{
+    for (const TRun& Run : Runs) {
+        auto* Line = reinterpret_cast<uint32_t*>(Target.scanLine(Run.Y)) + Run.X0;
+        const uint32_t* Src = Pixels.data() + Run.Offset;
+        const int n = Run.X1 - Run.X0 + 1;
+        if (Run.Full) {
+            std::copy(Src, Src + n, Line);
+            continue;
+        }
+        const uint16_t* C = Cover.data() + Run.Offset;
+        for (int i = 0; i < n; ++i)
+            Line[i] = Blend(Src[i], Line[i], C[i]);
+    }
+}
+
+bool CanRasterInto(const QImage* Image)
+{
+    return Image && (Image->format() == QImage::Format_RGB32 || Image->format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+void RasterFillConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon, QRgb Color)
+{
+    const uint32_t Src = 0xFF000000u | Color;
+    ScanConvex(Width, Height, Polygon, [&](int y, int X0, int X1, const uint16_t* Cover) {
+        uint32_t* Out = AddRun(Layer, y, X0, X1, Cover);
+        std::fill(Out, Out + (X1 - X0 + 1), Src);
+    });
+}
+
+void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon,
+                         const QImage& Texture, const QTransform& TextureToScreen)
+{
+    bool Invertible = false;
+    const QTransform Back = TextureToScreen.inverted(&Invertible);
+    if (!Invertible || Texture.isNull())
+        return;
+    const QImage Source = Texture.format() == QImage::Format_RGB32 ? Texture : Texture.convertToFormat(QImage::Format_RGB32);
+    const auto* Bits = reinterpret_cast<const uint32_t*>(Source.constBits());
+    const int Stride = int(Source.bytesPerLine() / 4), Tw = Source.width(), Th = Source.height();
+    // Texture coordinates (16.16 fixed point) of a pixel centre, stepped along the row.
+    // A face seen almost edge-on maps a pixel far across the picture: the coordinates are
+    // kept in range (the edge texels repeat out there anyway).
+    const double Limit = double(std::max(Tw, Th) + 4) * 65536;
+    const auto Fixed = [Limit](double T) { return int32_t(std::clamp(T * 65536, -Limit, Limit)); };
+    ScanConvex(Width, Height, Polygon, [&](int y, int X0, int X1, const uint16_t* Cover) {
+        uint32_t* Out = AddRun(Layer, y, X0, X1, Cover);
+        const QPointF First = Back.map(QPointF(X0 + 0.5, y + 0.5));
+        const QPointF Last = Back.map(QPointF(X1 + 0.5, y + 0.5));
+        const int n = X1 - X0 + 1;
+        const int32_t U0 = Fixed(First.x()), V0 = Fixed(First.y());
+        const int32_t Du = n > 1 ? (Fixed(Last.x()) - U0) / (n - 1) : 0;
+        const int32_t Dv = n > 1 ? (Fixed(Last.y()) - V0) / (n - 1) : 0;
+        int32_t U = U0, V = V0;
+        for (int i = 0; i < n; ++i, U += Du, V += Dv)
+            Out[i] = Sample(Bits, Stride, Tw, Th, U, V);
+    });
+}
+
+void RasterLine(TLayer& Layer, int Width, int Height, QPointF From, QPointF To, QRgb Color)
+{
+    const QPointF d = To - From;
+    const double Length = std::hypot(d.x(), d.y());
+    if (Length == 0)
+        return;
+    // A rectangle half a pixel to each side of the segment, and half a pixel past its ends.
+    const QPointF Along = d * (0.5 / Length), Across(-Along.y(), Along.x());
+    const std::array<QPointF, 4> Quad{From - Along + Across, To + Along + Across, To + Along - Across,
+                                      From - Along - Across};
+    RasterFillConvex(Layer, Width, Height, Quad, Color);
+}
