@@ -111,7 +111,8 @@ void TDice::CollideWithLaterDice()
     if (!FOwner)
         return;
     for (int i = Index + 1; i <= 5; ++i) {
-        if (!FOwner->Items[i])
+        // Empty slots and the die itself (a die whose Index was never set) are skipped.
+        if (!FOwner->Items[i] || FOwner->Items[i].get() == this)
             continue;
         TDice& O = *FOwner->Items[i];
         if (VectorLength(VectorFromTo(Position, O.Position)) >= CollisionDistance)

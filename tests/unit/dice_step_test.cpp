@@ -382,6 +382,15 @@ TEST_F(DiceStep, OnlyLaterDiceAreTested)
     EXPECT_EQ(Early.Position, TVector3{});
 }
 
+TEST_F(DiceStep, DieNeverCollidesWithItself)
+{
+    TDice& D = Set[3];
+    D.Index = 0; // not numbered: the scan of later dice reaches its own slot
+    D.Step(0);
+    EXPECT_FALSE(D.Moving);
+    EXPECT_EQ(D.Position, StartPosition(3));
+}
+
 TEST_F(DiceStep, CoincidingDiceSwapVelocitiesWithoutBeingPushed)
 {
     TDice& A = Flying(1, {50, 0, 50}, {4, 0, 0});
