@@ -61,12 +61,12 @@ void RecordPair(TLayer& Layer, int Width, int Height, const TCamera& Camera, con
 {
     for (TWallId Id : Pair) {
         const TWallGeometry& Wall = WallGeometry(Id);
-        const QImage& Texture = Wall.XWall ? *Textures.XWall : *Textures.ZWall;
+        const QImage& Texture = Wall.XWall ? Textures.XWall : Textures.ZWall;
         const TQuad Face = Project(Camera, Wall.Face);
         const QColor Outline = Texture.isNull() ? QColor(Qt::black) : QColor(Texture.pixel(0, 0));
         RecordQuad(Layer, Width, Height, Texture, Face, TextureCorners(Face, false), Outline);
         const TQuad Top = Project(Camera, Wall.Top);
-        RecordTexturedPolygon(Layer, Width, Height, *Textures.Plain, Top, TextureCorners(Top, true));
+        RecordTexturedPolygon(Layer, Width, Height, Textures.Plain, Top, TextureCorners(Top, true));
     }
 }
 
@@ -89,13 +89,13 @@ void DrawPair(QPainter& Painter, const TCamera& Camera, const TWallTextures& Tex
     if (!Target) {
         for (TWallId Id : Pair) {
             const TWallGeometry& Wall = WallGeometry(Id);
-            DrawWall(Painter, Camera, Wall.XWall ? *Textures.XWall : *Textures.ZWall, *Textures.Plain, Wall);
+            DrawWall(Painter, Camera, Wall.XWall ? Textures.XWall : Textures.ZWall, Textures.Plain, Wall);
         }
         return;
     }
     const std::array<double, 3> Angles{Camera.Azimuth, Camera.Elevation, Camera.Scale};
-    const std::array<qint64, 3> Keys{Textures.Plain->cacheKey(), Textures.XWall->cacheKey(),
-                                     Textures.ZWall->cacheKey()};
+    const std::array<qint64, 3> Keys{Textures.Plain.cacheKey(), Textures.XWall.cacheKey(),
+                                     Textures.ZWall.cacheKey()};
     const std::array<int, 2> Screen{Camera.ScreenWidth, Camera.ScreenHeight};
     if (!Cache.Valid || Cache.Angles != Angles || Cache.Textures != Keys || Cache.Frame != Target->size() ||
         Cache.Screen != Screen || Cache.Pair != Pair) {
@@ -134,8 +134,7 @@ const TWallGeometry& WallGeometry(TWallId Wall) { return Walls[static_cast<int>(
 
 TWallTextures MakeWallTextures(const QImage& WallBitmap, double Azimuth)
 {
-    return {&WallBitmap, &ShadedCopy(WallBitmap, WallShadeX(Azimuth)),
-            &ShadedCopy(WallBitmap, WallShadeZ(Azimuth))};
+    return {WallBitmap, ShadedCopy(WallBitmap, WallShadeX(Azimuth)), ShadedCopy(WallBitmap, WallShadeZ(Azimuth))};
 }
 
 void DrawFloor(QPainter& Painter, const TCamera& Camera, QColor FloorColor)

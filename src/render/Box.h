@@ -30,9 +30,7 @@ const TWallGeometry& WallGeometry(TWallId Wall);
 
 // The wall textures of one frame: shaded copies of WallBitmap for the X and Z walls.
 struct TWallTextures {
-    const QImage* Plain = nullptr;
-    const QImage* XWall = nullptr;
-    const QImage* ZWall = nullptr;
+    QImage Plain, XWall, ZWall;
 };
 TWallTextures MakeWallTextures(const QImage& WallBitmap, double Azimuth);
 

@@ -105,7 +105,7 @@ TDieFaces ComputeFaces(const TDice& Die, const TCamera& Camera, int Nearest)
 
 void DrawFace(QPainter& Painter, const TTheme& Theme, int Slot, const TQuad& Points, double F)
 {
-    const QImage& Shaded = ShadedCopy(Theme.FaceBitmaps[Slot], F);
+    const QImage Shaded = ShadedCopy(Theme.FaceBitmaps[Slot], F);
     const QColor Outline = Shaded.isNull() ? QColor(Qt::black) : QColor(Shaded.pixel(0, 0));
     // A die face under a parallel projection is a parallelogram: no longer-edge choice.
     BlitQuad(Painter, Shaded, Points, {Points[0], Points[1], Points[3]}, Outline);

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -15,8 +16,15 @@ namespace {
 void CopyBackground(TScene& Scene)
 {
     const QImage& Background = Scene.Theme.BackgroundBitmap;
+    QImage& Frame = Scene.BackBuffer;
+    if (Background.format() == QImage::Format_RGB32 && Frame.format() == QImage::Format_RGB32 &&
+        Frame.size() == Background.size() && Frame.bytesPerLine() == Background.bytesPerLine()) {
+        // Into the frame's own memory: a fresh 2 MB image every tick costs page faults.
+        std::memcpy(Frame.bits(), Background.constBits(), std::size_t(Background.sizeInBytes()));
+        return;
+    }
     if (Background.format() == QImage::Format_RGB32)
-        Scene.BackBuffer = Background;
+        Scene.BackBuffer = Background.copy();
     else
         Scene.BackBuffer = Background.convertToFormat(QImage::Format_RGB32);
     if (Scene.BackBuffer.isNull()) {

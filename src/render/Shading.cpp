@@ -66,7 +66,7 @@ void ShadeBitmap(QImage& Bmp, double F)
     }
 }
 
-const QImage& ShadedCopy(const QImage& Source, double F)
+QImage ShadedCopy(const QImage& Source, double F)
 {
     // Keyed by the picture's identity and the level; a theme change brings new keys,
     // so the cache is simply emptied when it grows past a few themes' worth.

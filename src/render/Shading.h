@@ -21,8 +21,10 @@ QColor ShadeColor(QColor Color, double F);
 // Every pixel's channels become channel * level div 255. The image is converted to RGB32.
 void ShadeBitmap(QImage& Bmp, double F);
 // A shaded copy of Source, kept in a small cache keyed by picture and level: the level is
-// an integer, so equal levels give identical pictures and the copy can be reused.
-const QImage& ShadedCopy(const QImage& Source, double F);
+// an integer, so equal levels give identical pictures and the copy can be reused. Returned
+// by value (pictures are shared, not copied), so a later trim of the cache cannot pull a
+// picture from under a caller.
+QImage ShadedCopy(const QImage& Source, double F);
 
 // Maps the whole of Bmp onto the parallelogram P0 (top-left), P1 (top-right), P3 (bottom-left);
 // with UseLongerEdge the top edge goes on the longer of P0P1 and P3P2. The outline in the

@@ -1,15 +1,16 @@
 #include "render/Sheet.h"
 
 #include "game/Game.h"
+#include "render/Shading.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
-#include <QStaticText>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -75,22 +76,87 @@ QFont MakeDisplayFont(const QString& FontFile, int Points)
     return Font;
 }
 
+namespace {
+
+// A text's anti-aliased coverage, rendered once, and where it sits relative to the
+// text's top-left point.
+struct TTextMask {
+    QImage Coverage; // Format_Alpha8
+    QPoint Offset;
+};
+
+TTextMask RenderMask(const QFont& Font, const QString& Text)
+{
+    const QFontMetrics Metrics(Font);
+    // The ink may reach past the advance (italic overhangs): take both, with a margin.
+    const QRect Ink = Metrics.boundingRect(Text)
+                          .united(QRect(0, -Metrics.ascent(), Metrics.horizontalAdvance(Text), Metrics.height()))
+                          .adjusted(-4, -2, 4, 2);
+    QImage Canvas(Ink.size(), QImage::Format_ARGB32_Premultiplied);
+    Canvas.fill(Qt::transparent);
+    {
+        QPainter Painter(&Canvas);
+        Painter.setRenderHint(QPainter::TextAntialiasing);
+        Painter.setFont(Font);
+        Painter.setPen(Qt::white);
+        Painter.drawText(-Ink.left(), -Ink.top(), Text);
+    }
+    return {Canvas.convertToFormat(QImage::Format_Alpha8), QPoint(Ink.left(), Ink.top() + Metrics.ascent())};
+}
+
+const TTextMask& MaskFor(const QFont& Font, const QString& Text)
+{
+    static QHash<QString, TTextMask> Masks;
+    if (Masks.size() > 1024)
+        Masks.clear();
+    const QString Key = Font.key() + QChar(0) + Text;
+    auto Found = Masks.find(Key);
+    if (Found == Masks.end())
+        Found = Masks.insert(Key, RenderMask(Font, Text));
+    return *Found;
+}
+
+// Colour mixed into the frame by the mask's coverage: what drawing the text there gives.
+void BlendMask(QImage& Target, const TTextMask& Mask, int X, int Y, QColor Color)
+{
+    const uint32_t r = Color.red(), g = Color.green(), b = Color.blue();
+    const int Left = X + Mask.Offset.x(), Top = Y + Mask.Offset.y();
+    for (int my = 0; my < Mask.Coverage.height(); ++my) {
+        const int ty = Top + my;
+        if (ty < 0 || ty >= Target.height())
+            continue;
+        const uchar* A = Mask.Coverage.constScanLine(my);
+        auto* Line = reinterpret_cast<uint32_t*>(Target.scanLine(ty));
+        const int From = std::max(0, -Left), To = std::min(Mask.Coverage.width(), Target.width() - Left);
+        for (int mx = From; mx < To; ++mx) {
+            const uint32_t a = A[mx];
+            if (a == 0)
+                continue;
+            uint32_t& p = Line[Left + mx];
+            if (a == 255) {
+                p = 0xFF000000u | (r << 16) | (g << 8) | b;
+                continue;
+            }
+            const uint32_t pr = (p >> 16) & 0xFF, pg = (p >> 8) & 0xFF, pb = p & 0xFF;
+            p = 0xFF000000u | ((r * a + pr * (255 - a)) / 255) << 16 | ((g * a + pg * (255 - a)) / 255) << 8 |
+                ((b * a + pb * (255 - a)) / 255);
+        }
+    }
+}
+
+} // namespace
+
 void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
 {
-    // The same few texts are drawn every frame: keep their laid-out glyphs (QStaticText
-    // puts the line's top at Y, so the baseline lies the font's ascent lower).
-    static QHash<QString, QStaticText> Laid;
-    if (Laid.size() > 1024)
-        Laid.clear();
-    const QString Key = Painter.font().key() + QChar(0) + Text;
-    auto Found = Laid.find(Key);
-    if (Found == Laid.end()) {
-        QStaticText Static(Text);
-        Static.setTextFormat(Qt::PlainText);
-        Static.setPerformanceHint(QStaticText::AggressiveCaching);
-        Found = Laid.insert(Key, Static);
+    if (Text.isEmpty())
+        return;
+    // The same few texts are drawn every frame: their coverage is rendered once and then
+    // mixed into the frame in the pen's colour.
+    if (QImage* Target = RasterTarget(Painter)) {
+        BlendMask(*Target, MaskFor(Painter.font(), Text), X, Y, Painter.pen().color());
+        return;
     }
-    Painter.drawStaticText(X, Y, *Found);
+    Painter.drawText(X, Y + QFontMetrics(Painter.font()).ascent(), Text);
 }
 
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)

@@ -73,14 +73,14 @@ TEST(ShadeBitmapTest, EmptyPictureStaysEmpty)
 TEST(ShadedCopyTest, EqualLevelsShareOnePictureAndSourceIsUntouched)
 {
     const QImage Source = Pattern(QImage::Format_RGB32);
-    const QImage& A = ShadedCopy(Source, 0.5);
-    const QImage& B = ShadedCopy(Source, 0.5001); // same level 192
-    EXPECT_EQ(&A, &B);
+    const QImage A = ShadedCopy(Source, 0.5);
+    const QImage B = ShadedCopy(Source, 0.5001); // same level 192: the same shared picture
+    EXPECT_EQ(A.constBits(), B.constBits());
     QImage Direct = Source.copy();
     ShadeBitmap(Direct, 0.5);
     EXPECT_EQ(A, Direct);
     EXPECT_EQ(Source, Pattern(QImage::Format_RGB32));
-    EXPECT_NE(&ShadedCopy(Source, 0), &A);
+    EXPECT_NE(ShadedCopy(Source, 0).constBits(), A.constBits());
 }
 
 // ---- textured quads: a picture with four coloured quarters, probed after mapping ----
