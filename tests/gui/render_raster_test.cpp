@@ -1,0 +1,193 @@
+// The scan converter's coverage, the kept wall layers and the text masks: the fast paths
+// must draw what the plain drawing would.
+#include "support/render_support.h"
+
+#include "render/Box.h"
+#include "render/Raster.h"
+#include "render/Shading.h"
+#include "render/Sheet.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+const QRgb White = 0xFFFFFFFF, Black = 0xFF000000;
+
+QImage Blank(int W = 40, int H = 40)
+{
+    QImage Image(W, H, QImage::Format_RGB32);
+    Image.fill(White);
+    return Image;
+}
+
+void Fill(QImage& Image, std::span<const QPointF> Polygon)
+{
+    TLayer Layer;
+    RasterFillConvex(Layer, Image.width(), Image.height(), Polygon, Black);
+    Layer.ReplayOnto(Image);
+}
+
+// How much black a pixel holds, 0..1.
+double Ink(const QImage& Image, int X, int Y) { return (255 - qRed(Image.pixel(X, Y))) / 255.0; }
+
+TEST(RasterTest, PixelAlignedRectangleCoversWholePixelsOnly)
+{
+    QImage Image = Blank();
+    const std::array<QPointF, 4> Rect{QPointF(10, 10), QPointF(20, 10), QPointF(20, 15), QPointF(10, 15)};
+    Fill(Image, Rect);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            EXPECT_EQ(Image.pixel(x, y), (x >= 10 && x < 20 && y >= 10 && y < 15) ? Black : White) << x << "," << y;
+}
+
+TEST(RasterTest, HalfCoveredPixelsAreHalfMixed)
+{
+    QImage Image = Blank();
+    const std::array<QPointF, 4> Rect{QPointF(10.5, 10), QPointF(20.5, 10), QPointF(20.5, 12), QPointF(10.5, 12)};
+    Fill(Image, Rect);
+    EXPECT_NEAR(Ink(Image, 10, 11), 0.5, 0.01);
+    EXPECT_EQ(Image.pixel(15, 11), Black);
+    EXPECT_NEAR(Ink(Image, 20, 11), 0.5, 0.01);
+    EXPECT_EQ(Image.pixel(21, 11), White);
+}
+
+TEST(RasterTest, TriangleInkMatchesItsArea)
+{
+    QImage Image = Blank();
+    const std::array<QPointF, 3> Triangle{QPointF(3.2, 4.7), QPointF(31.9, 9.1), QPointF(12.4, 33.3)};
+    Fill(Image, Triangle);
+    double Sum = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            Sum += Ink(Image, x, y);
+    // Area by the shoelace formula.
+    const double Area = std::abs((31.9 - 3.2) * (33.3 - 4.7) - (12.4 - 3.2) * (9.1 - 4.7)) / 2;
+    EXPECT_NEAR(Sum, Area, Area * 0.01);
+}
+
+TEST(RasterTest, ShapesPastTheFrameAreCut)
+{
+    QImage Image = Blank(20, 20);
+    const std::array<QPointF, 4> Huge{QPointF(-100, -50), QPointF(300, -40), QPointF(310, 400), QPointF(-90, 390)};
+    Fill(Image, Huge);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            EXPECT_EQ(Image.pixel(x, y), Black);
+}
+
+TEST(RasterTest, EdgeOnTextureDrawsNothing)
+{
+    QImage Image = Blank();
+    QImage Texture(4, 4, QImage::Format_RGB32);
+    Texture.fill(Qt::red);
+    TLayer Layer;
+    const std::array<QPointF, 4> Line{QPointF(5, 5), QPointF(5, 5), QPointF(5, 30), QPointF(5, 30)};
+    RasterTextureConvex(Layer, 40, 40, Line, Texture, QTransform(0, 0, 0, 25.0 / 4, 5, 5));
+    EXPECT_TRUE(Layer.Empty());
+}
+
+// ---- kept wall layers ----
+
+class WallLayerFixture : public testing::Test {
+protected:
+    TRenderRig Rig{true, ZINDARO_DATA_DIR};
+    QImage Walls()
+    {
+        QImage Frame = Rig.Theme.BackgroundBitmap.copy();
+        QPainter Painter(&Frame);
+        const TWallTextures Textures = MakeWallTextures(Rig.Theme.WallBitmap, Rig.Camera.Azimuth);
+        DrawFarWalls(Painter, Rig.Camera, Textures);
+        DrawNearWalls(Painter, Rig.Camera, Textures);
+        return Frame;
+    }
+    void Turn(double Azimuth)
+    {
+        Rig.Camera.Azimuth = Azimuth;
+        Rig.Camera.UpdateLightVector();
+    }
+};
+
+TEST_F(WallLayerFixture, KeptLayerDrawsWhatAFreshDrawingDoes)
+{
+    Turn(0.3);
+    const QImage First = Walls();
+    Turn(2.0);
+    const QImage Turned = Walls();
+    EXPECT_NE(Turned, First);
+    Turn(0.3);
+    EXPECT_EQ(Walls(), First);
+    EXPECT_EQ(Walls(), First);
+}
+
+TEST_F(WallLayerFixture, NewWallPictureIsDrawnAtOnce)
+{
+    const QImage Before = Walls();
+    QImage Other = Rig.Theme.WallBitmap.copy();
+    Other.fill(QColor(200, 30, 30));
+    Rig.Theme.WallBitmap = Other;
+    const QImage After = Walls();
+    EXPECT_NE(After, Before);
+    const TScreenPoint Top = Rig.Camera.WorldToScreen(0, FloorY + WallHeight, BoxMinZ - 20);
+    EXPECT_EQ(After.pixelColor(Top.X, Top.Y), QColor(200, 30, 30)); // tops are not shaded
+}
+
+TEST(ShadedCopyTest, WallTexturesOutliveACacheTrim)
+{
+    EnsureGuiApplication();
+    QImage Wall(8, 8, QImage::Format_RGB32);
+    Wall.fill(QColor(200, 100, 50));
+    const TWallTextures Textures = MakeWallTextures(Wall, 1.0);
+    // Enough other shaded pictures to make the cache start afresh.
+    std::vector<QImage> Others;
+    for (int i = 0; i < 12; ++i) {
+        QImage Other(2, 2, QImage::Format_RGB32);
+        Other.fill(QColor(i, i, i));
+        Others.push_back(Other);
+        for (int Level = 0; Level < 128; ++Level)
+            ShadedCopy(Other, Level / 127.0);
+    }
+    QImage Expected = Wall.copy();
+    ShadeBitmap(Expected, WallShadeX(1.0));
+    EXPECT_EQ(Textures.XWall, Expected);
+}
+
+// ---- text ----
+
+TEST(TextTest, MaskedTextSitsWherePainterTextDoes)
+{
+    EnsureGuiApplication();
+    const QFont Font = LoadTestFont(ZINDARO_DATA_DIR);
+    QImage Fast = Blank(300, 60), Plain = Blank(300, 60);
+    {
+        QPainter Painter(&Fast);
+        Painter.setFont(Font);
+        Painter.setPen(Qt::black);
+        DrawTextAt(Painter, 10, 12, "Click to quit game. -5");
+    }
+    {
+        QPainter Painter(&Plain);
+        Painter.setRenderHint(QPainter::TextAntialiasing);
+        Painter.setFont(Font);
+        Painter.setPen(Qt::black);
+        Painter.drawText(10, 12 + QFontMetrics(Font).ascent(), "Click to quit game. -5");
+    }
+    QRect FastInk, PlainInk;
+    int Solid = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 300; ++x) {
+            if (Fast.pixel(x, y) != White)
+                FastInk |= QRect(x, y, 1, 1);
+            if (Plain.pixel(x, y) != White)
+                PlainInk |= QRect(x, y, 1, 1);
+            Solid += Fast.pixel(x, y) == Black;
+        }
+    EXPECT_EQ(FastInk, PlainInk);
+    EXPECT_GT(Solid, 100); // stroke centres take the pen's colour exactly
+}
+
+} // namespace
