@@ -1,0 +1,116 @@
+// The two themes: each fills every picture and colour of its column from the Data folder.
+#include "app/ThemeLoader.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DataPath = ZINDARO_DATA_DIR;
+
+QImage Picture(const QString& File)
+{
+    QString error;
+    return LoadPicture(DataPath, File, &error);
+}
+
+struct TThemeCase {
+    bool Classic;
+    const char* Background;
+    std::array<const char*, 7> Faces; // by slot
+    const char* Sheet;
+    const char* Wall;
+    const char* Stone; // nullptr: none
+    QColor ScoreText, ScoreText2, Floor, Status;
+    int Scheme;
+};
+
+class ThemeColumn : public testing::TestWithParam<TThemeCase> {};
+
+TEST_P(ThemeColumn, SetsEveryPictureAndColour)
+{
+    const TThemeCase& c = GetParam();
+    TTheme t;
+    QString error;
+    ASSERT_TRUE(LoadTheme(t, c.Classic, DataPath, 800, 600, &error)) << error.toStdString();
+    EXPECT_EQ(t.Theme1, c.Classic);
+    EXPECT_EQ(t.BackgroundBitmap.size(), QSize(800, 600));
+    EXPECT_EQ(t.BackgroundBitmap.copy(0, 0, 64, 64), Picture(c.Background).copy(0, 0, 64, 64));
+    // Opposite faces share a pair of slots: 1/6, 2/5, 3/4 pips.
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_EQ(t.FaceBitmaps[slot], Picture(c.Faces[slot])) << "slot " << slot;
+    EXPECT_EQ(t.ScoreSheetBitmap, Picture(c.Sheet));
+    EXPECT_EQ(t.WallBitmap, Picture(c.Wall));
+    if (c.Stone)
+        EXPECT_EQ(t.StoneBitmap, Picture(c.Stone));
+    else
+        EXPECT_TRUE(t.StoneBitmap.isNull());
+    EXPECT_EQ(t.ScoreTextColor, c.ScoreText);
+    EXPECT_EQ(t.ScoreTextColor2, c.ScoreText2);
+    EXPECT_EQ(t.FloorColor, c.Floor);
+    EXPECT_EQ(t.StatusTextColor, c.Status);
+    EXPECT_EQ(t.ButtonScheme, c.Scheme);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, ThemeColumn,
+    testing::Values(TThemeCase{true, "back0.bmp", {"", "11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
+                               "score1.bmp", "border1.bmp", nullptr, QColor(64, 0, 0), QColor(191, 255, 255),
+                               QColor(0, 128, 0), QColor(0, 255, 255), 0},
+                    TThemeCase{false, "back1.bmp", {"", "21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
+                               "score2.bmp", "border2.bmp", "stone.bmp", QColor(0, 0, 0), QColor(255, 255, 255),
+                               QColor(218, 238, 251), QColor(255, 255, 0), 1}),
+    [](const testing::TestParamInfo<TThemeCase>& i) { return std::string(i.param.Classic ? "Classic" : "Stone"); });
+
+TEST(Themes, StoneThenClassicLeavesNoStoneStrip)
+{
+    TTheme t;
+    QString error;
+    ASSERT_TRUE(LoadTheme(t, false, DataPath, 800, 600, &error));
+    ASSERT_FALSE(t.StoneBitmap.isNull());
+    ASSERT_TRUE(LoadTheme(t, true, DataPath, 800, 600, &error));
+    EXPECT_TRUE(t.StoneBitmap.isNull());
+    EXPECT_EQ(t.FloorColor, QColor(0, 128, 0));
+}
+
+TEST(Themes, AMissingPictureLeavesTheThemeAsItWasAndNamesTheFile)
+{
+    QTemporaryDir dir;
+    for (const QString& f : ThemeFiles(false))
+        ASSERT_TRUE(QFile::copy(DataPath + f, dir.filePath(f)));
+    QFile::remove(dir.filePath("24.bmp"));
+    TTheme t;
+    QString error;
+    ASSERT_TRUE(LoadTheme(t, true, DataPath, 800, 600, &error));
+    EXPECT_FALSE(LoadTheme(t, false, dir.path() + "/", 800, 600, &error));
+    EXPECT_TRUE(t.Theme1);
+    EXPECT_EQ(t.FloorColor, QColor(0, 128, 0));
+    EXPECT_TRUE(error.contains("24.bmp")) << error.toStdString();
+    EXPECT_TRUE(error.contains(dir.path())) << error.toStdString();
+}
+
+// Tiling repeats the picture from the top-left corner and cuts it at the screen's edges.
+TEST(Themes, TilingRepeatsFromTheCorner)
+{
+    QImage tile(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            tile.setPixel(x, y, qRgb(x * 50, y * 100, 7));
+    const QImage screen = TileToScreen(tile, 8, 5);
+    ASSERT_EQ(screen.size(), QSize(8, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(screen.pixel(x, y), tile.pixel(x % 3, y % 2)) << x << "," << y;
+    const QImage big = TileToScreen(QImage(1000, 700, QImage::Format_RGB32), 800, 600);
+    EXPECT_EQ(big.size(), QSize(800, 600));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
