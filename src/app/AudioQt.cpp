@@ -1,6 +1,8 @@
 #include "app/AudioQt.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -101,6 +103,17 @@ TQtDropPlayer::TQtDropPlayer(std::function<int64_t()> Now) : NowMs(Now ? std::mo
     });
     Effect.setVolume(0.7f);
     Effect.setSource(QUrl(QStringLiteral("qrc:/drop.wav")));
+}
+
+TQtDropPlayer::~TQtDropPlayer()
+{
+    // Qt 6.4's shared sample cache deadlocks at program exit when a sound is still
+    // loading then (its loader thread and its destructor wait for each other). The
+    // load takes milliseconds, so it can only be caught by a very short run, but
+    // then the program would never end: let the load finish first.
+    const QDeadlineTimer guard(3000);
+    while (Effect.status() == QSoundEffect::Loading && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 void TQtDropPlayer::Play()

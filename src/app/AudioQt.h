@@ -54,6 +54,7 @@ public:
 
     // NowMs is a millisecond clock; by default a monotonic one.
     explicit TQtDropPlayer(std::function<int64_t()> NowMs = {});
+    ~TQtDropPlayer() override;
 
     void Play() override;
     bool IsPlaying() const override;
