@@ -21,13 +21,14 @@ std::vector<int16_t> MakeDropSound()
     struct TMode {
         double Hz, Amplitude, DecaySeconds;
     };
-    constexpr std::array<TMode, 6> Modes{{
+    constexpr std::array<TMode, 7> Modes{{
         {168.0, 1.00, 0.034},
         {402.0, 0.62, 0.026},
         {655.0, 0.45, 0.020},
         {1090.0, 0.30, 0.013},
         {1730.0, 0.18, 0.008},
         {2610.0, 0.10, 0.005},
+        {3840.0, 0.08, 0.003},
     }};
     TSynthRng rng(0xD20D);
     std::vector<double> wave(DropFrames, 0.0);
@@ -40,13 +41,14 @@ std::vector<int16_t> MakeDropSound()
             wave[i] += mode.Amplitude * std::exp(-t / mode.DecaySeconds) * SineCycles(phase);
         }
     }
-    // The click: a millisecond of noise, band-limited by two one-pole filters.
-    double low = 0.0, lower = 0.0;
-    for (int i = 0; i < SampleRate / 400; ++i) {
+    // The click of the die's corner: a millisecond of noise with its lowest part
+    // taken away (white noise less a one-pole low-pass of itself).
+    double low = 0.0;
+    for (int i = 0; i < SampleRate / 1000; ++i) {
         const double t = static_cast<double>(i) / SampleRate;
-        low += 0.45 * (rng.Range(-1.0, 1.0) - low);
-        lower += 0.45 * (low - lower);
-        wave[i] += 0.9 * std::exp(-t / 0.0007) * (low - lower);
+        const double white = rng.Range(-1.0, 1.0);
+        low += 0.3 * (white - low);
+        wave[i] += 1.2 * std::exp(-t / 0.0004) * (white - low);
     }
     // The last 12 ms fall to silence so the sound ends without a click.
     const int fade = SampleRate * 12 / 1000;
