@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <vector>
 
 namespace {
 
@@ -68,8 +70,12 @@ std::vector<int16_t> MakeDropSound()
 
 bool WriteSounds(const QString& DataDir, const QString& GeneratedDir)
 {
+    // The pieces are independent, so they are made side by side.
+    std::vector<std::future<std::vector<int16_t>>> tracks;
     for (int n = 1; n <= TrackCount; ++n)
-        if (!WriteWav(DataDir + "/" + QString::number(n) + ".wav", MakeTrack(n), 2, false))
+        tracks.push_back(std::async(std::launch::async, MakeTrack, n));
+    for (int n = 1; n <= TrackCount; ++n)
+        if (!WriteWav(DataDir + "/" + QString::number(n) + ".wav", tracks[n - 1].get(), 2, false))
             return false;
     return WriteWav(GeneratedDir + "/drop.wav", MakeDropSound(), 1, true);
 }
