@@ -222,6 +222,9 @@ public:
         const TMelody variedA = Ornament(Rng, themeA);
         int bar = 0;
         for (char section : Piece.Plan) {
+            // The intro and the ending are a little softer, the B part a little fuller.
+            Level = section == 'I' || section == 'O' ? 0.85 : section == 'B' ? 1.05 : 1.0;
+            Contrast = section == 'B';
             switch (section) {
             case 'I':
                 Backing(bar, {Piece.A[0], Piece.A[7]});
@@ -284,7 +287,7 @@ private:
                 continue;
             const double beat = BarBeat(Bar) + note.Beat;
             const bool downbeat = std::fmod(note.Beat, Piece.Beats) == 0.0;
-            const double velocity = (downbeat ? 0.85 : 0.72) + Rng.Range(-0.05, 0.05);
+            const double velocity = Level * ((downbeat ? 0.85 : 0.72) + Rng.Range(-0.05, 0.05));
             // Legato: each note lasts its written length less a breath.
             const double length = note.Beats * BeatSeconds * 0.94;
             RenderNote(Mix, Voice,
@@ -313,7 +316,8 @@ private:
     void Pad(int Bar, int Degree, double Beats)
     {
         const TVoicing voice{TInstrument::Pad, 0.032, 0.0, 0.0, 0.6};
-        RenderPadChord(Mix, voice, Time(BarBeat(Bar)) - 0.15, Beats * BeatSeconds + 0.3, Voicing(Piece, Degree, 55), 0.8);
+        RenderPadChord(Mix, voice, Time(BarBeat(Bar)) - 0.15, Beats * BeatSeconds + 0.3, Voicing(Piece, Degree, 55),
+                       0.8 * Level);
     }
 
     int BassRoot(int Degree) const
@@ -352,14 +356,15 @@ private:
             const TVoicing voice{TInstrument::EPiano, 0.075, -0.3, 0.0, 0.35};
             const std::vector<int> chord = Voicing(Piece, Degree, 53);
             // A gently rolled chord on one, and now and then a softer one later in the bar.
-            const double second = std::array<double, 3>{0.0, 2.5, 3.0}[Rng.Below(3)];
+            const double second = Contrast ? std::array<double, 3>{2.0, 2.5, 2.5}[Rng.Below(3)]
+                                           : std::array<double, 3>{0.0, 2.5, 3.0}[Rng.Below(3)];
             for (size_t k = 0; k < chord.size(); ++k)
                 RenderNote(Mix, voice, {Time(start) + 0.035 * k + Loose(), (second > 0 ? second : 4.0) * BeatSeconds,
-                                        static_cast<double>(chord[k]), 0.55});
+                                        static_cast<double>(chord[k]), 0.55 * Level});
             if (second > 0)
                 for (size_t k = 1; k < chord.size(); ++k)
                     RenderNote(Mix, voice, {Time(start + second) + 0.03 * k + Loose(), (4.0 - second) * BeatSeconds,
-                                            static_cast<double>(chord[k]), 0.38});
+                                            static_cast<double>(chord[k]), 0.38 * Level});
             break;
         }
         case TAccompaniment::WaltzArpeggio: {
@@ -367,20 +372,25 @@ private:
             std::vector<int> tones = Voicing(Piece, Degree, 50);
             tones.push_back(tones[0] + 12);
             tones.push_back(tones[1] + 12);
-            // Six quavers: up through the chord and back down a little.
-            constexpr std::array<int, 6> order{0, 2, 3, 4, 5, 3};
+            // Six quavers: up through the chord and back down a little; in the B part
+            // a rocking figure instead.
+            constexpr std::array<int, 6> rising{0, 2, 3, 4, 5, 3};
+            constexpr std::array<int, 6> rocking{0, 3, 2, 4, 3, 2};
+            const auto& order = Contrast ? rocking : rising;
             for (int k = 0; k < 6; ++k)
                 RenderNote(Mix, voice, {Time(start + 0.5 * k) + Loose(), 1.2 * BeatSeconds,
-                                        static_cast<double>(tones[order[k]]), k == 0 ? 0.62 : 0.45});
+                                        static_cast<double>(tones[order[k]]), Level * (k == 0 ? 0.62 : 0.45)});
             break;
         }
         case TAccompaniment::SlowArpeggio: {
             const TVoicing voice{TInstrument::Harp, 0.08, 0.35, 0.1, 0.5};
             const std::vector<int> tones = Voicing(Piece, Degree, 57);
-            constexpr std::array<int, 4> order{0, 2, 1, 3};
+            constexpr std::array<int, 4> broken{0, 2, 1, 3};
+            constexpr std::array<int, 4> rising{0, 1, 2, 3};
+            const auto& order = Contrast ? rising : broken;
             for (int k = 0; k < 4; ++k)
                 RenderNote(Mix, voice, {Time(start + k) + Loose(), 2.0 * BeatSeconds,
-                                        static_cast<double>(tones[order[k]]), k == 0 ? 0.55 : 0.4});
+                                        static_cast<double>(tones[order[k]]), Level * (k == 0 ? 0.55 : 0.4)});
             break;
         }
         }
@@ -403,6 +413,8 @@ private:
     TMix& Mix;
     TSynthRng Rng;
     double BeatSeconds;
+    double Level = 1.0; // loudness of the current section
+    bool Contrast = false; // the B part: the accompaniment takes another figure
 };
 
 } // namespace
