@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -25,6 +26,21 @@ void EnsureApplication()
     }
 }
 
+// The two themes, loaded once: the shaded face pictures are cached per picture, so a
+// theme loaded anew for every run would start each run with a cold cache.
+const TTheme& BenchTheme(bool Classic)
+{
+    static std::array<std::unique_ptr<TTheme>, 2> Themes;
+    auto& Theme = Themes[Classic ? 0 : 1];
+    if (!Theme) {
+        EnsureApplication();
+        Theme = std::make_unique<TTheme>();
+        QString Error;
+        LoadTheme(*Theme, Classic, ZINDARO_DATA_DIR, 800, 600, &Error);
+    }
+    return *Theme;
+}
+
 // One running game with its camera, theme and frame image, thrown from a fixed seed.
 struct TBenchGame {
     TRandom Rng = TRandom::FromSeed(7);
@@ -38,8 +54,7 @@ struct TBenchGame {
     explicit TBenchGame(bool Classic)
     {
         EnsureApplication();
-        QString Error;
-        LoadTheme(Theme, Classic, ZINDARO_DATA_DIR, 800, 600, &Error);
+        Theme = BenchTheme(Classic);
         Font = MakeDisplayFont(QStringLiteral(ZINDARO_DATA_DIR) + "LobsterTwo-BoldItalic.otf");
         Camera.UpdateLightVector();
         TGameSetup Setup;
@@ -49,21 +64,28 @@ struct TBenchGame {
         Game.Throw();
     }
     TScene Scene() { return TScene{Game, Camera, Theme, true, BackBuffer, Font, nullptr}; }
+
+    // One tick; once the dice rest they are thrown again, so they stay in flight.
+    void Tick(TScene& Scene)
+    {
+        GameFrame(Scene, Now += 10);
+        if (Game.DiceAtRest) {
+            Game.NewTurn();
+            Game.Throw();
+        }
+    }
 };
 
+// Steady play: a few throws first, so the per-level face shadings a player meets in the
+// first seconds are made before timing starts.
 void RunGameFrames(benchmark::State& State, bool Classic)
 {
     TBenchGame B(Classic);
     TScene Scene = B.Scene();
+    for (int i = 0; i < 1000; ++i)
+        B.Tick(Scene);
     for (auto _ : State) {
-        B.Now += 10;
-        GameFrame(Scene, B.Now);
-        if (B.Game.DiceAtRest) { // keep the dice in flight: throw again once they rest
-            State.PauseTiming();
-            B.Game.NewTurn();
-            B.Game.Throw();
-            State.ResumeTiming();
-        }
+        B.Tick(Scene);
         benchmark::DoNotOptimize(B.BackBuffer.constBits());
     }
 }
@@ -76,8 +98,12 @@ void BM_DrawOnly(benchmark::State& State)
 {
     TBenchGame B(true);
     TScene Scene = B.Scene();
-    for (int i = 0; i < 30; ++i) // a few frames into the throw, dice high and turning
-        GameFrame(Scene, B.Now += 10);
+    for (int i = 0; i < 1000; ++i)
+        B.Tick(Scene);
+    B.Game.NewTurn();
+    B.Game.Throw();
+    for (int i = 0; i < 30; ++i) // a few frames into a throw, dice high and turning
+        B.Tick(Scene);
     for (auto _ : State) {
         DrawGameScene(Scene);
         benchmark::DoNotOptimize(B.BackBuffer.constBits());

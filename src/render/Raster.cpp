@@ -206,12 +206,13 @@ void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const Q
     const auto Fixed = [Limit](double T) { return int32_t(std::clamp(T * 65536, -Limit, Limit)); };
     ScanConvex(Width, Height, Polygon, [&](int y, int X0, int X1, const uint16_t* Cover) {
         uint32_t* Out = AddRun(Layer, y, X0, X1, Cover);
-        const QPointF First = Back.map(QPointF(X0 + 0.5, y + 0.5));
-        const QPointF Last = Back.map(QPointF(X1 + 0.5, y + 0.5));
+        // The picture coordinates of the run's first and last pixel centres (affine map).
+        const double cy = y + 0.5, x0 = X0 + 0.5, x1 = X1 + 0.5;
+        const double RowU = Back.m21() * cy + Back.dx(), RowV = Back.m22() * cy + Back.dy();
         const int n = X1 - X0 + 1;
-        const int32_t U0 = Fixed(First.x()), V0 = Fixed(First.y());
-        const int32_t Du = n > 1 ? (Fixed(Last.x()) - U0) / (n - 1) : 0;
-        const int32_t Dv = n > 1 ? (Fixed(Last.y()) - V0) / (n - 1) : 0;
+        const int32_t U0 = Fixed(Back.m11() * x0 + RowU), V0 = Fixed(Back.m12() * x0 + RowV);
+        const int32_t Du = n > 1 ? (Fixed(Back.m11() * x1 + RowU) - U0) / (n - 1) : 0;
+        const int32_t Dv = n > 1 ? (Fixed(Back.m12() * x1 + RowV) - V0) / (n - 1) : 0;
         int32_t U = U0, V = V0;
         for (int i = 0; i < n; ++i, U += Du, V += Dv)
             Out[i] = Sample(Bits, Stride, Tw, Th, U, V);
