@@ -7,6 +7,7 @@
 #include "render/Frame.h"
 #include "render/Shading.h"
 #include "render/Shadows.h"
+#include "render/Sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,20 @@ TEST(FrameTest, NothingStepsWhileTheResultsShow)
     EXPECT_EQ(Rig.BackBuffer.pixelColor(349, 259), SolidBackground);
     const TScreenPoint Floor = Rig.Camera.WorldToScreen(-40, FloorY, -60);
     EXPECT_EQ(Rig.BackBuffer.pixelColor(At(Floor)), SolidBackground);
+}
+
+TEST(FrameTest, ThemeWithoutPicturesStillGivesAFrame)
+{
+    EnsureGuiApplication();
+    TRenderRig Rig{TTheme{}}; // every picture null, as after a failed load
+    Rig.PlaceDice(RestingPlaces);
+    Rig.Game.DiceSet[2].Held = true;
+    Rig.Game.MessageLine = "Click on the screen to throw.";
+    TScene Scene = Rig.Scene();
+    GameFrame(Scene, 100);
+    EXPECT_EQ(Rig.BackBuffer.size(), QSize(800, 600));
+    const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font);
+    EXPECT_EQ(Results.size(), QSize(170 + ResultsColumnWidth(Rig.Font, "Ann"), 23));
 }
 
 // ---- drawing order ----
