@@ -231,3 +231,35 @@ void RasterLine(TLayer& Layer, int Width, int Height, QPointF From, QPointF To, 
                                       From - Along - Across};
     RasterFillConvex(Layer, Width, Height, Quad, Color);
 }
+
+void RasterOutlinedConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon, QRgb Color)
+{
+    std::vector<QPointF> P; // without repeated points
+    for (const QPointF& Q : Polygon)
+        if (P.empty() || Q != P.back())
+            P.push_back(Q);
+    while (P.size() > 1 && P.front() == P.back())
+        P.pop_back();
+    double Area2 = 0; // twice the signed area
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        const QPointF A = P[i], B = P[(i + 1) % P.size()];
+        Area2 += A.x() * B.y() - B.x() * A.y();
+    }
+    if (P.size() < 3 || std::abs(Area2) < 1e-9) {
+        for (std::size_t i = 0; i + 1 < Polygon.size(); ++i)
+            RasterLine(Layer, Width, Height, Polygon[i], Polygon[i + 1], Color);
+        return;
+    }
+    // Each edge moved half a pixel outwards; consecutive moved edges are joined straight.
+    const double Out = Area2 > 0 ? -0.5 : 0.5;
+    std::vector<QPointF> Grown;
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        const QPointF A = P[i], B = P[(i + 1) % P.size()];
+        const QPointF d = B - A;
+        const double Length = std::hypot(d.x(), d.y());
+        const QPointF Normal(d.y() * Out / Length, -d.x() * Out / Length);
+        Grown.push_back(A + Normal);
+        Grown.push_back(B + Normal);
+    }
+    RasterFillConvex(Layer, Width, Height, Grown, Color);
+}

@@ -114,9 +114,10 @@ QImage* RasterTarget(QPainter& Painter)
 void RecordQuad(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
                 const std::array<TScreenPoint, 3>& Corners, QColor Outline)
 {
-    for (int i = 0; i + 1 < int(Points.size()); ++i)
-        RasterLine(Layer, Width, Height, QPointF(Points[i].X, Points[i].Y), QPointF(Points[i + 1].X, Points[i + 1].Y),
-                   Outline.rgb());
+    std::array<QPointF, 5> Corners5;
+    for (int i = 0; i < 5; ++i)
+        Corners5[i] = QPointF(Points[i].X, Points[i].Y);
+    RasterOutlinedConvex(Layer, Width, Height, Corners5, Outline.rgb());
     if (Bmp.isNull())
         return;
     const QTransform Map = PictureToQuad(Bmp, Corners);
