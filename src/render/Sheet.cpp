@@ -201,6 +201,19 @@ int ResultsColumnWidth(const QFont& Font, const QString& Name)
     return std::max(QFontMetrics(Font).horizontalAdvance(Name), 35) + 20;
 }
 
+// The Stone sheet is a slab, not paper: the players' columns are paved with the slab of the
+// sheet's own number column (rows 30 and below, so its engraved rules line up with the table's
+// rows), instead of leaving a block of gold paper inside a stone frame.
+static void PaveStoneColumns(QPainter& Painter, const QImage& Sheet, int W, int H)
+{
+    constexpr int PieceLeft = 140, PieceWidth = 30, PieceTop = 30;
+    if (Sheet.width() < PieceLeft + PieceWidth || Sheet.height() <= PieceTop)
+        return;
+    const QImage piece = Sheet.copy(PieceLeft, PieceTop, PieceWidth, H - PieceTop);
+    for (int x = 135; x < W - 35; x += PieceWidth)
+        Painter.drawImage(x, PieceTop + RowHeight + 2, piece);
+}
+
 QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font)
 {
     const int H = Theme.ScoreSheetBitmap.height();
@@ -213,6 +226,8 @@ QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font)
     if (!Theme.Theme1 && !Theme.StoneBitmap.isNull())
         for (int x = 0; x < W; x += Theme.StoneBitmap.width())
             Painter.drawImage(x, 0, Theme.StoneBitmap);
+    if (!Theme.Theme1)
+        PaveStoneColumns(Painter, Theme.ScoreSheetBitmap, W, H);
     CopySheetPieces(Painter, Theme, W, H);
     if (Theme.Theme1) {
         Painter.setPen(QPen(Ruling, 1));

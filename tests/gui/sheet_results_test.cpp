@@ -209,6 +209,21 @@ TEST_P(SheetFixture, ResultsScreenCentresTheTable)
     EXPECT_GT(FindInk(Frame, QRect(21, 558, 300, RowHeight), Status).Count, 10);
 }
 
+// Classic tables are golden paper like the sheet; Stone tables are slab through and through.
+TEST_P(SheetFixture, TableBodyMatchesTheTheme)
+{
+    SetPlayers({"Ann", "Bob", "Cy"});
+    const QImage Table = Results();
+    int paper = 0, probes = 0;
+    for (int y = 60; y < Table.height() - 40; y += 7)
+        for (int x = 140; x < Table.width() - 40; x += 5, ++probes)
+            paper += QColor(Table.pixel(x, y)) == QColor(220, 195, 74);
+    if (GetParam())
+        EXPECT_GT(paper, probes / 2);
+    else
+        EXPECT_EQ(paper, 0) << "no gold paper inside the stone table";
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, SheetFixture, testing::Values(true, false),
                          [](const auto& Info) { return std::string(Info.param ? "Classic" : "Stone"); });
 
