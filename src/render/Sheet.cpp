@@ -31,6 +31,16 @@ void WriteNumber(QPainter& Painter, TScreenPoint At, int Value)
     DrawTextAt(Painter, At.X, At.Y, QString::number(Value));
 }
 
+// Light numbers (player 2's, the candidate) on a light sheet get a dark copy one pixel down
+// and right first, so they stand out of the paper instead of fading into it.
+void WriteLightNumber(QPainter& Painter, TScreenPoint At, int Value, QColor Color)
+{
+    Painter.setPen(QColor(40, 30, 10));
+    WriteNumber(Painter, {At.X + 1, At.Y + 1}, Value);
+    Painter.setPen(Color);
+    WriteNumber(Painter, At, Value);
+}
+
 // Copies a piece of the sheet picture; rectangles are left, top, right, bottom (exclusive).
 void CopyPiece(QPainter& Painter, const QImage& Sheet, QRect From, QRect To) { Painter.drawImage(To, Sheet, From); }
 
@@ -168,20 +178,20 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         for (int n = 1; n <= 13; ++n)
             if (Card[n][1] != EmptyScore)
                 WriteNumber(Painter, RowPosition(Camera, n), Card[n][1]);
-        Painter.setPen(Theme.ScoreTextColor2);
         for (int n = 1; n <= 12; ++n)
             if (Card[n][2] != EmptyScore)
-                WriteNumber(Painter, RowPosition(Camera, n), Card[n][2]);
+                WriteLightNumber(Painter, RowPosition(Camera, n), Card[n][2], Theme.ScoreTextColor2);
         // Player 2's total sits 40 pixels left of player 1's on the total row.
-        WriteNumber(Painter, {Camera.ScoreX + 100, Camera.ScoreY + FirstRowTop + 12 * RowHeight}, Card[13][2]);
+        WriteLightNumber(Painter, {Camera.ScoreX + 100, Camera.ScoreY + FirstRowTop + 12 * RowHeight}, Card[13][2],
+                         Theme.ScoreTextColor2);
     } else {
         for (int n = 1; n <= 13; ++n)
             if (Card[n][Game.CurrentPlayer] != EmptyScore)
                 WriteNumber(Painter, RowPosition(Camera, n), Card[n][Game.CurrentPlayer]);
     }
     if (Game.HoverRow >= 1 && Game.HoverRow <= 12 && Game.DiceAtRest) {
-        Painter.setPen(CandidateColor);
-        WriteNumber(Painter, RowPosition(Camera, Game.HoverRow), Game.CandidateScores[Game.HoverRow]);
+        WriteLightNumber(Painter, RowPosition(Camera, Game.HoverRow), Game.CandidateScores[Game.HoverRow],
+                         CandidateColor);
     }
 }
 
