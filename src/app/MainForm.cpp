@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -318,7 +319,26 @@ bool TMainForm::SaveSettingsNow()
 {
     auto store = OpenStore(FOptions.SettingsFile);
     QString error;
-    if (!SaveSettings(*store, CurrentSettings(), &error)) {
+    bool saved = SaveSettings(*store, CurrentSettings(), &error);
+    if (!saved && store->status() == QSettings::FormatError) {
+        // The file was damaged (what could be used of it was read at start-up). A store keeps
+        // its first error for good, so it cannot tell whether the write worked: write a clean
+        // file beside the damaged one and put it in its place.
+        const QString file = store->fileName();
+        const QString fresh = file + ".new";
+        const QSettings::Format format = store->format();
+        store.reset();
+        QFile::remove(fresh);
+        {
+            QSettings clean(fresh, format);
+            saved = SaveSettings(clean, CurrentSettings(), &error);
+        }
+        if (saved && std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()) != 0) {
+            saved = false;
+            error = QStringLiteral("cannot replace the damaged settings file %1").arg(file);
+        }
+    }
+    if (!saved) {
         std::fprintf(stderr, "zindaro: %s; your settings of this session are not kept.\n",
                      error.toLocal8Bit().constData());
         return false;

@@ -58,7 +58,11 @@ void ReadName(const QSettings& Store, int Player, QString* Name)
     const QVariant v = Store.value(QStringLiteral("Player%1").arg(Player));
     if (!v.isValid() || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QStringList)
         return;
-    *Name = v.toString().left(MaxNameLength);
+    QString name = v.toString().left(MaxNameLength);
+    // The cut must not leave half of a character written as two UTF-16 units (an emoji, say).
+    if (!name.isEmpty() && name.back().isHighSurrogate())
+        name.chop(1);
+    *Name = name;
 }
 
 } // namespace
@@ -85,12 +89,9 @@ double BytesToDouble(const QByteArray& Bytes, bool* Ok)
 
 TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int ScreenHeight)
 {
+    // A format error (a broken section line, say) is not a reason to drop the whole file:
+    // the store still holds every line it could read, and each value is checked on its own.
     TSettings s;
-    if (Store.status() != QSettings::NoError) {
-        if (FitScale != 0)
-            s.Scale = FitScale;
-        return s;
-    }
     ReadBool(Store, "Theme1", &s.Theme1);
     ReadBool(Store, "Sound", &s.Sound);
     ReadBool(Store, "Music", &s.Music);
