@@ -22,10 +22,19 @@ run: build
 test: build
 	@bash scripts/run-tests $(BUILD)
 
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over every test. Any report
+# fails the test it came from. allocator_may_return_null: an absurd allocation asked for by a
+# damaged file (a stream claiming billions of list entries, read inside Qt) fails as plain
+# malloc fails in the real program instead of aborting. scripts/lsan.supp lists leaks inside
+# system libraries only.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:detect_stack_use_after_return=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 test-sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZINDARO_SANITIZE=ON >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	@bash scripts/run-tests $(SAN_BUILD)
+	@$(SAN_ENV) bash scripts/run-tests $(SAN_BUILD)
 
 bench: build
 	./$(BUILD)/bench/zindaro-bench --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json

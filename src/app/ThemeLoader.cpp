@@ -24,8 +24,9 @@ const TThemeColumn StoneColumn{"back1.bmp", {"21.bmp", "26.bmp", "22.bmp", "25.b
                                "score2.bmp", "stone.bmp", "border2.bmp",
                                QColor(0, 0, 0), QColor(255, 255, 255), QColor(218, 238, 251), QColor(255, 255, 0), 1};
 
-// Pictures far larger than anything the game draws are refused rather than let them eat memory.
-constexpr int MaxPictureSide = 16384;
+// Pictures far larger than anything the game draws (ours are at most 512 wide) are refused
+// from their header: a 10000 x 10000 face would take seconds to draw every frame.
+constexpr int MaxPictureSide = 4096;
 
 } // namespace
 
