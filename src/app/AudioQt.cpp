@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QMediaDevices>
 #include <QUrl>
 
@@ -93,35 +95,70 @@ int64_t MonotonicMs()
 
 } // namespace
 
+bool ReadWave(const QByteArray& File, QAudioFormat* Format, QByteArray* Samples)
+{
+    auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(File.constData() + at); };
+    auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(File.constData() + at); };
+    if (File.size() < 12 || !File.startsWith("RIFF") || File.mid(8, 4) != "WAVE")
+        return false;
+    bool haveFormat = false;
+    for (qsizetype at = 12; at + 8 <= File.size();) {
+        const QByteArray id = File.mid(at, 4);
+        const qsizetype size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (size > File.size() - body)
+            return false;
+        if (id == "fmt " && size >= 16) {
+            if (u16(body) != 1 || u16(body + 14) != 16)
+                return false; // only 16-bit PCM
+            Format->setChannelCount(u16(body + 2));
+            Format->setSampleRate(static_cast<int>(u32(body + 4)));
+            Format->setSampleFormat(QAudioFormat::Int16);
+            haveFormat = true;
+        } else if (id == "data" && haveFormat) {
+            *Samples = File.mid(body, size);
+            return true;
+        }
+        at = body + size + (size & 1);
+    }
+    return false;
+}
+
 TQtDropPlayer::TQtDropPlayer(std::function<int64_t()> Now) : NowMs(Now ? std::move(Now) : MonotonicMs)
 {
-    QObject::connect(&Effect, &QSoundEffect::statusChanged, &Context, [this] {
-        if (Effect.status() != QSoundEffect::Error || FailureReported)
-            return;
-        FailureReported = true;
+    QFile file(QStringLiteral(":/drop.wav"));
+    if (!file.open(QIODevice::ReadOnly) || !ReadWave(file.readAll(), &Format, &Samples)) {
         std::fprintf(stderr, "zindaro: the drop sound cannot be played; playing on without it\n");
-    });
-    Effect.setVolume(0.7f);
-    Effect.setSource(QUrl(QStringLiteral("qrc:/drop.wav")));
+        Samples.clear();
+    }
 }
 
 TQtDropPlayer::~TQtDropPlayer()
 {
-    // Qt 6.4's shared sample cache deadlocks at program exit when a sound is still
-    // loading then (its loader thread and its destructor wait for each other). The
-    // load takes milliseconds, so it can only be caught by a very short run, but
-    // then the program would never end: let the load finish first.
-    const QDeadlineTimer guard(3000);
-    while (Effect.status() == QSoundEffect::Loading && !guard.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    if (Sink)
+        Sink->stop();
 }
 
 void TQtDropPlayer::Play()
 {
     StartedMs = NowMs();
     Started = true;
-    if (Effect.status() != QSoundEffect::Error)
-        Effect.play();
+    if (Samples.isEmpty())
+        return;
+    // One stream stays open and each drop is written into it: stopping and restarting a
+    // stream for every drop would flush the sound still queued in the sound server before
+    // it is heard. The sink is made at the first drop, not at start-up: the sound server's
+    // devices are listed asynchronously, and a sink made too early plays into nothing.
+    if (!Sink) {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return;
+        Sink = std::make_unique<QAudioSink>(device, Format);
+        Sink->setVolume(0.7);
+        Stream = Sink->start();
+    }
+    if (Stream)
+        Stream->write(Samples);
 }
 
 bool TQtDropPlayer::IsPlaying() const

@@ -7,7 +7,10 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
-#include <QSoundEffect>
+#include <QAudioFormat>
+#include <QAudioSink>
+
+#include <memory>
 
 #include <cstdint>
 #include <functional>
@@ -44,9 +47,10 @@ private:
     QObject Context;
 };
 
-// The drop sound through QSoundEffect from the resource qrc:/drop.wav. It counts as
-// playing for the sound's length after each start, so a request during that time
-// neither restarts nor doubles it.
+// The drop sound: the samples of the resource qrc:/drop.wav played through a QAudioSink
+// of their own format. (QSoundEffect in Qt 6.4 stays silent on some runs with PulseAudio.)
+// It counts as playing for the sound's length after each start, so a request during that
+// time neither restarts nor doubles it.
 class TQtDropPlayer final : public IDropPlayer {
 public:
     // Length of the drop sound: 5594 samples at 44.1 kHz, rounded up.
@@ -60,13 +64,17 @@ public:
     bool IsPlaying() const override;
 
 private:
-    QSoundEffect Effect;
     std::function<int64_t()> NowMs;
     int64_t StartedMs = 0;
     bool Started = false;
-    bool FailureReported = false;
-    QObject Context;
+    QAudioFormat Format;
+    QByteArray Samples;
+    std::unique_ptr<QAudioSink> Sink;
+    QIODevice* Stream = nullptr; // owned by Sink
 };
+
+// The PCM samples and format of a RIFF/WAVE file; false when it is not 16-bit PCM.
+bool ReadWave(const QByteArray& File, QAudioFormat* Format, QByteArray* Samples);
 
 // Accepts every file and plays nothing; never notifies.
 class TSilentMusicPlayer final : public IMusicPlayer {
