@@ -198,3 +198,27 @@ TEST(MusicTracks, AreThreeDifferentPieces)
 }
 
 } // namespace
+
+// The drop player reads the samples and format out of the WAV itself.
+#include "app/AudioQt.h"
+
+TEST(DropSound, ReadWaveFindsFormatAndSamples)
+{
+    QFile file(QStringLiteral(":/drop.wav"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QAudioFormat format;
+    QByteArray samples;
+    ASSERT_TRUE(ReadWave(bytes, &format, &samples));
+    EXPECT_EQ(format.sampleRate(), 44100);
+    EXPECT_EQ(format.channelCount(), 1);
+    EXPECT_EQ(format.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(samples.size(), 11188);
+
+    // Damaged files are refused instead of read past their end.
+    for (const QByteArray& bad : {QByteArray(), bytes.left(11), bytes.left(40), QByteArray("RIFF....WAVEfmt ")})
+        EXPECT_FALSE(ReadWave(bad, &format, &samples)) << bad.size();
+    QByteArray eightBit = bytes;
+    eightBit[34] = 8; // bits per sample
+    EXPECT_FALSE(ReadWave(eightBit, &format, &samples));
+}
