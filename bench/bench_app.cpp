@@ -64,8 +64,21 @@ void BM_MenuFrameShown(benchmark::State& State)
     }
 }
 
+// One game tick of the window; once the dice rest, the next throw starts.
+void TickInFlight(TBenchWindow& W)
+{
+    W.Now += 10;
+    W.Form->GameTimerTimer();
+    if (W.Form->Game.DiceAtRest) {
+        W.Form->Game.NewTurn();
+        W.Form->Game.Throw();
+    }
+}
+
 // One player, dice thrown; whenever they come to rest the next throw starts untimed, so every
-// timed tick steps flying dice, draws box, shadows, dice, sheet and status lines.
+// timed tick steps flying dice, draws box, shadows, dice, sheet and status lines. Arg 0: from
+// the first throw of the program; arg 1: after a minute of play (shaded pictures cached as in
+// a game under way).
 void BM_GameFrameWindow(benchmark::State& State)
 {
     TBenchWindow W;
@@ -73,19 +86,21 @@ void BM_GameFrameWindow(benchmark::State& State)
         State.SkipWithError("start-up failed");
         return;
     }
-    TMainForm& F = *W.Form;
-    F.StartGame();
-    F.Game.Throw();
+    W.Form->StartGame();
+    W.Form->Game.Throw();
+    if (State.range(0))
+        for (int i = 0; i < 6000; ++i)
+            TickInFlight(W);
     for (auto _ : State) {
         W.Now += 10;
-        F.GameTimerTimer();
-        if (F.Game.DiceAtRest) {
+        W.Form->GameTimerTimer();
+        if (W.Form->Game.DiceAtRest) {
             State.PauseTiming();
-            F.Game.NewTurn();
-            F.Game.Throw();
+            W.Form->Game.NewTurn();
+            W.Form->Game.Throw();
             State.ResumeTiming();
         }
-        benchmark::DoNotOptimize(F.BackBuffer.constBits());
+        benchmark::DoNotOptimize(W.Form->BackBuffer.constBits());
     }
 }
 
@@ -93,4 +108,4 @@ void BM_GameFrameWindow(benchmark::State& State)
 
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrameShown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameFrameWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
