@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -68,17 +69,25 @@ void ShadeBitmap(QImage& Bmp, double F)
 
 QImage ShadedCopy(const QImage& Source, double F)
 {
-    // Keyed by the picture's identity and the level; a theme change brings new keys,
-    // so the cache is simply emptied when it grows past a few themes' worth.
+    // Keyed by the picture's identity and the level. Tumbling dice meet many levels, so the
+    // cache is bounded by bytes: the oldest copies go first once it holds ShadedCacheBytes.
     static std::map<std::pair<qint64, int>, QImage> Cache;
+    static std::deque<std::pair<qint64, int>> Order;
+    static qint64 Bytes = 0;
     const auto Key = std::make_pair(Source.cacheKey(), ShadeLevel(F));
     auto Found = Cache.find(Key);
     if (Found != Cache.end())
         return Found->second;
-    if (Cache.size() > 1024)
-        Cache.clear();
     QImage Copy = Source.copy();
     ShadeBitmap(Copy, F);
+    while (!Order.empty() && Bytes + Copy.sizeInBytes() > ShadedCacheBytes) {
+        const auto Old = Cache.find(Order.front());
+        Bytes -= Old->second.sizeInBytes();
+        Cache.erase(Old);
+        Order.pop_front();
+    }
+    Bytes += Copy.sizeInBytes();
+    Order.push_back(Key);
     return Cache.emplace(Key, std::move(Copy)).first->second;
 }
 

@@ -25,6 +25,8 @@ void ShadeBitmap(QImage& Bmp, double F);
 // by value (pictures are shared, not copied), so a later trim of the cache cannot pull a
 // picture from under a caller.
 QImage ShadedCopy(const QImage& Source, double F);
+// What the shaded copies may hold in all (a face picture's copy is 64 KB).
+inline constexpr qint64 ShadedCacheBytes = 16 * 1024 * 1024;
 
 // Maps the whole of Bmp onto the parallelogram P0 (top-left), P1 (top-right), P3 (bottom-left);
 // with UseLongerEdge the top edge goes on the longer of P0P1 and P3P2. The outline in the
