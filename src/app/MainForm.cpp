@@ -502,6 +502,7 @@ void TMainForm::GameTimerTimer()
 {
     TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap};
     GameFrame(scene, Now());
+    FMenuDrawn = -1; // the frame holds the game now
     SyncWithGame();
     update();
 }
@@ -597,23 +598,37 @@ void TMainForm::ScrTimerTimer()
         return;
     const int screen = Menu.MenuScreen;
     const bool setup = screen == ClassicSetup || screen == ProfessionalSetup;
-    QPainter p(&BackBuffer);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.drawImage(0, 0, MenuBitmap);
+    // A menu screen looks the same on every tick: its picture is drawn when the screen
+    // changes (or a game frame overwrote it); the other ticks only keep the flags, the
+    // controls and the player chain in step.
+    const bool draw = screen != FMenuDrawn;
+    QPainter p;
     QFont f = Font;
+    if (draw) {
+        p.begin(&BackBuffer);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.drawImage(0, 0, MenuBitmap);
+    }
     auto setSize = [&](int points) {
         f.setPixelSize(PointsToPixels(points));
-        p.setFont(f);
+        if (draw)
+            p.setFont(f);
+    };
+    auto text = [&](const QString& text, int placement, int y, int depth) {
+        if (draw)
+            DrawMenuText(p, text, placement, 0, y, depth, ScreenWidth, ScreenHeight);
     };
     auto item = [&](TMenuItem i, const QString& text, int placement, int y, int depth) {
-        Menu.Items[i].Rect = DrawMenuText(p, text, placement, 0, y, depth, ScreenWidth, ScreenHeight);
+        if (draw)
+            Menu.Items[i].Rect = DrawMenuText(p, text, placement, 0, y, depth, ScreenWidth, ScreenHeight);
     };
     auto label = [&](QWidget* beside, const QString& text) {
-        DrawTextAt(p, beside->x() + LabelOffset, beside->y(), text);
+        if (draw)
+            DrawTextAt(p, beside->x() + LabelOffset, beside->y(), text);
     };
 
     setSize(100);
-    DrawMenuText(p, "Zindaro", 2, 0, 3, 3, ScreenWidth, ScreenHeight);
+    text("Zindaro", 2, 3, 3);
 
     Menu.Items[BackItem].Hot = screen != MainMenu;
     if (Menu.Items[BackItem].Hot) {
@@ -639,7 +654,8 @@ void TMainForm::ScrTimerTimer()
         PlayerNameBox[n]->setVisible(shown);
         PlayerAuto[n]->setVisible(shown);
     }
-    p.setPen(Maroon);
+    if (draw)
+        p.setPen(Maroon);
     if (setup) {
         Player2Click();
         for (int n = 1; n <= 2; ++n) {
@@ -667,9 +683,11 @@ void TMainForm::ScrTimerTimer()
         b->setVisible(options);
     if (options) {
         setSize(16);
-        p.setPen(Maroon);
-        const int themeWidth = p.fontMetrics().horizontalAdvance("Theme");
-        DrawTextAt(p, Theme1Btn->x() - themeWidth - 10, Theme1Btn->y() + Theme1Btn->height() - 5, "Theme");
+        if (draw) {
+            p.setPen(Maroon);
+            const int themeWidth = p.fontMetrics().horizontalAdvance("Theme");
+            DrawTextAt(p, Theme1Btn->x() - themeWidth - 10, Theme1Btn->y() + Theme1Btn->height() - 5, "Theme");
+        }
         label(Theme1Btn, "Classic");
         label(Theme2Btn, "Stone");
         label(SoundBtn, "Play Sounds");
@@ -682,12 +700,15 @@ void TMainForm::ScrTimerTimer()
     Menu.Items[WebsiteItem].Hot = about;
     if (about) {
         setSize(25);
-        DrawMenuText(p, "Version 1.0", 2, 0, 200, 2, ScreenWidth, ScreenHeight);
-        DrawMenuText(p, AuthorCredit, 2, 0, 250, 2, ScreenWidth, ScreenHeight);
+        text("Version 1.0", 2, 200, 2);
+        text(AuthorCredit, 2, 250, 2);
         item(EmailItem, ContactEmail, 2, 300, 2);
         item(WebsiteItem, WebsiteAddress, 2, 350, 2);
-        DrawMenuText(p, "2006", 2, 0, 400, 2, ScreenWidth, ScreenHeight);
+        text("2006", 2, 400, 2);
     }
-    p.end();
-    update();
+    if (draw) {
+        p.end();
+        FMenuDrawn = screen;
+        update();
+    }
 }

@@ -145,5 +145,6 @@ private:
     std::unique_ptr<TAudio> FAudio;
     bool FStartedUp = false;
     bool FLeftPressed = false;
+    int FMenuDrawn = -1; // the menu screen BackBuffer shows, -1 for none
     QString FStartUpError;
 };
