@@ -24,8 +24,8 @@ struct TSettings {
 };
 
 // Reads the store. Every value that is missing or unusable (wrong type, not finite, outside
-// the range the game keeps it in) takes its default on its own; the others are kept. A file
-// that cannot be parsed gives all defaults. FitScale, when not 0, replaces Scale whatever is
+// the range the game keeps it in) takes its default on its own; the others are kept, also
+// when other lines of the file are malformed. FitScale, when not 0, replaces Scale whatever is
 // stored. ScreenWidth and ScreenHeight bound the score sheet position.
 TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int ScreenHeight);
 

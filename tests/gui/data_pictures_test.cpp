@@ -456,7 +456,8 @@ TEST(DataGenerator, WritesTheSameBytesOnEveryRun)
         return env;
     }());
     run.start(generator, {out.path(), out.filePath("generated")});
-    ASSERT_TRUE(run.waitForFinished(120000));
+    // The generator makes the music too; a sanitizer build of it takes minutes on a busy machine.
+    ASSERT_TRUE(run.waitForFinished(600000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     for (const TPictureCase& c : AllPictures) {
         QFile a(DataDir + c.Name + ".bmp"), b(out.filePath(QString(c.Name) + ".bmp"));
