@@ -115,7 +115,6 @@ TImageButton* TMainForm::MakeToggle(int Left, int Top, int Group, bool AllowAllU
 
 void TMainForm::CreateControls()
 {
-    QFont nameFont = font();
     for (int n = 1; n <= 5; ++n) {
         PlayerBtn[n] = MakeToggle(PlayerLeft, PlayerTop(n), n, n != 1);
         PlayerAuto[n] = MakeToggle(AutoLeft, PlayerTop(n), 5 + n, true);
@@ -156,7 +155,6 @@ void TMainForm::CreateControls()
     EndGame->hide();
     connect(RollAgain, &QPushButton::clicked, this, &TMainForm::RollAgainClick);
     connect(EndGame, &QPushButton::clicked, this, &TMainForm::EndGameClick);
-    (void)nameFont;
 }
 
 uint32_t TMainForm::Now() const
