@@ -170,15 +170,16 @@ void DrawNow(QImage& Target, TRecord Record)
 void FillTexturedPolygon(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
                          const std::array<TScreenPoint, 3>& Corners)
 {
+    if (QImage* Target = RasterTarget(Painter)) {
+        DrawNow(*Target, [&](TLayer& L) { RecordTexturedPolygon(L, Target->width(), Target->height(), Bmp, Points, Corners); });
+        return;
+    }
+    // Through the painter (a transform or a clip is set): the same checks as the raster path.
     if (Bmp.isNull())
         return;
     const QTransform Map = PictureToQuad(Bmp, Corners);
     if (!Map.isInvertible())
         return;
-    if (QImage* Target = RasterTarget(Painter)) {
-        DrawNow(*Target, [&](TLayer& L) { RecordTexturedPolygon(L, Target->width(), Target->height(), Bmp, Points, Corners); });
-        return;
-    }
     QBrush Texture(Bmp);
     Texture.setTransform(Map);
     Painter.setPen(Qt::NoPen);
