@@ -5,57 +5,121 @@
 source "$(dirname "$0")/lib.sh" "$1"
 KEEP_LOG=${KEEP_LOG:-}
 
-if ! command -v pulseaudio >/dev/null || ! command -v parecord >/dev/null; then
+if ! command -v pulseaudio >/dev/null || ! command -v parec >/dev/null; then
   echo "no PulseAudio here: skipped"
   exit 0
 fi
 
-pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disable-shm=yes \
-  -L module-native-protocol-unix -L "module-null-sink sink_name=zindaro_test" -L module-always-sink 2>/dev/null ||
-  fail "cannot start PulseAudio"
-trap 'pulseaudio --kill 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl set-default-sink zindaro_test
+PULSE_PID=""
+PULSE_LOG=$WORK/pulse.log
 
-# record NAME SECONDS: what the sink plays, as $WORK/NAME.wav; prints its RMS amplitude.
+# A private server in the foreground of a background job, so the test knows whether it is
+# alive. No real-time threads: a loaded machine must not get it killed for overrunning its
+# real-time budget.
+start_server() {
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --realtime=no \
+    --high-priority=no --log-target="file:$PULSE_LOG" \
+    -L module-native-protocol-unix -L "module-null-sink sink_name=zindaro_test" \
+    -L module-always-sink >/dev/null 2>&1 &
+  PULSE_PID=$!
+  for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && { pactl set-default-sink zindaro_test; return 0; }
+    kill -0 "$PULSE_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "cannot start PulseAudio: $(tail -20 "$PULSE_LOG" 2>/dev/null)"
+}
+stop_server() {
+  [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null && wait "$PULSE_PID" 2>/dev/null
+  PULSE_PID=""
+}
+trap 'stop_server || true; cleanup' EXIT
+start_server
+
+# record NAME SECONDS: what the sink plays, raw 16-bit stereo at 44.1 kHz in $WORK/NAME.raw;
+# prints its RMS amplitude, or "server-died" when the test's own server went away under it
+# (a fault of the test machine, not of the game: the phase is then run again on a new server).
 record() {
-  timeout "$2" parecord --device=zindaro_test.monitor --file-format=wav "$WORK/$1.wav" 2>"$WORK/$1.err" || true
-  [ -n "$KEEP_LOG" ] && cp "$WORK/$1.wav" "$WORK/$1.err" /tmp/ 2>/dev/null; true
-  sox "$WORK/$1.wav" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+  local name=$1 bytes attempt
+  for attempt in 1 2; do
+    timeout "$2" parec --device=zindaro_test.monitor --format=s16le --rate=44100 \
+      --channels=2 >"$WORK/$name.raw" 2>"$WORK/$name.err" || true
+    [ -n "$KEEP_LOG" ] && cp "$WORK/$name.raw" "$WORK/$name.err" "$PULSE_LOG" /tmp/ 2>/dev/null
+    bytes=$(stat -c %s "$WORK/$name.raw")
+    if ! kill -0 "$PULSE_PID" 2>/dev/null; then
+      echo "-- the sound server died during $name: $(tail -5 "$PULSE_LOG")" >&2
+      echo server-died
+      return 0
+    fi
+    [ "$bytes" -ge 44100 ] && break
+    echo "-- recording $name got $bytes bytes: $(cat "$WORK/$name.err")" >&2
+  done
+  [ "$bytes" -ge 44100 ] || fail "recording $name got $bytes bytes: $(cat "$WORK/$name.err")"
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/$name.raw" -n stat 2>&1 |
+    awk '/RMS +amplitude/ {print $3}'
 }
 louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
+# Each phase returns 75 when the server died under it.
+SERVER_DIED=75
+close_game() {
+  "$BUILD/tests/wm-close" "$WID"
+  wait_exit 10
+  [ "$RC" = 0 ] || fail "exit status $RC"
+}
+
+music_on() {
+  note "music on: the menu plays a track"
+  sed -i 's/^Music=.*/Music=1/' "$SETTINGS" 2>/dev/null || true
+  start_game
+  WID=$(wait_window)
+  sleep 3
+  RMS=$(record music-on 4)
+  [ "$RMS" = server-died ] && return $SERVER_DIED
+  note "RMS $RMS"
+  louder_than "$RMS" 0.005 || fail "silence with music on (RMS $RMS): $(cat "$WORK/game.log")"
+  close_game
+}
+
+music_off() {
+  note "music off: silence, then the drop sound when the dice land"
+  sed -i 's/^Music=.*/Music=0/' "$SETTINGS"
+  start_game
+  WID=$(wait_window)
+  sleep 2
+  read -r WX WY WW WH < <(window_geometry "$WID")
+  RMS=$(record music-off 3)
+  [ "$RMS" = server-died ] && return $SERVER_DIED
+  note "RMS $RMS"
+  louder_than 0.0005 "$RMS" || fail "sound on the menu with music off (RMS $RMS)"
+  click 400 230   # Classic Game
+  sleep 0.3
+  click 700 555   # Start Game
+  sleep 1
+  click 600 300   # throw
+  RMS=$(record drops 4)
+  [ "$RMS" = server-died ] && return $SERVER_DIED
+  shot drops
+  note "RMS $RMS"
+  louder_than "$RMS" 0.001 ||
+    fail "no drop sound while the dice land (RMS $RMS): $(head -c 600 "$WORK/game.log")"
+  close_game
+}
+
+# run_phase NAME: once more on a fresh server if the first server died under it.
+run_phase() {
+  local rc=0
+  "$1" || rc=$?
+  [ "$rc" = 0 ] && return 0
+  [ "$rc" = $SERVER_DIED ] || fail "$1 ended with status $rc"
+  { [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null && wait "$GAME_PID"; } 2>/dev/null || true
+  GAME_PID=""
+  stop_server || true
+  start_server
+  "$1" || fail "$1 failed again on a fresh sound server (status $?)"
+}
+
 start_x 1024x768
-
-note "music on: the menu plays a track"
-start_game
-WID=$(wait_window)
-sleep 3
-RMS=$(record music-on 4)
-note "RMS $RMS"
-louder_than "$RMS" 0.005 || fail "silence with music on (RMS $RMS): $(cat "$WORK/game.log")"
-"$BUILD/tests/wm-close" "$WID"
-wait_exit 10
-
-note "music off: silence, then the drop sound when the dice land"
-sed -i 's/^Music=.*/Music=0/' "$SETTINGS"
-start_game
-WID=$(wait_window)
-sleep 2
-read -r WX WY WW WH < <(window_geometry "$WID")
-RMS=$(record music-off 3)
-note "RMS $RMS"
-louder_than 0.0005 "$RMS" || fail "sound on the menu with music off (RMS $RMS)"
-click 400 230   # Classic Game
-sleep 0.3
-click 700 555   # Start Game
-sleep 1
-click 600 300   # throw
-RMS=$(record drops 4)
-shot drops
-note "RMS $RMS"
-louder_than "$RMS" 0.001 || fail "no drop sound while the dice land (RMS $RMS): $(head -c 600 "$WORK/game.log")"
-"$BUILD/tests/wm-close" "$WID"
-wait_exit 10
-[ "$RC" = 0 ] || fail "exit status $RC"
+run_phase music_on
+run_phase music_off
 echo "music test passed"
