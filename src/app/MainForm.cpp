@@ -192,10 +192,10 @@ void TMainForm::ReportStartUpFailure(const QString& Message)
         QMessageBox::critical(this, "Zindaro", Message);
 }
 
-bool TMainForm::LoadThemeNow(bool Classic)
+bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
 {
     QString error;
-    if (!LoadTheme(Theme, Classic, DataPath, ScreenWidth, ScreenHeight, &error)) {
+    if (!LoadTheme(Theme, Classic, DataPath, ScreenWidth, ScreenHeight, &error, Decoded)) {
         FStartUpError = error;
         return false;
     }
@@ -231,19 +231,22 @@ bool TMainForm::StartUp()
     BackBuffer.fill(Qt::black);
 
     // Every picture of both themes must be readable, so a broken Data folder shows at once
-    // rather than in the middle of a game.
+    // rather than in the middle of a game. The theme in use is then built from these.
+    TDecodedPictures decoded;
     for (bool classic : {true, false})
         for (const QString& file : ThemeFiles(classic)) {
             QString error;
-            if (LoadPicture(DataPath, file, &error).isNull()) {
+            QImage image = LoadPicture(DataPath, file, &error);
+            if (image.isNull()) {
                 ReportStartUpFailure(error);
                 return false;
             }
+            decoded.insert(file, std::move(image));
         }
 
     auto store = OpenStore(FOptions.SettingsFile);
     const TSettings settings = LoadSettings(*store, ScreenFitScale, ScreenWidth, ScreenHeight);
-    if (!LoadThemeNow(settings.Theme1)) {
+    if (!LoadThemeNow(settings.Theme1, &decoded)) {
         ReportStartUpFailure(FStartUpError);
         return false;
     }

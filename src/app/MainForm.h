@@ -6,6 +6,7 @@
 
 #include "app/LogicalScreen.h"
 #include "app/Menu.h"
+#include "app/ThemeLoader.h"
 #include "app/Settings.h"
 #include "dice/Random.h"
 #include "game/Game.h"
@@ -133,7 +134,7 @@ private:
     void CreateControls();
     TImageButton* MakeToggle(int Left, int Top, int Group, bool AllowAllUp);
     void ApplySettings(const TSettings& Settings);
-    bool LoadThemeNow(bool Classic);
+    bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
     void SyncWithGame();
     void ShowResultsPicture();
     void ReportStartUpFailure(const QString& Message);

@@ -74,31 +74,40 @@ QStringList ThemeFiles(bool Classic)
     return files;
 }
 
-bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenWidth, int ScreenHeight, QString* Error)
+bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenWidth, int ScreenHeight, QString* Error,
+               const TDecodedPictures* Decoded)
 {
+    const auto picture = [&](const char* file) {
+        if (Decoded) {
+            const auto found = Decoded->constFind(QString::fromLatin1(file));
+            if (found != Decoded->constEnd())
+                return *found;
+        }
+        return LoadPicture(DataPath, file, Error);
+    };
     const TThemeColumn& c = Classic ? ClassicColumn : StoneColumn;
     TTheme t;
     t.Theme1 = Classic;
-    const QImage background = LoadPicture(DataPath, c.Background, Error);
+    const QImage background = picture(c.Background);
     if (background.isNull())
         return false;
     t.BackgroundBitmap = TileToScreen(background, ScreenWidth, ScreenHeight);
     for (int slot = 1; slot <= 6; ++slot) {
-        t.FaceBitmaps[slot] = LoadPicture(DataPath, c.Faces[slot - 1], Error);
+        t.FaceBitmaps[slot] = picture(c.Faces[slot - 1]);
         if (t.FaceBitmaps[slot].isNull())
             return false;
     }
-    t.ScoreSheetBitmap = LoadPicture(DataPath, c.ScoreSheet, Error);
+    t.ScoreSheetBitmap = picture(c.ScoreSheet);
     if (t.ScoreSheetBitmap.isNull())
         return false;
     t.ScoreTextColor = c.ScoreText;
     t.ScoreTextColor2 = c.ScoreText2;
     if (c.Stone) {
-        t.StoneBitmap = LoadPicture(DataPath, c.Stone, Error);
+        t.StoneBitmap = picture(c.Stone);
         if (t.StoneBitmap.isNull())
             return false;
     }
-    t.WallBitmap = LoadPicture(DataPath, c.Wall, Error);
+    t.WallBitmap = picture(c.Wall);
     if (t.WallBitmap.isNull())
         return false;
     t.FloorColor = c.Floor;

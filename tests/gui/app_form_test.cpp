@@ -350,9 +350,11 @@ void PlayHumanTurn(Form& T, int Turn)
         }
         ASSERT_GE(f.Game.HeldCount, 1);
         if (f.Game.HeldCount <= 4) {
-            for (int i = 1; i <= 5; ++i)
-                if (f.Game.DiceSet[i].Held)
+            for (int i = 1; i <= 5; ++i) {
+                if (f.Game.DiceSet[i].Held) {
                     EXPECT_EQ(f.Game.DiceSet[i].Position.Y, -210) << "held dice stand on the wall";
+                }
+            }
             T.ClickWidget(f.RollAgain);
             ASSERT_TRUE(f.Game.AwaitingThrow);
             ASSERT_TRUE(f.Game.Rerolled);

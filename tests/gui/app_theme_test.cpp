@@ -90,6 +90,25 @@ TEST(Themes, AMissingPictureLeavesTheThemeAsItWasAndNamesTheFile)
     EXPECT_TRUE(error.contains(dir.path())) << error.toStdString();
 }
 
+// Pictures already read are used as they are; the rest still come from the folder.
+TEST(Themes, PicturesAlreadyReadAreNotReadAgain)
+{
+    QTemporaryDir dir;
+    for (const QString& f : ThemeFiles(true))
+        ASSERT_TRUE(QFile::copy(DataPath + f, dir.filePath(f)));
+    QFile::remove(dir.filePath("13.bmp")); // only the decoded copy can supply it
+    QImage marked(7, 9, QImage::Format_RGB32);
+    marked.fill(qRgb(1, 2, 3));
+    const TDecodedPictures decoded{{"13.bmp", marked}};
+    TTheme t;
+    QString error;
+    ASSERT_TRUE(LoadTheme(t, true, dir.path() + "/", 800, 600, &error, &decoded)) << error.toStdString();
+    EXPECT_EQ(t.FaceBitmaps[5], marked);
+    EXPECT_EQ(t.FaceBitmaps[1].size(), QImage(DataPath + "11.bmp").size());
+    EXPECT_FALSE(LoadTheme(t, true, dir.path() + "/", 800, 600, &error));
+    EXPECT_TRUE(error.contains("13.bmp")) << error.toStdString();
+}
+
 // Tiling repeats the picture from the top-left corner and cuts it at the screen's edges.
 TEST(Themes, TilingRepeatsFromTheCorner)
 {

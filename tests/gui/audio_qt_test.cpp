@@ -3,6 +3,7 @@
 #include "app/Audio.h"
 #include "app/AudioQt.h"
 #include "dice/Random.h"
+#include "support/counting_player.h"
 
 #include <gtest/gtest.h>
 
@@ -130,25 +131,6 @@ TEST_F(QtMusicPlayer, ClosingRightAfterOpeningLeavesNoReportBehind)
     Drain();
     EXPECT_TRUE(Seen.Ends.empty());
 }
-
-// Counts the opens of the player it wraps.
-class TCountingPlayer final : public IMusicPlayer {
-public:
-    TCountingPlayer(std::unique_ptr<IMusicPlayer> Inner, int& Opens) : Inner(std::move(Inner)), Opens(Opens) {}
-    void SetNotify(TNotify Notify) override { Inner->SetNotify(std::move(Notify)); }
-    bool Open(const QString& FileName) override
-    {
-        ++Opens;
-        return Inner->Open(FileName);
-    }
-    void Play() override { Inner->Play(); }
-    void Close() override { Inner->Close(); }
-    bool IsOpen() const override { return Inner->IsOpen(); }
-
-private:
-    std::unique_ptr<IMusicPlayer> Inner;
-    int& Opens;
-};
 
 struct TBrokenTracksCase {
     const char* Name;

@@ -8,6 +8,7 @@
 #include "app/MainForm.h"
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"
+#include "support/counting_player.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -279,25 +280,6 @@ TEST_F(DataFolder, HugePicturesAreRefusedFromTheirHeader)
 }
 
 // ---- Music ---------------------------------------------------------------------------------
-
-// Counts the files the music player is asked to open.
-class TCountingPlayer final : public IMusicPlayer {
-public:
-    TCountingPlayer(std::unique_ptr<IMusicPlayer> Inner, int& Opens) : Inner(std::move(Inner)), Opens(Opens) {}
-    void SetNotify(TNotify Notify) override { Inner->SetNotify(std::move(Notify)); }
-    bool Open(const QString& FileName) override
-    {
-        ++Opens;
-        return Inner->Open(FileName);
-    }
-    void Play() override { Inner->Play(); }
-    void Close() override { Inner->Close(); }
-    bool IsOpen() const override { return Inner->IsOpen(); }
-
-private:
-    std::unique_ptr<IMusicPlayer> Inner;
-    int& Opens;
-};
 
 class DamagedMusic : public DataFolder, public testing::WithParamInterface<TDamage> {
 protected:
