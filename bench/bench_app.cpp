@@ -104,8 +104,36 @@ void BM_GameFrameWindow(benchmark::State& State)
     }
 }
 
+// A window tick with the dice at rest and nothing changing: the simulation, the clock and the
+// check that the picture can stay as it is (the frame is kept, not drawn).
+void BM_GameFrameAtRest(benchmark::State& State)
+{
+    TBenchWindow W;
+    if (!W.Form) {
+        State.SkipWithError("start-up failed");
+        return;
+    }
+    W.Form->StartGame();
+    W.Form->Game.Throw();
+    for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest; ++i) {
+        W.Now += 10;
+        W.Form->GameTimerTimer();
+    }
+    // The tick after the dice stop still draws (the shadows catch up with their dice).
+    W.Now += 10;
+    W.Form->GameTimerTimer();
+    const int KeptBefore = W.Form->KeptFrames();
+    for (auto _ : State) {
+        W.Now += 10;
+        W.Form->GameTimerTimer();
+    }
+    if (W.Form->KeptFrames() - KeptBefore != static_cast<int>(State.iterations()))
+        State.SkipWithError("a tick at rest drew its frame");
+}
+
 } // namespace
 
+BENCHMARK(BM_GameFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrameShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

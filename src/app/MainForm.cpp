@@ -502,10 +502,13 @@ void TMainForm::StartGame()
 void TMainForm::GameTimerTimer()
 {
     TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap};
-    GameFrame(scene, Now());
+    const bool drawn = GameFrameIfChanged(scene, Now(), FShownFrame);
     FMenuDrawn = -1; // the frame holds the game now
     SyncWithGame();
-    update();
+    if (drawn)
+        update();
+    else
+        ++FKeptFrames;
 }
 
 void TMainForm::DelayTimerTimer()
@@ -607,6 +610,7 @@ void TMainForm::ScrTimerTimer()
     QFont f = Font;
     if (draw) {
         p.begin(&BackBuffer);
+        FShownFrame.reset(); // the frame holds a menu now
         p.setRenderHint(QPainter::TextAntialiasing);
         p.drawImage(0, 0, MenuBitmap);
     }

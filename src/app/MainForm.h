@@ -11,6 +11,7 @@
 #include "dice/Random.h"
 #include "game/Game.h"
 #include "render/Camera.h"
+#include "render/Frame.h"
 #include "render/Theme.h"
 
 #include <QFont>
@@ -22,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QTimer;
@@ -87,6 +89,8 @@ public:
     void FormMouseUp();
     void FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void GameTimerTimer();
+    // Game ticks that kept the picture they found, the dice at rest and nothing else changed.
+    int KeptFrames() const { return FKeptFrames; }
     void ScrTimerTimer();
     void DelayTimerTimer();
     void RollAgainClick();
@@ -147,5 +151,7 @@ private:
     bool FStartedUp = false;
     bool FLeftPressed = false;
     int FMenuDrawn = -1; // the menu screen BackBuffer shows, -1 for none
+    std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
+    int FKeptFrames = 0;
     QString FStartUpError;
 };

@@ -41,13 +41,17 @@ void BeginPainting(QPainter& Painter, const TScene& Scene)
     Painter.setFont(Scene.Font);
 }
 
+bool HaveResults(const TScene& Scene) { return Scene.ResultsBitmap && !Scene.ResultsBitmap->isNull(); }
+
+// Nothing steps and the clock stands still while the results show.
+bool ResultsShowing(const TScene& Scene) { return Scene.Game.ResultsShown || HaveResults(Scene); }
+
 // The results screen instead of the box, while the results show.
 bool DrawResultsIfShowing(TScene& Scene)
 {
-    const bool HaveResults = Scene.ResultsBitmap && !Scene.ResultsBitmap->isNull();
-    if (!Scene.Game.ResultsShown && !HaveResults)
+    if (!ResultsShowing(Scene))
         return false;
-    if (HaveResults) {
+    if (HaveResults(Scene)) {
         QPainter Painter(&Scene.BackBuffer);
         BeginPainting(Painter, Scene);
         DrawResultsScreen(Painter, *Scene.ResultsBitmap, Scene.Theme, Scene.Camera.ScreenWidth,
@@ -118,7 +122,6 @@ std::array<int, 6> SortByDepth(const std::array<double, 6>& Depth)
 void GameFrame(TScene& Scene, uint32_t Now)
 {
     CopyBackground(Scene);
-    // Nothing steps and the clock stands still while the results show.
     if (DrawResultsIfShowing(Scene))
         return;
     DrawBox(Scene, [&Scene] {
@@ -133,6 +136,88 @@ void DrawGameScene(TScene& Scene)
     CopyBackground(Scene);
     if (!DrawResultsIfShowing(Scene))
         DrawBox(Scene, [] {});
+}
+
+TFrameKey FrameKey(const TScene& Scene)
+{
+    const TGame& Game = Scene.Game;
+    const TCamera& Camera = Scene.Camera;
+    const TTheme& Theme = Scene.Theme;
+    TFrameKey Key{};
+    Key.DiceFilled = Game.DiceSet.Filled();
+    if (Key.DiceFilled)
+        for (int i = 1; i <= 5; ++i) {
+            const TDice& Die = Game.DiceSet[i];
+            Key.Dice[i] = {Die.Corners, Die.Position, Die.Held, Die.ShowFace1, Die.ShowFace3, Die.ShowFace5};
+        }
+    Key.DiceAtRest = Game.DiceAtRest;
+    Key.ResultsShown = Game.ResultsShown;
+    Key.ProfessionalGame = Game.ProfessionalGame;
+    Key.PlayerCount = Game.PlayerCount;
+    Key.CurrentPlayer = Game.CurrentPlayer;
+    Key.HoverRow = Game.HoverRow;
+    Key.CandidateScores = Game.CandidateScores;
+    for (int Row = 0; Row < 14; ++Row)
+        for (int Player = 0; Player < 6; ++Player)
+            Key.Score[Row][Player] = Game.ScoreCard.Cell[Row][Player];
+    Key.IsComputer = Game.IsComputer;
+    Key.PlayerName = Game.PlayerName;
+    Key.MessageLine = Game.MessageLine;
+    Key.PromptLine = Game.PromptLine;
+    Key.Azimuth = Camera.Azimuth;
+    Key.Elevation = Camera.Elevation;
+    Key.Scale = Camera.Scale;
+    Key.LightVector = Camera.LightVector;
+    Key.ScreenWidth = Camera.ScreenWidth;
+    Key.ScreenHeight = Camera.ScreenHeight;
+    Key.ScoreX = Camera.ScoreX;
+    Key.ScoreY = Camera.ScoreY;
+    Key.Theme = &Theme;
+    Key.Theme1 = Theme.Theme1;
+    Key.DrawShadows = Scene.DrawShadows;
+    Key.Pictures = {Theme.BackgroundBitmap.cacheKey(), Theme.ScoreSheetBitmap.cacheKey(), Theme.WallBitmap.cacheKey(),
+                    Theme.StoneBitmap.cacheKey(), Scene.ResultsBitmap ? Scene.ResultsBitmap->cacheKey() : 0};
+    for (int Slot = 1; Slot <= 6; ++Slot)
+        Key.Pictures[4 + Slot] = Theme.FaceBitmaps[Slot].cacheKey();
+    Key.Font = Scene.Font;
+    Key.FrameSize = Scene.BackBuffer.size();
+    return Key;
+}
+
+bool GameFrameIfChanged(TScene& Scene, uint32_t Now, std::optional<TFrameKey>& Shown)
+{
+    const TFrameKey Before = FrameKey(Scene);
+    const auto DrawnFrom = [&Before](TScene& Drawn) -> std::optional<TFrameKey> {
+        // Shadows are drawn from the dice before the step: the picture is the state after
+        // the tick only when the step left the dice where they were.
+        TFrameKey After = FrameKey(Drawn);
+        if (After.Dice != Before.Dice)
+            return std::nullopt;
+        return After;
+    };
+    bool Moving = false;
+    if (Before.DiceFilled)
+        for (int i = 1; i <= 5; ++i)
+            Moving = Moving || Scene.Game.DiceSet[i].Moving;
+    if (Moving || !Shown || *Shown != Before) {
+        GameFrame(Scene, Now);
+        Shown = DrawnFrom(Scene);
+        return true;
+    }
+    // The frame shows this state already: the tick's simulation and clock without drawing.
+    if (!ResultsShowing(Scene)) {
+        if (Before.DiceFilled)
+            Scene.Game.SimulateDice();
+        Scene.Game.AdvanceClock(Now);
+    }
+    if (FrameKey(Scene) == Before)
+        return false;
+    // The step changed something (a new evaluation, a resting die nudged): draw the state as
+    // it is now. A nudged die's shadow is then drawn where the die is rather than one tick
+    // behind, and the next tick draws in full.
+    DrawGameScene(Scene);
+    Shown = DrawnFrom(Scene);
+    return true;
 }
 
 bool SaveFramePng(const QImage& Frame, const QString& Path) { return Frame.save(Path, "PNG"); }

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class TGame;
 
@@ -31,6 +33,41 @@ void GameFrame(TScene& Scene, uint32_t Now);
 // Only the drawing of a game frame (no simulation, no clock): what a frame of the
 // current state looks like.
 void DrawGameScene(TScene& Scene);
+
+// Everything a game frame is drawn from: frames of equal keys are the same picture.
+struct TFrameKey {
+    struct TDieKey {
+        std::array<TVector3, 9> Corners;
+        TVector3 Position;
+        bool Held, ShowFace1, ShowFace3, ShowFace5;
+        bool operator==(const TDieKey&) const = default;
+    };
+    bool DiceFilled;
+    std::array<TDieKey, 6> Dice; // [1..5]
+    bool DiceAtRest, ResultsShown, ProfessionalGame;
+    int PlayerCount, CurrentPlayer, HoverRow;
+    std::array<int, 13> CandidateScores;
+    std::array<std::array<int, 6>, 14> Score;
+    std::array<bool, 6> IsComputer;
+    std::array<std::string, 6> PlayerName;
+    std::string MessageLine, PromptLine;
+    double Azimuth, Elevation, Scale;
+    TVector3 LightVector;
+    int ScreenWidth, ScreenHeight, ScoreX, ScoreY;
+    const TTheme* Theme;
+    bool Theme1, DrawShadows;
+    std::array<qint64, 11> Pictures; // cache keys of the theme's pictures and the results table
+    QFont Font;
+    QSize FrameSize;
+    bool operator==(const TFrameKey&) const = default;
+};
+TFrameKey FrameKey(const TScene& Scene);
+
+// A frame tick that leaves the frame alone when the picture would not change: the dice are at
+// rest and nothing else the frame shows has moved since it was drawn. The simulation and the
+// clock run as in every tick. Shown is the key of the picture the frame holds (empty when it
+// holds anything else, such as a menu); the tick keeps it up to date. Returns whether it drew.
+bool GameFrameIfChanged(TScene& Scene, uint32_t Now, std::optional<TFrameKey>& Shown);
 
 // Die numbers 1..5 (in [1..5] of the result) ordered far to near by Depth[1..5],
 // with the frame tick's exchange sort (not stable: equal depths may change places).

@@ -5,6 +5,7 @@
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
 #include "render/DieDraw.h"
+#include "render/Frame.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -61,11 +62,26 @@ public:
     }
     void ClickWidget(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, Qt::NoModifier, QPoint(W->width() / 2, W->height() / 2)); }
     void MenuTick() { F->ScrTimerTimer(); }
-    // One frame of the game, 10 ms after the last.
+    // One frame of the game, 10 ms after the last. With CheckKeptFrames, a frame the tick kept
+    // must be the picture of the game as it is.
+    bool CheckKeptFrames = false;
     void Frame()
     {
         Tick += 10;
+        const int kept = F->KeptFrames();
         F->GameTimerTimer();
+        if (CheckKeptFrames && F->KeptFrames() > kept) {
+            QImage fresh = F->BackBuffer.copy();
+            TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font,
+                         F->ResultsBitmap.isNull() ? nullptr : &F->ResultsBitmap};
+            DrawGameScene(scene);
+            EXPECT_TRUE(fresh == F->BackBuffer) << "a kept frame is not the game as it is now";
+        }
+    }
+    void Idle(int Frames)
+    {
+        for (int i = 0; i < Frames; ++i)
+            Frame();
     }
     void FramesUntilRest()
     {
@@ -508,6 +524,67 @@ TEST_F(Form, DraggingTurnsTheViewAndClickAfterDragIsIgnored)
     EXPECT_NE(F->Camera.Azimuth, azimuth);
     EXPECT_TRUE(F->Game.AwaitingThrow) << "the click that ends a drag does not throw";
     EXPECT_FALSE(F->Mouse.MouseDragged);
+}
+
+// Frames at rest are kept, not drawn again; whatever a player or the computer does in the
+// meantime shows on the next tick.
+TEST_F(Form, KeptFramesShowTheGameAsItIs)
+{
+    Open();
+    CheckKeptFrames = true;
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickWidget(F->PlayerBtn[2]);
+    ClickWidget(F->PlayerAuto[2]);
+    ClickItem(StartGameItem);
+    Idle(5);
+    const int keptBeforeThrow = F->KeptFrames();
+    EXPECT_GT(keptBeforeThrow, 0) << "waiting for the first throw keeps the frame";
+    Click(600, 300);
+    FramesUntilRest();
+    Idle(5);
+    for (int row = 1; row <= 12; ++row) {
+        const QPoint p = RowOnSheet(row);
+        Move(p.x(), p.y());
+        Idle(2);
+    }
+    Move(500, 500);
+    Idle(2);
+    QTest::mousePress(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 420));
+    Move(530, 400, Qt::NoModifier, Qt::LeftButton);
+    Idle(2);
+    Move(540, 380, Qt::ControlModifier, Qt::LeftButton);
+    Idle(2);
+    QTest::mouseRelease(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(540, 380));
+    Idle(3);
+    const QPoint die = DieOnScreen(1);
+    Click(die.x(), die.y());
+    Idle(3);
+    ClickWidget(F->RollAgain);
+    Idle(2);
+    Click(600, 300);
+    FramesUntilRest();
+    Idle(5);
+    for (int row = 1; row <= 12 && F->Game.CurrentPlayer == 1; ++row) {
+        if (!F->Game.IsRowFree(row))
+            continue;
+        const QPoint p = RowOnSheet(row);
+        Click(p.x(), p.y());
+    }
+    Idle(3);
+    ASSERT_EQ(F->Game.CurrentPlayer, 2);
+    for (int step = 0; step < 20 && F->Game.CurrentPlayer == 2; ++step) {
+        if (F->DelayTimer->isActive())
+            F->DelayTimerTimer();
+        FramesUntilRest();
+        Idle(4);
+        if (HasFatalFailure())
+            return;
+    }
+    ClickWidget(F->EndGame);
+    Idle(4);
+    EXPECT_TRUE(F->Game.ResultsShown);
+    EXPECT_GT(F->KeptFrames(), keptBeforeThrow + 40);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -94,6 +96,122 @@ TEST(FrameTest, ThemeWithoutPicturesStillGivesAFrame)
     EXPECT_EQ(Rig.BackBuffer.size(), QSize(800, 600));
     const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font);
     EXPECT_EQ(Results.size(), QSize(170 + ResultsColumnWidth(Rig.Font, "Ann"), 23));
+}
+
+// ---- keeping an unchanged frame ----
+
+// A frame the tick kept must be the frame it would have drawn. Each case changes one thing
+// the picture shows while the dice rest; the next tick must draw, and the picture must be
+// that of the new state.
+struct TKeepCase {
+    const char* Name;
+    std::function<void(TRenderRig&)> Change;
+};
+
+class KeepFrameTest : public testing::TestWithParam<TKeepCase> {
+public:
+    TRenderRig Rig{true, ZINDARO_DATA_DIR};
+    std::optional<TFrameKey> Shown;
+    uint32_t Now = 1000;
+
+    bool Tick()
+    {
+        TScene Scene = Rig.Scene();
+        return GameFrameIfChanged(Scene, Now += 10, Shown);
+    }
+    QImage FreshPicture()
+    {
+        QImage Picture = Rig.BackBuffer.copy();
+        TScene Scene{Rig.Game, Rig.Camera, Rig.Theme, Rig.DrawShadows, Picture, Rig.Font, Rig.Results};
+        DrawGameScene(Scene);
+        return Picture;
+    }
+};
+
+TEST_P(KeepFrameTest, DrawsAgainWhenWhatItShowsChanges)
+{
+    Rig.PlaceDice(RestingPlaces);
+    Rig.Game.PlayerCount = 2;
+    Rig.Game.PlayerName[1] = "Ann";
+    Rig.Game.PlayerName[2] = "Bo";
+    Rig.Game.MessageLine = "Ann's turn.";
+    EXPECT_TRUE(Tick()) << "the first tick draws";
+    EXPECT_TRUE(Tick()) << "so does the one after dice stopped (shadows lag a tick)";
+    const double SimTime = Rig.Game.SimTime;
+    EXPECT_FALSE(Tick());
+    EXPECT_FALSE(Tick());
+    EXPECT_GT(Rig.Game.SimTime, SimTime) << "the clock runs in kept ticks";
+    EXPECT_EQ(Rig.BackBuffer, FreshPicture());
+
+    GetParam().Change(Rig);
+    EXPECT_TRUE(Tick());
+    EXPECT_EQ(Rig.BackBuffer, FreshPicture());
+    Tick();
+    EXPECT_FALSE(Tick()) << "and keeps the new picture once it is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, KeepFrameTest,
+    testing::Values(
+        TKeepCase{"HoveredRow", [](TRenderRig& R) { R.Game.HoverRow = 4; }},
+        TKeepCase{"Message", [](TRenderRig& R) { R.Game.MessageLine = "Bo's turn."; }},
+        TKeepCase{"Prompt", [](TRenderRig& R) { R.Game.PromptLine = "Click on a row."; }},
+        TKeepCase{"Score", [](TRenderRig& R) { R.Game.ScoreCard.Cell[3][2] = 9; }},
+        TKeepCase{"Candidates", [](TRenderRig& R) { R.Game.CandidateScores[6] = 24; }},
+        TKeepCase{"Player", [](TRenderRig& R) { R.Game.CurrentPlayer = 2; }},
+        TKeepCase{"Name", [](TRenderRig& R) { R.Game.PlayerName[2] = "Cy"; }},
+        TKeepCase{"HeldDie", [](TRenderRig& R) { R.Game.DiceSet[3].Held = true; R.Game.DiceSet[3].SetPosition(TGame::HoldPosition(3)); }},
+        TKeepCase{"Turned", [](TRenderRig& R) { R.Camera.Azimuth += 0.05; R.Camera.UpdateLightVector(); }},
+        TKeepCase{"Zoomed", [](TRenderRig& R) { R.Camera.Scale = 1.1; }},
+        TKeepCase{"SheetMoved", [](TRenderRig& R) { R.Camera.ScoreX += 12; }},
+        TKeepCase{"ShadowsOff", [](TRenderRig& R) { R.DrawShadows = false; }},
+        TKeepCase{"OtherTheme", [](TRenderRig& R) { R.Theme = LoadTestTheme(false, ZINDARO_DATA_DIR); }},
+        TKeepCase{"Results", [](TRenderRig& R) {
+            static QImage Table(120, 90, QImage::Format_RGB32);
+            Table.fill(Qt::darkRed);
+            R.Results = &Table;
+            R.Game.ResultsShown = true;
+        }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// While a die moves every tick draws, and each picture is the plain tick's picture (the
+// shadows one tick behind their dice); once it rests the kept frame is the last one drawn.
+TEST_F(KeepFrameTest, AMovingDieIsDrawnAsByThePlainTick)
+{
+    TRenderRig Plain{true, ZINDARO_DATA_DIR};
+    for (TRenderRig* R : {&Rig, &Plain}) {
+        R->PlaceDice(RestingPlaces);
+        R->Game.DiceSet[2].SetPosition({0, -100, 0});
+        R->Game.DiceSet[2].Moving = true;
+        R->Game.DiceSet[2].Velocity = {4, 6, -3};
+        R->Game.DiceSet[2].Spin = {0.3, 0.1, 0.2};
+    }
+    int Drawn = 0, Kept = 0;
+    for (int i = 0; i < 600; ++i) {
+        const bool Moving = Rig.Game.DiceSet[2].Moving;
+        const bool Draws = Tick();
+        TScene PlainScene = Plain.Scene();
+        GameFrame(PlainScene, Now);
+        ASSERT_EQ(Rig.BackBuffer, Plain.BackBuffer) << "tick " << i;
+        if (Moving)
+            ASSERT_TRUE(Draws) << "tick " << i;
+        (Draws ? Drawn : Kept) += 1;
+    }
+    EXPECT_GT(Drawn, 10);
+    EXPECT_GT(Kept, 100) << "the die came to rest and the frame was kept";
+}
+
+// Anything else drawn into the frame (a menu) makes the next game tick draw in full.
+TEST_F(KeepFrameTest, ForgettingTheShownPictureDrawsAgain)
+{
+    Rig.PlaceDice(RestingPlaces);
+    Tick();
+    Tick();
+    ASSERT_FALSE(Tick());
+    Rig.BackBuffer.fill(Qt::black);
+    Shown.reset();
+    EXPECT_TRUE(Tick());
+    EXPECT_EQ(Rig.BackBuffer, FreshPicture());
 }
 
 // ---- drawing order ----
