@@ -48,23 +48,44 @@ QColor ShadeColor(QColor Color, double F)
                   ShadeChannel(Color.blue(), Level));
 }
 
+namespace {
+
+// Each channel c of Count pixels becomes c * Level / 255, rounded down as ShadeChannel does:
+// for x = c * Level <= 65025, x / 255 == (x + (x >> 8) + 1) >> 8, and every step fits in 16
+// bits. Byte by byte, so the compiler can shade many channels at once; alpha is set after.
+void ShadePixels(const uint32_t* Source, uint32_t* Target, int Count, uint32_t Level)
+{
+    const auto* From = reinterpret_cast<const uint8_t*>(Source);
+    auto* To = reinterpret_cast<uint8_t*>(Target);
+    const auto L = uint16_t(Level);
+    for (int i = 0; i < Count * 4; ++i) {
+        const auto x = uint16_t(From[i] * L);
+        To[i] = uint8_t(uint16_t(x + uint16_t(x >> 8) + 1) >> 8);
+    }
+    for (int i = 0; i < Count; ++i)
+        Target[i] |= 0xFF000000u;
+}
+
+// A shaded picture of Source (any format) in RGB32.
+QImage Shaded(const QImage& Source, double F)
+{
+    const QImage From = Source.format() == QImage::Format_RGB32 ? Source : Source.convertToFormat(QImage::Format_RGB32);
+    QImage To(From.size(), QImage::Format_RGB32);
+    if (To.isNull())
+        return To;
+    const uint32_t Level = uint32_t(ShadeLevel(F));
+    for (int y = 0; y < From.height(); ++y)
+        ShadePixels(reinterpret_cast<const uint32_t*>(From.constScanLine(y)), reinterpret_cast<uint32_t*>(To.scanLine(y)),
+                    From.width(), Level);
+    return To;
+}
+
+} // namespace
+
 void ShadeBitmap(QImage& Bmp, double F)
 {
-    if (Bmp.format() != QImage::Format_RGB32)
-        Bmp = Bmp.convertToFormat(QImage::Format_RGB32);
-    const int Level = ShadeLevel(F);
-    // One lookup table per call: the same level scales all three channels.
-    std::array<uint32_t, 256> Table{};
-    for (int c = 0; c < 256; ++c)
-        Table[c] = uint32_t(ShadeChannel(c, Level));
-    for (int y = 0; y < Bmp.height(); ++y) {
-        auto* Line = reinterpret_cast<uint32_t*>(Bmp.scanLine(y));
-        for (int x = 0; x < Bmp.width(); ++x) {
-            const uint32_t p = Line[x];
-            Line[x] = 0xFF000000u | (Table[(p >> 16) & 0xFF] << 16) | (Table[(p >> 8) & 0xFF] << 8) |
-                      Table[p & 0xFF];
-        }
-    }
+    if (!Bmp.isNull())
+        Bmp = Shaded(Bmp, F);
 }
 
 QImage ShadedCopy(const QImage& Source, double F)
@@ -78,8 +99,7 @@ QImage ShadedCopy(const QImage& Source, double F)
     auto Found = Cache.find(Key);
     if (Found != Cache.end())
         return Found->second;
-    QImage Copy = Source.copy();
-    ShadeBitmap(Copy, F);
+    QImage Copy = Source.isNull() ? QImage() : Shaded(Source, F);
     while (!Order.empty() && Bytes + Copy.sizeInBytes() > ShadedCacheBytes) {
         const auto Old = Cache.find(Order.front());
         Bytes -= Old->second.sizeInBytes();

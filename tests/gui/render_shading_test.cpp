@@ -63,6 +63,25 @@ TEST_P(ShadeBitmapTest, UnlitHalvesAndLitKeeps)
 INSTANTIATE_TEST_SUITE_P(Shading, ShadeBitmapTest,
                          testing::Values(QImage::Format_RGB32, QImage::Format_RGB888));
 
+// Every channel value at every level: channel * level div 255, exactly.
+TEST(ShadeBitmapTest, EveryChannelAtEveryLevel)
+{
+    QImage Ramp(256, 1, QImage::Format_RGB32);
+    for (int c = 0; c < 256; ++c)
+        Ramp.setPixel(c, 0, qRgb(c, 255 - c, c / 2));
+    for (int k = -128; k <= 127; ++k) {
+        const double F = k / 127.0;
+        const int Level = ShadeLevel(F);
+        QImage Shaded = Ramp;
+        ShadeBitmap(Shaded, F);
+        for (int c = 0; c < 256; ++c)
+            ASSERT_EQ(Shaded.pixel(c, 0), qRgb(c * Level / 255, (255 - c) * Level / 255, c / 2 * Level / 255))
+                << "channel " << c << ", level " << Level;
+        ASSERT_EQ(ShadedCopy(Ramp, F), Shaded) << "level " << Level;
+    }
+    EXPECT_EQ(Ramp.pixel(200, 0), qRgb(200, 55, 100)) << "the source is left alone";
+}
+
 TEST(ShadeBitmapTest, EmptyPictureStaysEmpty)
 {
     QImage Empty;
