@@ -588,10 +588,3 @@ TEST_F(Form, KeptFramesShowTheGameAsItIs)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

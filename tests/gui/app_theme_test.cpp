@@ -1,7 +1,6 @@
 // The two themes: each fills every picture and colour of its column from the Data folder.
 #include "app/ThemeLoader.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -126,10 +125,3 @@ TEST(Themes, TilingRepeatsFromTheCorner)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

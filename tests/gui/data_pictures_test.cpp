@@ -467,10 +467,3 @@ TEST(DataGenerator, WritesTheSameBytesOnEveryRun)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

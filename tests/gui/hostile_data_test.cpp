@@ -331,10 +331,3 @@ INSTANTIATE_TEST_SUITE_P(Data, DamagedMusic,
                          [](const auto& Info) { return std::string(Name(Info.param)); });
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

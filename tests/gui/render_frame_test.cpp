@@ -86,7 +86,6 @@ TEST(FrameTest, NothingStepsWhileTheResultsShow)
 
 TEST(FrameTest, ThemeWithoutPicturesStillGivesAFrame)
 {
-    EnsureGuiApplication();
     TRenderRig Rig{TTheme{}}; // every picture null, as after a failed load
     Rig.PlaceDice(RestingPlaces);
     Rig.Game.DiceSet[2].Held = true;
@@ -193,8 +192,9 @@ TEST_F(KeepFrameTest, AMovingDieIsDrawnAsByThePlainTick)
         TScene PlainScene = Plain.Scene();
         GameFrame(PlainScene, Now);
         ASSERT_EQ(Rig.BackBuffer, Plain.BackBuffer) << "tick " << i;
-        if (Moving)
+        if (Moving) {
             ASSERT_TRUE(Draws) << "tick " << i;
+        }
         (Draws ? Drawn : Kept) += 1;
     }
     EXPECT_GT(Drawn, 10);

@@ -138,7 +138,6 @@ TEST_F(WallLayerFixture, NewWallPictureIsDrawnAtOnce)
 
 TEST(ShadedCopyTest, WallTexturesOutliveACacheTrim)
 {
-    EnsureGuiApplication();
     QImage Wall(8, 8, QImage::Format_RGB32);
     Wall.fill(QColor(200, 100, 50));
     const TWallTextures Textures = MakeWallTextures(Wall, 1.0);
@@ -160,7 +159,6 @@ TEST(ShadedCopyTest, WallTexturesOutliveACacheTrim)
 
 TEST(TextTest, MaskedTextSitsWherePainterTextDoes)
 {
-    EnsureGuiApplication();
     const QFont Font = LoadTestFont(ZINDARO_DATA_DIR);
     QImage Fast = Blank(300, 60), Plain = Blank(300, 60);
     {

@@ -3,22 +3,10 @@
 #include "app/ThemeLoader.h"
 #include "render/Sheet.h"
 
-#include <QGuiApplication>
-
 #include <stdexcept>
-
-void EnsureGuiApplication()
-{
-    static int Argc = 1;
-    static char Name[] = "zindaro-render-test";
-    static char* Argv[] = {Name, nullptr};
-    if (!QGuiApplication::instance())
-        new QGuiApplication(Argc, Argv);
-}
 
 TTheme LoadTestTheme(bool Classic, const QString& DataDir)
 {
-    EnsureGuiApplication();
     TTheme Theme;
     QString Error;
     if (!LoadTheme(Theme, Classic, DataDir, 800, 600, &Error))
@@ -28,7 +16,6 @@ TTheme LoadTestTheme(bool Classic, const QString& DataDir)
 
 QFont LoadTestFont(const QString& DataDir)
 {
-    EnsureGuiApplication();
     return MakeDisplayFont(DataDir + "LobsterTwo-BoldItalic.otf");
 }
 
@@ -50,7 +37,6 @@ QImage Solid(int W, int H, QColor Color)
 
 TTheme SolidTheme()
 {
-    EnsureGuiApplication();
     TTheme Theme;
     Theme.BackgroundBitmap = Solid(800, 600, SolidBackground);
     for (int k = 1; k <= 6; ++k)

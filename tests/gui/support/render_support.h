@@ -12,8 +12,6 @@
 #include <QImage>
 #include <QString>
 
-// A QGuiApplication for the whole test program (fonts and text need one).
-void EnsureGuiApplication();
 TTheme LoadTestTheme(bool Classic, const QString& DataDir);
 QFont LoadTestFont(const QString& DataDir);
 // A theme of plain colours, so a probed pixel tells which surface it shows:
