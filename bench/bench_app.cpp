@@ -32,15 +32,31 @@ struct TBenchWindow {
         if (!Form->StartUp())
             Form.reset();
     }
+    // False, with the benchmark marked as failed, when start-up failed.
+    bool Started(benchmark::State& State)
+    {
+        if (!Form)
+            State.SkipWithError("start-up failed");
+        return Form != nullptr;
+    }
+    // One game tick, 10 ms after the last.
+    void Tick()
+    {
+        Now += 10;
+        Form->GameTimerTimer();
+    }
+    void NextThrow()
+    {
+        Form->Game.NewTurn();
+        Form->Game.Throw();
+    }
 };
 
 void BM_MenuFrame(benchmark::State& State)
 {
     TBenchWindow W;
-    if (!W.Form) {
-        State.SkipWithError("start-up failed");
+    if (!W.Started(State))
         return;
-    }
     for (auto _ : State) {
         W.Form->ScrTimerTimer();
         benchmark::DoNotOptimize(W.Form->BackBuffer.constBits());
@@ -51,10 +67,8 @@ void BM_MenuFrame(benchmark::State& State)
 void BM_MenuFrameShown(benchmark::State& State)
 {
     TBenchWindow W;
-    if (!W.Form) {
-        State.SkipWithError("start-up failed");
+    if (!W.Started(State))
         return;
-    }
     W.Form->show();
     QCoreApplication::processEvents();
     W.Form->ScrTimer->stop(); // the benchmark is the only clock
@@ -67,12 +81,9 @@ void BM_MenuFrameShown(benchmark::State& State)
 // One game tick of the window; once the dice rest, the next throw starts.
 void TickInFlight(TBenchWindow& W)
 {
-    W.Now += 10;
-    W.Form->GameTimerTimer();
-    if (W.Form->Game.DiceAtRest) {
-        W.Form->Game.NewTurn();
-        W.Form->Game.Throw();
-    }
+    W.Tick();
+    if (W.Form->Game.DiceAtRest)
+        W.NextThrow();
 }
 
 // One player, dice thrown; whenever they come to rest the next throw starts untimed, so every
@@ -82,22 +93,18 @@ void TickInFlight(TBenchWindow& W)
 void BM_GameFrameWindow(benchmark::State& State)
 {
     TBenchWindow W;
-    if (!W.Form) {
-        State.SkipWithError("start-up failed");
+    if (!W.Started(State))
         return;
-    }
     W.Form->StartGame();
     W.Form->Game.Throw();
     if (State.range(0))
         for (int i = 0; i < 6000; ++i)
             TickInFlight(W);
     for (auto _ : State) {
-        W.Now += 10;
-        W.Form->GameTimerTimer();
+        W.Tick();
         if (W.Form->Game.DiceAtRest) {
             State.PauseTiming();
-            W.Form->Game.NewTurn();
-            W.Form->Game.Throw();
+            W.NextThrow();
             State.ResumeTiming();
         }
         benchmark::DoNotOptimize(W.Form->BackBuffer.constBits());
@@ -109,24 +116,16 @@ void BM_GameFrameWindow(benchmark::State& State)
 void BM_GameFrameAtRest(benchmark::State& State)
 {
     TBenchWindow W;
-    if (!W.Form) {
-        State.SkipWithError("start-up failed");
+    if (!W.Started(State))
         return;
-    }
     W.Form->StartGame();
     W.Form->Game.Throw();
-    for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest; ++i) {
-        W.Now += 10;
-        W.Form->GameTimerTimer();
-    }
-    // The tick after the dice stop still draws (the shadows catch up with their dice).
-    W.Now += 10;
-    W.Form->GameTimerTimer();
+    for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest; ++i)
+        W.Tick();
+    W.Tick(); // the tick after the dice stop still draws (the shadows catch up with their dice)
     const int KeptBefore = W.Form->KeptFrames();
-    for (auto _ : State) {
-        W.Now += 10;
-        W.Form->GameTimerTimer();
-    }
+    for (auto _ : State)
+        W.Tick();
     if (W.Form->KeptFrames() - KeptBefore != static_cast<int>(State.iterations()))
         State.SkipWithError("a tick at rest drew its frame");
 }
