@@ -6,8 +6,8 @@
 
 #include "app/LogicalScreen.h"
 #include "app/Menu.h"
-#include "app/ThemeLoader.h"
 #include "app/Settings.h"
+#include "app/ThemeLoader.h"
 #include "dice/Random.h"
 #include "game/Game.h"
 #include "render/Camera.h"
