@@ -22,6 +22,9 @@ fail() {
   tail -n 40 "$WORK/game.log" >&2 || true
   exit 1
 }
+# A command of the test itself that fails (xdotool, convert) says where, with the same context.
+set -E
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
 # Help and the About links must not start a real browser: a stand-in records what was opened.
 mkdir -p "$WORK/bin"
@@ -29,7 +32,8 @@ printf '#!/bin/sh\necho "$@" >> "%s/opened.log"\n' "$WORK" >"$WORK/bin/xdg-open"
 chmod +x "$WORK/bin/xdg-open"
 export PATH=$WORK/bin:$PATH BROWSER=$WORK/bin/xdg-open
 
-start_x 1024x768
+SCREEN_W=1024 SCREEN_H=768
+start_x ${SCREEN_W}x$SCREEN_H
 start_game
 WID=$(wait_window)
 sleep 1.5
@@ -55,9 +59,19 @@ random_point() {
 }
 click_random() { random_point "$@"; press_at "$PX" "$PY" "${BUTTON:-1}"; }
 
+# pointer_to X Y: the pointer to client point X Y, kept on the screen (a drag may aim past its edge,
+# and xdotool reads a negative coordinate as an option).
+pointer_to() {
+  local x=$((WX + $1)) y=$((WY + $2))
+  x=$(( x < 0 ? 0 : x > SCREEN_W - 1 ? SCREEN_W - 1 : x ))
+  y=$(( y < 0 ? 0 : y > SCREEN_H - 1 ? SCREEN_H - 1 : y ))
+  xdotool mousemove "$x" "$y"
+}
+
 press_at() { # press_at X Y [BUTTON]
   act "click $1 $2 button ${3:-1}"
-  xdotool mousemove $((WX + $1)) $((WY + $2)) click "${3:-1}"
+  pointer_to "$1" "$2"
+  xdotool click "${3:-1}"
   nap 2 12
 }
 
@@ -68,11 +82,11 @@ drag() { # drag CTRL: a drag in a few steps; now and then it ends outside the wi
     in_exit_zone "$x2" "$y2" && x2=-40
   else random_point; x2=$PX y2=$PY; fi
   act "drag ctrl=$1 $x1 $y1 -> $x2 $y2"
-  xdotool mousemove $((WX + x1)) $((WY + y1))
+  pointer_to "$x1" "$y1"
   [ "$1" = 1 ] && xdotool keydown ctrl
   xdotool mousedown 1
   for k in 1 2 3 4 5; do
-    xdotool mousemove $((WX + x1 + (x2 - x1) * k / 5)) $((WY + y1 + (y2 - y1) * k / 5))
+    pointer_to $((x1 + (x2 - x1) * k / 5)) $((y1 + (y2 - y1) * k / 5))
     sleep 0.02
   done
   xdotool mouseup 1
@@ -130,7 +144,7 @@ go_home() {
   local try
   for try in 1 2 3; do
     act "home, try $try"
-    xdotool mousemove $((WX + 700)) $((WY + 300))
+    pointer_to 700 300
     xdotool key Escape; sleep 0.1; xdotool key Escape
     end_game; sleep 0.4
     press_at 700 300; sleep 0.3
