@@ -4,11 +4,13 @@
 # classic and professional games set up through the menus with computer players, options
 # switched back and forth. The program must stay alive all along, come back to the main menu
 # after every stretch, still answer at the end, quit with Exit (status 0) and write its settings.
-# MONKEY_SEED replays the same choices of input (the timing of the program may still differ).
+# MONKEY_SEED chooses the sequence of input (2006 unless given, so a run in CI can be replayed;
+# the program's timing still differs from run to run); MONKEY_SEED=random draws a fresh one.
 source "$(dirname "$0")/lib.sh" "$1"
 
 DURATION=${MONKEY_SECONDS:-60}
-SEED=${MONKEY_SEED:-$(( $(date +%s) % 32768 ))}
+SEED=${MONKEY_SEED:-2006}
+[ "$SEED" = random ] && SEED=$(( $(date +%s%N) / 1000 % 32768 ))
 RANDOM=$SEED
 ACTIONS=$WORK/actions.log
 note "monkey: $DURATION s, seed $SEED"
