@@ -54,6 +54,20 @@ wait_window() {
   fail "no window titled Zindaro"
 }
 
+# wait_drawn WID: WX WY WW WH of the client area, once the window shows its first screen (the
+# main menu: a picture of many colours); the start-up of a sanitizer build on a busy machine can
+# take seconds.
+wait_drawn() {
+  for _ in $(seq 200); do
+    read -r WX WY WW WH < <(window_geometry "$1")
+    shot started
+    [ "$(colours started)" -gt 500 ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended early: $(cat "$WORK/game.log")"
+    sleep 0.1
+  done
+  fail "the window stayed blank for 20 s"
+}
+
 # wait_exit SECONDS: sets RC to the game's exit status; fails if it is still running.
 wait_exit() {
   local limit=$1

@@ -38,8 +38,7 @@ SCREEN_W=1024 SCREEN_H=768
 start_x ${SCREEN_W}x$SCREEN_H
 start_game
 WID=$(wait_window)
-sleep 1.5
-read -r WX WY WW WH < <(window_geometry "$WID")
+wait_drawn "$WID"
 [ "$WW" = 800 ] && [ "$WH" = 600 ] || fail "client area ${WW}x${WH}"
 shot menu-ref
 [ "$(colours menu-ref)" -gt 500 ] || fail "blank main menu at start"

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 start_x 1024x768
 start_game
 WID=$(wait_window)
-sleep 1.5
-read -r WX WY WW WH < <(window_geometry "$WID")
+wait_drawn "$WID"
 
 # Menu rectangles at 800 x 600 (the main items are centred, 60 pixels apart from y 200).
 MENU_X=400
@@ -128,8 +127,7 @@ wait_exit 10
 note "the next start finds it all as it was left"
 start_game
 WID=$(wait_window)
-sleep 1.5
-read -r WX WY WW WH < <(window_geometry "$WID")
+wait_drawn "$WID"
 options
 sleep 0.3
 shot 13-options-again

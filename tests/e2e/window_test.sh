@@ -9,8 +9,7 @@ start_x 1024x768
 note "first run: the window"
 start_game
 WID=$(wait_window)
-sleep 1.5
-read -r WX WY WW WH < <(window_geometry "$WID")
+wait_drawn "$WID"
 [ "$WW" = 800 ] && [ "$WH" = 600 ] || fail "client area ${WW}x${WH}, not 800x600"
 # Centred on the 1024 x 768 desktop.
 [ "$WX" = 112 ] && [ "$WY" = 84 ] || fail "window at $WX,$WY, not centred"
@@ -34,8 +33,7 @@ note "second run reads them back"
 sed -i -e 's/^Player1=.*/Player1=Zed/' -e 's/^ScoreX=.*/ScoreX=40/' -e 's/^Theme1=.*/Theme1=0/' "$SETTINGS"
 start_game
 WID=$(wait_window)
-sleep 1.5
-read -r WX WY WW WH < <(window_geometry "$WID")
+wait_drawn "$WID"
 "$BUILD/tests/wm-close" "$WID"
 wait_exit 10
 [ "$RC" = 0 ] || fail "exit status $RC after the second close"
