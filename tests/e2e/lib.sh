@@ -102,6 +102,21 @@ shot() {
   if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS"; cp "$WORK/$1.png" "$SHOTS/"; fi
 }
 
+# wait_still [LIMIT]: returns once two shots half a second apart are the same (thrown dice at
+# rest); fails after LIMIT seconds (default 30).
+wait_still() {
+  local limit=${1:-30} n ae
+  shot still-a
+  for n in $(seq $((limit * 2))); do
+    sleep 0.5
+    shot still-b
+    ae=$(compare -metric AE "$WORK/still-a.png" "$WORK/still-b.png" null: 2>&1 || true)
+    [ "${ae%% *}" = 0 ] && return 0
+    mv "$WORK/still-b.png" "$WORK/still-a.png"
+  done
+  fail "the picture still moves after $limit s"
+}
+
 # pixel NAME X Y: "R G B" of one pixel of a shot.
 pixel() {
   convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:

@@ -51,7 +51,7 @@ dice_centres() {
 
 note "throw, hold two dice, roll again"
 click 600 300
-sleep 7
+wait_still
 shot 04-thrown
 # Click one die on the floor after another, looking again after each click (a held die moves
 # onto the wall top, above the floor, and overlapping dice may go together).
@@ -71,7 +71,7 @@ HELD=$(convert "$WORK/05-held.png" -crop 560x40+230+0 +repage -fx '(r>0.75 && g>
 xdotool mousemove $((WX + 68)) $((WY + 128)) click 1   # Roll Again
 sleep 0.5
 click 600 300
-sleep 7
+wait_still
 shot 06-second-throw
 
 note "record a row"
@@ -84,7 +84,7 @@ sleep 0.3
 
 note "player 2 throws and records"
 click 600 300
-sleep 7
+wait_still
 read -r RX RY < <(row_point 11)
 click $RX $RY
 sleep 0.5
