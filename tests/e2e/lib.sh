@@ -102,16 +102,22 @@ shot() {
   if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS"; cp "$WORK/$1.png" "$SHOTS/"; fi
 }
 
-# wait_still [LIMIT]: returns once two shots half a second apart are the same (thrown dice at
-# rest); fails after LIMIT seconds (default 30).
+# wait_still [LIMIT]: returns once three shots half a second apart are the same (thrown dice
+# at rest, or nearly: a die may still creep by less than a pixel); fails after LIMIT seconds
+# (default 30).
 wait_still() {
-  local limit=${1:-30} n ae
+  local limit=${1:-30} n ae same=0
   shot still-a
   for n in $(seq $((limit * 2))); do
     sleep 0.5
     shot still-b
     ae=$(compare -metric AE "$WORK/still-a.png" "$WORK/still-b.png" null: 2>&1 || true)
-    [ "${ae%% *}" = 0 ] && return 0
+    if [ "${ae%% *}" = 0 ]; then
+      same=$((same + 1))
+      [ "$same" = 2 ] && return 0
+    else
+      same=0
+    fi
     mv "$WORK/still-b.png" "$WORK/still-a.png"
   done
   fail "the picture still moves after $limit s"

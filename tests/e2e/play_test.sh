@@ -53,21 +53,32 @@ note "throw, hold two dice, roll again"
 click 600 300
 wait_still
 shot 04-thrown
-# Click one die on the floor after another, looking again after each click (a held die moves
-# onto the wall top, above the floor, and overlapping dice may go together).
-for n in 1 2; do
-  shot "04-look-$n"
-  mapfile -t DICE < <(dice_centres "04-look-$n" | awk '$2 > 70')
-  [ "${#DICE[@]}" -ge 1 ] || fail "found no die on the floor"
-  click ${DICE[0]}
-  sleep 0.2
-done
-shot 05-held
-# Two dice stand on the wall top now: bright blobs above the floor.
-HELD=$(convert "$WORK/05-held.png" -crop 560x40+230+0 +repage -fx '(r>0.75 && g>0.7 && b>0.6) ? 1 : 0' \
-  -define connected-components:verbose=true -define connected-components:area-threshold=40 \
-  -connected-components 8 null: 2>/dev/null | awk 'NR>1 && $NF ~ /255/' | wc -l)
-[ "$HELD" -ge 2 ] || fail "$HELD dice on the wall after clicking two"
+# Dice standing on the wall top of the shot NAME: bright blobs above the floor.
+held_dice() {
+  convert "$WORK/$1.png" -crop 560x40+230+0 +repage -fx '(r>0.75 && g>0.7 && b>0.6) ? 1 : 0' \
+    -define connected-components:verbose=true -define connected-components:area-threshold=40 \
+    -connected-components 8 null: 2>/dev/null | awk 'NR>1 && $NF ~ /255/' | wc -l
+}
+# hold_die N: clicks a die on the floor until N dice stand on the wall, looking again before each
+# click (overlapping dice may go together). A die can look still while the game does not count it
+# at rest yet (a slow creep of less than a pixel); such a die ignores the click, so a player
+# clicks again a moment later.
+hold_die() {
+  local try
+  for try in $(seq 20); do
+    shot "04-look-$1"
+    mapfile -t DICE < <(dice_centres "04-look-$1" | awk '$2 > 70')
+    [ "${#DICE[@]}" -ge 1 ] || fail "found no die on the floor"
+    click ${DICE[0]}
+    sleep 0.2
+    shot 05-held
+    [ "$(held_dice 05-held)" -ge "$1" ] && return 0
+    sleep 0.5
+  done
+  fail "$(held_dice 05-held) dice on the wall after 20 clicks for die $1"
+}
+hold_die 1
+hold_die 2
 xdotool mousemove $((WX + 68)) $((WY + 128)) click 1   # Roll Again
 sleep 0.5
 click 600 300
