@@ -187,21 +187,17 @@ TFrameKey FrameKey(const TScene& Scene)
 bool GameFrameIfChanged(TScene& Scene, uint32_t Now, std::optional<TFrameKey>& Shown)
 {
     const TFrameKey Before = FrameKey(Scene);
-    const auto DrawnFrom = [&Before](TScene& Drawn) -> std::optional<TFrameKey> {
-        // Shadows are drawn from the dice before the step: the picture is the state after
-        // the tick only when the step left the dice where they were.
-        TFrameKey After = FrameKey(Drawn);
+    // Shadows are drawn from the dice before the step: a picture shows the state After the
+    // tick only when the step left the dice where they were.
+    const auto ShownAfter = [&Before](TFrameKey After) -> std::optional<TFrameKey> {
         if (After.Dice != Before.Dice)
             return std::nullopt;
         return After;
     };
-    bool Moving = false;
-    if (Before.DiceFilled)
-        for (int i = 1; i <= 5; ++i)
-            Moving = Moving || Scene.Game.DiceSet[i].Moving;
+    const bool Moving = Before.DiceFilled && AnyDieMoving(Scene.Game.DiceSet);
     if (Moving || !Shown || *Shown != Before) {
         GameFrame(Scene, Now);
-        Shown = DrawnFrom(Scene);
+        Shown = ShownAfter(FrameKey(Scene));
         return true;
     }
     // The frame shows this state already: the tick's simulation and clock without drawing.
@@ -210,13 +206,14 @@ bool GameFrameIfChanged(TScene& Scene, uint32_t Now, std::optional<TFrameKey>& S
             Scene.Game.SimulateDice();
         Scene.Game.AdvanceClock(Now);
     }
-    if (FrameKey(Scene) == Before)
+    TFrameKey After = FrameKey(Scene);
+    if (After == Before)
         return false;
     // The step changed something (a new evaluation, a resting die nudged): draw the state as
     // it is now. A nudged die's shadow is then drawn where the die is rather than one tick
     // behind, and the next tick draws in full.
     DrawGameScene(Scene);
-    Shown = DrawnFrom(Scene);
+    Shown = ShownAfter(std::move(After));
     return true;
 }
 
