@@ -39,6 +39,15 @@ struct TBenchWindow {
             State.SkipWithError("start-up failed");
         return Form != nullptr;
     }
+    // Started as above, with a game begun and its first throw in the air.
+    bool StartedThrowing(benchmark::State& State)
+    {
+        if (!Started(State))
+            return false;
+        Form->StartGame();
+        Form->Game.Throw();
+        return true;
+    }
     // One game tick, 10 ms after the last.
     void Tick()
     {
@@ -93,10 +102,8 @@ void TickInFlight(TBenchWindow& W)
 void BM_GameFrameWindow(benchmark::State& State)
 {
     TBenchWindow W;
-    if (!W.Started(State))
+    if (!W.StartedThrowing(State))
         return;
-    W.Form->StartGame();
-    W.Form->Game.Throw();
     if (State.range(0))
         for (int i = 0; i < 6000; ++i)
             TickInFlight(W);
@@ -116,10 +123,8 @@ void BM_GameFrameWindow(benchmark::State& State)
 void BM_GameFrameAtRest(benchmark::State& State)
 {
     TBenchWindow W;
-    if (!W.Started(State))
+    if (!W.StartedThrowing(State))
         return;
-    W.Form->StartGame();
-    W.Form->Game.Throw();
     for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest; ++i)
         W.Tick();
     W.Tick(); // the tick after the dice stop still draws (the shadows catch up with their dice)
