@@ -87,7 +87,7 @@ music_off() {
   start_game
   WID=$(wait_window)
   sleep 2
-  read -r WX WY WW WH < <(window_geometry "$WID")
+  wait_drawn "$WID"
   RMS=$(record music-off 3)
   [ "$RMS" = server-died ] && return $SERVER_DIED
   note "RMS $RMS"
