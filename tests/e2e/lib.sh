@@ -123,6 +123,19 @@ wait_still() {
   fail "the picture still moves after $limit s"
 }
 
+# bright_blobs NAME X Y W H MIN_AREA [CONVERT_OPS...]: the centres "x y" (client coordinates) of
+# the die-white blobs of at least MIN_AREA pixels in the box X Y W H of the shot NAME; the
+# operations given are applied to the white mask before the blobs are counted.
+bright_blobs() {
+  local name=$1 x=$2 y=$3 w=$4 h=$5 area=$6
+  shift 6
+  convert "$WORK/$name.png" -crop "${w}x${h}+${x}+${y}" +repage \
+    -fx '(r>0.75 && g>0.7 && b>0.6) ? 1 : 0' "$@" \
+    -define connected-components:verbose=true -define connected-components:area-threshold="$area" \
+    -connected-components 8 null: 2>/dev/null |
+    awk -v x="$x" -v y="$y" 'NR>1 && $NF ~ /255/ {split($3,c,","); printf "%d %d\n", c[1]+x, c[2]+y}'
+}
+
 # pixel NAME X Y: "R G B" of one pixel of a shot.
 pixel() {
   convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:

@@ -121,11 +121,7 @@ end_game() { press_at 68 506; }
 click_die() {
   local pts
   shot dice
-  mapfile -t pts < <(convert "$WORK/dice.png" -crop 560x480+230+40 +repage \
-    -fx '(r>0.75 && g>0.7 && b>0.6) ? 1 : 0' \
-    -define connected-components:verbose=true -define connected-components:area-threshold=60 \
-    -connected-components 8 null: 2>/dev/null |
-    awk 'NR>1 && $NF ~ /255/ {split($3,c,","); printf "%d %d\n", c[1]+230, c[2]+40}')
+  mapfile -t pts < <(bright_blobs dice 230 40 560 480 60)
   if [ "${#pts[@]}" -gt 0 ]; then
     press_at ${pts[$((RANDOM % ${#pts[@]}))]}
   else

@@ -41,24 +41,14 @@ shot 03-game
 [ "$(floor_probe 03-game)" = "0 128 0" ] || fail "no green Classic floor: $(floor_probe 03-game)"
 
 # Finds the dice at rest on the screenshot NAME: centres "x y" of the bright blobs in the box.
-dice_centres() {
-  convert "$WORK/$1.png" -crop 560x480+230+40 +repage \
-    -fx '(r>0.75 && g>0.7 && b>0.6) ? 1 : 0' -morphology Close Disk:3 \
-    -define connected-components:verbose=true -define connected-components:area-threshold=60 \
-    -connected-components 8 null: 2>/dev/null |
-    awk 'NR>1 && $NF ~ /255/ {split($3,c,","); printf "%d %d\n", c[1]+230, c[2]+40}'
-}
+dice_centres() { bright_blobs "$1" 230 40 560 480 60 -morphology Close Disk:3; }
 
 note "throw, hold two dice, roll again"
 click 600 300
 wait_still
 shot 04-thrown
 # Dice standing on the wall top of the shot NAME: bright blobs above the floor.
-held_dice() {
-  convert "$WORK/$1.png" -crop 560x40+230+0 +repage -fx '(r>0.75 && g>0.7 && b>0.6) ? 1 : 0' \
-    -define connected-components:verbose=true -define connected-components:area-threshold=40 \
-    -connected-components 8 null: 2>/dev/null | awk 'NR>1 && $NF ~ /255/' | wc -l
-}
+held_dice() { bright_blobs "$1" 230 0 560 40 40 | wc -l; }
 # hold_die N: clicks a die on the floor until N dice stand on the wall, looking again before each
 # click (overlapping dice may go together). A die can look still while the game does not count it
 # at rest yet (a slow creep of less than a pixel); such a die ignores the click, so a player
