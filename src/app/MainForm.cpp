@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/Audio.h"
+#include "app/DataFolder.h"
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -48,7 +49,13 @@ TMainForm::TMainForm(TMainFormOptions Options)
       FOptions(std::move(Options))
 {
     // FormCreate
-    DataPath = FOptions.DataPath.isEmpty() ? QCoreApplication::applicationDirPath() + "/Data/" : FOptions.DataPath;
+    if (FOptions.DataPath.isEmpty()) {
+        const TDataFolder found = FindDataFolder(DefaultDataFolderCandidates());
+        DataPath = found.Path.isEmpty() ? found.Searched.value(0) + QLatin1Char('/') : found.Path;
+        DataFolderError = found.Error();
+    } else {
+        DataPath = FOptions.DataPath;
+    }
     QSize desktop = FOptions.Desktop;
     if (desktop.isEmpty() && QGuiApplication::primaryScreen())
         desktop = QGuiApplication::primaryScreen()->size();
@@ -208,6 +215,10 @@ bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
 bool TMainForm::StartUp()
 {
     FirstActivation = false;
+    if (!DataFolderError.isEmpty()) {
+        ReportStartUpFailure(DataFolderError);
+        return false;
+    }
     // The display face, at 16 points.
     const int fontId = QFontDatabase::addApplicationFont(DataPath + "LobsterTwo-BoldItalic.otf");
     if (fontId < 0) {
@@ -448,7 +459,7 @@ void TMainForm::FormClick()
     if (Menu.Hit(OptionsItem, x, y))
         Menu.MenuScreen = OptionsScreen;
     if (Menu.Hit(HelpItem, x, y))
-        OpenLink(QUrl::fromLocalFile(QDir(DataPath + "..").absoluteFilePath("zindarohelp.html")));
+        OpenLink(QUrl::fromLocalFile(HelpPageFile(DataPath)));
     if (Menu.Hit(AboutItem, x, y))
         Menu.MenuScreen = AboutScreen;
     if (Menu.Hit(ExitItem, x, y)) {

@@ -60,6 +60,8 @@ public:
     int ScreenWidth = 800, ScreenHeight = 600;
     double ScreenFitScale = 0;
     QString DataPath;
+    // Not empty when no Data folder was found: start-up reports it.
+    QString DataFolderError;
     bool FirstActivation = true;
     bool Borderless = false;
 

@@ -1,3 +1,5 @@
+#include "app/CommandLine.h"
+#include "app/Desktop.h"
 #include "app/MainForm.h"
 #include "app/SignalCloser.h"
 
@@ -5,7 +7,15 @@
 
 int main(int argc, char** argv)
 {
+    // Before the toolkit, so --help and --version need no display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> status = RunCommandLine(args, stdout, stderr))
+        return *status;
+
     QApplication app(argc, argv);
+    PresentToDesktop();
     TMainForm form(TMainFormOptions{});
     form.show();
     // Logout, shutdown or a closed terminal: the same close as the window's close box.

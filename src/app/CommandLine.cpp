@@ -1,0 +1,112 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <vector>
+
+#ifndef ZINDARO_VERSION
+#define ZINDARO_VERSION "0"
+#endif
+
+namespace {
+
+void Print(std::FILE* To, const QString& Text)
+{
+    std::fputs(Text.toLocal8Bit().constData(), To);
+    std::fflush(To);
+}
+
+const std::vector<TCommandLineOption>& Options()
+{
+    static const std::vector<TCommandLineOption> options{
+        {QStringLiteral("--help"), {}, QStringLiteral("show this help and exit"),
+         [](const QString&, std::FILE* Out, std::FILE*) {
+             Print(Out, CommandLineHelp(CommandLineOptions()));
+             return 0;
+         }},
+        {QStringLiteral("--version"), {}, QStringLiteral("show the version and exit"),
+         [](const QString&, std::FILE* Out, std::FILE*) {
+             Print(Out, VersionText() + QLatin1Char('\n'));
+             return 0;
+         }},
+    };
+    return options;
+}
+
+} // namespace
+
+std::span<const TCommandLineOption> CommandLineOptions() { return Options(); }
+
+TCommandLine ParseCommandLine(const QStringList& Args, std::span<const TCommandLineOption> Options)
+{
+    TCommandLine result;
+    for (qsizetype i = 0; i < Args.size(); ++i) {
+        const QString& arg = Args[i];
+        if (!arg.startsWith(QLatin1String("--")) || arg.size() == 2) {
+            result.Error = arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-") && arg != QLatin1String("--")
+                               ? QStringLiteral("unknown option '%1'").arg(arg)
+                               : QStringLiteral("unexpected argument '%1'").arg(arg);
+            return result;
+        }
+        const qsizetype equals = arg.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? arg : arg.left(equals);
+        const auto option = std::find_if(Options.begin(), Options.end(),
+                                         [&](const TCommandLineOption& o) { return o.Name == name; });
+        if (option == Options.end()) {
+            result.Error = QStringLiteral("unknown option '%1'").arg(name);
+            return result;
+        }
+        QString value;
+        if (option->Argument.isEmpty()) {
+            if (equals >= 0) {
+                result.Error = QStringLiteral("option '%1' takes no value").arg(name);
+                return result;
+            }
+        } else if (equals >= 0) {
+            value = arg.mid(equals + 1);
+        } else if (i + 1 < Args.size()) {
+            value = Args[++i];
+        }
+        if (!option->Argument.isEmpty() && value.isEmpty()) {
+            result.Error = QStringLiteral("option '%1' needs a value (%1 %2)").arg(name, option->Argument);
+            return result;
+        }
+        result.Given.insert(name, value);
+    }
+    return result;
+}
+
+QString CommandLineHelp(std::span<const TCommandLineOption> Options)
+{
+    QString text = QStringLiteral("Usage: zindaro [OPTION]...\n"
+                                  "A 3D dice game for one to five players, people or computer players.\n"
+                                  "Without options the game starts.\n\nOptions:\n");
+    QStringList left;
+    qsizetype width = 0;
+    for (const TCommandLineOption& o : Options) {
+        left << (o.Argument.isEmpty() ? o.Name : o.Name + QLatin1Char(' ') + o.Argument);
+        width = std::max(width, left.back().size());
+    }
+    for (qsizetype i = 0; i < left.size(); ++i)
+        text += QStringLiteral("  %1  %2\n").arg(left[i].leftJustified(width), Options[i].Help);
+    text += QStringLiteral("\nPictures, music and the font are read from the Data folder beside the program, or\n"
+                           "else from share/zindaro/Data of the installation or of the XDG data folders.\n"
+                           "Settings are kept in ~/.config/Qorv/Zindaro.conf.\n");
+    return text;
+}
+
+QString VersionText() { return QStringLiteral("Zindaro " ZINDARO_VERSION); }
+
+std::optional<int> RunCommandLine(const QStringList& Args, std::FILE* Out, std::FILE* Err)
+{
+    const std::span<const TCommandLineOption> options = CommandLineOptions();
+    const TCommandLine line = ParseCommandLine(Args, options);
+    if (!line.Error.isEmpty()) {
+        Print(Err, QStringLiteral("zindaro: %1\nTry 'zindaro --help' for more information.\n").arg(line.Error));
+        return 2;
+    }
+    // The first option with an action, in the table's order, decides: --help wins over the rest.
+    for (const TCommandLineOption& o : options)
+        if (o.Run && line.Given.contains(o.Name))
+            return o.Run(line.Given.value(o.Name), Out, Err);
+    return std::nullopt;
+}
