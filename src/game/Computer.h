@@ -47,6 +47,7 @@ std::array<bool, 6> PlanHolds(int Plan, const TDecisionInput& In, const std::arr
 // One decision as the computer made it, reported before it acts.
 struct TDecision {
     int Player = 0;
+    bool Expert = false;            // decided by the solver: a hold names dice, not a plan
     int Throw = 1;                  // 1, 2 or 3: the throw the dice come from
     bool ThirdLeft = false;
     bool Professional = false;

@@ -38,6 +38,8 @@ void TGame::StartGame(const TGameSetup& Setup)
     IsComputer = Setup.Computer;
     PlayerName = Setup.Names;
     IsComputer[0] = false;
+    for (int k = 0; k <= 5; ++k)
+        IsExpert[k] = IsComputer[k] && Setup.Expert[k];
     ScoreCard.Reset();
     ThirdThrowLeft.fill(true);
     // A step left pending by an earlier game must not act on this one.
@@ -356,14 +358,16 @@ void TGame::Decide()
         D.HeldBefore[i] = DiceSet[i].Held;
     D.Free = In.Free;
     D.Cand = In.Cand;
-    D.Choice = DecideMove(In);
-    D.HeldAfter = D.Choice.Action == TAction::Hold ? PlanHolds(D.Choice.Plan, In, D.HeldBefore) : D.HeldBefore;
+    if (!IsExpert[CurrentPlayer] || !DecideExpert(D)) {
+        D.Choice = DecideMove(In);
+        D.HeldAfter = D.Choice.Action == TAction::Hold ? PlanHolds(D.Choice.Plan, In, D.HeldBefore) : D.HeldBefore;
+    }
     if (OnDecision)
         OnDecision(D);
     if (D.Choice.Action == TAction::Record)
         ComputerRecord(D.Choice.Row);
     else
-        ComputerHold(D.Choice.Plan);
+        HoldAndThrow(D.HeldAfter);
 }
 
 void TGame::ComputerRecord(int Row)
@@ -379,17 +383,20 @@ void TGame::ComputerRecord(int Row)
 
 void TGame::ComputerHold(int Plan)
 {
-    const TDecisionInput In = DecisionInput();
     std::array<bool, 6> Before{};
     for (int i = 1; i <= 5; ++i)
         Before[i] = DiceSet[i].Held;
-    const std::array<bool, 6> After = PlanHolds(Plan, In, Before);
+    HoldAndThrow(PlanHolds(Plan, DecisionInput(), Before));
+}
+
+void TGame::HoldAndThrow(const std::array<bool, 6>& Holds)
+{
     for (int i = 1; i <= 5; ++i) {
         TDice& Die = DiceSet[i];
-        if (After[i] && !Die.Held) {
+        if (Holds[i] && !Die.Held) {
             Die.Held = true;
             Die.SetPosition(HoldPosition(i));
-        } else if (!After[i] && Die.Held) {
+        } else if (!Holds[i] && Die.Held) {
             Die.Held = false;
             Die.SetPosition(Die.PreviousPosition);
         }

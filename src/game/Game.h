@@ -8,6 +8,7 @@
 #include "dice/Vector3.h"
 #include "game/Computer.h"
 #include "game/ScoreCard.h"
+#include "game/Solver.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,7 @@ struct TGameSetup {
     int PlayerCount = 1; // forced to 2 in the professional game
     std::array<std::string, 6> Names; // [1..5]
     std::array<bool, 6> Computer{};   // [1..5]
+    std::array<bool, 6> Expert{};     // [1..5]; a computer seat that plays the exact best moves
 };
 
 class TGame {
@@ -57,6 +59,7 @@ public:
     int PlayerCount = 1;
     int CurrentPlayer = 1;
     std::array<bool, 6> IsComputer{};
+    std::array<bool, 6> IsExpert{}; // computer players deciding by the solver
     std::array<std::string, 6> PlayerName;
     std::array<bool, 6> ThirdThrowLeft{};
     bool Rerolled = false, ThirdThrowTaken = false, AwaitingThrow = false, Evaluated = false;
@@ -111,10 +114,19 @@ public:
     TDecisionInput DecisionInput() const;
     // The throw of the turn the dice at rest come from: 1, 2 or 3.
     int ThrowNumber() const { return ThirdThrowTaken ? 3 : Rerolled ? 2 : 1; }
+    // The dice at rest as the solver sees them, for the current player; false while there
+    // is nothing to decide (dice moving or waiting, the game over, a die not lying flat).
+    bool SolverPosition(TPosition& P) const;
+    // The exact best action for the dice at rest; false when SolverPosition is.
+    bool BestMove(TAdvice& A) const;
 
 private:
     void RecordClickedRow();
     void ToggleHeld(int i);
     void ScheduleComputer(int Tag, int Interval);
     void Decide();
+    // An expert's decision: filled in D, true when the solver could decide.
+    bool DecideExpert(TDecision& D) const;
+    // Puts exactly the dice of Holds on the wall, then re-rolls and throws the others.
+    void HoldAndThrow(const std::array<bool, 6>& Holds);
 };

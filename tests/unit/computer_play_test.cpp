@@ -3,7 +3,9 @@
 #include "game/FakeClock.h"
 #include "game_fixture.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -135,12 +137,14 @@ TEST_F(ComputerTurn, TheTraceShowsTheDecisionBeforeItIsCarriedOut)
     EXPECT_EQ(FreeAtDecision, 0); // nothing held yet when the hook runs
 }
 
-// Whole games through the real dice physics.
+// Whole games through the real dice physics, by the computer's rules or the experts'.
 struct TWholeGameCase {
     const char* Name;
     int Players;
     bool Professional;
     uint64_t Seed;
+    std::set<int> Experts = {};
+    int Rounds = 3;
 };
 
 class WholeGames : public testing::TestWithParam<TWholeGameCase> {};
@@ -156,12 +160,18 @@ TEST_P(WholeGames, KeepTheRulesFromStartToEnd)
     Game.OnDecision = [&](const TDecision& D) {
         ThirdThrowDecisions[D.Player] += D.Throw == 3;
         EXPECT_EQ(D.ThirdLeft, Game.ThirdThrowLeft[D.Player]);
+        EXPECT_EQ(D.Expert, C.Experts.count(D.Player) > 0) << "player " << D.Player;
         if (D.Choice.Action == TAction::Hold) {
-            EXPECT_LT(D.Throw, 3);
+            // One to four dice on the wall, and a throw the rules still allow.
+            const int Held = static_cast<int>(std::count(D.HeldAfter.begin() + 1, D.HeldAfter.end(), true));
+            EXPECT_GE(Held, 1);
+            EXPECT_LE(Held, 4);
+            EXPECT_TRUE(D.Throw == 1 || (D.Throw == 2 && D.ThirdLeft)) << "throw " << D.Throw;
             return;
         }
         ++Records;
         EXPECT_TRUE(D.Free[D.Choice.Row]) << "row " << D.Choice.Row;
+        EXPECT_TRUE(Game.IsRowFree(D.Choice.Row)) << "row " << D.Choice.Row;
         if (D.Professional && D.Choice.Row == Bonus && D.Cand[Bonus] < 20) {
             for (int Row = 1; Row <= 12; ++Row)
                 EXPECT_TRUE(Row == Bonus || !D.Free[Row]) << "small Bonus while row " << Row << " is free";
@@ -171,7 +181,9 @@ TEST_P(WholeGames, KeepTheRulesFromStartToEnd)
     Setup.PlayerCount = C.Players;
     Setup.Professional = C.Professional;
     Setup.Computer.fill(true);
-    for (int Round = 0; Round < 3; ++Round) {
+    for (int p : C.Experts)
+        Setup.Expert[p] = true;
+    for (int Round = 0; Round < C.Rounds; ++Round) {
         ThirdThrowDecisions.clear();
         Records = 0;
         Game.StartGame(Setup);
@@ -199,6 +211,11 @@ const TWholeGameCase WholeGameCases[] = {
     {"ThreeClassicPlayers", 3, false, 2},
     {"Professional", 2, true, 3},
     {"ProfessionalAgain", 2, true, 4},
+    {"ClassicExpertAndComputer", 2, false, 5, {1}, 25},
+    {"ClassicExpertsOnly", 3, false, 6, {1, 2, 3}, 25},
+    {"ProfessionalExpertFirst", 2, true, 7, {1}, 25},
+    {"ProfessionalExpertSecond", 2, true, 8, {2}, 25},
+    {"ProfessionalExpertsOnly", 2, true, 9, {1, 2}, 25},
 };
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGames, testing::ValuesIn(WholeGameCases),
     [](const testing::TestParamInfo<TWholeGameCase>& Info) { return std::string(Info.param.Name); });

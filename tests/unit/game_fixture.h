@@ -21,7 +21,8 @@ protected:
         Game.OnShowResults = [this] { ++ResultsComposed; };
     }
 
-    void Start(int Players, bool Professional = false, std::set<int> Computers = {})
+    // Experts: computer seats that play the solver's best moves.
+    void Start(int Players, bool Professional = false, std::set<int> Computers = {}, std::set<int> Experts = {})
     {
         TGameSetup Setup;
         Setup.PlayerCount = Players;
@@ -29,6 +30,7 @@ protected:
         for (int p = 1; p <= 5; ++p) {
             Setup.Names[p] = "P" + std::to_string(p);
             Setup.Computer[p] = Computers.count(p) > 0;
+            Setup.Expert[p] = Experts.count(p) > 0;
         }
         Game.StartGame(Setup);
         Frame(); // the waiting dice rest and are scored once

@@ -1,13 +1,15 @@
 // zindaro-autoplay: plays computer-only games through the real game code (the dice
 // physics, the scoring, the computer player and the turn flow) on a fake clock, and
 // prints one JSON object of statistics. With --trace FILE it also writes one JSON line
-// per computer decision and one per finished game.
+// per computer decision and one per finished game; --expert SEATS lets those seats play
+// the solver's exact best moves.
 #include "dice/Random.h"
 #include "game/FakeClock.h"
 #include "game/Game.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,14 +28,17 @@ struct TOptions {
     bool Professional = false;
     unsigned long long Seed = 1;
     std::string TraceFile;
+    std::array<bool, 6> Expert{}; // [1..5]: seats played by the solver
 };
 
 const char* UsageText =
-    "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--trace FILE]\n"
+    "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--expert SEATS]\n"
+    "                        [--trace FILE]\n"
     "  --games N       games to play (default 100)\n"
     "  --players P     computer players, 1 to 5 (default 2)\n"
     "  --professional  the professional game: two players on one shared sheet\n"
     "  --seed S        seed of the dice (default 1); a seed replays the same games\n"
+    "  --expert SEATS  these seats (for example 1 or 1,2) play the exact best moves\n"
     "  --trace FILE    one JSON line per decision and per finished game\n";
 
 [[noreturn]] void Usage(const std::string& Problem)
@@ -82,6 +87,15 @@ TOptions ParseOptions(int argc, char** argv)
             if (Seed < 0)
                 Usage("--seed must not be negative");
             O.Seed = static_cast<unsigned long long>(Seed);
+        } else if (Arg == "--expert") {
+            std::stringstream Seats(Value());
+            std::string Seat;
+            while (std::getline(Seats, Seat, ',')) {
+                const long long k = ParseNumber(Seat.c_str(), "--expert");
+                if (k < 1 || k > 5)
+                    Usage("--expert seats must be 1 to 5");
+                O.Expert[k] = true;
+            }
         } else if (Arg == "--trace") {
             O.TraceFile = Value();
         } else {
@@ -94,6 +108,9 @@ TOptions ParseOptions(int argc, char** argv)
             Usage("the professional game has two players");
         O.Players = 2;
     }
+    for (int k = O.Players + 1; k <= 5; ++k)
+        if (O.Expert[k])
+            Usage("--expert names seat " + std::to_string(k) + " of " + std::to_string(O.Players) + " players");
     return O;
 }
 
@@ -119,6 +136,8 @@ std::string DecisionLine(long Game, const TDecision& D)
       << ",\"cand\":" << List(D.Cand, 1, 12);
     if (D.Choice.Action == TAction::Record)
         S << ",\"action\":\"record\",\"row\":" << D.Choice.Row << '}';
+    else if (D.Expert)
+        S << ",\"action\":\"hold\",\"hold\":" << List(D.HeldAfter, 1, 5) << '}';
     else
         S << ",\"action\":\"hold\",\"plan\":" << D.Choice.Plan << ",\"held\":" << List(D.HeldAfter, 1, 5) << '}';
     return S.str();
@@ -149,6 +168,7 @@ int main(int argc, char** argv)
     for (int p = 1; p <= 5; ++p) {
         Setup.Names[p] = "Computer " + std::to_string(p);
         Setup.Computer[p] = true;
+        Setup.Expert[p] = O.Expert[p];
     }
 
     long GameNumber = 0;
@@ -161,7 +181,10 @@ int main(int argc, char** argv)
             Trace << DecisionLine(GameNumber, D) << '\n';
     };
 
-    std::vector<double> SumTotal(O.Players + 1, 0.0);
+    std::vector<double> SumTotal(O.Players + 1, 0.0), SumSquares(O.Players + 1, 0.0);
+    std::vector<long> Wins(O.Players + 1, 0);
+    long Ties = 0;
+    double SumMargin = 0;
     int MinTotal = std::numeric_limits<int>::max(), MaxTotal = std::numeric_limits<int>::min();
     for (GameNumber = 1; GameNumber <= O.Games; ++GameNumber) {
         Game.StartGame(Setup);
@@ -171,9 +194,18 @@ int main(int argc, char** argv)
             const int T = Game.ScoreCard.Cell[Total][p];
             Totals.push_back(T);
             SumTotal[p] += T;
+            SumSquares[p] += static_cast<double>(T) * T;
             MinTotal = std::min(MinTotal, T);
             MaxTotal = std::max(MaxTotal, T);
         }
+        // The winner: the one highest total, or a tie.
+        const int Top = *std::max_element(Totals.begin(), Totals.end());
+        if (std::count(Totals.begin(), Totals.end(), Top) > 1)
+            ++Ties;
+        else
+            ++Wins[1 + (std::max_element(Totals.begin(), Totals.end()) - Totals.begin())];
+        if (O.Players == 2)
+            SumMargin += Totals[0] - Totals[1];
         if (Trace) {
             Trace << "{\"game\":" << GameNumber << ",\"end\":true,\"totals\":[";
             for (size_t k = 0; k < Totals.size(); ++k)
@@ -192,6 +224,22 @@ int main(int argc, char** argv)
         << ",\"seed\":" << O.Seed << ",\"mean_total\":[";
     for (int p = 1; p <= O.Players; ++p)
         Out << (p > 1 ? "," : "") << (O.Games ? SumTotal[p] / O.Games : 0.0);
+    Out << "],\"sd_total\":[";
+    for (int p = 1; p <= O.Players; ++p) {
+        const double Mean = O.Games ? SumTotal[p] / O.Games : 0.0;
+        const double Var = O.Games > 1 ? (SumSquares[p] - O.Games * Mean * Mean) / (O.Games - 1) : 0.0;
+        Out << (p > 1 ? "," : "") << std::sqrt(std::max(0.0, Var));
+    }
+    Out << "],\"wins\":[";
+    for (int p = 1; p <= O.Players; ++p)
+        Out << (p > 1 ? "," : "") << Wins[p];
+    Out << "],\"ties\":" << Ties;
+    if (O.Players == 2)
+        Out << ",\"mean_margin\":" << (O.Games ? SumMargin / O.Games : 0.0);
+    Out << ",\"expert\":[";
+    for (int p = 1, n = 0; p <= O.Players; ++p)
+        if (O.Expert[p])
+            Out << (n++ ? "," : "") << p;
     Out << "],\"min_total\":" << MinTotal << ",\"max_total\":" << MaxTotal << ",\"third_throws_used\":" << ThirdThrows
         << ",\"decisions\":" << Decisions
         << ",\"sim_seconds_per_game\":" << (O.Games ? Clock.SimulatedSeconds() / O.Games : 0.0)

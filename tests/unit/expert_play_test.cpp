@@ -1,0 +1,77 @@
+// Expert computer players in the game: an expert's turn keeps the computer's pacing and
+// does what the hint says; the hint itself never acts. (Whole expert games are played
+// with the computer's in computer_play_test.)
+#include "game_fixture.h"
+
+#include <set>
+#include <vector>
+
+namespace {
+
+class ExpertTurn : public GameFixture {
+protected:
+    std::vector<TDecision> Decisions;
+
+    void StartExpert(int Players, bool Professional, std::set<int> Experts)
+    {
+        Game.OnDecision = [this](const TDecision& D) { Decisions.push_back(D); };
+        Start(Players, Professional, Experts, Experts);
+    }
+};
+
+TEST_F(ExpertTurn, KeepsTheComputersPacingAndDoesWhatTheHintSays)
+{
+    StartExpert(2, false, {1});
+    EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepThrow);
+    EXPECT_EQ(Game.DelayTimer.Interval, 1000);
+    TAdvice Hint;
+    EXPECT_FALSE(Game.BestMove(Hint)) << "no hint while the dice wait for the throw";
+    Game.DelayTimerTimer(); // throw
+    EXPECT_EQ(Game.MessageLine, TextDragToRotate);
+    EXPECT_FALSE(Game.BestMove(Hint)) << "no hint while the dice move";
+    // An open straight: the expert throws the spare five again, as the hint says.
+    LandDice(Game, {2, 3, 4, 5, 5});
+    EXPECT_TRUE(Game.DelayTimer.Enabled);
+    EXPECT_EQ(Game.DelayTimer.Interval, 3000);
+    ASSERT_TRUE(Game.BestMove(Hint));
+    ASSERT_FALSE(Hint.Record);
+    Game.DelayTimerTimer();
+    ASSERT_EQ(Decisions.size(), 1u);
+    EXPECT_TRUE(Decisions[0].Expert);
+    EXPECT_EQ(Decisions[0].Choice.Action, TAction::Hold);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(Decisions[0].HeldAfter[i], Hint.Hold[i - 1]) << "die " << i;
+        EXPECT_EQ(Game.DiceSet[i].Held, Hint.Hold[i - 1]) << "die " << i;
+    }
+    EXPECT_FALSE(Game.AwaitingThrow) << "the others are thrown at once";
+    EXPECT_TRUE(Game.Rerolled);
+    // The straight comes: recorded after the look, then the turn passes a second later.
+    LandDice(Game, {2, 3, 4, 5, 6});
+    ASSERT_TRUE(Game.BestMove(Hint));
+    EXPECT_TRUE(Hint.Record);
+    EXPECT_EQ(Hint.Row, Straight);
+    Game.DelayTimerTimer();
+    EXPECT_EQ(Game.ScoreCard.Cell[Straight][1], 30);
+    EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepPass);
+    EXPECT_EQ(Game.DelayTimer.Interval, 1000);
+    Game.DelayTimerTimer();
+    EXPECT_EQ(Game.CurrentPlayer, 2);
+    EXPECT_EQ(Game.MessageLine, TextClickToThrow);
+}
+
+TEST_F(ExpertTurn, HintForAPersonCountsTheTotalSoFarAndNeverActs)
+{
+    StartExpert(2, true, {2});
+    ThrowAndLand({6, 6, 5, 5, 2});
+    TAdvice Hint;
+    ASSERT_TRUE(Game.BestMove(Hint));
+    EXPECT_GT(Hint.OwnPoints, 0);
+    // Asking changes nothing: the dice stay, no timer runs, the turn is the person's.
+    EXPECT_FALSE(Game.DelayTimer.Enabled);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(Game.DiceSet[i].Held);
+    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Game.ThrowNumber(), 1);
+}
+
+} // namespace
