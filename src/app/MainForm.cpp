@@ -7,6 +7,7 @@
 #include "controls/XiButton.h"
 #include "render/DieDraw.h"
 #include "render/Frame.h"
+#include "render/ScreenLayer.h"
 #include "render/Sheet.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <cstdio>
 
@@ -33,7 +35,10 @@ constexpr int PlayerLeft = 208, AutoLeft = 512, NameLeft = 344;
 constexpr int PlayerTop(int n) { return 184 + 40 * (n - 1); }
 constexpr int ToggleSize = 25;
 constexpr int LabelOffset = 30;
+constexpr int ButtonFontPixels = 19; // the game buttons and the name boxes
 const QColor Maroon(128, 0, 0);
+// The property a control's logical rectangle is kept in.
+const char* const LogicalGeometryProperty = "zindaroLogicalGeometry";
 
 std::unique_ptr<QSettings> OpenStore(const QString& File)
 {
@@ -56,12 +61,12 @@ TMainForm::TMainForm(TMainFormOptions Options)
     } else {
         DataPath = FOptions.DataPath;
     }
-    QSize desktop = FOptions.Desktop;
-    if (desktop.isEmpty() && QGuiApplication::primaryScreen())
-        desktop = QGuiApplication::primaryScreen()->size();
-    if (desktop.isEmpty())
-        desktop = QSize(1024, 768);
-    const TLogicalScreen screen = ChooseLogicalScreen(desktop.width(), desktop.height());
+    QRect area(QPoint(0, 0), FOptions.Desktop);
+    if (area.isEmpty() && QGuiApplication::primaryScreen())
+        area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.isEmpty())
+        area = QRect(0, 0, 1024, 768);
+    const TLogicalScreen screen = ChooseLogicalScreen(area.width(), area.height());
     ScreenWidth = screen.ScreenWidth;
     ScreenHeight = screen.ScreenHeight;
     ScreenFitScale = screen.ScreenFitScale;
@@ -70,24 +75,25 @@ TMainForm::TMainForm(TMainFormOptions Options)
     Camera.ScreenHeight = ScreenHeight;
 
     setWindowTitle("Zindaro");
-    Qt::WindowFlags flags = Qt::Window;
-    if (Borderless)
-        flags |= Qt::FramelessWindowHint;
-    else
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
-    setFixedSize(ScreenWidth, ScreenHeight);
+    setWindowFlags(Qt::Window);
+    setMinimumSize(MinWindowWidth, MinWindowHeight);
+    // The window opens at the size it was left at (800 x 600 the first time), within the desktop.
+    {
+        auto store = OpenStore(FOptions.SettingsFile);
+        FStoredWindow = LoadSettings(*store, 0, ScreenWidth, ScreenHeight);
+    }
+    const TWindowSize size = ChooseWindowSize(area.width(), area.height(), FStoredWindow.WindowWidth,
+                                              FStoredWindow.WindowHeight);
+    resize(size.Width, size.Height);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
     setMouseTracking(true);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        move(area.x() + (area.width() - ScreenWidth) / 2, area.y() + (area.height() - ScreenHeight) / 2);
-    }
+    move(area.x() + (area.width() - size.Width) / 2, area.y() + (area.height() - size.Height) / 2);
     FirstActivation = true;
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &TMainForm::ToggleFullScreen);
 
     GameTimer = new QTimer(this);
     ScrTimer = new QTimer(this);
@@ -100,6 +106,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     connect(DelayTimer, &QTimer::timeout, this, &TMainForm::DelayTimerTimer);
 
     CreateControls();
+    LayOut();
 
     FAudio = FOptions.RealAudio ? TAudio::MakeQt(Rng, DataPath) : TAudio::MakeSilent(Rng, DataPath);
     Game.DiceSet.OnDrop = [this] { FAudio->RequestDrop(); };
@@ -111,7 +118,7 @@ TMainForm::~TMainForm() = default;
 TImageButton* TMainForm::MakeToggle(int Left, int Top, int Group, bool AllowAllUp)
 {
     auto* b = new TImageButton(this);
-    b->setGeometry(Left, Top, ToggleSize, ToggleSize);
+    PlaceControl(b, QRect(Left, Top, ToggleSize, ToggleSize));
     b->setCursor(Qt::PointingHandCursor);
     b->SetTransparentColor(QColor(255, 0, 255)); // also switches to the fixed mode
     b->SetGroupIndex(Group);
@@ -126,7 +133,7 @@ void TMainForm::CreateControls()
         PlayerBtn[n] = MakeToggle(PlayerLeft, PlayerTop(n), n, n != 1);
         PlayerAuto[n] = MakeToggle(AutoLeft, PlayerTop(n), 5 + n, true);
         auto* box = new QLineEdit(QStringLiteral("Player %1").arg(n), this);
-        box->setGeometry(NameLeft, 181 + 40 * (n - 1), 145, 30);
+        PlaceControl(box, QRect(NameLeft, 181 + 40 * (n - 1), 145, 30));
         box->setFrame(false);
         box->setMaxLength(MaxNameLength);
         box->hide();
@@ -154,11 +161,11 @@ void TMainForm::CreateControls()
 
     RollAgain = new TXiButton(this);
     RollAgain->setText("Roll Again");
-    RollAgain->setGeometry(16, 112, 105, 33);
+    PlaceControl(RollAgain, QRect(16, 112, 105, 33));
     RollAgain->hide();
     EndGame = new TXiButton(this);
     EndGame->setText("End Game");
-    EndGame->setGeometry(16, 376, 105, 33);
+    PlaceControl(EndGame, QRect(16, 376, 105, 33));
     EndGame->hide();
     connect(RollAgain, &QPushButton::clicked, this, &TMainForm::RollAgainClick);
     connect(EndGame, &QPushButton::clicked, this, &TMainForm::EndGameClick);
@@ -206,6 +213,7 @@ bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
         FStartUpError = error;
         return false;
     }
+    Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
     const auto scheme = Theme.ButtonScheme == 0 ? csNeoSun : csNeoSilver;
     RollAgain->SetColorScheme(scheme);
     EndGame->SetColorScheme(scheme);
@@ -232,13 +240,15 @@ bool TMainForm::StartUp()
     Font.setItalic(true);
     Font.setPixelSize(PointsToPixels(16));
     QFont buttonFont = Font;
-    buttonFont.setPixelSize(19);
+    buttonFont.setPixelSize(ButtonFontPixels);
+    // The buttons draw their design at the window's scale; the name boxes get the font at
+    // the scaled size (ScaleControl).
     RollAgain->setFont(buttonFont);
     EndGame->setFont(buttonFont);
     for (int n = 1; n <= 5; ++n)
         PlayerNameBox[n]->setFont(buttonFont);
 
-    BackBuffer = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
     BackBuffer.fill(Qt::black);
 
     // Every picture of both themes must be readable, so a broken Data folder shows at once
@@ -274,24 +284,29 @@ bool TMainForm::StartUp()
         ReportStartUpFailure(error);
         return false;
     }
-    MenuBitmap = TileToScreen(start, ScreenWidth, ScreenHeight);
+    FMenuTile = start;
+    FMenuTile2x = LoadDoubleSize(DataPath, "start.bmp");
+    MenuBitmap = TileFrame(FMenuTile, FMenuTile2x, Map);
     Game.MessageLine.clear();
     Game.PromptLine.clear();
 
     FAudio->StartUp(settings.Music, settings.Sound);
 
-    for (TImageButton* b : findChildren<TImageButton*>()) {
-        b->SetUpBitmap(uncheck);
-        b->SetDownBitmap(check);
-        b->SetNoneBitmap(uncheck);
-    }
+    FUncheck = uncheck;
+    FCheck = check;
+    FUncheck2x = LoadDoubleSize(DataPath, "uncheck.bmp");
+    FCheck2x = LoadDoubleSize(DataPath, "check.bmp");
+    FStartedUp = true; // the pictures are there: the controls can be scaled
+    for (TImageButton* b : findChildren<TImageButton*>())
+        ScaleControl(b);
+    for (int n = 1; n <= 5; ++n)
+        ScaleControl(PlayerNameBox[n]);
     Theme2Btn->SetDown(!settings.Theme1);
     SoundBtn->SetDown(settings.Sound);
     MusicBtn->SetDown(settings.Music);
     ShadowBtn->SetDown(settings.DrawShadows);
-    EndGame->move(EndGame->x(), ScreenHeight - 110);
+    PlaceControl(EndGame, QRect(16, ScreenHeight - 110, 105, 33));
 
-    FStartedUp = true;
     Game.ScrTimerEnabled = true;
     SyncWithGame();
     ScrTimerTimer(); // the first frame at once, not 10 ms later
@@ -324,6 +339,13 @@ TSettings TMainForm::CurrentSettings() const
     s.DrawShadows = DrawShadows;
     for (int n = 1; n <= 5; ++n)
         s.PlayerNames[n] = PlayerNameBox[n]->text();
+    // The size to come back to: a maximised or full-screen window keeps its normal size aside.
+    const bool aside = isMaximized() || isFullScreen();
+    const QSize normal = aside && normalGeometry().isValid() ? normalGeometry().size() : size();
+    s.WindowWidth = normal.width();
+    s.WindowHeight = normal.height();
+    s.FullScreen = isFullScreen();
+    s.Maximized = isFullScreen() ? FWasMaximized : isMaximized();
     return s;
 }
 
@@ -375,14 +397,132 @@ void TMainForm::paintEvent(QPaintEvent*)
     if (BackBuffer.isNull())
         return; // before start-up the window stays black
     QPainter p(this);
-    p.drawImage(0, 0, BackBuffer);
+    if (FPixelRatio == 1)
+        p.drawImage(0, 0, BackBuffer);
+    else // the frame's device pixels onto the window's device pixels, one to one
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
+}
+
+// ---- Window size and the scaling layer ----------------------------------------------------
+
+void TMainForm::ShowAsStored()
+{
+    FWasMaximized = FStoredWindow.Maximized;
+    if (FStoredWindow.FullScreen)
+        showFullScreen();
+    else if (FStoredWindow.Maximized)
+        showMaximized();
+    else
+        show();
+}
+
+void TMainForm::ToggleFullScreen()
+{
+    if (isFullScreen()) {
+        if (FWasMaximized)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    FWasMaximized = isMaximized();
+    showFullScreen();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    LayOut();
+}
+
+QRect TMainForm::LogicalGeometry(const QWidget* Control)
+{
+    const QVariant r = Control->property(LogicalGeometryProperty);
+    return r.isValid() ? r.toRect() : Control->geometry();
+}
+
+QPoint TMainForm::LogicalPoint(QPointF WindowPoint) const
+{
+    return {Map.LogicalPixelX(WindowPoint.x() * FPixelRatio), Map.LogicalPixelY(WindowPoint.y() * FPixelRatio)};
+}
+
+void TMainForm::PlaceControl(QWidget* Control, QRect Logical)
+{
+    Control->setProperty(LogicalGeometryProperty, Logical);
+    ScaleControl(Control);
+}
+
+void TMainForm::ScaleControl(QWidget* Control)
+{
+    const QRect logical = LogicalGeometry(Control);
+    const TDeviceRect d = Map.ToDevice(logical.x(), logical.y(), logical.width(), logical.height());
+    const auto widget = [this](int DevicePixels) { return int(std::lround(DevicePixels / FPixelRatio)); };
+    const int left = widget(d.Left), top = widget(d.Top);
+    Control->setGeometry(left, top, std::max(1, widget(d.Left + d.Width) - left),
+                         std::max(1, widget(d.Top + d.Height) - top));
+    const double scale = Map.Scale / FPixelRatio; // widget pixels per logical pixel
+    if (auto* button = qobject_cast<TXiButton*>(Control))
+        button->SetDrawScale(scale);
+    if (auto* box = qobject_cast<QLineEdit*>(Control)) {
+        QFont f = box->font();
+        f.setPixelSize(std::max(1, int(std::lround(ButtonFontPixels * scale))));
+        box->setFont(f);
+    }
+    auto* toggle = qobject_cast<TImageButton*>(Control);
+    if (toggle && FStartedUp) {
+        // The pictures at the toggle's size in device pixels; the shape follows them.
+        const QSize pixels = (QSizeF(toggle->size()) * FPixelRatio).toSize();
+        const QImage up = ScaledPicture(FUncheck, FUncheck2x, pixels.width(), pixels.height());
+        toggle->SetPixelRatio(FPixelRatio);
+        toggle->SetUpBitmap(up);
+        toggle->SetDownBitmap(ScaledPicture(FCheck, FCheck2x, pixels.width(), pixels.height()));
+        toggle->SetNoneBitmap(up);
+    }
+}
+
+void TMainForm::LayOut()
+{
+    const double ratio = FOptions.PixelRatio > 0 ? FOptions.PixelRatio : devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    const TScreenMap map = TScreenMap::Fit(device.width(), device.height());
+    if (map == Map && ratio == FPixelRatio && (!FStartedUp || BackBuffer.size() == device))
+        return;
+    Map = map;
+    FPixelRatio = ratio;
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->property(LogicalGeometryProperty).isValid())
+            ScaleControl(control);
+    if (!FStartedUp)
+        return;
+    RebuildFramePictures();
+    // Draw the screen at its new size now, not at the next tick.
+    FMenuDrawn = -1;
+    FShownFrame.reset();
+    if (ScrTimer->isActive()) {
+        ScrTimerTimer();
+    } else {
+        TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font,
+                     ResultsBitmap.isNull() ? nullptr : &ResultsBitmap, Map};
+        DrawGameScene(scene);
+        update();
+    }
+}
+
+void TMainForm::RebuildFramePictures()
+{
+    BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
+    BackBuffer.fill(Qt::black);
+    Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
+    MenuBitmap = TileFrame(FMenuTile, FMenuTile2x, Map);
+    if (!ResultsBitmap.isNull())
+        ShowResultsPicture();
 }
 
 // ---- Mouse -------------------------------------------------------------------------------
 
 void TMainForm::mousePressEvent(QMouseEvent* Event)
 {
-    const QPoint pos = Event->position().toPoint();
+    const QPoint pos = LogicalPoint(Event->position());
     if (Event->button() == Qt::LeftButton)
         FLeftPressed = true;
     FormMouseDown(Event->button(), pos.x(), pos.y());
@@ -390,9 +530,9 @@ void TMainForm::mousePressEvent(QMouseEvent* Event)
 
 void TMainForm::mouseReleaseEvent(QMouseEvent* Event)
 {
-    const QPoint pos = Event->position().toPoint();
+    const QPoint pos = LogicalPoint(Event->position());
     // A left release over the window that began over it is a click; the click comes first.
-    if (Event->button() == Qt::LeftButton && FLeftPressed && rect().contains(pos)) {
+    if (Event->button() == Qt::LeftButton && FLeftPressed && rect().contains(Event->position().toPoint())) {
         FLeftPressed = false;
         if (!Mouse.MouseDragged) {
             Mouse.LastMouseX = pos.x();
@@ -407,7 +547,7 @@ void TMainForm::mouseReleaseEvent(QMouseEvent* Event)
 
 void TMainForm::mouseMoveEvent(QMouseEvent* Event)
 {
-    const QPoint pos = Event->position().toPoint();
+    const QPoint pos = LogicalPoint(Event->position());
     FormMouseMove(Event->modifiers(), pos.x(), pos.y());
 }
 
@@ -512,7 +652,8 @@ void TMainForm::StartGame()
 
 void TMainForm::GameTimerTimer()
 {
-    TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap};
+    TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
+                 Map};
     const bool drawn = GameFrameIfChanged(scene, Now(), FShownFrame);
     FMenuDrawn = -1; // the frame holds the game now
     SyncWithGame();
@@ -541,7 +682,7 @@ void TMainForm::EndGameClick()
     SyncWithGame();
 }
 
-void TMainForm::ShowResultsPicture() { ResultsBitmap = ComposeResults(Game, Theme, Font); }
+void TMainForm::ShowResultsPicture() { ResultsBitmap = ComposeResults(Game, Theme, Font, Map.Scale); }
 
 void TMainForm::SyncWithGame()
 {
@@ -624,6 +765,7 @@ void TMainForm::ScrTimerTimer()
         FShownFrame.reset(); // the frame holds a menu now
         p.setRenderHint(QPainter::TextAntialiasing);
         p.drawImage(0, 0, MenuBitmap);
+        BeginLogical(p, Map); // the menu is laid out on the logical screen
     }
     auto setSize = [&](int points) {
         f.setPixelSize(PointsToPixels(points));
@@ -640,7 +782,7 @@ void TMainForm::ScrTimerTimer()
     };
     auto label = [&](QWidget* beside, const QString& text) {
         if (draw)
-            DrawTextAt(p, beside->x() + LabelOffset, beside->y(), text);
+            DrawTextAt(p, LogicalGeometry(beside).x() + LabelOffset, LogicalGeometry(beside).y(), text);
     };
 
     setSize(100);
@@ -702,7 +844,8 @@ void TMainForm::ScrTimerTimer()
         if (draw) {
             p.setPen(Maroon);
             const int themeWidth = p.fontMetrics().horizontalAdvance("Theme");
-            DrawTextAt(p, Theme1Btn->x() - themeWidth - 10, Theme1Btn->y() + Theme1Btn->height() - 5, "Theme");
+            const QRect theme1 = LogicalGeometry(Theme1Btn);
+            DrawTextAt(p, theme1.x() - themeWidth - 10, theme1.y() + theme1.height() - 5, "Theme");
         }
         label(Theme1Btn, "Classic");
         label(Theme2Btn, "Stone");
@@ -724,6 +867,7 @@ void TMainForm::ScrTimerTimer()
     }
     if (draw) {
         p.end();
+        RestoreMargins(BackBuffer, MenuBitmap, Map);
         FMenuDrawn = screen;
         update();
     }

@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "render/Camera.h"
 #include "render/Frame.h"
+#include "render/ScreenMap.h"
 #include "render/Theme.h"
 
 #include <QFont>
@@ -34,7 +35,7 @@ class TXiButton;
 struct TMainFormOptions {
     // Folder of the pictures, music and font, with a trailing separator.
     QString DataPath;
-    // Desktop size the logical screen is chosen from; empty: the primary screen's.
+    // Desktop work area the window's first size is chosen for; empty: the primary screen's.
     QSize Desktop;
     // Settings file (INI); empty: the per-user store of organisation "Qorv", application "Zindaro".
     QString SettingsFile;
@@ -48,6 +49,8 @@ struct TMainFormOptions {
     uint64_t Seed = 0;
     // Report start-up failures in a message box too (the real program does).
     bool MessageBoxes = true;
+    // Device pixels per window pixel; 0: the screen's (Qt's high-DPI scaling).
+    double PixelRatio = 0;
 };
 
 class TMainForm : public QWidget {
@@ -56,7 +59,7 @@ public:
     explicit TMainForm(TMainFormOptions Options);
     ~TMainForm() override;
 
-    // FormCreate's choices.
+    // FormCreate's choices. The logical screen is the design's 800 x 600 on every desktop.
     int ScreenWidth = 800, ScreenHeight = 600;
     double ScreenFitScale = 0;
     QString DataPath;
@@ -64,6 +67,23 @@ public:
     QString DataFolderError;
     bool FirstActivation = true;
     bool Borderless = false;
+
+    // Where the logical screen lies in the window's device pixels; BackBuffer, the theme's
+    // background and MenuBitmap have the window's size in device pixels.
+    TScreenMap Map;
+    // Device pixels per window pixel (Qt's high-DPI scaling) the layout was made for.
+    double PixelRatio() const { return FPixelRatio; }
+    // Shows the window as it was left: maximised, full screen or at its stored size.
+    void ShowAsStored();
+    // F11: full screen on, or back to the window it was.
+    void ToggleFullScreen();
+
+    // The scaling layer for controls: a child control placed at a logical rectangle follows
+    // the window's scale (position, size, pictures of toggles, fonts of name boxes).
+    void PlaceControl(QWidget* Control, QRect Logical);
+    static QRect LogicalGeometry(const QWidget* Control);
+    // The logical point under a point of the window (widget pixels).
+    QPoint LogicalPoint(QPointF WindowPoint) const;
 
     // Runs once, on the first showing of the window. False when a data file is missing or
     // unreadable: the error has been reported and the program should end with status 1.
@@ -135,8 +155,14 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    // Fits the logical screen to the window's size: the map, the frame-sized pictures, the
+    // controls; the screen is drawn again at once.
+    void LayOut();
+    void ScaleControl(QWidget* Control);
+    void RebuildFramePictures();
     void CreateControls();
     TImageButton* MakeToggle(int Left, int Top, int Group, bool AllowAllUp);
     void ApplySettings(const TSettings& Settings);
@@ -156,4 +182,9 @@ private:
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     int FKeptFrames = 0;
     QString FStartUpError;
+    double FPixelRatio = 1;
+    QImage FMenuTile, FMenuTile2x;          // start.bmp and its double-size version
+    QImage FUncheck, FCheck, FUncheck2x, FCheck2x; // the toggles' pictures
+    TSettings FStoredWindow;                // the window part of the settings read at creation
+    bool FWasMaximized = false;             // the window full screen was entered from
 };

@@ -106,6 +106,15 @@ TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int S
     ReadBool(Store, "DrawShadows", &s.DrawShadows);
     for (int p = 1; p <= 5; ++p)
         ReadName(Store, p, &s.PlayerNames[p]);
+    // The window's size comes as a pair: one side alone is of no use.
+    int width = 0, height = 0;
+    if (ReadInt(Store, "WindowWidth", &width) && ReadInt(Store, "WindowHeight", &height) && width >= 1 &&
+        width <= MaxWindowSide && height >= 1 && height <= MaxWindowSide) {
+        s.WindowWidth = width;
+        s.WindowHeight = height;
+    }
+    ReadBool(Store, "Maximized", &s.Maximized);
+    ReadBool(Store, "FullScreen", &s.FullScreen);
     return s;
 }
 
@@ -122,6 +131,12 @@ bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
     Store.setValue("DrawShadows", s.DrawShadows ? 1 : 0);
     for (int p = 1; p <= 5; ++p)
         Store.setValue(QStringLiteral("Player%1").arg(p), s.PlayerNames[p]);
+    if (s.WindowWidth > 0 && s.WindowHeight > 0) {
+        Store.setValue("WindowWidth", s.WindowWidth);
+        Store.setValue("WindowHeight", s.WindowHeight);
+    }
+    Store.setValue("Maximized", s.Maximized ? 1 : 0);
+    Store.setValue("FullScreen", s.FullScreen ? 1 : 0);
     Store.sync();
     if (Store.status() != QSettings::NoError) {
         if (Error)

@@ -21,7 +21,16 @@ struct TSettings {
     int ScoreY = 150;
     bool DrawShadows = true;
     std::array<QString, 6> PlayerNames{"", "Player 1", "Player 2", "Player 3", "Player 4", "Player 5"}; // [1..5]
+    // The window: its client size when neither maximised nor full screen (0 x 0: never
+    // stored, the window opens at 800 x 600), and whether it was maximised or full screen.
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+    bool Maximized = false;
+    bool FullScreen = false;
 };
+
+// The largest window side a settings file may ask for.
+inline constexpr int MaxWindowSide = 16384;
 
 // Reads the store. Every value that is missing or unusable (wrong type, not finite, outside
 // the range the game keeps it in) takes its default on its own; the others are kept, also

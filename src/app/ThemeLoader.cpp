@@ -52,6 +52,31 @@ QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Er
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QString DoubleSizeName(const QString& FileName)
+{
+    const int Dot = FileName.lastIndexOf('.');
+    return Dot < 0 ? FileName + "@2x" : FileName.left(Dot) + "@2x" + FileName.mid(Dot);
+}
+
+QImage LoadDoubleSize(const QString& DataPath, const QString& FileName, const TDecodedPictures* Decoded)
+{
+    const QString Name = DoubleSizeName(FileName);
+    if (Decoded) {
+        const auto Found = Decoded->constFind(Name);
+        if (Found != Decoded->constEnd())
+            return *Found;
+    }
+    if (!QFileInfo::exists(DataPath + Name))
+        return {};
+    QImage Picture = LoadPicture(DataPath, Name, nullptr);
+    // Only a picture of exactly twice the size can stand in for the plain one.
+    QImageReader Plain(DataPath + FileName);
+    const QSize Expected = Plain.size() * 2;
+    if (Picture.isNull() || (Expected.isValid() && Picture.size() != Expected))
+        return {};
+    return Picture;
+}
+
 QImage TileToScreen(const QImage& Tile, int ScreenWidth, int ScreenHeight)
 {
     QImage screen(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
@@ -92,6 +117,8 @@ bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenW
     if (background.isNull())
         return false;
     t.BackgroundBitmap = TileToScreen(background, ScreenWidth, ScreenHeight);
+    t.BackgroundTile = background;
+    t.BackgroundTile2x = LoadDoubleSize(DataPath, c.Background, Decoded);
     for (int slot = 1; slot <= 6; ++slot) {
         t.FaceBitmaps[slot] = picture(c.Faces[slot - 1]);
         if (t.FaceBitmaps[slot].isNull())
@@ -100,6 +127,7 @@ bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenW
     t.ScoreSheetBitmap = picture(c.ScoreSheet);
     if (t.ScoreSheetBitmap.isNull())
         return false;
+    t.ScoreSheet2x = LoadDoubleSize(DataPath, c.ScoreSheet, Decoded);
     t.ScoreTextColor = c.ScoreText;
     t.ScoreTextColor2 = c.ScoreText2;
     if (c.Stone) {

@@ -11,12 +11,18 @@
 // naming the file and the folder into Error.
 QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Error);
 
+// Pictures already read from the Data folder, by file name.
+using TDecodedPictures = QHash<QString, QImage>;
+
+// The name of a picture's double-size version: "score1.bmp" -> "score1@2x.bmp".
+QString DoubleSizeName(const QString& FileName);
+// The double-size version of a picture of the Data folder, when the folder has one of exactly
+// twice the size; else a null picture (the plain one is then scaled).
+QImage LoadDoubleSize(const QString& DataPath, const QString& FileName, const TDecodedPictures* Decoded = nullptr);
+
 // Makes a ScreenWidth x ScreenHeight picture by repeating Tile from the top-left corner
 // (a tile larger than the screen is cut off at the right and bottom).
 QImage TileToScreen(const QImage& Tile, int ScreenWidth, int ScreenHeight);
-
-// Pictures already read from the Data folder, by file name.
-using TDecodedPictures = QHash<QString, QImage>;
 
 // Fills Theme with the Classic (Classic true) or Stone pictures and colours. Pictures found in
 // Decoded are taken from there instead of being read again. On failure Theme is left as it

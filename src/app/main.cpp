@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     PresentToDesktop();
     TMainForm form(TMainFormOptions{});
-    form.show();
+    form.ShowAsStored();
     // Logout, shutdown or a closed terminal: the same close as the window's close box.
     TSignalCloser closer([&form](int) {
         if (!form.close())

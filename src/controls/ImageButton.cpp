@@ -161,6 +161,15 @@ void TImageButton::SetOverBitmap(const QImage& Picture) { SetPicture(FOverBitmap
 void TImageButton::SetFocusedBitmap(const QImage& Picture) { SetPicture(FFocusedBitmap, Picture); }
 void TImageButton::SetDisabledBitmap(const QImage& Picture) { SetPicture(FDisabledBitmap, Picture); }
 
+void TImageButton::SetPixelRatio(double Ratio)
+{
+    if (!(Ratio > 0) || Ratio == FPixelRatio)
+        return;
+    FPixelRatio = Ratio;
+    FRegionState = RegionRebuild;
+    Compose();
+}
+
 void TImageButton::SetTransparentColor(QColor Color)
 {
     FTransparentColor = QColor(Color.rgb());
@@ -255,7 +264,8 @@ void TImageButton::Compose()
         update();
         return;
     }
-    FComposed = QImage(size(), QImage::Format_RGB32);
+    const QSize Pixels = FPixelRatio == 1 ? size() : (QSizeF(size()) * FPixelRatio).toSize();
+    FComposed = QImage(Pixels, QImage::Format_RGB32);
     FComposed.fill(FTransparentColor);
     {
         QPainter Painter(&FComposed);
@@ -281,6 +291,7 @@ void TImageButton::Compose()
             if ((Line[x] & RgbMask) == Key)
                 Line[x] = 0;
     }
+    FPaintable.setDevicePixelRatio(FPixelRatio);
     update();
 }
 
@@ -291,7 +302,8 @@ void TImageButton::UpdateShape()
     if (FVisualState == FRegionState)
         return;
     FRegionState = FVisualState;
-    const QRegion Shape = OpaqueRegion(FComposed, FTransparentColor);
+    // The shape is in widget pixels: a finer picture is sampled down to them first.
+    const QRegion Shape = OpaqueRegion(FPixelRatio == 1 ? FComposed : FComposed.scaled(size()), FTransparentColor);
     if (Shape.isEmpty())
         clearMask();
     else

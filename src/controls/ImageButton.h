@@ -80,6 +80,12 @@ public:
     const QImage& ComposedImage() const { return FComposed; }
     QString Homepage() const { return QStringLiteral("https://zindaro.example.org"); }
 
+    // Device pixels per widget pixel the pictures are drawn for (a high-density screen's ratio):
+    // the pictures are then that many times the widget's size, composed and painted at full
+    // resolution, and the shape is cut from them at the widget's own size.
+    double PixelRatio() const { return FPixelRatio; }
+    void SetPixelRatio(double Ratio);
+
     // What a completed click does: modal result, toggle, focus, then clicked().
     void Click();
 
@@ -135,7 +141,8 @@ private:
     int FModalResult = 0;
     int FVisualState = vsNormal;
     int FRegionState = RegionRebuild;
-    QImage FComposed;  // RGB32, transparent pixels in TransparentColor
+    double FPixelRatio = 1;
+    QImage FComposed;  // RGB32, transparent pixels in TransparentColor (size times PixelRatio)
     QImage FPaintable; // the same with those pixels fully transparent
 };
 

@@ -55,6 +55,14 @@ void TXiButton::SetColorScheme(TColorScheme Scheme)
     update();
 }
 
+void TXiButton::SetDrawScale(double Scale)
+{
+    if (!(Scale > 0) || Scale == FDrawScale)
+        return;
+    FDrawScale = Scale;
+    update();
+}
+
 TButtonLook TXiButton::Look() const
 {
     if (!isEnabled())
@@ -84,9 +92,12 @@ void TXiButton::paintEvent(QPaintEvent*)
     const TButtonColors Colors = SchemeColors(FColorScheme, CurrentLook);
     QPainter Painter(this);
     Painter.setRenderHint(QPainter::Antialiasing);
+    // Everything below is in the design's pixels.
+    Painter.scale(FDrawScale, FDrawScale);
+    const QRectF Design(0, 0, width() / FDrawScale, height() / FDrawScale);
 
     // Half-pixel inset keeps the 1-pixel border on whole pixels.
-    const QRectF Outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF Outer = Design.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath Face;
     Face.addRoundedRect(Outer, CornerRadius, CornerRadius);
 
@@ -115,7 +126,7 @@ void TXiButton::paintEvent(QPaintEvent*)
     }
 
     // The caption sinks one pixel with the face when pressed.
-    QRect TextRect = rect();
+    QRectF TextRect = Design;
     if (CurrentLook == blPressed)
         TextRect.translate(1, 1);
     Painter.setFont(font());

@@ -36,6 +36,10 @@ public:
     void SetColorScheme(TColorScheme Scheme);
     // The look the button paints now.
     TButtonLook Look() const;
+    // Widget pixels per pixel of the button's design: its border, corners and caption (in the
+    // font it was given) are drawn that many times larger, so a scaled button keeps its look.
+    double DrawScale() const { return FDrawScale; }
+    void SetDrawScale(double Scale);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -45,4 +49,5 @@ protected:
 private:
     TColorScheme FColorScheme = csNeoSun;
     bool FHot = false; // the pointer is over the button
+    double FDrawScale = 1;
 };

@@ -64,7 +64,7 @@ void RecordPair(TLayer& Layer, int Width, int Height, const TCamera& Camera, con
         const QImage& Texture = Wall.XWall ? Textures.XWall : Textures.ZWall;
         const TQuad Face = Project(Camera, Wall.Face);
         const QColor Outline = Texture.isNull() ? QColor(Qt::black) : QColor(Texture.pixel(0, 0));
-        RecordQuad(Layer, Width, Height, Texture, Face, TextureCorners(Face, false), Outline);
+        RecordQuad(Layer, Width, Height, Texture, Face, TextureCorners(Face, false), Outline, Camera.PixelScale);
         const TQuad Top = Project(Camera, Wall.Top);
         RecordTexturedPolygon(Layer, Width, Height, Textures.Plain, Top, TextureCorners(Top, true));
     }
@@ -73,7 +73,7 @@ void RecordPair(TLayer& Layer, int Width, int Height, const TCamera& Camera, con
 // A pair of walls looks the same until the camera, the frame size or a texture changes,
 // so its layer is kept and replayed.
 struct TPairCache {
-    std::array<double, 3> Angles{};
+    std::array<double, 6> Angles{}; // the view and where it lands in the frame
     std::array<qint64, 3> Textures{};
     QSize Frame;
     std::array<int, 2> Screen{};
@@ -93,7 +93,8 @@ void DrawPair(QPainter& Painter, const TCamera& Camera, const TWallTextures& Tex
         }
         return;
     }
-    const std::array<double, 3> Angles{Camera.Azimuth, Camera.Elevation, Camera.Scale};
+    const std::array<double, 6> Angles{Camera.Azimuth, Camera.Elevation, Camera.Scale,
+                                       Camera.PixelScale, double(Camera.OriginX), double(Camera.OriginY)};
     const std::array<qint64, 3> Keys{Textures.Plain.cacheKey(), Textures.XWall.cacheKey(),
                                      Textures.ZWall.cacheKey()};
     const std::array<int, 2> Screen{Camera.ScreenWidth, Camera.ScreenHeight};
@@ -156,7 +157,7 @@ void DrawFloor(QPainter& Painter, const TCamera& Camera, QColor FloorColor)
 void DrawWall(QPainter& Painter, const TCamera& Camera, const QImage& Texture, const QImage& Plain,
               const TWallGeometry& Wall)
 {
-    DrawTexturedQuad(Painter, Texture, Project(Camera, Wall.Face), false);
+    DrawTexturedQuad(Painter, Texture, Project(Camera, Wall.Face), false, Camera.PixelScale);
     // The top's texture lies with its top edge on the longer, outer edge; the mapped
     // parallelogram overshoots the shorter edge, so only the trapezoid is filled. (An
     // outline of the top would lie inside the trapezoid and be covered by the picture.)

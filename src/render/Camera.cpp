@@ -15,10 +15,19 @@ TScreenPoint TCamera::WorldToScreen(double X, double Y, double Z) const
     const double z1 = X * std::sin(Azimuth) + Z * std::cos(Azimuth);
     const double yv = z1 * std::sin(Elevation) + Y * std::cos(Elevation);
     // The +100 / +120 offsets put the world origin right of and below the frame centre.
-    const double sx = x1 * Scale + ScreenWidth / 2.0 + 100;
-    const double sy = (ScreenHeight + FloorY) / 2.0 - yv * Scale + 120;
+    const double sx = (x1 * Scale + ScreenWidth / 2.0 + 100) * PixelScale + OriginX;
+    const double sy = ((ScreenHeight + FloorY) / 2.0 - yv * Scale + 120) * PixelScale + OriginY;
     // nearbyint rounds half to even under the default rounding mode.
     return {static_cast<int>(std::nearbyint(sx)), static_cast<int>(std::nearbyint(sy))};
+}
+
+TCamera TCamera::OnDevice(const TScreenMap& Map) const
+{
+    TCamera Device = *this;
+    Device.PixelScale = Map.Scale;
+    Device.OriginX = Map.OriginX;
+    Device.OriginY = Map.OriginY;
+    return Device;
 }
 
 void TCamera::UpdateLightVector()

@@ -5,6 +5,7 @@
 
 #include "dice/Vector3.h"
 #include "dice/World.h"
+#include "render/ScreenMap.h"
 
 struct TScreenPoint {
     int X = 0, Y = 0;
@@ -19,11 +20,18 @@ struct TCamera {
     TVector3 LightVector;                    // the same direction in world space
     int ScreenWidth = 800, ScreenHeight = 600;
     int ScoreX = 16, ScoreY = 150;           // where the score sheet is drawn (moved by dragging)
+    // What WorldToScreen gives: logical pixels (scale 1, no offset) for the game's rules and
+    // the pointer, device pixels for the camera that draws a larger window (see OnDevice).
+    double PixelScale = 1;
+    int OriginX = 0, OriginY = 0;
 
     // World vector -> view space: x right, y up, z towards the viewer.
     TVector3 RotateToView(TVector3 V) const;
     // World point -> frame pixel, rounded half to even.
     TScreenPoint WorldToScreen(double X, double Y, double Z) const;
+    // The same view projected straight to the device pixels of Map (the logical projection
+    // scaled, not rounded twice).
+    TCamera OnDevice(const TScreenMap& Map) const;
     // Recomputes LightVector from ViewLightVector and the current angles.
     void UpdateLightVector();
 };

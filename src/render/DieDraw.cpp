@@ -103,12 +103,12 @@ TDieFaces ComputeFaces(const TDice& Die, const TCamera& Camera, int Nearest)
     return Faces;
 }
 
-void DrawFace(QPainter& Painter, const TTheme& Theme, int Slot, const TQuad& Points, double F)
+void DrawFace(QPainter& Painter, const TTheme& Theme, int Slot, const TQuad& Points, double F, double PenWidth)
 {
     const QImage Shaded = ShadedCopy(Theme.FaceBitmaps[Slot], F);
     const QColor Outline = Shaded.isNull() ? QColor(Qt::black) : QColor(Shaded.pixel(0, 0));
     // A die face under a parallel projection is a parallelogram: no longer-edge choice.
-    BlitQuad(Painter, Shaded, Points, {Points[0], Points[1], Points[3]}, Outline);
+    BlitQuad(Painter, Shaded, Points, {Points[0], Points[1], Points[3]}, Outline, PenWidth);
 }
 
 void DrawDie(QPainter& Painter, TDice& Die, const TCamera& Camera, const TTheme& Theme)
@@ -119,7 +119,7 @@ void DrawDie(QPainter& Painter, TDice& Die, const TCamera& Camera, const TTheme&
     Die.ShowFace5 = Faces.ShowFace5;
     const std::array<double, 3> Light{Faces.Light.X, Faces.Light.Y, Faces.Light.Z};
     for (int Pair = 0; Pair < 3; ++Pair)
-        DrawFace(Painter, Theme, Faces.Slots[Pair], Faces.Quads[Pair], Light[Pair]);
+        DrawFace(Painter, Theme, Faces.Slots[Pair], Faces.Quads[Pair], Light[Pair], Camera.PixelScale);
 }
 
 bool PolygonContains(const TQuad& Points, int X, int Y)

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "render/Box.h"
 #include "render/DieDraw.h"
+#include "render/ScreenLayer.h"
 #include "render/Shadows.h"
 #include "render/Sheet.h"
 
@@ -28,7 +29,7 @@ void CopyBackground(TScene& Scene)
     else
         Scene.BackBuffer = Background.convertToFormat(QImage::Format_RGB32);
     if (Scene.BackBuffer.isNull()) {
-        Scene.BackBuffer = QImage(Scene.Camera.ScreenWidth, Scene.Camera.ScreenHeight, QImage::Format_RGB32);
+        Scene.BackBuffer = QImage(Scene.Map.DeviceWidth, Scene.Map.DeviceHeight, QImage::Format_RGB32);
         Scene.BackBuffer.fill(Qt::black);
     }
 }
@@ -54,8 +55,11 @@ bool DrawResultsIfShowing(TScene& Scene)
     if (HaveResults(Scene)) {
         QPainter Painter(&Scene.BackBuffer);
         BeginPainting(Painter, Scene);
+        BeginLogical(Painter, Scene.Map);
         DrawResultsScreen(Painter, *Scene.ResultsBitmap, Scene.Theme, Scene.Camera.ScreenWidth,
                           Scene.Camera.ScreenHeight);
+        Painter.end();
+        RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
     }
     return true;
 }
@@ -69,23 +73,24 @@ std::array<int, 6> DepthOrder(const TScene& Scene)
 }
 
 // Loose dice far to near, then (after the near walls) the held dice on the wall top.
-void DrawDice(QPainter& Painter, TScene& Scene, const std::array<int, 6>& Order, bool Held)
+void DrawDice(QPainter& Painter, TScene& Scene, const TCamera& Camera, const std::array<int, 6>& Order, bool Held)
 {
     for (int k = 1; k <= 5; ++k) {
         TDice& Die = Scene.Game.DiceSet[Order[k]];
         if (Die.Held == Held)
-            DrawDie(Painter, Die, Scene.Camera, Scene.Theme);
+            DrawDie(Painter, Die, Camera, Scene.Theme);
     }
 }
 
-// Steps 3-14 of the tick; Simulate runs the dice between the far walls and the dice.
+// Steps 3-14 of the tick; Simulate runs the dice between the far walls and the dice. The box
+// is projected straight to device pixels; the sheet and the texts are laid out logically.
 template <typename TSimulate>
 void DrawBox(TScene& Scene, TSimulate Simulate)
 {
     QPainter Painter(&Scene.BackBuffer);
     BeginPainting(Painter, Scene);
     TGame& Game = Scene.Game;
-    const TCamera& Camera = Scene.Camera;
+    const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
     const bool HaveDice = Game.DiceSet.Filled();
     DrawFloor(Painter, Camera, Scene.Theme.FloorColor);
     // Shadows come from the positions before this tick's step: one tick behind their dice.
@@ -98,13 +103,16 @@ void DrawBox(TScene& Scene, TSimulate Simulate)
     std::array<int, 6> Order{0, 1, 2, 3, 4, 5};
     if (HaveDice) {
         Order = DepthOrder(Scene);
-        DrawDice(Painter, Scene, Order, false);
+        DrawDice(Painter, Scene, Camera, Order, false);
     }
     DrawNearWalls(Painter, Camera, Walls);
     if (HaveDice)
-        DrawDice(Painter, Scene, Order, true);
-    DrawScoreSheet(Painter, Game, Camera, Scene.Theme);
-    DrawStatusLines(Painter, Game, Camera, Scene.Theme);
+        DrawDice(Painter, Scene, Camera, Order, true);
+    BeginLogical(Painter, Scene.Map);
+    DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
+    DrawStatusLines(Painter, Game, Scene.Camera, Scene.Theme);
+    Painter.end();
+    RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
 }
 
 } // namespace
@@ -181,6 +189,7 @@ TFrameKey FrameKey(const TScene& Scene)
         Key.Pictures[4 + Slot] = Theme.FaceBitmaps[Slot].cacheKey();
     Key.Font = Scene.Font;
     Key.FrameSize = Scene.BackBuffer.size();
+    Key.Map = Scene.Map;
     return Key;
 }
 

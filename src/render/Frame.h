@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/Camera.h"
+#include "render/ScreenMap.h"
 #include "render/Theme.h"
 
 #include <QFont>
@@ -16,7 +17,9 @@
 
 class TGame;
 
-// Everything the frame tick draws with.
+// Everything the frame tick draws with. The camera, the font and the layout are logical;
+// Map says where the logical screen lies in BackBuffer, which (like the theme's background)
+// has the size of the window in device pixels.
 struct TScene {
     TGame& Game;
     TCamera& Camera;
@@ -25,6 +28,7 @@ struct TScene {
     QImage& BackBuffer;
     QFont Font;
     const QImage* ResultsBitmap; // the results table while it shows, else null
+    TScreenMap Map{};
 };
 
 // One frame tick without the final copy to the window (the window repaints after it).
@@ -59,6 +63,7 @@ struct TFrameKey {
     std::array<qint64, 11> Pictures; // cache keys of the theme's pictures and the results table
     QFont Font;
     QSize FrameSize;
+    TScreenMap Map;
     bool operator==(const TFrameKey&) const = default;
 };
 TFrameKey FrameKey(const TScene& Scene);

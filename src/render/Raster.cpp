@@ -219,20 +219,21 @@ void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const Q
     });
 }
 
-void RasterLine(TLayer& Layer, int Width, int Height, QPointF From, QPointF To, QRgb Color)
+void RasterLine(TLayer& Layer, int Width, int Height, QPointF From, QPointF To, QRgb Color, double PenWidth)
 {
     const QPointF d = To - From;
     const double Length = std::hypot(d.x(), d.y());
     if (Length == 0)
         return;
-    // A rectangle half a pixel to each side of the segment, and half a pixel past its ends.
-    const QPointF Along = d * (0.5 / Length), Across(-Along.y(), Along.x());
+    // A rectangle half the pen to each side of the segment, and half the pen past its ends.
+    const QPointF Along = d * (PenWidth / 2 / Length), Across(-Along.y(), Along.x());
     const std::array<QPointF, 4> Quad{From - Along + Across, To + Along + Across, To + Along - Across,
                                       From - Along - Across};
     RasterFillConvex(Layer, Width, Height, Quad, Color);
 }
 
-void RasterOutlinedConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon, QRgb Color)
+void RasterOutlinedConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon, QRgb Color,
+                          double PenWidth)
 {
     std::vector<QPointF> P; // without repeated points
     for (const QPointF& Q : Polygon)
@@ -247,11 +248,11 @@ void RasterOutlinedConvex(TLayer& Layer, int Width, int Height, std::span<const 
     }
     if (P.size() < 3 || std::abs(Area2) < 1e-9) {
         for (std::size_t i = 0; i + 1 < Polygon.size(); ++i)
-            RasterLine(Layer, Width, Height, Polygon[i], Polygon[i + 1], Color);
+            RasterLine(Layer, Width, Height, Polygon[i], Polygon[i + 1], Color, PenWidth);
         return;
     }
-    // Each edge moved half a pixel outwards; consecutive moved edges are joined straight.
-    const double Out = Area2 > 0 ? -0.5 : 0.5;
+    // Each edge moved half the pen outwards; consecutive moved edges are joined straight.
+    const double Out = (Area2 > 0 ? -0.5 : 0.5) * PenWidth;
     std::vector<QPointF> Grown;
     for (std::size_t i = 0; i < P.size(); ++i) {
         const QPointF A = P[i], B = P[(i + 1) % P.size()];

@@ -43,11 +43,13 @@ void RasterFillConvex(TLayer& Layer, int Width, int Height, std::span<const QPoi
 // the picture's edge pixels repeated beyond its border).
 void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon,
                          const QImage& Texture, const QTransform& TextureToScreen);
-// The outline of a convex polygon with a one-pixel pen, filled together with the inside:
-// the polygon grown by half a pixel on every side (corners bevelled). Cheaper than four
+// The outline of a convex polygon with a pen PenWidth pixels wide, filled together with the
+// inside: the polygon grown by half the pen on every side (corners bevelled). Cheaper than four
 // lines when the inside is painted over next, as a textured face's is. A polygon without
 // area (a face seen edge-on) is drawn as lines.
-void RasterOutlinedConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon, QRgb Color);
-// A one-pixel anti-aliased line between two points (pixel corners at integers, so the
-// line through integer points straddles two pixel columns or rows, as a 1-pixel pen does).
-void RasterLine(TLayer& Layer, int Width, int Height, QPointF From, QPointF To, QRgb Color);
+void RasterOutlinedConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon, QRgb Color,
+                          double PenWidth = 1);
+// An anti-aliased line PenWidth pixels wide between two points (pixel corners at integers, so
+// the one-pixel line through integer points straddles two pixel columns or rows, as a 1-pixel
+// pen does).
+void RasterLine(TLayer& Layer, int Width, int Height, QPointF From, QPointF To, QRgb Color, double PenWidth = 1);

@@ -134,19 +134,19 @@ QTransform PictureToQuad(const QImage& Bmp, const std::array<TScreenPoint, 3>& C
 QImage* RasterTarget(QPainter& Painter)
 {
     auto* Image = dynamic_cast<QImage*>(Painter.device());
-    if (!CanRasterInto(Image) || !Painter.worldTransform().isIdentity() || Painter.hasClipping())
+    if (!CanRasterInto(Image) || !Painter.deviceTransform().isIdentity() || Painter.hasClipping())
         return nullptr;
     return Image;
 }
 
 
 void RecordQuad(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
-                const std::array<TScreenPoint, 3>& Corners, QColor Outline)
+                const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth)
 {
     std::array<QPointF, 5> Corners5;
     for (int i = 0; i < 5; ++i)
         Corners5[i] = QPointF(Points[i].X, Points[i].Y);
-    RasterOutlinedConvex(Layer, Width, Height, Corners5, Outline.rgb());
+    RasterOutlinedConvex(Layer, Width, Height, Corners5, Outline.rgb(), PenWidth);
     if (Bmp.isNull())
         return;
     const QTransform Map = PictureToQuad(Bmp, Corners);
@@ -209,13 +209,15 @@ void FillTexturedPolygon(QPainter& Painter, const QImage& Bmp, const TQuad& Poin
 }
 
 void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
-              const std::array<TScreenPoint, 3>& Corners, QColor Outline)
+              const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth)
 {
     if (QImage* Target = RasterTarget(Painter)) {
-        DrawNow(*Target, [&](TLayer& L) { RecordQuad(L, Target->width(), Target->height(), Bmp, Points, Corners, Outline); });
+        DrawNow(*Target, [&](TLayer& L) {
+            RecordQuad(L, Target->width(), Target->height(), Bmp, Points, Corners, Outline, PenWidth);
+        });
         return;
     }
-    Painter.setPen(QPen(Outline, 1));
+    Painter.setPen(QPen(Outline, PenWidth));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawPolyline(ToPolygon(Points));
     if (Bmp.isNull())
@@ -229,8 +231,9 @@ void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
     Painter.setWorldTransform(Saved);
 }
 
-void DrawTexturedQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points, bool UseLongerEdge)
+void DrawTexturedQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points, bool UseLongerEdge,
+                      double PenWidth)
 {
     const QColor Outline = Bmp.isNull() ? QColor(Qt::black) : QColor(Bmp.pixel(0, 0));
-    BlitQuad(Painter, Bmp, Points, TextureCorners(Points, UseLongerEdge), Outline);
+    BlitQuad(Painter, Bmp, Points, TextureCorners(Points, UseLongerEdge), Outline, PenWidth);
 }

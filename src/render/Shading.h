@@ -31,7 +31,8 @@ inline constexpr qint64 ShadedCacheBytes = 16 * 1024 * 1024;
 // Maps the whole of Bmp onto the parallelogram P0 (top-left), P1 (top-right), P3 (bottom-left);
 // with UseLongerEdge the top edge goes on the longer of P0P1 and P3P2. The outline in the
 // colour of Bmp's pixel (0, 0) is drawn first.
-void DrawTexturedQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points, bool UseLongerEdge);
+void DrawTexturedQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points, bool UseLongerEdge,
+                      double PenWidth = 1);
 // The three corners the picture's top-left, top-right and bottom-left go to.
 std::array<TScreenPoint, 3> TextureCorners(const TQuad& Points, bool UseLongerEdge);
 // Fills the polygon Points with Bmp mapped as by BlitQuad, without an outline: the same
@@ -39,13 +40,14 @@ std::array<TScreenPoint, 3> TextureCorners(const TQuad& Points, bool UseLongerEd
 // mapped parallelogram (as the wall tops do).
 void FillTexturedPolygon(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
                          const std::array<TScreenPoint, 3>& Corners);
-// The quad outlined in Outline, then Bmp mapped with its top-left at Corners[0].
+// The quad outlined in Outline (a pen PenWidth pixels wide), then Bmp mapped with its
+// top-left at Corners[0].
 void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
-              const std::array<TScreenPoint, 3>& Corners, QColor Outline);
+              const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth = 1);
 
 // The same two drawings as runs of a layer for a Width x Height frame (see Raster.h).
 void RecordQuad(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
-                const std::array<TScreenPoint, 3>& Corners, QColor Outline);
+                const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth = 1);
 void RecordTexturedPolygon(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
                            const std::array<TScreenPoint, 3>& Corners);
 // The frame image Painter draws on, when layers can be replayed onto it directly (an

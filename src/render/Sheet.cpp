@@ -1,6 +1,7 @@
 #include "render/Sheet.h"
 
 #include "game/Game.h"
+#include "render/ScreenLayer.h"
 #include "render/Shading.h"
 
 #include <QFontDatabase>
@@ -41,14 +42,35 @@ void WriteLightNumber(QPainter& Painter, TScreenPoint At, int Value, QColor Colo
     WriteNumber(Painter, At, Value);
 }
 
+// The sheet picture the results table takes its pieces from: the double-size one when the
+// table is drawn large (Factor 2: its rectangles are twice the logical ones).
+struct TSheetSource {
+    const QImage& Picture;
+    int Factor;
+};
+
+TSheetSource SheetSource(const TTheme& Theme, double Scale)
+{
+    if (Scale > DoubleSizeFrom && !Theme.ScoreSheet2x.isNull())
+        return {Theme.ScoreSheet2x, 2};
+    return {Theme.ScoreSheetBitmap, 1};
+}
+
 // Copies a piece of the sheet picture; rectangles are left, top, right, bottom (exclusive).
-void CopyPiece(QPainter& Painter, const QImage& Sheet, QRect From, QRect To) { Painter.drawImage(To, Sheet, From); }
+void CopyPiece(QPainter& Painter, const TSheetSource& Sheet, QRect From, QRect To)
+{
+    if (Sheet.Factor == 1)
+        Painter.drawImage(To, Sheet.Picture, From);
+    else
+        Painter.drawImage(QRectF(To), Sheet.Picture,
+                          QRectF(From.x() * Sheet.Factor, From.y() * Sheet.Factor, From.width() * Sheet.Factor,
+                                 From.height() * Sheet.Factor));
+}
 
 QRect Edges(int Left, int Top, int Right, int Bottom) { return QRect(Left, Top, Right - Left, Bottom - Top); }
 
-void CopySheetPieces(QPainter& Painter, const TTheme& Theme, int W, int H)
+void CopySheetPieces(QPainter& Painter, const TTheme& Theme, const TSheetSource& S, int W, int H)
 {
-    const QImage& S = Theme.ScoreSheetBitmap;
     CopyPiece(Painter, S, Edges(0, 0, 135, 30), Edges(0, 0, 135, 30));            // header, top-left
     CopyPiece(Painter, S, Edges(0, 30, 135, H), Edges(0, 53, 135, H + 23));       // labels, 23 lower
     CopyPiece(Painter, S, Edges(0, 40, 31, 63), Edges(0, 30, 31, 53));            // left border gap
@@ -161,9 +183,20 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
     if (Text.isEmpty())
         return;
     // The same few texts are drawn every frame: their coverage is rendered once and then
-    // mixed into the frame in the pen's colour.
-    if (QImage* Target = RasterTarget(Painter)) {
-        BlendMask(*Target, MaskFor(Painter.font(), Text), X, Y, Painter.pen().color());
+    // mixed into the frame in the pen's colour. On a scaled frame the text is set with the
+    // font at the scaled size, at the device pixel its top-left corner maps to.
+    auto* Image = dynamic_cast<QImage*>(Painter.device());
+    const QTransform T = Painter.deviceTransform();
+    if (CanRasterInto(Image) && !Painter.hasClipping() && T.type() <= QTransform::TxScale && T.m11() > 0 &&
+        T.m11() == T.m22()) {
+        QFont Font = Painter.font();
+        if (T.m11() != 1) {
+            const double Pixels = Font.pixelSize() > 0 ? Font.pixelSize() : Font.pointSizeF() * 96 / 72;
+            Font.setPixelSize(std::max(1, int(std::lround(Pixels * T.m11()))));
+        }
+        const QPointF At = T.map(QPointF(X, Y));
+        BlendMask(*Image, MaskFor(Font, Text), int(std::lround(At.x())), int(std::lround(At.y())),
+                  Painter.pen().color());
         return;
     }
     Painter.drawText(X, Y + QFontMetrics(Painter.font()).ascent(), Text);
@@ -171,7 +204,7 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
 
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
 {
-    Painter.drawImage(Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap);
+    DrawPictureAt(Painter, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
     const auto& Card = Game.ScoreCard.Cell;
     Painter.setPen(Theme.ScoreTextColor);
     if (Game.ProfessionalGame) {
@@ -224,21 +257,24 @@ static void PaveStoneColumns(QPainter& Painter, const QImage& Sheet, int W, int 
         Painter.drawImage(x, PieceTop + RowHeight + 2, piece);
 }
 
-QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font)
+QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font, double Scale)
 {
     const int H = Theme.ScoreSheetBitmap.height();
     int W = 170;
     for (int p = 1; p <= Game.PlayerCount; ++p)
         W += ResultsColumnWidth(Font, FromUtf8(Game.PlayerName[p]));
-    QImage Results(W, H + RowHeight + 2, QImage::Format_RGB32);
+    // Laid out in logical pixels, drawn at Scale device pixels to one.
+    QImage Results(int(std::lround(W * Scale)), int(std::lround((H + RowHeight + 2) * Scale)), QImage::Format_RGB32);
     Results.fill(Paper);
     QPainter Painter(&Results);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Painter.scale(double(Results.width()) / W, double(Results.height()) / (H + RowHeight + 2));
     if (!Theme.Theme1 && !Theme.StoneBitmap.isNull())
         for (int x = 0; x < W; x += Theme.StoneBitmap.width())
             Painter.drawImage(x, 0, Theme.StoneBitmap);
     if (!Theme.Theme1)
         PaveStoneColumns(Painter, Theme.ScoreSheetBitmap, W, H);
-    CopySheetPieces(Painter, Theme, W, H);
+    CopySheetPieces(Painter, Theme, SheetSource(Theme, Scale), W, H);
     if (Theme.Theme1) {
         Painter.setPen(QPen(Ruling, 1));
         for (int i = 1; i <= 13; ++i)
@@ -256,13 +292,18 @@ QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font)
                 WriteNumber(Painter, {x, 21 * i + 29}, Game.ScoreCard.Cell[i][p]);
         x += ResultsColumnWidth(Font, Name);
     }
+    Painter.end();
+    Results.setDevicePixelRatio(double(Results.width()) / W);
     return Results;
 }
 
 void DrawResultsScreen(QPainter& Painter, const QImage& Results, const TTheme& Theme, int ScreenWidth,
                        int ScreenHeight)
 {
-    Painter.drawImage((ScreenWidth - Results.width()) / 2, (ScreenHeight - Results.height()) / 2, Results);
+    // The table's size in logical pixels (it may be drawn at a finer scale).
+    const int W = int(std::lround(Results.deviceIndependentSize().width()));
+    const int H = int(std::lround(Results.deviceIndependentSize().height()));
+    DrawPictureAt(Painter, (ScreenWidth - W) / 2, (ScreenHeight - H) / 2, Results);
     Painter.setPen(Theme.StatusTextColor);
     DrawTextAt(Painter, RowHeight, ScreenHeight - 2 * RowHeight, QStringLiteral("Click to quit game."));
 }

@@ -23,8 +23,9 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text);
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
 // The prompt and message lines at the bottom, the player's name and kind at the top left.
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
-// The results table: one column per player, built from pieces of the sheet picture.
-QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font);
+// The results table: one column per player, built from pieces of the sheet picture. Laid out
+// in logical pixels and drawn at Scale device pixels to one (its device pixel ratio says so).
+QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font, double Scale = 1);
 // The results table in the middle of the screen and the hint to click it away.
 void DrawResultsScreen(QPainter& Painter, const QImage& Results, const TTheme& Theme, int ScreenWidth,
                        int ScreenHeight);

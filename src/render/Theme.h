@@ -9,9 +9,11 @@
 
 struct TTheme {
     bool Theme1 = true;                      // true: Classic, false: Stone
-    QImage BackgroundBitmap;                 // ScreenWidth x ScreenHeight, tiled
+    QImage BackgroundBitmap;                 // the whole frame, tiled (TileFrame)
+    QImage BackgroundTile, BackgroundTile2x; // the picture it is tiled from, and at double size
     std::array<QImage, 7> FaceBitmaps;       // [1..6], by face slot
     QImage ScoreSheetBitmap, WallBitmap, StoneBitmap; // StoneBitmap null in Classic
+    QImage ScoreSheet2x;                     // the sheet at double size, for large scales (may be null)
     QColor FloorColor, StatusTextColor, ScoreTextColor, ScoreTextColor2;
     int ButtonScheme = 0;                    // 0 NeoSun, 1 NeoSilver
 };

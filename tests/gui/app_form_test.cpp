@@ -26,9 +26,10 @@ public:
     std::vector<QUrl> Opened;
     std::unique_ptr<TMainForm> F;
 
-    void Open(QSize Desktop = {1024, 768})
+    void Open(QSize Desktop = {1024, 768}, double PixelRatio = 0)
     {
         TMainFormOptions o;
+        o.PixelRatio = PixelRatio;
         o.DataPath = ZINDARO_DATA_DIR;
         o.Desktop = Desktop;
         o.SettingsFile = Dir.filePath("Zindaro.conf");
@@ -55,10 +56,17 @@ public:
         Move(X, Y);
         QTest::mouseClick(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
     }
+    // Clicks a menu item where it is drawn on the window, whatever its scale.
     void ClickItem(TMenuItem Item)
     {
         const TRect r = F->Menu.Items[Item].Rect;
-        Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        const QPoint p = OnWindow((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        Click(p.x(), p.y());
+    }
+    // The window point at the middle of a logical pixel.
+    QPoint OnWindow(int X, int Y) const
+    {
+        return QPoint(int(F->Map.ToDeviceX(X + 0.5) / F->PixelRatio()), int(F->Map.ToDeviceY(Y + 0.5) / F->PixelRatio()));
     }
     void ClickWidget(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, Qt::NoModifier, QPoint(W->width() / 2, W->height() / 2)); }
     void MenuTick() { F->ScrTimerTimer(); }
@@ -73,7 +81,7 @@ public:
         if (CheckKeptFrames && F->KeptFrames() > kept) {
             QImage fresh = F->BackBuffer.copy();
             TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font,
-                         F->ResultsBitmap.isNull() ? nullptr : &F->ResultsBitmap};
+                         F->ResultsBitmap.isNull() ? nullptr : &F->ResultsBitmap, F->Map};
             DrawGameScene(scene);
             EXPECT_TRUE(fresh == F->BackBuffer) << "a kept frame is not the game as it is now";
         }
@@ -285,24 +293,32 @@ TEST_F(Form, HelpAndAboutLinksOpen)
     EXPECT_EQ(F->Menu.MenuScreen, AboutScreen);
 }
 
-TEST_F(Form, SmallerScreenMovesOnlyPlacedTexts)
+TEST_F(Form, SmallDesktopShowsTheWholeScreenScaledDown)
 {
     Open({640, 480});
-    EXPECT_EQ(F->ScreenWidth, 640);
-    EXPECT_EQ(F->width(), 640);
-    EXPECT_DOUBLE_EQ(F->Camera.Scale, 0.8);
+    // The window fits the desktop with room for its frame, and shows the whole 800 x 600
+    // logical screen in it: nothing is cut off.
+    EXPECT_EQ(F->size(), QSize(576, 432));
+    EXPECT_DOUBLE_EQ(F->Map.Scale, 0.72);
+    EXPECT_EQ(F->Map.Screen(), (TDeviceRect{0, 0, 576, 432}));
+    EXPECT_DOUBLE_EQ(F->Camera.Scale, 0.8) << "the stored zoom stays";
+    EXPECT_EQ(F->BackBuffer.size(), QSize(576, 432));
     ClickItem(ClassicGameItem);
+    EXPECT_EQ(F->Menu.MenuScreen, ClassicSetup) << "the point under the item maps to the logical item";
     MenuTick();
     const TRect back = F->Menu.Items[BackItem].Rect;
     const TRect start = F->Menu.Items[StartGameItem].Rect;
     EXPECT_EQ(back.Left, 20);
-    EXPECT_EQ(back.Bottom, 480 - 20);
-    EXPECT_EQ(start.Right, 640 - 20);
-    EXPECT_EQ(start.Bottom, 480 - 20);
-    EXPECT_EQ(F->PlayerBtn[5]->geometry().topLeft(), QPoint(208, 344)) << "controls do not move";
+    EXPECT_EQ(back.Bottom, 600 - 20);
+    EXPECT_EQ(start.Right, 800 - 20);
+    EXPECT_EQ(start.Bottom, 600 - 20);
+    EXPECT_EQ(F->LogicalGeometry(F->PlayerBtn[5]).topLeft(), QPoint(208, 344));
+    EXPECT_EQ(F->PlayerBtn[5]->geometry(), QRect(150, 248, 18, 18)) << "the control is scaled with the screen";
     ClickItem(BackItem);
     MenuTick();
-    EXPECT_EQ(F->Menu.Items[ExitItem].Rect.Top, 500) << "fixed heights do not move";
+    const TRect exit = F->Menu.Items[ExitItem].Rect;
+    EXPECT_EQ(exit.Top, 500);
+    EXPECT_LE(F->Map.ToDeviceY(exit.Bottom), F->height()) << "Exit is on the screen";
 }
 
 TEST_F(Form, OptionsChangeThemeShadowsAndAreSaved)
@@ -588,3 +604,159 @@ TEST_F(Form, KeptFramesShowTheGameAsItIs)
 }
 
 } // namespace
+
+// ---- The window at other sizes -----------------------------------------------------------------
+
+struct TSizeCase {
+    const char* Name;
+    QSize Window;       // widget pixels
+    double PixelRatio;  // device pixels per widget pixel
+    double Scale;       // device pixels per logical pixel
+    int OriginX, OriginY;
+};
+
+class ScaledForm : public Form, public testing::WithParamInterface<TSizeCase> {
+public:
+    void OpenAtSize()
+    {
+        Open({3840, 2160}, GetParam().PixelRatio);
+        F->resize(GetParam().Window);
+        QApplication::processEvents();
+        ASSERT_EQ(F->size(), GetParam().Window);
+    }
+    QRgb FramePixel(QPoint Logical) const
+    {
+        return F->BackBuffer.pixel(int(F->Map.ToDeviceX(Logical.x() + 0.5)), int(F->Map.ToDeviceY(Logical.y() + 0.5)));
+    }
+    // Pixels of a colour inside the device rectangle of a logical one.
+    int CountColour(const TRect& Logical, QColor Colour) const
+    {
+        const TDeviceRect d = F->Map.ToDevice(Logical.Left, Logical.Top, Logical.Right - Logical.Left,
+                                              Logical.Bottom - Logical.Top);
+        int n = 0;
+        for (int y = d.Top; y < d.Top + d.Height; ++y)
+            for (int x = d.Left; x < d.Left + d.Width; ++x)
+                n += F->BackBuffer.pixel(x, y) == Colour.rgb();
+        return n;
+    }
+};
+
+TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
+{
+    const TSizeCase& c = GetParam();
+    OpenAtSize();
+    EXPECT_DOUBLE_EQ(F->Map.Scale, c.Scale);
+    EXPECT_EQ(F->Map.OriginX, c.OriginX);
+    EXPECT_EQ(F->Map.OriginY, c.OriginY);
+    const QSize device = (QSizeF(c.Window) * c.PixelRatio).toSize();
+    EXPECT_EQ(F->BackBuffer.size(), device);
+    EXPECT_EQ(F->Map.Screen(), (TDeviceRect{c.OriginX, c.OriginY, int(std::lround(800 * c.Scale)),
+                                            int(std::lround(600 * c.Scale))}));
+
+    // A menu item: its middle copy is drawn inside its scaled rectangle, the pointer over it is
+    // a hand, and a click there acts.
+    const TRect exit = F->Menu.Items[ExitItem].Rect;
+    EXPECT_EQ(exit.Top, 500);
+    EXPECT_GT(CountColour(exit, QColor(128, 128, 255)), 40 * c.Scale * c.Scale);
+    const QPoint over = OnWindow((exit.Left + exit.Right) / 2, (exit.Top + exit.Bottom) / 2);
+    Move(over.x(), over.y());
+    EXPECT_EQ(F->cursor().shape(), Qt::PointingHandCursor);
+    const TRect classic = F->Menu.Items[ClassicGameItem].Rect;
+    ClickItem(ClassicGameItem);
+    ASSERT_EQ(F->Menu.MenuScreen, ClassicSetup);
+    EXPECT_EQ(F->Menu.Items[ClassicGameItem].Rect, classic) << "the layout is logical at every size";
+    MenuTick();
+    // A toggle sits at its scaled place and still toggles.
+    const TDeviceRect toggle = F->Map.ToDevice(208, 224, 25, 25);
+    EXPECT_NEAR(F->PlayerBtn[2]->x() * c.PixelRatio, toggle.Left, c.PixelRatio);
+    EXPECT_NEAR(F->PlayerBtn[2]->width() * c.PixelRatio, toggle.Width, c.PixelRatio + 1);
+    ClickWidget(F->PlayerBtn[2]);
+    EXPECT_TRUE(F->PlayerBtn[2]->Down());
+    ClickItem(StartGameItem);
+    ASSERT_EQ(F->Game.PlayerCount, 2);
+
+    // The world origin lands where the logical projection puts it, scaled.
+    const TScreenPoint origin = F->Camera.OnDevice(F->Map).WorldToScreen(0, 0, 0);
+    EXPECT_EQ(origin.X, std::lround(500 * c.Scale + c.OriginX));
+    EXPECT_EQ(origin.Y, std::lround(270 * c.Scale + c.OriginY));
+
+    // A thrown die is drawn under its logical place, and a click there holds it.
+    Frame();
+    Click(OnWindow(600, 300).x(), OnWindow(600, 300).y());
+    FramesUntilRest();
+    const QRgb floor = F->Theme.FloorColor.rgb();
+    int held = 0;
+    for (int i = 1; i <= 5 && held == 0; ++i) {
+        const QPoint die = DieOnScreen(i);
+        bool alone = true; // no other die over this one's centre
+        for (int j = 1; j <= 5; ++j)
+            alone = alone && (j == i || !ContainsPoint(F->Game.DiceSet[j], F->Camera, die.x(), die.y()));
+        if (!alone)
+            continue;
+        EXPECT_NE(FramePixel(die), floor) << "die " << i << " is drawn at its logical centre";
+        const QPoint p = OnWindow(die.x(), die.y());
+        Click(p.x(), p.y());
+        EXPECT_TRUE(F->Game.DiceSet[i].Held) << "die " << i;
+        held = i;
+    }
+    ASSERT_NE(held, 0);
+    Frame();
+
+    // The row under the pointer is the logical row; its candidate shows there, and a click
+    // records it.
+    const QPoint row = RowOnSheet(3);
+    const QPoint p = OnWindow(row.x(), row.y());
+    Move(p.x(), p.y());
+    ASSERT_EQ(F->Game.HoverRow, 3);
+    Frame();
+    const int numberTop = F->Camera.ScoreY + 27 + 2 * 21;
+    EXPECT_GT(CountColour({F->Camera.ScoreX + 140, numberTop, F->Camera.ScoreX + 200, numberTop + 21}, CandidateColor),
+              4 * c.Scale * c.Scale);
+    const int expected = F->Game.CandidateScores[3];
+    Click(p.x(), p.y());
+    EXPECT_EQ(F->Game.ScoreCard.Cell[3][1], expected);
+
+    // The margins show the table's background, not black and not the scene.
+    Frame();
+    if (c.OriginX > 0) {
+        for (int y : {0, F->BackBuffer.height() / 2, F->BackBuffer.height() - 1}) {
+            EXPECT_EQ(F->BackBuffer.pixel(c.OriginX / 2, y), F->Theme.BackgroundBitmap.pixel(c.OriginX / 2, y));
+            EXPECT_NE(F->BackBuffer.pixel(c.OriginX / 2, y), qRgb(0, 0, 0));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ScaledForm,
+    testing::Values(TSizeCase{"Design", {800, 600}, 1, 1, 0, 0}, TSizeCase{"Large", {1440, 1080}, 1, 1.8, 0, 0},
+                    TSizeCase{"DoubleDensity", {800, 600}, 2, 2, 0, 0},
+                    TSizeCase{"Wide", {1920, 1080}, 1, 1.8, 240, 0},
+                    TSizeCase{"Tall", {640, 900}, 1, 0.8, 0, 210}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Form, ResizingDrawsTheScreenAgainAtOnce)
+{
+    Open();
+    F->resize(1600, 1200);
+    QApplication::processEvents();
+    EXPECT_EQ(F->BackBuffer.size(), QSize(1600, 1200));
+    EXPECT_EQ(F->MenuBitmap.size(), QSize(1600, 1200));
+    // The title's middle copy, scaled: the menu was drawn without waiting for a tick.
+    int blue = 0;
+    for (int x = 0; x < 1600; ++x)
+        blue += F->BackBuffer.pixel(x, 150) == qRgb(128, 128, 255);
+    EXPECT_GT(blue, 100);
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    Frame();
+    F->resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(F->BackBuffer.size(), QSize(800, 600));
+    EXPECT_EQ(F->Theme.BackgroundBitmap.size(), QSize(800, 600));
+    // A frame drawn at 800 x 600 from scratch is what the window now shows.
+    QImage fresh = F->BackBuffer.copy();
+    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
+    DrawGameScene(scene);
+    EXPECT_TRUE(fresh == F->BackBuffer);
+}

@@ -10,35 +10,47 @@
 
 namespace {
 
-// ---- Logical screen ---------------------------------------------------------------------
+// ---- Logical screen and the window's first size ---------------------------------------
 
-struct TScreenCase {
-    int DesktopWidth, DesktopHeight;
-    int Width, Height;
-    double FitScale;
-    bool Borderless;
-};
-
-class LogicalScreen : public testing::TestWithParam<TScreenCase> {};
-
-TEST_P(LogicalScreen, ChosenFromTheDesktop)
+TEST(LogicalScreen, IsTheDesignsOnEveryDesktop)
 {
-    const TScreenCase& c = GetParam();
-    const TLogicalScreen s = ChooseLogicalScreen(c.DesktopWidth, c.DesktopHeight);
-    EXPECT_EQ(s.ScreenWidth, c.Width);
-    EXPECT_EQ(s.ScreenHeight, c.Height);
-    EXPECT_DOUBLE_EQ(s.ScreenFitScale, c.FitScale);
-    EXPECT_EQ(s.Borderless, c.Borderless);
+    for (const auto& [w, h] : {std::pair{800, 600}, {640, 480}, {1024, 576}, {1920, 1080}}) {
+        const TLogicalScreen s = ChooseLogicalScreen(w, h);
+        EXPECT_EQ(s.ScreenWidth, 800) << w << "x" << h;
+        EXPECT_EQ(s.ScreenHeight, 600) << w << "x" << h;
+        EXPECT_EQ(s.ScreenFitScale, 0) << w << "x" << h;
+        EXPECT_FALSE(s.Borderless) << w << "x" << h;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, LogicalScreen,
-                         testing::Values(TScreenCase{800, 600, 800, 600, 0, true},
-                                         TScreenCase{640, 480, 640, 480, 0.8, true},
-                                         TScreenCase{1024, 576, 1024, 576, 1.28, true},
-                                         TScreenCase{800, 599, 800, 599, 1.0, true},
-                                         TScreenCase{1024, 768, 800, 600, 0, false},
-                                         TScreenCase{1920, 1080, 800, 600, 0, false},
-                                         TScreenCase{800, 601, 800, 600, 0, false}));
+struct TWindowCase {
+    const char* Name;
+    int AvailableWidth, AvailableHeight, StoredWidth, StoredHeight;
+    TWindowSize Expected;
+};
+
+class WindowSize : public testing::TestWithParam<TWindowCase> {};
+
+TEST_P(WindowSize, ChosenFromTheDesktopAndTheStoredSize)
+{
+    const TWindowCase& c = GetParam();
+    EXPECT_EQ(ChooseWindowSize(c.AvailableWidth, c.AvailableHeight, c.StoredWidth, c.StoredHeight), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, WindowSize,
+    testing::Values(
+        TWindowCase{"RoomyDesktop", 1920, 1080, 0, 0, {800, 600}},
+        TWindowCase{"ExactlyTheScreen", 800, 600, 0, 0, {800, 600}},
+        // Too small: the largest 4:3 size that still leaves room for the frame.
+        TWindowCase{"SmallDesktop", 640, 480, 0, 0, {576, 432}},
+        TWindowCase{"LowDesktop", 1024, 576, 0, 0, {704, 528}},
+        TWindowCase{"NarrowDesktop", 700, 1000, 0, 0, {684, 513}},
+        TWindowCase{"StoredSize", 1920, 1080, 1440, 900, {1440, 900}},
+        TWindowCase{"StoredLargerThanTheDesktop", 1280, 1024, 1920, 1200, {1280, 1024}},
+        TWindowCase{"StoredTooSmallIsIgnored", 1920, 1080, 100, 50, {800, 600}},
+        TWindowCase{"NeverBelowTheSmallest", 100, 80, 0, 0, {160, 120}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // ---- Settings ----------------------------------------------------------------------------
 
@@ -83,6 +95,11 @@ void ExpectDefaults(const TSettings& s)
     EXPECT_TRUE(s.DrawShadows);
     for (int p = 1; p <= 5; ++p)
         EXPECT_EQ(s.PlayerNames[p], QStringLiteral("Player %1").arg(p));
+    // A file from before the window could be resized: the window opens as it always did.
+    EXPECT_EQ(s.WindowWidth, 0);
+    EXPECT_EQ(s.WindowHeight, 0);
+    EXPECT_FALSE(s.Maximized);
+    EXPECT_FALSE(s.FullScreen);
 }
 
 TEST_F(SettingsStore, FirstRunGivesDefaults) { ExpectDefaults(Load()); }
@@ -100,8 +117,16 @@ TEST_F(SettingsStore, RoundTripIsExact)
     s.ScoreY = 549;
     s.DrawShadows = false;
     s.PlayerNames = {"", "Ann", "", "Zoë ⚀", "Player 4", "B"};
+    s.WindowWidth = 1366;
+    s.WindowHeight = 705;
+    s.Maximized = true;
+    s.FullScreen = true;
     Save(s);
     const TSettings r = Load();
+    EXPECT_EQ(r.WindowWidth, s.WindowWidth);
+    EXPECT_EQ(r.WindowHeight, s.WindowHeight);
+    EXPECT_EQ(r.Maximized, s.Maximized);
+    EXPECT_EQ(r.FullScreen, s.FullScreen);
     EXPECT_EQ(r.Theme1, s.Theme1);
     EXPECT_EQ(r.Sound, s.Sound);
     EXPECT_EQ(r.Music, s.Music);
@@ -237,6 +262,28 @@ TEST_F(SettingsStore, MissingValuesTakeTheirDefaultsAlone)
     EXPECT_EQ(s.PlayerNames[3], "Cy");
     EXPECT_EQ(s.PlayerNames[1], "Player 1");
     EXPECT_EQ(s.Scale, 0.8);
+}
+
+TEST_F(SettingsStore, UnusableWindowSizesAreDroppedAsAPair)
+{
+    const struct {
+        QByteArray Lines;
+        int Width, Height;
+    } Cases[] = {
+        {"WindowWidth=1280\nWindowHeight=720\n", 1280, 720},
+        {"WindowWidth=1280\n", 0, 0},                            // one side alone
+        {"WindowWidth=99999\nWindowHeight=720\n", 0, 0},        // beyond any screen
+        {"WindowWidth=0\nWindowHeight=720\n", 0, 0},
+        {"WindowWidth=wide\nWindowHeight=720\n", 0, 0},
+        {"WindowWidth=@ByteArray(1280)\nWindowHeight=720\n", 0, 0},
+    };
+    for (const auto& c : Cases) {
+        WriteRaw("[General]\nFullScreen=1\n" + c.Lines);
+        const TSettings s = Load();
+        EXPECT_EQ(s.WindowWidth, c.Width) << c.Lines.constData();
+        EXPECT_EQ(s.WindowHeight, c.Height) << c.Lines.constData();
+        EXPECT_TRUE(s.FullScreen) << "the other values stay";
+    }
 }
 
 TEST_F(SettingsStore, LongNamesAreCutAndEmptyNamesKept)

@@ -572,10 +572,10 @@ protected:
 TEST_F(HostileSettings, DamagedFilesKeepEveryUsableValueAndDefaultTheRest)
 {
     ASSERT_TRUE(Dir.isValid());
-    // Most files on a large desktop; every fourth on a small one, where the fit scale replaces
-    // the stored zoom and the score sheet bounds shrink.
+    // Most files on a large desktop; every fourth on a small one, where the window is smaller
+    // but the logical screen (and so every bound of the values) stays the same.
     const QSize large(1280, 1024), small(640, 480);
-    TFileMaker largeMaker(20261214, 800, 600), smallMaker(1405, 640, 480);
+    TFileMaker largeMaker(20261214, 800, 600), smallMaker(1405, 800, 600);
     int failures = 0, forms = 0;
     for (int i = 0; i < FileCount && failures < 10; ++i) {
         const bool isSmall = i % 4 == 3;
