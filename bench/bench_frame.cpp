@@ -4,6 +4,7 @@
 #include "dice/Random.h"
 #include "game/Game.h"
 #include "render/Frame.h"
+#include "render/ScreenLayer.h"
 #include "render/Sheet.h"
 
 #include <QGuiApplication>
@@ -49,12 +50,16 @@ struct TBenchGame {
     TTheme Theme;
     QImage BackBuffer;
     QFont Font;
+    TScreenMap Map;
     uint32_t Now = 1000;
 
-    explicit TBenchGame(bool Classic)
+    // A window of Width x Height device pixels (the logical screen scaled into it).
+    explicit TBenchGame(bool Classic, int Width = 800, int Height = 600)
     {
         EnsureApplication();
         Theme = BenchTheme(Classic);
+        Map = TScreenMap::Fit(Width, Height);
+        Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
         Font = MakeDisplayFont(QStringLiteral(ZINDARO_DATA_DIR) + "LobsterTwo-BoldItalic.otf");
         Camera.UpdateLightVector();
         TGameSetup Setup;
@@ -63,7 +68,7 @@ struct TBenchGame {
         Game.StartGame(Setup);
         Game.Throw();
     }
-    TScene Scene() { return TScene{Game, Camera, Theme, true, BackBuffer, Font, nullptr}; }
+    TScene Scene() { return TScene{Game, Camera, Theme, true, BackBuffer, Font, nullptr, Map}; }
 
     // One tick; once the dice rest they are thrown again, so they stay in flight.
     void Tick(TScene& Scene)
@@ -78,9 +83,9 @@ struct TBenchGame {
 
 // Steady play: a few throws first, so the per-level face shadings a player meets in the
 // first seconds are made before timing starts.
-void RunGameFrames(benchmark::State& State, bool Classic)
+void RunGameFrames(benchmark::State& State, bool Classic, int Width = 800, int Height = 600)
 {
-    TBenchGame B(Classic);
+    TBenchGame B(Classic, Width, Height);
     TScene Scene = B.Scene();
     for (int i = 0; i < 1000; ++i)
         B.Tick(Scene);
@@ -88,6 +93,12 @@ void RunGameFrames(benchmark::State& State, bool Classic)
         B.Tick(Scene);
         benchmark::DoNotOptimize(B.BackBuffer.constBits());
     }
+}
+
+// The same at the window sizes of larger screens: State.range(0) x State.range(1) device pixels.
+void BM_GameFrameAtSize(benchmark::State& State)
+{
+    RunGameFrames(State, true, int(State.range(0)), int(State.range(1)));
 }
 
 void BM_GameFrame_Classic(benchmark::State& State) { RunGameFrames(State, true); }
@@ -115,3 +126,4 @@ void BM_DrawOnly(benchmark::State& State)
 BENCHMARK(BM_GameFrame_Classic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrame_Stone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameAtSize)->Args({1440, 1080})->Args({2880, 2160})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
