@@ -2,8 +2,9 @@
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-sanitize bench clean
+.PHONY: all deps configure build run test test-sanitize bench install package clean
 
 all: build
 
@@ -38,6 +39,15 @@ test-sanitize: deps
 
 bench: build
 	./$(BUILD)/bench/zindaro-bench --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
+
+# `make install PREFIX=/usr DESTDIR=/tmp/stage`: the game, its data, launcher entry, icons,
+# metadata, manual page and documents under PREFIX (inside DESTDIR when that is set).
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# The Debian package, in $(BUILD): zindaro_VERSION_ARCH.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

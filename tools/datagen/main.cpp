@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     const QString generatedDir = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(dataDir);
     QDir().mkpath(generatedDir);
-    const bool ok = WritePictures(dataDir) && WriteSounds(dataDir, generatedDir);
+    QDir().mkpath(generatedDir + "/icons");
+    const bool ok = WritePictures(dataDir) && WriteSounds(dataDir, generatedDir) && WriteIcons(generatedDir + "/icons");
     return ok ? 0 : 1;
 }
