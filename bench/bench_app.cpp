@@ -127,7 +127,7 @@ void BM_GameFrameAtRest(benchmark::State& State)
         return;
     for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest; ++i)
         W.Tick();
-    W.Tick(); // the tick after the dice stop still draws (the shadows catch up with their dice)
+    W.Tick();
     const int KeptBefore = W.Form->KeptFrames();
     for (auto _ : State)
         W.Tick();

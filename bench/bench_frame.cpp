@@ -73,7 +73,8 @@ struct TBenchGame {
     // One tick; once the dice rest they are thrown again, so they stay in flight.
     void Tick(TScene& Scene)
     {
-        GameFrame(Scene, Now += 10);
+        Game.Tick(Now += 10);
+        GameFrame(Scene);
         if (Game.DiceAtRest) {
             Game.NewTurn();
             Game.Throw();
@@ -116,7 +117,7 @@ void BM_DrawOnly(benchmark::State& State)
     for (int i = 0; i < 30; ++i) // a few frames into a throw, dice high and turning
         B.Tick(Scene);
     for (auto _ : State) {
-        DrawGameScene(Scene);
+        GameFrame(Scene);
         benchmark::DoNotOptimize(B.BackBuffer.constBits());
     }
 }

@@ -1,6 +1,7 @@
 // Cost of the dice simulation: a whole throw from launch to rest, and one frame of
 // five dice in flight.
 #include "dice/Dice.h"
+#include "dice/World.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,9 +9,7 @@
 
 namespace {
 
-constexpr double FrameTime = 0.1; // 10 ms frames, in SimTime units
-
-// One throw from seed 1: set out, launch, 10 ms frames until no die moves.
+// One throw from seed 1: set out, throw, 10 ms frames until no die moves.
 void BM_ThrowToRest(benchmark::State& State)
 {
     TDiceSet Set;
@@ -18,15 +17,11 @@ void BM_ThrowToRest(benchmark::State& State)
     for (auto _ : State) {
         TRandom Rng = TRandom::FromSeed(1);
         SetOutAllDice(Set, Rng);
-        double SimTime = 0;
-        LaunchAllDice(Set);
-        for (;;) {
-            StepAllDice(Set, SimTime);
+        Set.Throw();
+        do {
+            Set.Advance(StepMicroseconds);
             ++Frames;
-            if (!AnyDieMoving(Set))
-                break;
-            SimTime += FrameTime;
-        }
+        } while (Set.AnyMoving());
         benchmark::DoNotOptimize(Set[1].Position);
     }
     State.counters["frames_per_throw"] = benchmark::Counter(static_cast<double>(Frames) / State.iterations());
@@ -41,15 +36,14 @@ void BM_DieStep(benchmark::State& State)
     TDiceSet Set;
     TRandom Rng = TRandom::FromSeed(1);
     SetOutAllDice(Set, Rng);
-    LaunchAllDice(Set);
-    double SimTime = 0;
-    for (int Frame = 0; Frame < 10; ++Frame, SimTime += FrameTime)
-        StepAllDice(Set, SimTime);
+    Set.Throw();
+    for (int Frame = 0; Frame < 10; ++Frame)
+        Set.Step();
     std::array<TDice, 5> Snapshot{Set[1], Set[2], Set[3], Set[4], Set[5]};
     for (auto _ : State) {
         for (int i = 1; i <= 5; ++i)
             Set[i] = Snapshot[i - 1];
-        StepAllDice(Set, SimTime);
+        Set.Step();
         benchmark::DoNotOptimize(Set[5].Position);
     }
 }

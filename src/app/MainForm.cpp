@@ -503,7 +503,7 @@ void TMainForm::LayOut()
     } else {
         TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font,
                      ResultsBitmap.isNull() ? nullptr : &ResultsBitmap, Map};
-        DrawGameScene(scene);
+        GameFrame(scene);
         update();
     }
 }
@@ -652,9 +652,10 @@ void TMainForm::StartGame()
 
 void TMainForm::GameTimerTimer()
 {
+    Game.Tick(Now());
     TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map};
-    const bool drawn = GameFrameIfChanged(scene, Now(), FShownFrame);
+    const bool drawn = GameFrameIfChanged(scene, FShownFrame);
     FMenuDrawn = -1; // the frame holds the game now
     SyncWithGame();
     if (drawn)

@@ -2,12 +2,13 @@
 
 #include "dice/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
 
-// Physics constants. Time is in SimTime units (tenths of a second).
+// Physics constants. Time is in tenths of a second; a step is StepTime long.
 constexpr double Gravity = 9.8;
 constexpr double HalfGravity = 4.9;  // for the -g/2 dt^2 term of the position
 constexpr double Damping = 0.99;     // applied once per step, whatever dt
@@ -19,7 +20,7 @@ constexpr double BounceHeightDivisor = 19.6; // rebound height = vy^2 / (2 g)
 constexpr double RollFactor = 0.6;
 constexpr double FreshContactRetention = 0.6; // spin kept per step early in floor contact
 constexpr double SettledRetention = 0.3;      // ... and once the settle time has passed
-constexpr double SettleTime = 5;
+constexpr int SettleSteps = 50; // the settle time, half a second, in steps
 constexpr double FlatnessLimit = 2.1 * DieHalfSize; // a die lying flat measures 30 high
 constexpr double ContactGap = 0.01;
 constexpr double SmallLever = 0.1;
@@ -126,13 +127,13 @@ void TDice::CollideWithLaterDice()
     }
 }
 
-void TDice::Step(double Now)
+void TDice::Step()
 {
     CollideWithLaterDice();
     if (!Moving || Held)
         return;
 
-    const double dt = Now - LastStepTime;
+    const double dt = StepTime;
     SpinStep(dt);
     Spin = ScaleVector(Spin, Damping);
 
@@ -150,25 +151,26 @@ void TDice::Step(double Now)
     if (HighestZ() >= BoxMaxZ || LowestZ() <= BoxMinZ)
         WallBounceZ();
 
-    if (OnFloor)
-        Roll(Now);
-    else
-        LastAirTime = Now;
-    LastStepTime = Now;
+    if (OnFloor) {
+        ++FloorSteps;
+        Roll();
+    } else {
+        FloorSteps = 0;
+    }
 }
 
 // While in floor contact the die's weight turns it about its contact corner, its
-// horizontal velocity follows its spin, and once it has been down for the settle
-// time and lies nearly flat it stops where it is.
-void TDice::Roll(double Now)
+// horizontal velocity follows its spin, and once it has been down for more than the
+// settle time and lies nearly flat it stops where it is.
+void TDice::Roll()
 {
     Position.Y = FloorY + Position.Y - LowestY() + ContactGap;
     const TVector3 C = ContactCorner();
     const TVector3 T = Cross(Negate(C), MakeVector(0, -1, 0)); // (-C.Z, 0, C.X)
-    const double Retention = Now - LastAirTime < SettleTime ? FreshContactRetention : SettledRetention;
+    const double Retention = FloorSteps < SettleSteps ? FreshContactRetention : SettledRetention;
     Spin = VectorSum(ScaleVector(Spin, Retention), T);
     SetRollingVelocity();
-    if (Now - LastAirTime > SettleTime && HighestY() - LowestY() < FlatnessLimit) {
+    if (FloorSteps > SettleSteps && HighestY() - LowestY() < FlatnessLimit) {
         Moving = false;
         Velocity = TVector3{};
     }
@@ -318,4 +320,43 @@ TDice& TDiceSet::Replace(int i)
     Items[i] = std::make_unique<TDice>(this);
     Items[i]->Index = static_cast<uint8_t>(i);
     return *Items[i];
+}
+
+void TDiceSet::Throw()
+{
+    for (int i = 1; i <= 5; ++i)
+        (*this)[i].Launch();
+    Steps = 0;
+    PendingMicroseconds = 0;
+}
+
+void TDiceSet::Step()
+{
+    for (int i = 1; i <= 5; ++i)
+        (*this)[i].Step();
+    ++Steps;
+}
+
+int TDiceSet::Advance(int64_t ElapsedMicroseconds)
+{
+    PendingMicroseconds += std::max<int64_t>(ElapsedMicroseconds, 0);
+    int64_t Due = PendingMicroseconds / StepMicroseconds;
+    PendingMicroseconds -= Due * StepMicroseconds;
+    if (Due > MaxStepsPerAdvance) {
+        Due = MaxStepsPerAdvance;
+        PendingMicroseconds = 0;
+    }
+    int Run = 0;
+    for (; Run < Due && Filled() && AnyMoving(); ++Run)
+        Step();
+    return Run;
+}
+
+bool TDiceSet::AnyMoving() const
+{
+    for (int i = 1; i <= 5; ++i) {
+        if (Items[i] && Items[i]->Moving)
+            return true;
+    }
+    return false;
 }

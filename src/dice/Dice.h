@@ -22,9 +22,6 @@ public:
     explicit TDice(TDiceSet* Owner);
 
     std::array<TVector3, 9> Corners{}; // [1..8]; [0] unused
-    bool ShowFace1 = false;
-    bool ShowFace3 = false;
-    bool ShowFace5 = false;
     TVector3 Velocity;
     TVector3 Position;
     TVector3 Spin;
@@ -32,8 +29,9 @@ public:
     TVector3 PreviousPosition;
     TVector3 XContactCorner;
     TVector3 ZContactCorner;
-    double LastStepTime = 0;
-    double LastAirTime = 0;
+    // Steps taken in floor contact since the die's last step in the air. A count of steps,
+    // not a time: nothing of an earlier throw, a hold or a rest survives in it.
+    int FloorSteps = 0;
     bool Moving = false;
     bool OnFloor = false;
     bool Held = false;
@@ -45,8 +43,8 @@ public:
     // Turns the die by its start angles (X, then Z, then Y) and sets it moving.
     void Launch();
 
-    // One physics step to the simulated time Now (in tenths of a second).
-    void Step(double Now);
+    // One physics step of StepTime.
+    void Step();
     void SpinStep(double dt);
     double LowestY() const;
     double HighestY() const;
@@ -65,14 +63,16 @@ public:
 private:
     void CollideWithLaterDice();
     // The floor-contact part of a step: rolling from the spin, and the rest test.
-    void Roll(double Now);
+    void Roll();
     // Horizontal velocity from the spin, as a die rolling on a corner would have.
     void SetRollingVelocity();
 
     TDiceSet* FOwner;
 };
 
-// The five dice, indexed 1 to 5. Entries are empty until the first set-out.
+// The dice world: the five dice, indexed 1 to 5, and the clock that moves them in fixed
+// steps of StepTime. The world is stepped only through Advance (or Step); whoever draws
+// it only reads it. Entries are empty until the first set-out.
 class TDiceSet {
 public:
     TDice& operator[](int i) { return *Items[i]; }
@@ -89,7 +89,23 @@ public:
             OnDrop();
     }
 
+    // The throw: Launch for dice 1 to 5 and the clock back to zero.
+    void Throw();
+    // One step of the world: Step for dice 1 to 5, in order.
+    void Step();
+    // Adds Elapsed to the time not yet simulated and runs as many whole steps as it holds,
+    // at most MaxStepsPerAdvance; time beyond that is dropped, so a stalled program pauses
+    // the dice instead of making them jump. Steps run only while a die moves. Returns the
+    // number of steps run.
+    int Advance(int64_t ElapsedMicroseconds);
+    // True while any die of the set is still being simulated.
+    bool AnyMoving() const;
+
     std::array<std::unique_ptr<TDice>, 6> Items; // [1..5]
+    // Steps run since the throw; once no die moves, the throw's time to rest.
+    int64_t Steps = 0;
+    // Time handed to Advance that did not yet make a whole step.
+    int64_t PendingMicroseconds = 0;
 };
 
 // The fixed start position of die i, 300 units above the floor.
@@ -102,10 +118,3 @@ void SetOutDie(TDiceSet& Dice, int i, TRandom& Rng);
 void SetOutAllDice(TDiceSet& Dice, TRandom& Rng);
 // Sets out anew every die that is not held; held dice keep object, place and flags.
 void SetOutLooseDice(TDiceSet& Dice, TRandom& Rng);
-
-// The throw itself: Launch for dice 1 to 5 (SimTime is to be set to 0 just before).
-void LaunchAllDice(TDiceSet& Dice);
-// One frame of the dice box: Step for dice 1 to 5, in order, at the simulated time Now.
-void StepAllDice(TDiceSet& Dice, double Now);
-// True while any die of the set is still being simulated.
-bool AnyDieMoving(const TDiceSet& Dice);

@@ -51,24 +51,3 @@ void SetOutLooseDice(TDiceSet& Dice, TRandom& Rng)
             SetOutDie(Dice, i, Rng);
     }
 }
-
-void LaunchAllDice(TDiceSet& Dice)
-{
-    for (int i = 1; i <= 5; ++i)
-        Dice[i].Launch();
-}
-
-void StepAllDice(TDiceSet& Dice, double Now)
-{
-    for (int i = 1; i <= 5; ++i)
-        Dice[i].Step(Now);
-}
-
-bool AnyDieMoving(const TDiceSet& Dice)
-{
-    for (int i = 1; i <= 5; ++i) {
-        if (Dice[i].Moving)
-            return true;
-    }
-    return false;
-}

@@ -17,4 +17,11 @@ inline constexpr int RestBounceHeight = 10;
 inline constexpr int WallHeight = 75;
 inline constexpr int WallThickness = 40;
 
+// The simulation runs in fixed steps of 10 ms, whatever the frame rate. Physics time is
+// counted in tenths of a second, so one step is 0.1 of it. One call of Advance runs at
+// most MaxStepsPerAdvance steps.
+inline constexpr int StepMicroseconds = 10000;
+inline constexpr double StepTime = 0.1;
+inline constexpr int MaxStepsPerAdvance = 5;
+
 inline constexpr double Pi = 3.14159265358979323846;

@@ -2,11 +2,10 @@
 
 void TFakeClock::Frame()
 {
-    const bool Moving = Game.SimulateDice();
     Tick += FrameMilliseconds;
-    Game.AdvanceClock(Tick);
+    const bool Moving = Game.Tick(Tick);
     ++Frames;
-    if (Moving && Game.SimTime > GiveUpTime)
+    if (Moving && Game.DiceSet.Steps > GiveUpSteps)
         GiveUpThrow();
 }
 

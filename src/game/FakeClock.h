@@ -11,9 +11,9 @@ class TFakeClock {
 public:
     explicit TFakeClock(TGame& Game) : Game(Game) {}
 
-    // A throw still rolling after this much simulated time (tenths of a second, 600 s)
-    // is given up: its dice are stopped where they are.
-    static constexpr double GiveUpTime = 6000;
+    // A throw still rolling after this many steps (600 s) is given up: its dice are
+    // stopped where they are.
+    static constexpr int64_t GiveUpSteps = 60000;
     static constexpr uint32_t FrameMilliseconds = 10;
 
     TGame& Game;
@@ -21,7 +21,7 @@ public:
     long long Frames = 0;   // frames run so far
     int UnsettledThrows = 0;
 
-    // One frame as the game's frame tick runs it: the dice, then the clock.
+    // One frame as the game's frame tick runs it.
     void Frame();
     // Runs the computer players: every pending timer step at once, frames while the
     // dice roll. Returns when the results show or a human is to move.

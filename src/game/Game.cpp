@@ -103,9 +103,7 @@ void TGame::Throw()
 {
     if (!DiceSet.Filled())
         return;
-    SimTime = 0;
-    for (int i = 1; i <= 5; ++i)
-        DiceSet[i].Launch();
+    DiceSet.Throw();
     AwaitingThrow = false;
     Evaluated = false;
     // The launched dice move from now on; until the next frame says otherwise they are
@@ -159,6 +157,43 @@ bool TGame::AnyRowFree() const
     return false;
 }
 
+bool TGame::HumanMayAct() const
+{
+    return GameTimerEnabled && !ScrTimerEnabled && !ResultsShown && DiceSet.Filled() && !IsComputer[CurrentPlayer];
+}
+
+bool TGame::ThrowDice()
+{
+    if (!HumanMayAct() || !AwaitingThrow)
+        return false;
+    Throw();
+    return true;
+}
+
+bool TGame::HoldDie(int i)
+{
+    if (!HumanMayAct() || i < 1 || i > 5 || AwaitingThrow || !DiceAtRest || !(ThirdThrowLeft[CurrentPlayer] || !Rerolled))
+        return false;
+    ToggleHeld(i);
+    return true;
+}
+
+bool TGame::RecordRow(int Row)
+{
+    if (!HumanMayAct() || AwaitingThrow || !Evaluated || !IsRowFree(Row))
+        return false;
+    if (ProfessionalGame && Row == Bonus && CandidateScores[Bonus] < ProfessionalBonusMinimum) {
+        for (int Other = 1; Other <= ScoringRows; ++Other)
+            if (Other != Bonus && IsRowFree(Other)) {
+                SetMessage(TextBonusRefused);
+                return false;
+            }
+    }
+    RecordScore(Row);
+    NextPlayer();
+    return true;
+}
+
 void TGame::GameClick(const std::function<bool(int)>& DieHit)
 {
     if (ScrTimerEnabled || !GameTimerEnabled)
@@ -167,34 +202,18 @@ void TGame::GameClick(const std::function<bool(int)>& DieHit)
         DismissResults();
         return;
     }
-    if (IsComputer[CurrentPlayer])
+    if (!HumanMayAct())
         return;
     if (AwaitingThrow) {
-        Throw();
+        ThrowDice();
     } else if (HoverRow != 0 && Evaluated) {
-        RecordClickedRow();
-    } else if ((ThirdThrowLeft[CurrentPlayer] || !Rerolled) && DiceAtRest) {
+        RecordRow(HoverRow);
+    } else {
         // Overlapping dice under the point are all toggled.
         for (int i = 1; i <= 5; ++i)
             if (DieHit(i))
-                ToggleHeld(i);
+                HoldDie(i);
     }
-}
-
-void TGame::RecordClickedRow()
-{
-    bool Accepted = IsRowFree(HoverRow);
-    if (Accepted && ProfessionalGame && HoverRow == Bonus && CandidateScores[Bonus] < ProfessionalBonusMinimum) {
-        for (int Row = 1; Row <= ScoringRows && Accepted; ++Row)
-            if (Row != Bonus && IsRowFree(Row)) {
-                SetMessage(TextBonusRefused);
-                Accepted = false;
-            }
-    }
-    if (!Accepted)
-        return;
-    RecordScore(HoverRow);
-    NextPlayer();
 }
 
 void TGame::ToggleHeld(int i)
@@ -219,13 +238,15 @@ void TGame::DismissResults()
     DelayTimer.Enabled = false;
 }
 
-void TGame::RollAgainClick()
+bool TGame::RollAgainClick()
 {
-    if (!GameTimerEnabled || ResultsShown || IsComputer[CurrentPlayer])
-        return;
+    if (!HumanMayAct())
+        return false;
     // Neither none nor all five dice can be thrown again.
-    if ((ThirdThrowLeft[CurrentPlayer] || !Rerolled) && DiceAtRest && HeldCount >= 1 && HeldCount <= 4)
-        ReRoll();
+    if (!(ThirdThrowLeft[CurrentPlayer] || !Rerolled) || !DiceAtRest || HeldCount < 1 || HeldCount > 4)
+        return false;
+    ReRoll();
+    return true;
 }
 
 void TGame::EndGameClick()
@@ -265,29 +286,20 @@ TVector3 TGame::HoldPosition(int i)
         BoxMinZ - WallThickness / 2.0);
 }
 
-bool TGame::SimulateDice()
+bool TGame::Tick(uint32_t Now)
 {
     // No dice before the first game, and none stepped while the results are shown.
     if (ResultsShown || !DiceSet.Filled())
         return false;
-    bool Moving = false;
-    for (int i = 1; i <= 5; ++i) {
-        DiceSet[i].Step(SimTime);
-        Moving = Moving || DiceSet[i].Moving;
-    }
+    // Unsigned difference: a wrap of the tick counter still gives the elapsed time.
+    const uint32_t Elapsed = LastTick != 0 ? static_cast<uint32_t>(Now - LastTick) : StepMicroseconds / 1000;
+    LastTick = Now;
+    DiceSet.Advance(int64_t{Elapsed} * 1000);
+    const bool Moving = DiceSet.AnyMoving();
     DiceAtRest = !Moving;
     if (DiceAtRest)
         EvaluateDice();
     return Moving;
-}
-
-void TGame::AdvanceClock(uint32_t Now)
-{
-    if (ResultsShown)
-        return;
-    // Unsigned difference: a wrap of the tick counter still gives the elapsed time.
-    SimTime += LastTick != 0 ? static_cast<uint32_t>(Now - LastTick) / 100.0 : 0.5;
-    LastTick = Now;
 }
 
 void TGame::ScheduleComputer(int Tag, int Interval)

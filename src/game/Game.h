@@ -48,9 +48,9 @@ class TGame {
 public:
     explicit TGame(TRandom& Rng);
     TRandom& Rng;
+    // The dice world, stepped only by Tick.
     TDiceSet DiceSet;
-    // simulation clock (tenths of a second) and rest flag, advanced by the frame tick
-    double SimTime = 0;
+    // The millisecond count of the latest tick (0: none yet), and no die moving after it.
     uint32_t LastTick = 0;
     bool DiceAtRest = false;
     TScoreCard ScoreCard;
@@ -79,30 +79,42 @@ public:
     void NewTurn();
     void ReRoll();
     void NextPlayer();
-    // SimTime := 0, Launch 1..5, AwaitingThrow/Evaluated false, message (+ prompt for humans)
+    // The dice world's throw, AwaitingThrow/Evaluated false, message (+ prompt for humans)
     void Throw();
     void EvaluateDice();
     bool IsRowFree(int Row) const;
     void RecordScore(int Row);
     bool AnyRowFree() const;
+    // The player's verbs. A click, a button or a key of the window calls one of these; each
+    // checks that the current (human) player may do it now and returns whether it acted.
+    // Throws the dice that wait for the throw.
+    bool ThrowDice();
+    // Holds die i (1..5), or puts a held one back, while the dice rest after a throw that
+    // may be followed by another.
+    bool HoldDie(int i);
+    // Sets out the loose dice again for the next throw, with 1 to 4 dice held.
+    bool RollAgainClick();
+    // Records the dice at rest in a free row (with the professional Bonus rule).
+    bool RecordRow(int Row);
+    // Ends the game at once: the results show.
+    void EndGameClick();
     // The game's part of a click on the window at the last mouse position; DieHit(i)
     // says whether die i contains that point (picking is the renderer's). While the
-    // results show, the click dismisses them.
+    // results show, the click dismisses them; otherwise it throws, records the row under
+    // the pointer or holds the dice under it, whichever the turn allows.
     void GameClick(const std::function<bool(int)>& DieHit);
     // click on the results: GameTimer off, ScrTimer on, ResultsShown false
     void DismissResults();
-    void RollAgainClick();
-    void EndGameClick();
     // Ends the game: buttons hidden, any pending computer step stopped, results shown.
     void ShowResults();
     void UpdateHoverRow(int X, int Y, int ScoreX, int ScoreY, int SheetWidth, int SheetHeight);
     static TVector3 HoldPosition(int i);
-    // The simulation half of the frame tick: Step dice 1..5 at SimTime; DiceAtRest := none
-    // moving; EvaluateDice if at rest. Returns whether any die moves.
-    bool SimulateDice();
-    // End of the frame tick: SimTime += (Now - LastTick)/100 as unsigned 32-bit, or += 0.5
-    // when LastTick is 0; LastTick := Now.
-    void AdvanceClock(uint32_t Now);
+    // The game's half of the frame tick, at the millisecond count Now: the dice world runs
+    // the steps the time since the last tick holds (one step on the very first tick; the
+    // difference is unsigned 32-bit, so a wrap of the counter still gives the elapsed
+    // time), then DiceAtRest := none moving, and EvaluateDice if at rest. Nothing runs while
+    // the results show. Returns whether any die moves.
+    bool Tick(uint32_t Now);
 
     // computer player
     void DelayTimerTimer();
@@ -121,7 +133,8 @@ public:
     bool BestMove(TAdvice& A) const;
 
 private:
-    void RecordClickedRow();
+    // A person's turn in a running game: the verbs act only then.
+    bool HumanMayAct() const;
     void ToggleHeld(int i);
     void ScheduleComputer(int Tag, int Interval);
     void Decide();

@@ -111,12 +111,9 @@ void DrawFace(QPainter& Painter, const TTheme& Theme, int Slot, const TQuad& Poi
     BlitQuad(Painter, Shaded, Points, {Points[0], Points[1], Points[3]}, Outline, PenWidth);
 }
 
-void DrawDie(QPainter& Painter, TDice& Die, const TCamera& Camera, const TTheme& Theme)
+void DrawDie(QPainter& Painter, const TDice& Die, const TCamera& Camera, const TTheme& Theme)
 {
     const TDieFaces Faces = ComputeFaces(Die, Camera, NearestCorner(Die, Camera));
-    Die.ShowFace1 = Faces.ShowFace1;
-    Die.ShowFace3 = Faces.ShowFace3;
-    Die.ShowFace5 = Faces.ShowFace5;
     const std::array<double, 3> Light{Faces.Light.X, Faces.Light.Y, Faces.Light.Z};
     for (int Pair = 0; Pair < 3; ++Pair)
         DrawFace(Painter, Theme, Faces.Slots[Pair], Faces.Quads[Pair], Light[Pair], Camera.PixelScale);

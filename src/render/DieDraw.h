@@ -26,8 +26,8 @@ int NearestCorner(const TDice& Die, const TCamera& Camera);
 // Cosine between a face's outward normal and the way to the light, clamped at 0.
 double FaceLight(TVector3 P, TVector3 Q, TVector3 R, TVector3 LightVector);
 TDieFaces ComputeFaces(const TDice& Die, const TCamera& Camera, int Nearest);
-// Draws the three visible faces; also records the choice in the die's ShowFace flags.
-void DrawDie(QPainter& Painter, TDice& Die, const TCamera& Camera, const TTheme& Theme);
+// Draws the three visible faces.
+void DrawDie(QPainter& Painter, const TDice& Die, const TCamera& Camera, const TTheme& Theme);
 // Face slot Slot's picture, shaded by F, outlined (a pen PenWidth pixels wide) and mapped onto Points.
 void DrawFace(QPainter& Painter, const TTheme& Theme, int Slot, const TQuad& Points, double F, double PenWidth = 1);
 // Whether frame pixel (X, Y) lies on one of the die's visible faces (even-odd rule).

@@ -44,7 +44,6 @@ void BeginPainting(QPainter& Painter, const TScene& Scene)
 
 bool HaveResults(const TScene& Scene) { return Scene.ResultsBitmap && !Scene.ResultsBitmap->isNull(); }
 
-// Nothing steps and the clock stands still while the results show.
 bool ResultsShowing(const TScene& Scene) { return Scene.Game.ResultsShown || HaveResults(Scene); }
 
 // The results screen instead of the box, while the results show.
@@ -76,30 +75,27 @@ std::array<int, 6> DepthOrder(const TScene& Scene)
 void DrawDice(QPainter& Painter, TScene& Scene, const TCamera& Camera, const std::array<int, 6>& Order, bool Held)
 {
     for (int k = 1; k <= 5; ++k) {
-        TDice& Die = Scene.Game.DiceSet[Order[k]];
+        const TDice& Die = Scene.Game.DiceSet[Order[k]];
         if (Die.Held == Held)
             DrawDie(Painter, Die, Camera, Scene.Theme);
     }
 }
 
-// Steps 3-14 of the tick; Simulate runs the dice between the far walls and the dice. The box
-// is projected straight to device pixels; the sheet and the texts are laid out logically.
-template <typename TSimulate>
-void DrawBox(TScene& Scene, TSimulate Simulate)
+// The box is projected straight to device pixels; the sheet and the texts are laid out
+// logically.
+void DrawBox(TScene& Scene)
 {
     QPainter Painter(&Scene.BackBuffer);
     BeginPainting(Painter, Scene);
-    TGame& Game = Scene.Game;
+    const TGame& Game = Scene.Game;
     const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
     const bool HaveDice = Game.DiceSet.Filled();
     DrawFloor(Painter, Camera, Scene.Theme.FloorColor);
-    // Shadows come from the positions before this tick's step: one tick behind their dice.
     if (Scene.DrawShadows && HaveDice)
         for (int i = 1; i <= 5; ++i)
             DrawShadow(Painter, Game.DiceSet[i], Camera, Scene.Theme.FloorColor);
     const TWallTextures Walls = MakeWallTextures(Scene.Theme.WallBitmap, Camera.Azimuth);
     DrawFarWalls(Painter, Camera, Walls);
-    Simulate();
     std::array<int, 6> Order{0, 1, 2, 3, 4, 5};
     if (HaveDice) {
         Order = DepthOrder(Scene);
@@ -127,23 +123,11 @@ std::array<int, 6> SortByDepth(const std::array<double, 6>& Depth)
     return Order;
 }
 
-void GameFrame(TScene& Scene, uint32_t Now)
-{
-    CopyBackground(Scene);
-    if (DrawResultsIfShowing(Scene))
-        return;
-    DrawBox(Scene, [&Scene] {
-        if (Scene.Game.DiceSet.Filled())
-            Scene.Game.SimulateDice();
-    });
-    Scene.Game.AdvanceClock(Now);
-}
-
-void DrawGameScene(TScene& Scene)
+void GameFrame(TScene& Scene)
 {
     CopyBackground(Scene);
     if (!DrawResultsIfShowing(Scene))
-        DrawBox(Scene, [] {});
+        DrawBox(Scene);
 }
 
 TFrameKey FrameKey(const TScene& Scene)
@@ -156,7 +140,7 @@ TFrameKey FrameKey(const TScene& Scene)
     if (Key.DiceFilled)
         for (int i = 1; i <= 5; ++i) {
             const TDice& Die = Game.DiceSet[i];
-            Key.Dice[i] = {Die.Corners, Die.Position, Die.Held, Die.ShowFace1, Die.ShowFace3, Die.ShowFace5};
+            Key.Dice[i] = {Die.Corners, Die.Position, Die.Held};
         }
     Key.DiceAtRest = Game.DiceAtRest;
     Key.ResultsShown = Game.ResultsShown;
@@ -193,36 +177,13 @@ TFrameKey FrameKey(const TScene& Scene)
     return Key;
 }
 
-bool GameFrameIfChanged(TScene& Scene, uint32_t Now, std::optional<TFrameKey>& Shown)
+bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown)
 {
-    const TFrameKey Before = FrameKey(Scene);
-    // Shadows are drawn from the dice before the step: a picture shows the state After the
-    // tick only when the step left the dice where they were.
-    const auto ShownAfter = [&Before](TFrameKey After) -> std::optional<TFrameKey> {
-        if (After.Dice != Before.Dice)
-            return std::nullopt;
-        return After;
-    };
-    const bool Moving = Before.DiceFilled && AnyDieMoving(Scene.Game.DiceSet);
-    if (Moving || !Shown || *Shown != Before) {
-        GameFrame(Scene, Now);
-        Shown = ShownAfter(FrameKey(Scene));
-        return true;
-    }
-    // The frame shows this state already: the tick's simulation and clock without drawing.
-    if (!ResultsShowing(Scene)) {
-        if (Before.DiceFilled)
-            Scene.Game.SimulateDice();
-        Scene.Game.AdvanceClock(Now);
-    }
-    TFrameKey After = FrameKey(Scene);
-    if (After == Before)
+    if (Shown && *Shown == FrameKey(Scene))
         return false;
-    // The step changed something (a new evaluation, a resting die nudged): draw the state as
-    // it is now. A nudged die's shadow is then drawn where the die is rather than one tick
-    // behind, and the next tick draws in full.
-    DrawGameScene(Scene);
-    Shown = ShownAfter(std::move(After));
+    GameFrame(Scene);
+    // Taken after drawing: the drawing may give the frame image its size.
+    Shown = FrameKey(Scene);
     return true;
 }
 

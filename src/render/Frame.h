@@ -1,5 +1,6 @@
-// The game screen's frame tick: simulate, then draw the box, shadows, dice, sheet and
-// status lines into the frame image in painter's order.
+// The game screen's frame: the box, shadows, dice, sheet and status lines drawn into the
+// frame image in painter's order. Drawing only reads the game: the game's own tick moves
+// the dice before the frame is drawn.
 #pragma once
 
 #include "render/Camera.h"
@@ -21,7 +22,7 @@ class TGame;
 // Map says where the logical screen lies in BackBuffer, which (like the theme's background)
 // has the size of the window in device pixels.
 struct TScene {
-    TGame& Game;
+    const TGame& Game;
     TCamera& Camera;
     const TTheme& Theme;
     bool DrawShadows;
@@ -31,19 +32,15 @@ struct TScene {
     TScreenMap Map{};
 };
 
-// One frame tick without the final copy to the window (the window repaints after it).
-// Now is the millisecond tick count (unsigned 32-bit, wrapping) the clock advances by.
-void GameFrame(TScene& Scene, uint32_t Now);
-// Only the drawing of a game frame (no simulation, no clock): what a frame of the
-// current state looks like.
-void DrawGameScene(TScene& Scene);
+// Draws the frame of the game's current state (the window repaints after it).
+void GameFrame(TScene& Scene);
 
 // Everything a game frame is drawn from: frames of equal keys are the same picture.
 struct TFrameKey {
     struct TDieKey {
         std::array<TVector3, 9> Corners;
         TVector3 Position;
-        bool Held, ShowFace1, ShowFace3, ShowFace5;
+        bool Held;
         bool operator==(const TDieKey&) const = default;
     };
     bool DiceFilled;
@@ -68,11 +65,10 @@ struct TFrameKey {
 };
 TFrameKey FrameKey(const TScene& Scene);
 
-// A frame tick that leaves the frame alone when the picture would not change: the dice are at
-// rest and nothing else the frame shows has moved since it was drawn. The simulation and the
-// clock run as in every tick. Shown is the key of the picture the frame holds (empty when it
-// holds anything else, such as a menu); the tick keeps it up to date. Returns whether it drew.
-bool GameFrameIfChanged(TScene& Scene, uint32_t Now, std::optional<TFrameKey>& Shown);
+// Draws the frame only when the picture would change: nothing the frame shows has moved
+// since it was drawn. Shown is the key of the picture the frame holds (empty when it holds
+// anything else, such as a menu); this keeps it up to date. Returns whether it drew.
+bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown);
 
 // Die numbers 1..5 (in [1..5] of the result) ordered far to near by Depth[1..5],
 // with the frame tick's exchange sort (not stable: equal depths may change places).

@@ -82,7 +82,7 @@ public:
             QImage fresh = F->BackBuffer.copy();
             TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font,
                          F->ResultsBitmap.isNull() ? nullptr : &F->ResultsBitmap, F->Map};
-            DrawGameScene(scene);
+            GameFrame(scene);
             EXPECT_TRUE(fresh == F->BackBuffer) << "a kept frame is not the game as it is now";
         }
     }
@@ -757,6 +757,6 @@ TEST_F(Form, ResizingDrawsTheScreenAgainAtOnce)
     // A frame drawn at 800 x 600 from scratch is what the window now shows.
     QImage fresh = F->BackBuffer.copy();
     TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
-    DrawGameScene(scene);
+    GameFrame(scene);
     EXPECT_TRUE(fresh == F->BackBuffer);
 }

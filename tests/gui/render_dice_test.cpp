@@ -103,13 +103,13 @@ TEST(FaceLightTest, CosineTowardsTheLightClampedAtZero)
     EXPECT_DOUBLE_EQ(FaceLight({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, Down), 1);
 }
 
-TEST_F(DieFixture, DrawRecordsTheVisibleSlots)
+TEST_F(DieFixture, VisibleSlotsFollowTheCamera)
 {
     SetCamera(Pi, -0.5); // looking from the -Z side: slot 2 in front
-    TDice& Die = Rig.PlaceDie(1, {0, -285, 0});
-    DrawOne(Die);
-    EXPECT_FALSE(Die.ShowFace1);
-    EXPECT_TRUE(Die.ShowFace5);
+    const TDice& Die = Rig.PlaceDie(1, {0, -285, 0});
+    const TDieFaces Faces = ComputeFaces(Die, Rig.Camera, NearestCorner(Die, Rig.Camera));
+    EXPECT_FALSE(Faces.ShowFace1);
+    EXPECT_TRUE(Faces.ShowFace5);
 }
 
 TEST_F(DieFixture, PickingMatchesTheDrawnFaces)

@@ -1,4 +1,4 @@
-// The frame tick: its clock, the results branch, the drawing order of dice and walls,
+// The game frame: the results branch, kept frames, the drawing order of dice and walls,
 // shadows, and the wall choice by azimuth.
 #include "support/render_support.h"
 
@@ -27,35 +27,7 @@ QPoint Centre(const TQuad& Quad)
 
 QPoint At(const TScreenPoint P) { return QPoint(P.X, P.Y); }
 
-// ---- clock ----
-
-struct TClockCase {
-    const char* Name;
-    uint32_t LastTick, Now;
-    double Step;
-};
-
-class ClockTest : public testing::TestWithParam<TClockCase> {};
-
-TEST_P(ClockTest, AdvancesByTheElapsedTicks)
-{
-    const TClockCase& c = GetParam();
-    TRenderRig Rig{SolidTheme()};
-    Rig.PlaceDice(RestingPlaces);
-    Rig.Game.SimTime = 2;
-    Rig.Game.LastTick = c.LastTick;
-    TScene Scene = Rig.Scene();
-    GameFrame(Scene, c.Now);
-    EXPECT_NEAR(Rig.Game.SimTime, 2 + c.Step, 1e-12);
-    EXPECT_EQ(Rig.Game.LastTick, c.Now);
-    EXPECT_TRUE(Rig.Game.DiceAtRest);
-}
-
-INSTANTIATE_TEST_SUITE_P(Frame, ClockTest,
-                         testing::Values(TClockCase{"FirstTick", 0, 123456, 0.5},
-                                         TClockCase{"ThirtyMilliseconds", 1000, 1030, 0.3},
-                                         TClockCase{"CounterWraps", 4294967290u, 10, 0.16}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+// ---- results ----
 
 TEST(FrameTest, NothingStepsWhileTheResultsShow)
 {
@@ -69,11 +41,10 @@ TEST(FrameTest, NothingStepsWhileTheResultsShow)
     Results.fill(QColor(255, 0, 255));
     Rig.Results = &Results;
     Rig.Game.ResultsShown = true;
-    Rig.Game.SimTime = 3;
     Rig.Game.LastTick = 1000;
+    EXPECT_FALSE(Rig.Game.Tick(1500));
     TScene Scene = Rig.Scene();
-    GameFrame(Scene, 1500);
-    EXPECT_EQ(Rig.Game.SimTime, 3);
+    GameFrame(Scene);
     EXPECT_EQ(Rig.Game.LastTick, 1000u);
     EXPECT_EQ(Flying.Position, Before);
     // The table in the middle of the background, no box.
@@ -91,7 +62,7 @@ TEST(FrameTest, ThemeWithoutPicturesStillGivesAFrame)
     Rig.Game.DiceSet[2].Held = true;
     Rig.Game.MessageLine = "Click on the screen to throw.";
     TScene Scene = Rig.Scene();
-    GameFrame(Scene, 100);
+    GameFrame(Scene);
     EXPECT_EQ(Rig.BackBuffer.size(), QSize(800, 600));
     const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font);
     EXPECT_EQ(Results.size(), QSize(170 + ResultsColumnWidth(Rig.Font, "Ann"), 23));
@@ -113,16 +84,18 @@ public:
     std::optional<TFrameKey> Shown;
     uint32_t Now = 1000;
 
+    // The window's tick: the game's, then the frame's.
     bool Tick()
     {
+        Rig.Game.Tick(Now += 10);
         TScene Scene = Rig.Scene();
-        return GameFrameIfChanged(Scene, Now += 10, Shown);
+        return GameFrameIfChanged(Scene, Shown);
     }
     QImage FreshPicture()
     {
         QImage Picture = Rig.BackBuffer.copy();
         TScene Scene{Rig.Game, Rig.Camera, Rig.Theme, Rig.DrawShadows, Picture, Rig.Font, Rig.Results};
-        DrawGameScene(Scene);
+        GameFrame(Scene);
         return Picture;
     }
 };
@@ -135,11 +108,9 @@ TEST_P(KeepFrameTest, DrawsAgainWhenWhatItShowsChanges)
     Rig.Game.PlayerName[2] = "Bo";
     Rig.Game.MessageLine = "Ann's turn.";
     EXPECT_TRUE(Tick()) << "the first tick draws";
-    EXPECT_TRUE(Tick()) << "so does the one after dice stopped (shadows lag a tick)";
-    const double SimTime = Rig.Game.SimTime;
     EXPECT_FALSE(Tick());
     EXPECT_FALSE(Tick());
-    EXPECT_GT(Rig.Game.SimTime, SimTime) << "the clock runs in kept ticks";
+    EXPECT_EQ(Rig.Game.LastTick, Now) << "the game ticks in kept frames";
     EXPECT_EQ(Rig.BackBuffer, FreshPicture());
 
     GetParam().Change(Rig);
@@ -173,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-// While a die moves every tick draws, and each picture is the plain tick's picture (the
-// shadows one tick behind their dice); once it rests the kept frame is the last one drawn.
+// While a die moves every tick draws, and each picture is the plain tick's picture; once it
+// rests the kept frame is the last one drawn.
 TEST_F(KeepFrameTest, AMovingDieIsDrawnAsByThePlainTick)
 {
     TRenderRig Plain{true, ZINDARO_DATA_DIR};
@@ -189,8 +160,9 @@ TEST_F(KeepFrameTest, AMovingDieIsDrawnAsByThePlainTick)
     for (int i = 0; i < 600; ++i) {
         const bool Moving = Rig.Game.DiceSet[2].Moving;
         const bool Draws = Tick();
+        Plain.Game.Tick(Now);
         TScene PlainScene = Plain.Scene();
-        GameFrame(PlainScene, Now);
+        GameFrame(PlainScene);
         ASSERT_EQ(Rig.BackBuffer, Plain.BackBuffer) << "tick " << i;
         if (Moving) {
             ASSERT_TRUE(Draws) << "tick " << i;

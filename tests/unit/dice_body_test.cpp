@@ -25,8 +25,7 @@ TEST(DiceBody, NewDieIsAtRestAtTheOriginWithThreeUp)
     EXPECT_FALSE(D.Moving);
     EXPECT_FALSE(D.OnFloor);
     EXPECT_FALSE(D.Held);
-    EXPECT_EQ(D.LastStepTime, 0);
-    EXPECT_EQ(D.LastAirTime, 0);
+    EXPECT_EQ(D.FloorSteps, 0);
     EXPECT_EQ(D.Index, 0);
     EXPECT_EQ(D.Owner(), &Set);
     EXPECT_EQ(D.TopFace(), 3);

@@ -48,15 +48,18 @@ protected:
         return D;
     }
 
-    // Die i lying flat on the floor, 0.01 above it, in floor contact since LastAirTime.
-    TDice& Lying(int i, double LastAirTime, double LastStepTime)
+    // Die i lying flat on the floor, 0.01 above it, after FloorSteps steps in floor contact.
+    // It rises just fast enough to keep its height through one step, so that a step shows
+    // the roll rule alone, without a floor bounce.
+    TDice& Lying(int i, int FloorSteps)
     {
-        TDice& D = Flying(i, {StartPosition(i).X, FloorY + DieHalfSize + 0.01, StartPosition(i).Z}, {});
+        TDice& D = Flying(i, {StartPosition(i).X, FloorY + DieHalfSize + 0.01, StartPosition(i).Z},
+                          {0, HoldHeightSpeed, 0});
         D.OnFloor = true;
-        D.LastAirTime = LastAirTime;
-        D.LastStepTime = LastStepTime;
+        D.FloorSteps = FloorSteps;
         return D;
     }
+    static constexpr double HoldHeightSpeed = 4.9 * StepTime;
 
     TDiceSet Set;
     int Drops = 0;
@@ -64,28 +67,16 @@ protected:
 
 TEST_F(DiceStep, FreeFlightFollowsGravityAndDamping)
 {
-    TDice& D = Flying(1, {0, 0, 0}, {1, 2, 3});
-    D.LastStepTime = 1;
-    D.Step(1.5);
-    ExpectNear(D.Position, {0.5, -4.9 * 0.25 + 1, 1.5});
-    ExpectNear(D.Velocity, {0.99, (2 - 4.9) * 0.99, 2.97});
-    EXPECT_EQ(D.LastStepTime, 1.5);
-    EXPECT_EQ(D.LastAirTime, 1.5);
+    TDice& D = Flying(1, {0, 0, 0}, {1, 2, 3}, {1, 2, -3});
+    D.FloorSteps = 7; // a count left from an earlier landing
+    D.Step();
+    // One step is a tenth of a time unit.
+    ExpectNear(D.Position, {0.1, -4.9 * 0.01 + 0.2, 0.3});
+    ExpectNear(D.Velocity, {0.99, (2 - 0.98) * 0.99, 2.97});
+    EXPECT_EQ(D.Spin, (TVector3{0.99, 2 * 0.99, -3 * 0.99}));
+    EXPECT_EQ(D.FloorSteps, 0);
     EXPECT_FALSE(D.OnFloor);
     EXPECT_EQ(Drops, 0);
-}
-
-TEST_F(DiceStep, ZeroTimeStepDampsButMovesNothing)
-{
-    TDice& D = Flying(1, {0, 0, 0}, {5, -3, 2}, {1, 2, -3});
-    Turn(D, RotateAboutX, 0.4);
-    const auto Corners = D.Corners;
-    D.Step(0);
-    EXPECT_EQ(D.Position, TVector3{});
-    for (int i = 1; i <= 8; ++i)
-        ExpectNear(D.Corners[i], Corners[i], 1e-15);
-    EXPECT_EQ(D.Velocity, (TVector3{5 * 0.99, -3 * 0.99, 2 * 0.99}));
-    EXPECT_EQ(D.Spin, (TVector3{0.99, 2 * 0.99, -3 * 0.99}));
 }
 
 TEST_F(DiceStep, DieThatIsNotMovingOrIsHeldDoesNotStep)
@@ -94,12 +85,13 @@ TEST_F(DiceStep, DieThatIsNotMovingOrIsHeldDoesNotStep)
     Resting.Moving = false;
     TDice& Held = Flying(2, {100, 0, 100}, {5, 0, 0});
     Held.Held = true;
-    Resting.Step(3);
-    Held.Step(3);
+    Resting.FloorSteps = Held.FloorSteps = 60;
+    Resting.Step();
+    Held.Step();
     EXPECT_EQ(Resting.Position, TVector3{});
     EXPECT_EQ(Held.Position, (TVector3{100, 0, 100}));
-    EXPECT_EQ(Resting.LastStepTime, 0);
-    EXPECT_EQ(Held.LastStepTime, 0);
+    EXPECT_EQ(Resting.FloorSteps, 60);
+    EXPECT_EQ(Held.FloorSteps, 60);
 }
 
 TEST_F(DiceStep, SpinTurnsCornersRightHandedAboutTheSpin)
@@ -255,10 +247,10 @@ INSTANTIATE_TEST_SUITE_P(Rebounds, DiceFloorBounce,
 TEST_F(DiceStep, EveryFloorBounceRequestsTheDropSound)
 {
     TDice& D = Flying(1, {0, FloorY + 10, 0}, {0, -20, 0});
-    D.Step(0);
+    D.Step();
     EXPECT_EQ(Drops, 1);
     D.SetPosition({0, FloorY + 10, 0});
-    D.Step(0);
+    D.Step();
     EXPECT_EQ(Drops, 2);
 }
 
@@ -269,15 +261,15 @@ TEST(DiceDropHook, BounceWithoutAHookOrOwnerDoesNothingElse)
     D.SetPosition({0, FloorY + 10, 0});
     D.Velocity = {0, -20, 0};
     D.Moving = true;
-    D.Step(0);
-    EXPECT_EQ(D.Velocity.Y, 20 * 0.99 * 0.6);
+    D.Step();
+    EXPECT_EQ(D.Velocity.Y, (20 + 0.98) * 0.99 * 0.6);
 
     TDice Lone(nullptr);
     Lone.SetPosition({0, FloorY + 10, 0});
     Lone.Velocity = {0, -20, 0};
     Lone.Moving = true;
-    Lone.Step(0);
-    EXPECT_EQ(Lone.Velocity.Y, 20 * 0.99 * 0.6);
+    Lone.Step();
+    EXPECT_EQ(Lone.Velocity.Y, (20 + 0.98) * 0.99 * 0.6);
 }
 
 struct TWallCase {
@@ -296,10 +288,8 @@ TEST_P(DiceWall, DieInFlightKeepsItsDirectionAndStaysInside)
     TDice& D = Flying(1, C.Position, C.Velocity, {2, -3, 1});
     const bool AlongX = C.Velocity.X != 0;
     const double Sign = AlongX ? std::copysign(1.0, C.Velocity.X) : std::copysign(1.0, C.Velocity.Z);
-    double Now = 0;
     for (int k = 0; k < 5; ++k) {
-        Now += 0.1;
-        D.Step(Now);
+        D.Step();
         ASSERT_FALSE(D.OnFloor);
         const double Along = AlongX ? D.Velocity.X : D.Velocity.Z;
         EXPECT_GE(Along * Sign, 0) << "step " << k;
@@ -334,9 +324,7 @@ TEST_F(DiceStep, RestingDieIsWokenAndPushedByACloseDie)
     TDice& Mover = Flying(1, {0, 400, 0}, {3, -1, 2});
     TDice& Rest = Set[2];
     Rest.SetPosition({20, 400, 0});
-    Rest.LastStepTime = 2;
-    Mover.LastStepTime = 9.9;
-    Mover.Step(10);
+    Mover.Step();
     EXPECT_TRUE(Rest.Moving);
     EXPECT_EQ(Rest.Velocity, (TVector3{3, -1, 2}));
     // The mover took the resting die's zero velocity, then moved and fell 0.1 units of time.
@@ -346,10 +334,10 @@ TEST_F(DiceStep, RestingDieIsWokenAndPushedByACloseDie)
     EXPECT_EQ(Rest.Position, (TVector3{30, 400, 0}));
     EXPECT_EQ(Rest.PreviousPosition, (TVector3{20, 400, 0}));
 
-    // Its next step spans the whole time since it stopped.
-    Rest.Step(10);
-    EXPECT_NEAR(Rest.Position.X, 30 + 3 * 8, 1e-9);
-    EXPECT_NEAR(Rest.Position.Y, 400 - 4.9 * 64 - 8, 1e-9);
+    // Its next step is one ordinary step, however long it had rested.
+    Rest.Step();
+    EXPECT_NEAR(Rest.Position.X, 30 + 3 * 0.1, 1e-9);
+    EXPECT_NEAR(Rest.Position.Y, 400 - 4.9 * 0.01 - 0.1, 1e-9);
 }
 
 struct TDistanceCase {
@@ -364,7 +352,7 @@ TEST_P(DiceCollisionDistance, OnlyCentresCloserThanOneEdgeCollide)
     TDice& A = Flying(2, {0, 0, 0}, {1, 0, 0});
     TDice& B = Set[4];
     B.SetPosition({0, 0, GetParam().Distance});
-    A.Step(0);
+    A.Step();
     EXPECT_EQ(B.Moving, GetParam().Collide);
     EXPECT_EQ(B.Velocity.X, GetParam().Collide ? 1 : 0);
 }
@@ -377,7 +365,7 @@ TEST_F(DiceStep, OnlyLaterDiceAreTested)
     TDice& Early = Set[1];
     Early.SetPosition({0, 0, 0});
     TDice& Late = Flying(3, {10, 0, 0}, {1, 0, 0});
-    Late.Step(0);
+    Late.Step();
     EXPECT_FALSE(Early.Moving);
     EXPECT_EQ(Early.Position, TVector3{});
 }
@@ -386,7 +374,7 @@ TEST_F(DiceStep, DieNeverCollidesWithItself)
 {
     TDice& D = Set[3];
     D.Index = 0; // not numbered: the scan of later dice reaches its own slot
-    D.Step(0);
+    D.Step();
     EXPECT_FALSE(D.Moving);
     EXPECT_EQ(D.Position, StartPosition(3));
 }
@@ -397,19 +385,21 @@ TEST_F(DiceStep, CoincidingDiceSwapVelocitiesWithoutBeingPushed)
     TDice& B = Flying(5, {50, 0, 50}, {0, 0, -6});
     B.Held = true; // the collision test ignores Held
     B.Moving = false;
-    A.Step(0);
-    EXPECT_EQ(A.Position, (TVector3{50, 0, 50}));
+    A.Step();
+    // A then flew one step with B's velocity; B was not moved.
+    ExpectNear(A.Position, {50, -4.9 * 0.01, 50 - 0.6});
     EXPECT_EQ(B.Position, (TVector3{50, 0, 50}));
-    EXPECT_EQ(A.Velocity, (TVector3{0, 0, -6 * 0.99}));
+    ExpectNear(A.Velocity, {0, -0.98 * 0.99, -6 * 0.99});
     EXPECT_EQ(B.Velocity, (TVector3{4, 0, 0}));
     EXPECT_TRUE(B.Moving);
 }
 
 // A flat die spinning about the vertical: the weight's turning effect has no Y part,
-// so Spin.Y after the step shows the retention alone (0.99 damping x retention).
+// so Spin.Y after the step shows the retention alone (0.99 damping x retention). The
+// settle time is 50 steps (half a second).
 struct TSettleCase {
     const char* Name;
-    double Now; // LastAirTime is 0
+    int FloorSteps; // in floor contact after the step
     double Retention;
     bool Moving;
 };
@@ -418,9 +408,9 @@ class DiceSettle : public DiceStep, public testing::WithParamInterface<TSettleCa
 
 TEST_P(DiceSettle, StopsOnlyAfterMoreThanTheSettleTime)
 {
-    TDice& D = Lying(1, 0, GetParam().Now); // dt = 0: no fall, no floor bounce
+    TDice& D = Lying(1, GetParam().FloorSteps - 1);
     D.Spin = {0, 2, 0};
-    D.Step(GetParam().Now);
+    D.Step();
     EXPECT_EQ(Drops, 0);
     EXPECT_DOUBLE_EQ(D.Spin.Y, 2 * 0.99 * GetParam().Retention);
     EXPECT_EQ(D.Moving, GetParam().Moving);
@@ -429,22 +419,21 @@ TEST_P(DiceSettle, StopsOnlyAfterMoreThanTheSettleTime)
         EXPECT_NE(D.Spin.X, 0); // spin is left as it is
     }
     EXPECT_NEAR(D.LowestY(), FloorY + 0.01, 1e-9);
-    EXPECT_EQ(D.LastAirTime, 0);
-    EXPECT_EQ(D.LastStepTime, GetParam().Now);
+    EXPECT_EQ(D.FloorSteps, GetParam().FloorSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(SettleTimes, DiceSettle,
-                         testing::Values(TSettleCase{"Early", 4.99, 0.6, true}, TSettleCase{"Exactly5", 5, 0.3, true},
-                                         TSettleCase{"JustAbove5", 5.000001, 0.3, false},
-                                         TSettleCase{"Late", 40, 0.3, false}),
+                         testing::Values(TSettleCase{"Early", 49, 0.6, true}, TSettleCase{"Exactly50", 50, 0.3, true},
+                                         TSettleCase{"JustAbove50", 51, 0.3, false},
+                                         TSettleCase{"Late", 400, 0.3, false}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(DiceStep, TiltedDieKeepsRollingPastTheSettleTime)
 {
-    TDice& D = Lying(1, 0, 20);
+    TDice& D = Lying(1, 200);
     Turn(D, RotateAboutZ, 0.3); // 30 (cos 0.3 + sin 0.3) = 37.5 high, above 31.5
     D.Position.Y += FloorY + 0.01 - D.LowestY();
-    D.Step(20);
+    D.Step();
     EXPECT_EQ(Drops, 0);
     EXPECT_TRUE(D.Moving);
     EXPECT_NEAR(D.LowestY(), FloorY + 0.01, 1e-9);
@@ -452,15 +441,15 @@ TEST_F(DiceStep, TiltedDieKeepsRollingPastTheSettleTime)
 
 TEST_F(DiceStep, RollingDieGetsItsHorizontalVelocityFromItsSpin)
 {
-    TDice& D = Lying(1, 0, 1);
-    D.Velocity = {7, 0, 7};
-    D.Step(1);
+    TDice& D = Lying(1, 10);
+    D.Velocity = {7, HoldHeightSpeed, 7};
+    D.Step();
     // Level die without spin: contact corner (0.1, -1, 0.1), so the weight gives it the
     // spin (-0.1, 0, 0.1), and the velocity follows with both signs reversed.
     ExpectNear(D.Spin, {-0.1, 0, 0.1});
     EXPECT_NEAR(D.Velocity.X, -RollCoupling * 0.1, 1e-12);
     EXPECT_NEAR(D.Velocity.Z, RollCoupling * 0.1, 1e-12);
-    EXPECT_EQ(D.Velocity.Y, 0);
+    EXPECT_NEAR(D.Velocity.Y, (HoldHeightSpeed - 0.98) * 0.99, 1e-12); // the roll leaves it alone
 }
 
 } // namespace

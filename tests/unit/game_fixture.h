@@ -37,7 +37,7 @@ protected:
     }
 
     // One frame of the game screen.
-    void Frame() { Game.SimulateDice(); }
+    void Frame() { TickGame(Game); }
 
     void Click(std::set<int> DiceUnderPointer = {})
     {

@@ -117,17 +117,17 @@ TEST_F(Evaluation, IsDoneOnceUntilTheNextThrow)
     EXPECT_EQ(Game.CandidateScores[Zindaro], 55);
     // Turning a die after the evaluation changes nothing until the flag is cleared.
     LayDie(Game.DiceSet, 1, 2);
-    Game.SimulateDice();
+    TickGame(Game);
     EXPECT_EQ(Game.CandidateScores[Zindaro], 55);
     Game.Evaluated = false;
-    Game.SimulateDice();
+    TickGame(Game);
     EXPECT_EQ(Game.CandidateScores[Zindaro], 5);
 }
 
 TEST_F(Evaluation, NothingIsScoredWhileADieMoves)
 {
     Start(false);
-    EXPECT_TRUE(Game.SimulateDice());
+    EXPECT_TRUE(TickGame(Game));
     EXPECT_FALSE(Game.DiceAtRest);
     EXPECT_FALSE(Game.Evaluated);
 }

@@ -172,7 +172,7 @@ TEST_F(Turn, RollAgainIsRefusedWhileTheDiceRoll)
     Click();
     Game.DiceSet[3].Held = true;
     Game.HeldCount = 1;
-    ASSERT_TRUE(Game.SimulateDice());
+    ASSERT_TRUE(TickGame(Game));
     Game.RollAgainClick();
     EXPECT_FALSE(Game.Rerolled);
 }
@@ -207,7 +207,7 @@ TEST_F(Turn, ASheetClickWhileTheDiceRollDoesNothing)
 {
     Start(1);
     Click();
-    ASSERT_TRUE(Game.SimulateDice());
+    ASSERT_TRUE(TickGame(Game));
     ClickRow(Ones);
     EXPECT_EQ(Game.ScoreCard.Cell[Ones][1], EmptyScore);
     EXPECT_EQ(Game.HeldCount, 0);
@@ -253,10 +253,13 @@ TEST_F(Turn, EndGameMidTurnShowsTheCellsSoFarAndAClickReturnsToTheMenu)
     EXPECT_EQ(Game.ScoreCard.Cell[Fives][1], 15);
     EXPECT_EQ(Game.ScoreCard.Cell[Total][2], 0);
     // The dice and the clock stand still while the results show.
-    const double Time = Game.SimTime;
-    EXPECT_FALSE(Game.SimulateDice());
-    Game.AdvanceClock(Game.LastTick + 500);
-    EXPECT_EQ(Game.SimTime, Time);
+    Game.DiceSet[1].Moving = true;
+    const uint32_t LastTick = Game.LastTick;
+    const TDice Before = Game.DiceSet[1];
+    EXPECT_FALSE(Game.Tick(LastTick + 500));
+    EXPECT_EQ(Game.LastTick, LastTick);
+    EXPECT_EQ(Game.DiceSet[1].Position, Before.Position);
+    EXPECT_EQ(Game.DiceSet[1].Corners, Before.Corners);
     Click();
     EXPECT_FALSE(Game.ResultsShown);
     EXPECT_FALSE(Game.GameTimerEnabled);
@@ -379,35 +382,41 @@ TEST(NoGameYet, EventsBeforeTheFirstGameTouchNoDice)
     Game.Throw();
     Game.EvaluateDice();
     Game.DelayTimerTimer();
-    EXPECT_FALSE(Game.SimulateDice());
+    EXPECT_FALSE(TickGame(Game));
     EXPECT_FALSE(Game.DiceSet.Filled());
     EXPECT_FALSE(Game.Evaluated);
     EXPECT_FALSE(Game.AwaitingThrow);
 }
 
+// The steps a tick runs follow the time since the last tick, in whole 10 ms steps, at
+// most five: a stall pauses the dice instead of making them jump.
 struct TClockCase {
     const char* Name;
     uint32_t LastTick, Now;
-    double Advance;
+    int64_t Steps;
 };
 
 class Clock : public testing::TestWithParam<TClockCase> {};
 
-TEST_P(Clock, AdvancesByTheElapsedTicks)
+TEST_P(Clock, RunsTheStepsTheElapsedTimeHolds)
 {
     TRandom Rng = TRandom::FromSeed(1);
     TGame Game(Rng);
+    Game.StartGame(TGameSetup{});
+    Game.Throw();
     Game.LastTick = GetParam().LastTick;
-    Game.SimTime = 2;
-    Game.AdvanceClock(GetParam().Now);
-    EXPECT_DOUBLE_EQ(Game.SimTime, 2 + GetParam().Advance);
+    EXPECT_TRUE(Game.Tick(GetParam().Now));
+    EXPECT_EQ(Game.DiceSet.Steps, GetParam().Steps);
     EXPECT_EQ(Game.LastTick, GetParam().Now);
 }
 
 const TClockCase ClockCases[] = {
-    {"FirstTick", 0, 123456, 0.5},
-    {"ThirtyMilliseconds", 1000, 1030, 0.3},
-    {"CounterWraps", 4294967290u, 10, 0.16},
+    {"FirstTick", 0, 123456, 1},
+    {"TenMilliseconds", 1000, 1010, 1},
+    {"ThirtyMilliseconds", 1000, 1030, 3},
+    {"LessThanAStep", 1000, 1004, 0},
+    {"CounterWraps", 4294967290u, 14, 2},
+    {"StallOfThreeSeconds", 1000, 4000, 5},
 };
 INSTANTIATE_TEST_SUITE_P(Ticks, Clock, testing::ValuesIn(ClockCases),
     [](const testing::TestParamInfo<TClockCase>& Info) { return std::string(Info.param.Name); });

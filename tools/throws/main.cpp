@@ -1,7 +1,7 @@
 // zindaro-throws: throw statistics. Simulates many throws exactly as the game makes
-// them (five fresh dice set out, SimTime := 0, Launch all, then per frame Step dice
-// 1 to 5 at SimTime and SimTime += frame milliseconds / 100, until no die moves) and
-// prints one JSON object with settling times, faults and the fairness of the faces.
+// them (five fresh dice set out and thrown, then per window frame the dice world advanced
+// by the frame's length, until no die moves) and prints one JSON object with settling
+// times, faults and the fairness of the faces, at rest and right after the throw.
 #include "dice/Dice.h"
 #include "dice/World.h"
 
@@ -22,7 +22,9 @@ namespace {
 struct TOptions {
     uint64_t Throws = 10000;
     uint64_t Seed = 1;
-    double DtMs = 10;
+    double FrameMs = 10;
+    uint64_t StallEvery = 0; // 0: no stalls
+    double StallMs = 0;
     double MaxSimSeconds = 60;
 };
 
@@ -33,15 +35,20 @@ struct TStats {
     uint64_t NonFinite = 0;
     uint64_t ZeroFaces = 0;
     uint64_t FloorBounces = 0;
-    uint64_t Faces[7] = {}; // [1..6]
+    uint64_t Faces[7] = {};       // [1..6]
+    uint64_t LaunchFaces[7] = {}; // [0..6]: the faces up right after the throw, 0 for none
     std::vector<double> SettleSeconds;
 };
 
 const char* const Usage =
-    "usage: zindaro-throws [--throws N] [--seed S] [--dt-ms D] [--max-sim-seconds T]\n"
+    "usage: zindaro-throws [--throws N] [--seed S] [--frame-ms F] [--stall-every N --stall-ms S]\n"
+    "                      [--max-sim-seconds T]\n"
     "  --throws N           number of throws, N >= 1 (default 10000)\n"
     "  --seed S             seed of the random generator, 0 .. 2^64-1 (default 1)\n"
-    "  --dt-ms D            frame length in milliseconds, D > 0 (default 10)\n"
+    "  --frame-ms F         the window's frame length in milliseconds, F > 0 (default 10);\n"
+    "                       the simulation step stays 10 ms whatever the frame length\n"
+    "  --stall-every N      every N-th frame of a throw is a stall (default 0: none)\n"
+    "  --stall-ms S         the length of a stalled frame in milliseconds, S > 0\n"
     "  --max-sim-seconds T  give up on a throw after T simulated seconds, T > 0 (default 60)\n";
 
 std::optional<uint64_t> ParseCount(std::string_view Text)
@@ -82,11 +89,21 @@ std::optional<TOptions> ParseOptions(int argc, char** argv)
             if (!S)
                 return std::nullopt;
             Options.Seed = *S;
-        } else if (Name == "--dt-ms") {
-            const auto D = ParsePositive(Value);
-            if (!D)
+        } else if (Name == "--frame-ms") {
+            const auto F = ParsePositive(Value);
+            if (!F)
                 return std::nullopt;
-            Options.DtMs = *D;
+            Options.FrameMs = *F;
+        } else if (Name == "--stall-every") {
+            const auto N = ParseCount(Value);
+            if (!N)
+                return std::nullopt;
+            Options.StallEvery = *N;
+        } else if (Name == "--stall-ms") {
+            const auto S = ParsePositive(Value);
+            if (!S)
+                return std::nullopt;
+            Options.StallMs = *S;
         } else if (Name == "--max-sim-seconds") {
             const auto T = ParsePositive(Value);
             if (!T)
@@ -96,6 +113,9 @@ std::optional<TOptions> ParseOptions(int argc, char** argv)
             return std::nullopt;
         }
     }
+    // A stall needs both its period and its length.
+    if ((Options.StallEvery != 0) != (Options.StallMs != 0))
+        return std::nullopt;
     return Options;
 }
 
@@ -134,27 +154,28 @@ struct TThrowFaults {
     }
 };
 
+int64_t Microseconds(double Milliseconds) { return std::llround(Milliseconds * 1000); }
+
 // One throw. Returns the simulated seconds to rest, or nothing if it gave up.
 std::optional<double> SimulateThrow(TDiceSet& Dice, TRandom& Rng, const TOptions& Options, TStats& Stats)
 {
     SetOutAllDice(Dice, Rng);
-    double SimTime = 0;
-    LaunchAllDice(Dice);
-    const double FrameTime = Options.DtMs / 100;
-    const double Limit = Options.MaxSimSeconds * 10;
+    Dice.Throw();
+    for (int i = 1; i <= 5; ++i)
+        ++Stats.LaunchFaces[Dice[i].TopFace()];
+    const int64_t Frame = Microseconds(Options.FrameMs), Stall = Microseconds(Options.StallMs);
+    const auto StepLimit = static_cast<int64_t>(Options.MaxSimSeconds * 1e6 / StepMicroseconds);
     TThrowFaults Faults;
     std::optional<double> Result;
-    for (;;) {
-        for (int i = 1; i <= 5; ++i) {
-            Dice[i].Step(SimTime);
-            Faults.Check(Dice); // a collision in this step may have moved a later die
-        }
-        if (!AnyDieMoving(Dice)) {
-            Result = SimTime / 10;
+    for (uint64_t FrameNumber = 1;; ++FrameNumber) {
+        const bool Stalled = Options.StallEvery != 0 && FrameNumber % Options.StallEvery == 0;
+        Dice.Advance(Stalled ? Stall : Frame);
+        Faults.Check(Dice);
+        if (!Dice.AnyMoving()) {
+            Result = static_cast<double>(Dice.Steps * StepMicroseconds) / 1e6;
             break;
         }
-        SimTime += FrameTime;
-        if (SimTime > Limit)
+        if (Dice.Steps > StepLimit)
             break;
     }
     for (int i = 1; i <= 5; ++i) {
@@ -236,21 +257,33 @@ void PrintJson(const TOptions& Options, TStats& Stats)
     std::string FacesJson = "[";
     for (int f = 1; f <= 6; ++f)
         FacesJson += std::to_string(Stats.Faces[f]) + (f < 6 ? "," : "]");
+    std::string LaunchFacesJson = "[";
+    for (int f = 1; f <= 6; ++f)
+        LaunchFacesJson += std::to_string(Stats.LaunchFaces[f]) + (f < 6 ? "," : "]");
     // With no face counted there is nothing to test: both print as null.
     const bool AnyFace = std::any_of(Stats.Faces + 1, Stats.Faces + 7, [](uint64_t n) { return n > 0; });
     const double Chi2 = AnyFace ? ChiSquareUniform(Stats.Faces) : NAN;
     const double PValue = AnyFace ? ChiSquareSurvival(Chi2, 5) : NAN;
     const double BouncesPerThrow = static_cast<double>(Stats.FloorBounces) / static_cast<double>(Options.Throws);
 
-    std::printf("{\"throws\":%llu,\"seed\":%llu,\"dt_ms\":%s,\"settled\":%llu,\"unsettled\":%llu,\"escaped\":%llu,"
+    const bool AnyLaunchFace =
+        std::any_of(Stats.LaunchFaces + 1, Stats.LaunchFaces + 7, [](uint64_t n) { return n > 0; });
+    const double LaunchChi2 = AnyLaunchFace ? ChiSquareUniform(Stats.LaunchFaces) : NAN;
+    const double LaunchPValue = AnyLaunchFace ? ChiSquareSurvival(LaunchChi2, 5) : NAN;
+
+    std::printf("{\"throws\":%llu,\"seed\":%llu,\"frame_ms\":%s,\"stall_every\":%llu,\"stall_ms\":%s,"
+                "\"settled\":%llu,\"unsettled\":%llu,\"escaped\":%llu,"
                 "\"nonfinite\":%llu,\"settle_seconds\":%s,\"faces\":%s,\"zero_faces\":%llu,\"chi2\":%s,"
-                "\"p_value\":%s,\"floor_bounces_per_throw\":%s}\n",
+                "\"p_value\":%s,\"launch_faces\":%s,\"launch_zero_faces\":%llu,\"launch_chi2\":%s,"
+                "\"launch_p_value\":%s,\"floor_bounces_per_throw\":%s}\n",
                 static_cast<unsigned long long>(Options.Throws), static_cast<unsigned long long>(Options.Seed),
-                Number(Options.DtMs).c_str(), static_cast<unsigned long long>(Stats.Settled),
+                Number(Options.FrameMs).c_str(), static_cast<unsigned long long>(Options.StallEvery),
+                Number(Options.StallMs).c_str(), static_cast<unsigned long long>(Stats.Settled),
                 static_cast<unsigned long long>(Stats.Unsettled), static_cast<unsigned long long>(Stats.Escaped),
                 static_cast<unsigned long long>(Stats.NonFinite), SettleJson.c_str(), FacesJson.c_str(),
                 static_cast<unsigned long long>(Stats.ZeroFaces), Number(Chi2).c_str(), Number(PValue).c_str(),
-                Number(BouncesPerThrow).c_str());
+                LaunchFacesJson.c_str(), static_cast<unsigned long long>(Stats.LaunchFaces[0]),
+                Number(LaunchChi2).c_str(), Number(LaunchPValue).c_str(), Number(BouncesPerThrow).c_str());
 }
 
 } // namespace

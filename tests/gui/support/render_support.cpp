@@ -86,6 +86,6 @@ TDice& TRenderRig::PlaceDie(int i, TVector3 P)
 const QImage& TRenderRig::Draw()
 {
     TScene S = Scene();
-    DrawGameScene(S);
+    GameFrame(S);
     return BackBuffer;
 }

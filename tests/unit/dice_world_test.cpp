@@ -1,0 +1,208 @@
+// The dice world's fixed-step clock: the same throw at every frame length and through
+// stalls, a pinned fingerprint of many throws, and a long stall in mid-throw.
+#include "dice/Dice.h"
+#include "dice/World.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The frames a window hands the world: frame k (from 1) lasts Length(k) microseconds.
+struct TFramePattern {
+    const char* Name;
+    std::function<int64_t(int)> Length;
+};
+
+int64_t Every(double Milliseconds) { return std::llround(Milliseconds * 1000); }
+
+const TFramePattern FramePatterns[] = {
+    {"Frames5ms", [](int) { return Every(5); }},
+    {"Frames16_7ms", [](int) { return Every(16.7); }},
+    {"Frames33ms", [](int) { return Every(33); }},
+    {"Frames50ms", [](int) { return Every(50); }},
+    // 10 ms frames with a 0.7 s stall every 13 frames and a 3 s one at frame 40.
+    {"Stalls", [](int k) { return k == 40 ? Every(3000) : k % 13 == 0 ? Every(700) : Every(10); }},
+    // Uneven frames, none of them a whole number of steps.
+    {"Uneven", [](int k) { return Every(3 + (k * 7919) % 41 + 0.3); }},
+};
+
+struct TRestingDie {
+    TVector3 Position;
+    std::array<TVector3, 9> Corners;
+    int Face;
+    bool operator==(const TRestingDie&) const = default;
+};
+
+struct TRest {
+    std::array<TRestingDie, 6> Dice{}; // [1..5]
+    int64_t Steps = 0;
+    bool operator==(const TRest&) const = default;
+};
+
+// One seeded throw, advanced frame by frame until no die moves.
+TRest ThrowToRest(uint64_t Seed, const std::function<int64_t(int)>& Frame)
+{
+    TDiceSet Set;
+    TRandom Rng = TRandom::FromSeed(Seed);
+    SetOutAllDice(Set, Rng);
+    Set.Throw();
+    for (int k = 1; k < 100000 && Set.AnyMoving(); ++k)
+        Set.Advance(Frame(k));
+    TRest Rest;
+    Rest.Steps = Set.Steps;
+    for (int i = 1; i <= 5; ++i)
+        Rest.Dice[i] = {Set[i].Position, Set[i].Corners, Set[i].TopFace()};
+    return Rest;
+}
+
+class SameThrowAtEveryFrameLength : public testing::TestWithParam<TFramePattern> {};
+
+TEST_P(SameThrowAtEveryFrameLength, DiceRestExactlyAsWithTenMillisecondFrames)
+{
+    for (uint64_t Seed : {1, 2, 3, 42, 1000, 65537}) {
+        SCOPED_TRACE(testing::Message() << "seed " << Seed);
+        const TRest Reference = ThrowToRest(Seed, [](int) { return Every(10); });
+        const TRest Rest = ThrowToRest(Seed, GetParam().Length);
+        EXPECT_EQ(Rest.Steps, Reference.Steps);
+        for (int i = 1; i <= 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "die " << i);
+            ASSERT_GE(Reference.Dice[i].Face, 1);
+            // Bit for bit: operator== on doubles, not a tolerance.
+            EXPECT_EQ(Rest.Dice[i], Reference.Dice[i]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SameThrowAtEveryFrameLength, testing::ValuesIn(FramePatterns),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// FNV-1a over the bytes of the final state of every throw.
+class TFingerprint {
+public:
+    template <typename T>
+    void Add(const T& Value)
+    {
+        unsigned char Bytes[sizeof(T)];
+        std::memcpy(Bytes, &Value, sizeof(T));
+        for (unsigned char b : Bytes)
+            Hash = (Hash ^ b) * 0x100000001B3ull;
+    }
+    uint64_t Hash = 0xCBF29CE484222325ull;
+};
+
+// Any change to the set-out, the generator, the physics or the clock changes this. When a
+// change is meant, print the new value (the failure shows it) and pin it here.
+TEST(DiceWorldFingerprint, ThreeHundredSeededThrowsEndInThePinnedState)
+{
+    TDiceSet Set;
+    TFingerprint Print;
+    for (uint64_t Seed = 1; Seed <= 300; ++Seed) {
+        TRandom Rng = TRandom::FromSeed(Seed);
+        SetOutAllDice(Set, Rng);
+        Set.Throw();
+        while (Set.AnyMoving() && Set.Steps < 100000)
+            Set.Advance(StepMicroseconds);
+        Print.Add(Set.Steps);
+        for (int i = 1; i <= 5; ++i) {
+            const TDice& D = Set[i];
+            Print.Add(D.Position);
+            Print.Add(D.Corners);
+            Print.Add(D.Spin);
+            Print.Add(D.TopFace());
+        }
+    }
+    EXPECT_EQ(Print.Hash, 0x6429ABB59185953Aull) << std::hex << "0x" << Print.Hash;
+}
+
+bool InsideTheBox(const TDice& D)
+{
+    return std::abs(D.Position.X) < BoxMaxX && std::abs(D.Position.Z) < BoxMaxZ && D.LowestY() >= FloorY;
+}
+
+// A program stalled for 3 s, 0.4 s into a throw: the world runs five steps, as for five
+// 10 ms frames, and drops the rest; no die leaves the box or leaps.
+TEST(DiceWorldStall, ThreeSecondsInMidThrowPauseTheDice)
+{
+    for (uint64_t Seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(testing::Message() << "seed " << Seed);
+        TDiceSet Stalled, Steady;
+        for (TDiceSet* Set : {&Stalled, &Steady}) {
+            TRandom Rng = TRandom::FromSeed(Seed);
+            SetOutAllDice(*Set, Rng);
+            Set->Throw();
+            for (int k = 0; k < 40; ++k)
+                Set->Advance(StepMicroseconds);
+        }
+        ASSERT_TRUE(Stalled.AnyMoving());
+        std::array<TVector3, 6> Before{};
+        for (int i = 1; i <= 5; ++i)
+            Before[i] = Stalled[i].Position;
+        EXPECT_EQ(Stalled.Advance(3000000), MaxStepsPerAdvance);
+        for (int k = 0; k < MaxStepsPerAdvance; ++k)
+            Steady.Advance(StepMicroseconds);
+        for (int i = 1; i <= 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "die " << i);
+            EXPECT_EQ(Stalled[i].Position, Steady[i].Position);
+            EXPECT_LT(VectorLength(VectorFromTo(Before[i], Stalled[i].Position)), 2 * DieHalfSize);
+        }
+        // The rest of the throw stays in the box.
+        while (Stalled.AnyMoving() && Stalled.Steps < 100000) {
+            Stalled.Advance(StepMicroseconds);
+            for (int i = 1; i <= 5; ++i)
+                ASSERT_TRUE(InsideTheBox(Stalled[i])) << "die " << i << " at step " << Stalled.Steps;
+        }
+    }
+}
+
+// The clock itself: whole steps from the time handed over, the remainder carried to the
+// next call, at most five steps a call, and nothing run once no die moves.
+TEST(DiceWorldClock, RunsWholeStepsCarriesTheRemainderAndCaps)
+{
+    TDiceSet Set;
+    TRandom Rng = TRandom::FromSeed(3);
+    SetOutAllDice(Set, Rng);
+    Set.Throw();
+    struct TCall {
+        int64_t Elapsed;
+        int Steps;
+        int64_t Pending;
+    };
+    const TCall Calls[] = {
+        {4000, 0, 4000}, {7000, 1, 1000}, {29000, 3, 0}, {-5000, 0, 0}, {75000, 5, 0}, {9999, 0, 9999},
+    };
+    for (const TCall& C : Calls) {
+        SCOPED_TRACE(testing::Message() << "elapsed " << C.Elapsed);
+        EXPECT_EQ(Set.Advance(C.Elapsed), C.Steps);
+        EXPECT_EQ(Set.PendingMicroseconds, C.Pending);
+    }
+    EXPECT_EQ(Set.Steps, 9);
+    for (int i = 1; i <= 5; ++i)
+        Set[i].Moving = false;
+    EXPECT_EQ(Set.Advance(50000), 0);
+    EXPECT_EQ(Set.Steps, 9);
+}
+
+TEST(DiceWorldClock, ThrowStartsTheClockAfresh)
+{
+    TDiceSet Set;
+    TRandom Rng = TRandom::FromSeed(3);
+    SetOutAllDice(Set, Rng);
+    Set.Throw();
+    Set.Advance(45000);
+    ASSERT_EQ(Set.Steps, 4);
+    SetOutAllDice(Set, Rng);
+    Set.Throw();
+    EXPECT_EQ(Set.Steps, 0);
+    EXPECT_EQ(Set.PendingMicroseconds, 0);
+    EXPECT_TRUE(Set.AnyMoving());
+}
+
+} // namespace
