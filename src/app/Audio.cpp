@@ -3,6 +3,8 @@
 #include "app/AudioQt.h"
 #include "dice/Random.h"
 
+#include <QTimer>
+
 #include <cstdio>
 
 TAudio::TAudio(TRandom& Rng, QString DataPath, std::unique_ptr<IMusicPlayer> MusicPlayer,
@@ -10,11 +12,23 @@ TAudio::TAudio(TRandom& Rng, QString DataPath, std::unique_ptr<IMusicPlayer> Mus
     : Rng(Rng), DataPath(std::move(DataPath)), MusicPlayer(std::move(MusicPlayer)), DropPlayer(std::move(DropPlayer))
 {
     this->MusicPlayer->SetNotify([this](TMusicEnd End) { MusicPlayerNotify(End); });
+    this->MusicPlayer->SetStartedNotify([this] {
+        FailuresInRow = 0;
+        OutputChanged(true);
+    });
+    this->DropPlayer->SetOutputNotify([this](bool Up) { OutputChanged(Up); });
+    RetryTimer = std::make_unique<QTimer>();
+    RetryTimer->setSingleShot(true);
+    RetryTimer->setInterval(RetryMs);
+    QObject::connect(RetryTimer.get(), &QTimer::timeout, [this] { RetryMusic(); });
 }
 
 TAudio::~TAudio()
 {
+    RetryTimer.reset();
     MusicPlayer->SetNotify(nullptr);
+    MusicPlayer->SetStartedNotify(nullptr);
+    DropPlayer->SetOutputNotify(nullptr);
     MusicPlayer->Close();
 }
 
@@ -46,8 +60,28 @@ void TAudio::MusicBtnClick(bool Down)
     MusicOn = Down;
     if (Down)
         FailuresInRow = 0; // switching on gives the music a fresh chance
+    RetryTimer->stop();
     MusicPlayer->Close();
     ChooseAndPlay();
+}
+
+bool TAudio::MusicRetryPending() const { return RetryTimer->isActive(); }
+
+void TAudio::RetryMusic()
+{
+    RetryTimer->stop();
+    if (MusicOn && !MusicPlayer->IsOpen())
+        ChooseAndPlay();
+}
+
+void TAudio::OutputChanged(bool Up)
+{
+    if (Up == !Lost)
+        return;
+    Lost = !Up;
+    std::fprintf(stderr, Up ? "zindaro: the sound output is back\n"
+                            : "zindaro: the sound output is gone; playing on silently until it comes back\n");
+    std::fflush(stderr);
 }
 
 void TAudio::SoundBtnClick(bool Down)
@@ -69,6 +103,14 @@ void TAudio::MusicPlayerNotify(TMusicEnd End)
     if (MusicGivenUp())
         return;
     MusicPlayer->Close();
+    // A track cut off while it played lost its output, and so does any track that fails while
+    // the output is known to be gone: neither says anything about the files. Try again in a
+    // while rather than burn through the tracks.
+    if (End == TMusicEnd::Interrupted || (End == TMusicEnd::Failed && Lost)) {
+        OutputChanged(false);
+        RetryTimer->start();
+        return;
+    }
     if (End == TMusicEnd::Finished)
         FailuresInRow = 0;
     else if (!CountFailure())

@@ -11,10 +11,14 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class TRandom;
 
-// How a playback came to an end, as the music player reports it.
-enum class TMusicEnd { Finished, Failed };
+// How a playback came to an end, as the music player reports it. Failed: the track never
+// played (a broken file, or no output to play it on); Interrupted: it was playing and stopped
+// with an error, which means the output went away (the sound server died or restarted, the
+// device was unplugged).
+enum class TMusicEnd { Finished, Failed, Interrupted };
 
 class IMusicPlayer {
 public:
@@ -30,6 +34,8 @@ public:
     // Stops at once; closing a closed player does nothing.
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
+    // Called when an opened track is really heard, later, from the event loop.
+    virtual void SetStartedNotify(std::function<void()>) {}
 };
 
 class IDropPlayer {
@@ -37,6 +43,8 @@ public:
     virtual ~IDropPlayer() = default;
     virtual void Play() = 0;
     virtual bool IsPlaying() const = 0;
+    // Called with false when the output is found gone, with true when a drop is heard again.
+    virtual void SetOutputNotify(std::function<void(bool Up)>) {}
 };
 
 class TAudio {
@@ -44,6 +52,8 @@ public:
     // After this many failed tracks in a row the music stays closed until it is
     // switched on again.
     static constexpr int MaxFailuresInRow = 3;
+    // While the output is gone the music tries again this often.
+    static constexpr int RetryMs = 3000;
 
     TAudio(TRandom& Rng, QString DataPath, std::unique_ptr<IMusicPlayer> MusicPlayer,
            std::unique_ptr<IDropPlayer> DropPlayer);
@@ -69,9 +79,17 @@ public:
     QString MusicFileName() const { return FileName; }
     // True after MaxFailuresInRow failures, until the music is switched on again.
     bool MusicGivenUp() const { return FailuresInRow >= MaxFailuresInRow; }
+    // True from the moment the music or the drop sound finds the output gone until one of
+    // them is heard again.
+    bool OutputLost() const { return Lost; }
+    // Whether the music waits to try again; RetryMusic is what the wait ends in.
+    bool MusicRetryPending() const;
+    void RetryMusic();
 
 private:
     void MusicPlayerNotify(TMusicEnd End);
+    // The output went (Up false) or is heard again (Up true); said once each way on stderr.
+    void OutputChanged(bool Up);
     void ChooseAndPlay();
     // Counts one failed track; false once the music gives up.
     bool CountFailure();
@@ -85,4 +103,6 @@ private:
     bool SoundOn = false;
     int FailuresInRow = 0;
     bool GiveUpReported = false;
+    bool Lost = false;
+    std::unique_ptr<QTimer> RetryTimer;
 };

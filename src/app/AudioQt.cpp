@@ -24,10 +24,13 @@ TQtMusicPlayer::TQtMusicPlayer()
         if (Status == QMediaPlayer::EndOfMedia)
             Report(TMusicEnd::Finished);
         else if (Status == QMediaPlayer::InvalidMedia)
-            Report(TMusicEnd::Failed);
+            Report(Heard ? TMusicEnd::Interrupted : TMusicEnd::Failed);
+        else if (Status == QMediaPlayer::BufferedMedia)
+            ReportStarted();
     });
-    QObject::connect(&Player, &QMediaPlayer::errorOccurred, &Context,
-                     [this](QMediaPlayer::Error, const QString&) { Report(TMusicEnd::Failed); });
+    QObject::connect(&Player, &QMediaPlayer::errorOccurred, &Context, [this](QMediaPlayer::Error, const QString&) {
+        Report(Heard ? TMusicEnd::Interrupted : TMusicEnd::Failed);
+    });
 }
 
 TQtMusicPlayer::~TQtMusicPlayer()
@@ -46,6 +49,7 @@ bool TQtMusicPlayer::Open(const QString& FileName)
     ++Generation;
     Opened = true;
     Reported = false;
+    Heard = false;
     Player.setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     return true;
 }
@@ -77,6 +81,21 @@ void TQtMusicPlayer::Report(TMusicEnd End)
         [this, generation, End] {
             if (generation == Generation && Opened && Notify)
                 Notify(End);
+        },
+        Qt::QueuedConnection);
+}
+
+void TQtMusicPlayer::ReportStarted()
+{
+    if (!Opened || Heard || Player.playbackState() != QMediaPlayer::PlayingState)
+        return;
+    Heard = true;
+    const uint64_t generation = Generation;
+    QMetaObject::invokeMethod(
+        &Context,
+        [this, generation] {
+            if (generation == Generation && Opened && StartedNotify)
+                StartedNotify();
         },
         Qt::QueuedConnection);
 }
@@ -124,7 +143,31 @@ bool ReadWave(const QByteArray& File, QAudioFormat* Format, QByteArray* Samples)
     return false;
 }
 
-TQtDropPlayer::TQtDropPlayer(std::function<int64_t()> Now) : NowMs(Now ? std::move(Now) : MonotonicMs)
+TQtDropSink::TQtDropSink(const QAudioDevice& Device, const QAudioFormat& Format) : Sink(Device, Format)
+{
+    Sink.setVolume(0.7);
+    Stream = Sink.start();
+}
+
+TQtDropSink::~TQtDropSink() { Sink.stop(); }
+
+bool TQtDropSink::Usable() const
+{
+    return Stream && Sink.error() == QAudio::NoError && Sink.state() != QAudio::StoppedState;
+}
+
+bool TQtDropSink::Write(const QByteArray& Samples) { return Stream && Stream->write(Samples) >= 0; }
+
+std::unique_ptr<IDropSink> TQtDropSink::Open(const QAudioFormat& Format)
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return nullptr;
+    return std::make_unique<TQtDropSink>(device, Format);
+}
+
+TQtDropPlayer::TQtDropPlayer(std::function<int64_t()> Now, TDropSinkFactory Open)
+    : NowMs(Now ? std::move(Now) : MonotonicMs), OpenSink(Open ? std::move(Open) : TQtDropSink::Open)
 {
     QFile file(QStringLiteral(":/drop.wav"));
     if (!file.open(QIODevice::ReadOnly) || !ReadWave(file.readAll(), &Format, &Samples)) {
@@ -133,11 +176,7 @@ TQtDropPlayer::TQtDropPlayer(std::function<int64_t()> Now) : NowMs(Now ? std::mo
     }
 }
 
-TQtDropPlayer::~TQtDropPlayer()
-{
-    if (Sink)
-        Sink->stop();
-}
+TQtDropPlayer::~TQtDropPlayer() = default;
 
 void TQtDropPlayer::Play()
 {
@@ -147,18 +186,35 @@ void TQtDropPlayer::Play()
         return;
     // One stream stays open and each drop is written into it: stopping and restarting a
     // stream for every drop would flush the sound still queued in the sound server before
-    // it is heard. The sink is made at the first drop, not at start-up: the sound server's
-    // devices are listed asynchronously, and a sink made too early plays into nothing.
+    // it is heard. The stream is made at the first drop, not at start-up: the sound server's
+    // devices are listed asynchronously, and a stream made too early plays into nothing.
     if (!Sink) {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
+        if (Down && StartedMs < RetryAtMs)
             return;
-        Sink = std::make_unique<QAudioSink>(device, Format);
-        Sink->setVolume(0.7);
-        Stream = Sink->start();
+        Sink = OpenSink(Format);
     }
-    if (Stream)
-        Stream->write(Samples);
+    // Every write first asks whether the stream still stands: one the server dropped must not
+    // be touched again.
+    if (!Sink || !Sink->Usable() || !Sink->Write(Samples)) {
+        SinkFailed();
+        return;
+    }
+    if (Down) {
+        Down = false;
+        if (OutputNotify)
+            OutputNotify(true);
+    }
+}
+
+void TQtDropPlayer::SinkFailed()
+{
+    Sink.reset();
+    RetryAtMs = StartedMs + RetryMs;
+    if (!Down) {
+        Down = true;
+        if (OutputNotify)
+            OutputNotify(false);
+    }
 }
 
 bool TQtDropPlayer::IsPlaying() const

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QPointer>
 
 #include <memory>
 
@@ -19,7 +20,7 @@
 bool HasAudioOutput();
 
 // Music through QMediaPlayer. End of media is Finished; an error or media that
-// cannot be played is Failed. Qt may report one bad file several times and from
+// cannot be played is Failed, or Interrupted once the track was being heard. Qt may report one bad file several times and from
 // inside setSource(), so each opened file yields one notification at most, always
 // delivered later from the event loop; a notification of a file closed meanwhile
 // is dropped.
@@ -29,6 +30,7 @@ public:
     ~TQtMusicPlayer() override;
 
     void SetNotify(TNotify NewNotify) override { Notify = std::move(NewNotify); }
+    void SetStartedNotify(std::function<void()> NewNotify) override { StartedNotify = std::move(NewNotify); }
     bool Open(const QString& FileName) override;
     void Play() override;
     void Close() override;
@@ -36,41 +38,83 @@ public:
 
 private:
     void Report(TMusicEnd End);
+    void ReportStarted();
 
     QMediaPlayer Player;
     QAudioOutput Output;
     TNotify Notify;
+    std::function<void()> StartedNotify;
     bool Opened = false;
     bool Reported = false;
+    bool Heard = false; // the opened track reached the output
     uint64_t Generation = 0;
     // Declared last so it goes first: no signal reaches a half-destroyed player.
     QObject Context;
 };
 
-// The drop sound: the samples of the resource qrc:/drop.wav played through a QAudioSink
-// of their own format. (QSoundEffect in Qt 6.4 stays silent on some runs with PulseAudio.)
+// One open output stream the drop sound is written into.
+class IDropSink {
+public:
+    virtual ~IDropSink() = default;
+    // False once the stream has failed or stopped: nothing may be written into it any more.
+    virtual bool Usable() const = 0;
+    // Queues the samples; false when the stream refused them.
+    virtual bool Write(const QByteArray& Samples) = 0;
+};
+
+// Opens a stream of the given format on the output in use; nullptr when there is none.
+using TDropSinkFactory = std::function<std::unique_ptr<IDropSink>(const QAudioFormat&)>;
+
+// A QAudioSink in push mode. The device it hands out belongs to it and is deleted by Qt when
+// the stream fails (the sound server died, say), so it is held by a guarded pointer.
+class TQtDropSink final : public IDropSink {
+public:
+    TQtDropSink(const QAudioDevice& Device, const QAudioFormat& Format);
+    ~TQtDropSink() override;
+    bool Usable() const override;
+    bool Write(const QByteArray& Samples) override;
+    static std::unique_ptr<IDropSink> Open(const QAudioFormat& Format);
+
+private:
+    QAudioSink Sink;
+    QPointer<QIODevice> Stream;
+};
+
+// The drop sound: the samples of the resource qrc:/drop.wav played through a stream of their
+// own format. (QSoundEffect in Qt 6.4 stays silent on some runs with PulseAudio.)
 // It counts as playing for the sound's length after each start, so a request during that
-// time neither restarts nor doubles it.
+// time neither restarts nor doubles it. A stream that failed or stopped is dropped, never
+// written again; the next drop after RetryMs opens a new one, so the sound comes back by
+// itself with its output.
 class TQtDropPlayer final : public IDropPlayer {
 public:
     // Length of the drop sound: 5594 samples at 44.1 kHz, rounded up.
     static constexpr int64_t LengthMs = 127;
+    // After a failed stream, drops stay silent this long before a new stream is tried.
+    static constexpr int64_t RetryMs = 3000;
 
-    // NowMs is a millisecond clock; by default a monotonic one.
-    explicit TQtDropPlayer(std::function<int64_t()> NowMs = {});
+    // NowMs is a millisecond clock, by default a monotonic one; OpenSink makes the streams,
+    // by default Qt ones.
+    explicit TQtDropPlayer(std::function<int64_t()> NowMs = {}, TDropSinkFactory OpenSink = {});
     ~TQtDropPlayer() override;
 
     void Play() override;
     bool IsPlaying() const override;
+    void SetOutputNotify(std::function<void(bool)> Notify) override { OutputNotify = std::move(Notify); }
 
 private:
+    void SinkFailed();
+
     std::function<int64_t()> NowMs;
+    TDropSinkFactory OpenSink;
+    std::function<void(bool)> OutputNotify;
     int64_t StartedMs = 0;
     bool Started = false;
+    bool Down = false;
+    int64_t RetryAtMs = 0;
     QAudioFormat Format;
     QByteArray Samples;
-    std::unique_ptr<QAudioSink> Sink;
-    QIODevice* Stream = nullptr; // owned by Sink
+    std::unique_ptr<IDropSink> Sink;
 };
 
 // The PCM samples and format of a RIFF/WAVE file; false when it is not 16-bit PCM.

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The sound server dies under a running game at random moments, again and again, while a
+# computer player throws the dice with music and sound on: the game never dies, says once that
+# the sound went and once that it came back, and after the last return the drop sound is heard
+# again within a few throws. KILLS (20) sets the number of kills, SOUND_SEED (19) the moments;
+# KEEP_GOING=1 counts crashes and goes on with a fresh game instead of failing (for measuring).
+source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/pulse.sh"
+KILLS=${KILLS:-20}
+RANDOM=${SOUND_SEED:-19}
+KEEP_GOING=${KEEP_GOING:-}
+
+# A game whose one player is a computer: the dice are thrown again and again.
+start_play() {
+  start_game
+  WID=$(wait_window)
+  wait_drawn "$WID"
+  click 400 230   # Classic Game
+  sleep 0.3
+  click 524 196   # Player 1 is a computer
+  click 700 555   # Start Game
+}
+# pause LOW HIGH: a random wait of LOW to HIGH tenths of a second.
+pause() { sleep "$(awk -v r=$RANDOM -v lo="$1" -v hi="$2" 'BEGIN { printf "%.1f", (lo + r % (hi - lo + 1)) / 10 }')"; }
+kill_server() {
+  kill -KILL "$PULSE_PID"
+  wait "$PULSE_PID" 2>/dev/null || true
+  PULSE_PID=""
+}
+CRASHES=0
+alive() {
+  kill -0 "$GAME_PID" 2>/dev/null && return 0
+  RC=0
+  wait "$GAME_PID" || RC=$?
+  GAME_PID=""
+  [ -n "$KEEP_GOING" ] || fail "the game died (status $RC) after kill $1: $(tail -5 "$WORK/game.log")"
+  CRASHES=$((CRASHES + 1))
+  note "the game died (status $RC) after kill $1"
+  [ -n "$PULSE_PID" ] || start_server
+  start_play
+}
+
+start_x 1024x768
+start_play
+for k in $(seq "$KILLS"); do
+  pause 3 40   # into the play
+  kill_server
+  pause 5 25   # the server is away
+  alive "$k"
+  start_server
+  pause 5 20
+  alive "$k"
+done
+note "$CRASHES crashes in $KILLS kills"
+[ "$CRASHES" = 0 ] || exit 0 # measuring a build that crashes: nothing more to check
+
+# The music's own stream is muted, so what the sink plays is the dice.
+mute_music() {
+  pactl list sink-inputs | awk '/^Sink Input #/ { id = substr($3, 2) } /media.name = / && !/QtmPulseStream/ { print id }' |
+    while read -r id; do pactl set-sink-input-mute "$id" 1 || true; done
+}
+note "after the last return: the drop sound within a few throws"
+HEARD=""
+for try in $(seq 6); do
+  mute_music
+  RMS=$(record drops-$try 5)
+  [ "$RMS" = server-died ] && fail "the test's sound server died by itself"
+  note "RMS $RMS"
+  if louder_than "$RMS" 0.001; then HEARD=yes; break; fi
+done
+[ -n "$HEARD" ] || fail "no drop sound after the server came back: $(cat "$WORK/game.log")"
+alive end
+grep -q "the sound output is gone" "$WORK/game.log" || fail "the loss was not told: $(cat "$WORK/game.log")"
+[ "$(grep -c 'the sound output is back' "$WORK/game.log")" -le "$KILLS" ] || fail "told too often"
+"$BUILD/tests/wm-close" "$WID"
+wait_exit 10
+[ "$RC" = 0 ] || fail "exit status $RC"
+echo "sound server test passed"
