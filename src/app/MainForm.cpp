@@ -2,6 +2,7 @@
 
 #include "app/Audio.h"
 #include "app/DataFolder.h"
+#include "app/SettingsFile.h"
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -27,6 +28,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -267,6 +269,10 @@ bool TMainForm::StartUp()
 
     auto store = OpenStore(FOptions.SettingsFile);
     const TSettings settings = LoadSettings(*store, ScreenFitScale, ScreenWidth, ScreenHeight);
+    FLoadedSettings = settings;
+    // A zoom forced by a small desktop is written back at close whether or not it changed.
+    if (ScreenFitScale != 0)
+        FLoadedSettings.Scale = std::numeric_limits<double>::quiet_NaN();
     if (!LoadThemeNow(settings.Theme1, &decoded)) {
         ReportStartUpFailure(FStartUpError);
         return false;
@@ -351,30 +357,12 @@ TSettings TMainForm::CurrentSettings() const
 
 bool TMainForm::SaveSettingsNow()
 {
-    auto store = OpenStore(FOptions.SettingsFile);
+    const QString file = OpenStore(FOptions.SettingsFile)->fileName();
     QString error;
-    bool saved = SaveSettings(*store, CurrentSettings(), &error);
-    if (!saved && store->status() == QSettings::FormatError) {
-        // The file was damaged (what could be used of it was read at start-up). A store keeps
-        // its first error for good, so it cannot tell whether the write worked: write a clean
-        // file beside the damaged one and put it in its place.
-        const QString file = store->fileName();
-        const QString fresh = file + ".new";
-        const QSettings::Format format = store->format();
-        store.reset();
-        QFile::remove(fresh);
-        {
-            QSettings clean(fresh, format);
-            saved = SaveSettings(clean, CurrentSettings(), &error);
-        }
-        if (saved && std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()) != 0) {
-            saved = false;
-            error = QStringLiteral("cannot replace the damaged settings file %1").arg(file);
-        }
-    }
-    if (!saved) {
-        std::fprintf(stderr, "zindaro: %s; your settings of this session are not kept.\n",
+    if (!StoreSettings(file, FLoadedSettings, CurrentSettings(), ScreenWidth, ScreenHeight, &error)) {
+        std::fprintf(stderr, "zindaro: %s; the settings file is left as it was, and the settings of this session are not kept.\n",
                      error.toLocal8Bit().constData());
+        std::fflush(stderr);
         return false;
     }
     return true;

@@ -145,7 +145,8 @@ public:
 
     // The settings as they stand now (what closing the window writes).
     TSettings CurrentSettings() const;
-    // Writes the settings (FormDestroy's job); false when the store cannot be written.
+    // Writes the values this session changed into the settings file as it is now (FormDestroy's
+    // job); false, the file untouched and the reason on stderr, when it cannot be written.
     bool SaveSettingsNow();
 
 protected:
@@ -187,4 +188,5 @@ private:
     QImage FUncheck, FCheck, FUncheck2x, FCheck2x; // the toggles' pictures
     TSettings FStoredWindow;                // the window part of the settings read at creation
     bool FWasMaximized = false;             // the window full screen was entered from
+    TSettings FLoadedSettings; // as read at start-up: closing writes what changed since
 };

@@ -27,6 +27,8 @@ struct TSettings {
     int WindowHeight = 0;
     bool Maximized = false;
     bool FullScreen = false;
+
+    bool operator==(const TSettings&) const = default;
 };
 
 // The largest window side a settings file may ask for.

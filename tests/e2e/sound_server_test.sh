@@ -23,7 +23,7 @@ start_play() {
 # pause LOW HIGH: a random wait of LOW to HIGH tenths of a second.
 pause() { sleep "$(awk -v r=$RANDOM -v lo="$1" -v hi="$2" 'BEGIN { printf "%.1f", (lo + r % (hi - lo + 1)) / 10 }')"; }
 kill_server() {
-  kill -KILL "$PULSE_PID"
+  kill -KILL "$PULSE_PID" 2>/dev/null || true
   wait "$PULSE_PID" 2>/dev/null || true
   PULSE_PID=""
 }
@@ -36,7 +36,6 @@ alive() {
   [ -n "$KEEP_GOING" ] || fail "the game died (status $RC) after kill $1: $(tail -5 "$WORK/game.log")"
   CRASHES=$((CRASHES + 1))
   note "the game died (status $RC) after kill $1"
-  [ -n "$PULSE_PID" ] || start_server
   start_play
 }
 
