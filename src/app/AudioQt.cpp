@@ -1,5 +1,7 @@
 #include "app/AudioQt.h"
 
+#include "app/DataFiles.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -44,7 +46,7 @@ bool TQtMusicPlayer::Open(const QString& FileName)
     Close();
     // A missing file fails here, before the media layer complains about it.
     const QFileInfo info(FileName);
-    if (!info.isFile() || !info.isReadable())
+    if (!IsPlainFile(FileName) || !info.isReadable())
         return false;
     ++Generation;
     Opened = true;

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/Audio.h"
+#include "app/DataFiles.h"
 #include "app/DataFolder.h"
 #include "app/SettingsFile.h"
 #include "app/ThemeLoader.h"
@@ -229,11 +230,22 @@ bool TMainForm::StartUp()
         ReportStartUpFailure(DataFolderError);
         return false;
     }
-    // The display face, at 16 points.
-    const int fontId = QFontDatabase::addApplicationFont(DataPath + "LobsterTwo-BoldItalic.otf");
+    // The folder itself first: a missing one is not the font's fault.
+    if (const QString problem = DataFolderProblem(DataPath); !problem.isEmpty()) {
+        ReportStartUpFailure(problem);
+        return false;
+    }
+    // The display face, at 16 points. A font file is a few hundred kB; anything far larger is
+    // not one.
+    constexpr qint64 MaxFontBytes = 64 << 20;
+    const QString fontFile = "LobsterTwo-BoldItalic.otf";
+    QString fontError;
+    const auto font = OpenDataFile(DataPath, fontFile, "font", &fontError);
+    const int fontId = font && font->size() <= MaxFontBytes ? QFontDatabase::addApplicationFontFromData(font->readAll()) : -1;
     if (fontId < 0) {
-        ReportStartUpFailure(QStringLiteral("Cannot read the font \"LobsterTwo-BoldItalic.otf\" in the folder \"%1\".")
-                                 .arg(QDir::toNativeSeparators(QDir(DataPath).absolutePath())));
+        ReportStartUpFailure(!fontError.isEmpty() ? fontError
+                                                  : QStringLiteral("Cannot read the font \"%1\" in the folder \"%2\".")
+                                                        .arg(fontFile, QDir::toNativeSeparators(QDir(DataPath).absolutePath())));
         return false;
     }
     const QStringList families = QFontDatabase::applicationFontFamilies(fontId);

@@ -1,5 +1,7 @@
 #include "app/ThemeLoader.h"
 
+#include "app/DataFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -32,8 +34,10 @@ constexpr int MaxPictureSide = 4096;
 
 QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Error)
 {
-    const QString path = DataPath + FileName;
-    QImageReader reader(path);
+    const auto file = OpenDataFile(DataPath, FileName, "picture", Error);
+    if (!file)
+        return {};
+    QImageReader reader(file.get());
     reader.setAllocationLimit(1024); // MB
     QImage image;
     const QSize size = reader.size();
@@ -49,6 +53,10 @@ QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Er
                          .arg(FileName, QDir::toNativeSeparators(QFileInfo(DataPath).absolutePath()));
         return {};
     }
+    // Drawn every frame, a picture costs what its pixels cost: more than the screen can show of
+    // a face or a tile is scaled away once, here.
+    if (image.width() > MaxDrawnSide || image.height() > MaxDrawnSide)
+        image = image.scaled(MaxDrawnSide, MaxDrawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QString>
 
-// Loads a picture of the Data folder. On failure returns a null image and puts a message
-// naming the file and the folder into Error.
+// Pictures larger than this on a side are scaled down to it at load.
+inline constexpr int MaxDrawnSide = 1024;
+
+// Loads a picture of the Data folder (a regular file only, scaled down to MaxDrawnSide). On
+// failure returns a null image and puts a message naming the file and the folder into Error.
 QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Error);
 
 // Pictures already read from the Data folder, by file name.
