@@ -4,6 +4,7 @@
 // as the folder. An oversized face is scaled down at load and the game plays with it.
 #include "app/MainForm.h"
 #include "app/ThemeLoader.h"
+#include "support/linked_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,11 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
-        DataPath = Dir.filePath("Data") + "/";
-        ASSERT_TRUE(QDir().mkpath(DataPath));
-        const QDir built(ZINDARO_DATA_DIR);
-        for (const QString& name : built.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::link(built.filePath(name), DataPath + name));
+        LinkBuiltData(Dir.path(), &DataPath);
     }
 
     void Make(const TDataCase& C)

@@ -9,6 +9,7 @@
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"
 #include "support/counting_player.h"
+#include "support/linked_data.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -123,11 +124,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
-        DataPath = Dir.filePath("Data") + "/";
-        ASSERT_TRUE(QDir().mkpath(DataPath));
-        const QDir built(ZINDARO_DATA_DIR);
-        for (const QString& name : built.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::link(built.filePath(name), DataPath + name)) << name.toStdString();
+        LinkBuiltData(Dir.path(), &DataPath);
     }
 
     QByteArray Original(const QString& File) const

@@ -76,10 +76,12 @@ TOptions ParseOptions(int argc, char** argv)
             if (O.Games < 0)
                 Usage("--games must not be negative");
         } else if (Arg == "--players") {
-            O.Players = static_cast<int>(ParseNumber(Value(), "--players"));
+            // Checked as the 64-bit number it was read as: narrowed first, 2^32 + 2 would pass as 2.
+            const long long Players = ParseNumber(Value(), "--players");
             PlayersGiven = true;
-            if (O.Players < 1 || O.Players > 5)
+            if (Players < 1 || Players > 5)
                 Usage("--players must be 1 to 5");
+            O.Players = static_cast<int>(Players);
         } else if (Arg == "--professional") {
             O.Professional = true;
         } else if (Arg == "--seed") {
@@ -98,6 +100,8 @@ TOptions ParseOptions(int argc, char** argv)
             }
         } else if (Arg == "--trace") {
             O.TraceFile = Value();
+            if (O.TraceFile.empty())
+                Usage("--trace needs a file name");
         } else {
             Usage("unknown option " + Arg);
         }
@@ -149,14 +153,21 @@ int main(int argc, char** argv)
 {
     const TOptions O = ParseOptions(argc, argv);
 
+    const bool Tracing = !O.TraceFile.empty();
     std::ofstream Trace;
-    if (!O.TraceFile.empty()) {
+    if (Tracing) {
         Trace.open(O.TraceFile);
         if (!Trace) {
-            std::cerr << "zindaro-autoplay: cannot write " << O.TraceFile << "\n";
+            std::cerr << "zindaro-autoplay: cannot write " << O.TraceFile << ": " << std::strerror(errno) << "\n";
             return 1;
         }
     }
+    // A trace that cannot be written (a full disk, /dev/full) ends the run with an error rather
+    // than a trace cut short without a word.
+    auto TraceFailed = [&] {
+        std::cerr << "zindaro-autoplay: writing " << O.TraceFile << " failed: " << std::strerror(errno) << "\n";
+        return 1;
+    };
 
     TRandom Rng = TRandom::FromSeed(O.Seed);
     TGame Game(Rng);
@@ -177,7 +188,7 @@ int main(int argc, char** argv)
         ++Decisions;
         if (D.Throw == 3)
             ++ThirdThrows;
-        if (Trace)
+        if (Tracing)
             Trace << DecisionLine(GameNumber, D) << '\n';
     };
 
@@ -206,7 +217,7 @@ int main(int argc, char** argv)
             ++Wins[1 + (std::max_element(Totals.begin(), Totals.end()) - Totals.begin())];
         if (O.Players == 2)
             SumMargin += Totals[0] - Totals[1];
-        if (Trace) {
+        if (Tracing) {
             Trace << "{\"game\":" << GameNumber << ",\"end\":true,\"totals\":[";
             for (size_t k = 0; k < Totals.size(); ++k)
                 Trace << (k ? "," : "") << Totals[k];
@@ -214,6 +225,8 @@ int main(int argc, char** argv)
         }
         // Back to the menu, as a click on the results does.
         Game.DismissResults();
+        if (Tracing && !Trace)
+            return TraceFailed();
     }
     if (O.Games == 0)
         MinTotal = MaxTotal = 0;
@@ -244,9 +257,14 @@ int main(int argc, char** argv)
         << ",\"decisions\":" << Decisions
         << ",\"sim_seconds_per_game\":" << (O.Games ? Clock.SimulatedSeconds() / O.Games : 0.0)
         << ",\"unsettled_throws\":" << Clock.UnsettledThrows << "}\n";
-    std::cout << Out.str();
-    if (Trace && !Trace.flush()) {
-        std::cerr << "zindaro-autoplay: writing " << O.TraceFile << " failed\n";
+    if (Tracing) {
+        Trace.close(); // flushes: the last of the trace may fail only now
+        if (Trace.fail())
+            return TraceFailed();
+    }
+    std::cout << Out.str() << std::flush;
+    if (!std::cout) {
+        std::cerr << "zindaro-autoplay: writing the statistics failed\n";
         return 1;
     }
     return 0;

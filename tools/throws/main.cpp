@@ -45,10 +45,10 @@ const char* const Usage =
     "                      [--max-sim-seconds T]\n"
     "  --throws N           number of throws, N >= 1 (default 10000)\n"
     "  --seed S             seed of the random generator, 0 .. 2^64-1 (default 1)\n"
-    "  --frame-ms F         the window's frame length in milliseconds, F > 0 (default 10);\n"
+    "  --frame-ms F         the window's frame length in milliseconds, 1 <= F <= 1000 (default 10);\n"
     "                       the simulation step stays 10 ms whatever the frame length\n"
     "  --stall-every N      every N-th frame of a throw is a stall (default 0: none)\n"
-    "  --stall-ms S         the length of a stalled frame in milliseconds, S > 0\n"
+    "  --stall-ms S         the length of a stalled frame in milliseconds, 1 <= S <= 1000\n"
     "  --max-sim-seconds T  give up on a throw after T simulated seconds, T > 0 (default 60)\n";
 
 std::optional<uint64_t> ParseCount(std::string_view Text)
@@ -71,6 +71,15 @@ std::optional<double> ParsePositive(const std::string& Text)
     return Value;
 }
 
+// A frame length: 1 to 1000 ms.
+std::optional<double> ParseFrameMs(const std::string& Text)
+{
+    const auto Ms = ParsePositive(Text);
+    if (!Ms || *Ms < 1 || *Ms > 1000)
+        return std::nullopt;
+    return Ms;
+}
+
 std::optional<TOptions> ParseOptions(int argc, char** argv)
 {
     TOptions Options;
@@ -90,7 +99,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv)
                 return std::nullopt;
             Options.Seed = *S;
         } else if (Name == "--frame-ms") {
-            const auto F = ParsePositive(Value);
+            // Shorter frames would never let a throw end in any time worth waiting for.
+            const auto F = ParseFrameMs(Value);
             if (!F)
                 return std::nullopt;
             Options.FrameMs = *F;
@@ -100,7 +110,7 @@ std::optional<TOptions> ParseOptions(int argc, char** argv)
                 return std::nullopt;
             Options.StallEvery = *N;
         } else if (Name == "--stall-ms") {
-            const auto S = ParsePositive(Value);
+            const auto S = ParseFrameMs(Value);
             if (!S)
                 return std::nullopt;
             Options.StallMs = *S;
@@ -311,5 +321,9 @@ int main(int argc, char** argv)
         CountFaces(Dice, Stats);
     }
     PrintJson(*Options, Stats);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::perror("zindaro-throws: writing the statistics failed");
+        return 1;
+    }
     return 0;
 }
