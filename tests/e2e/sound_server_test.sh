@@ -44,7 +44,9 @@ start_play
 for k in $(seq "$KILLS"); do
   pause 3 40   # into the play
   kill_server
-  pause 5 25   # the server is away
+  # The server is away. The last time only briefly: Qt's own connection to the server tries
+  # again once, about two and a half seconds after the loss, and the drop sound goes through it.
+  if [ "$k" = "$KILLS" ]; then sleep 0.3; else pause 5 25; fi
   alive "$k"
   start_server
   pause 5 20
