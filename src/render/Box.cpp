@@ -138,9 +138,11 @@ TWallTextures MakeWallTextures(const QImage& WallBitmap, double Azimuth)
     return {WallBitmap, ShadedCopy(WallBitmap, WallShadeX(Azimuth)), ShadedCopy(WallBitmap, WallShadeZ(Azimuth))};
 }
 
+TQuad FloorQuad(const TCamera& Camera) { return Project(Camera, {{{X1, F, Z1}, {X0, F, Z1}, {X0, F, Z0}, {X1, F, Z0}}}); }
+
 void DrawFloor(QPainter& Painter, const TCamera& Camera, QColor FloorColor)
 {
-    const TQuad Floor = Project(Camera, {{{X1, F, Z1}, {X0, F, Z1}, {X0, F, Z0}, {X1, F, Z0}}});
+    const TQuad Floor = FloorQuad(Camera);
     QPolygon Poly;
     for (TScreenPoint P : Floor)
         Poly << QPoint(P.X, P.Y);

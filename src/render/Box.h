@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/Camera.h"
+#include "render/Shading.h"
 
 #include <QColor>
 #include <QImage>
@@ -35,6 +36,8 @@ struct TWallTextures {
 TWallTextures MakeWallTextures(const QImage& WallBitmap, double Azimuth);
 
 void DrawFloor(QPainter& Painter, const TCamera& Camera, QColor FloorColor);
+// The floor's corners as DrawFloor projects them.
+TQuad FloorQuad(const TCamera& Camera);
 // One wall: its face with Texture, then its top with the plain texture clipped to the trapezoid.
 void DrawWall(QPainter& Painter, const TCamera& Camera, const QImage& Texture, const QImage& Plain,
               const TWallGeometry& Wall);

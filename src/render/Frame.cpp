@@ -9,19 +9,80 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 #include <utility>
 
 namespace {
 
-void CopyBackground(TScene& Scene)
+// The part of each frame row that lies well inside the floor (empty where none does). The
+// floor is painted over it whole, so the background need not be copied there first: on a
+// large window that copy is a good part of the frame's cost.
+struct TFloorInside {
+    std::vector<std::pair<int, int>> Rows; // [X0, X1) per frame row
+};
+
+// Where a convex quad crosses the horizontal line at Y: [Left, Right], or empty.
+std::pair<double, double> QuadSpan(const TQuad& Q, double Y)
+{
+    double Left = 1e300, Right = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        const TScreenPoint A = Q[i], B = Q[i + 1];
+        if ((A.Y <= Y && Y <= B.Y) || (B.Y <= Y && Y <= A.Y)) {
+            const double X = A.Y == B.Y ? std::min(A.X, B.X) : A.X + (Y - A.Y) * (B.X - A.X) / double(B.Y - A.Y);
+            const double X2 = A.Y == B.Y ? std::max(A.X, B.X) : X;
+            Left = std::min(Left, X);
+            Right = std::max(Right, X2);
+        }
+    }
+    return {Left, Right};
+}
+
+TFloorInside FloorInside(const TScene& Scene)
+{
+    TFloorInside Inside;
+    const TQuad Floor = FloorQuad(Scene.Camera.OnDevice(Scene.Map));
+    const int H = Scene.BackBuffer.height(), W = Scene.BackBuffer.width();
+    Inside.Rows.assign(std::size_t(std::max(H, 0)), {0, 0});
+    // The inside over rows y - 1 .. y + 2 is the overlap of the spans at both ends (the floor
+    // is convex), and two pixels more are left to the floor's edge on either side.
+    for (int y = 0; y < H; ++y) {
+        const auto [L0, R0] = QuadSpan(Floor, y - 1);
+        const auto [L1, R1] = QuadSpan(Floor, y + 2);
+        const double Left = std::max(L0, L1) + 2, Right = std::min(R0, R1) - 2;
+        if (!(Left < Right) || Right <= 0 || Left >= W)
+            continue; // no inside on this row (or not within the frame)
+        const int X0 = std::max(0, int(std::ceil(Left))), X1 = std::min(W, int(std::floor(Right)));
+        if (X0 < X1)
+            Inside.Rows[std::size_t(y)] = {X0, X1};
+    }
+    return Inside;
+}
+
+void CopyBackground(TScene& Scene, const TFloorInside* Skip = nullptr)
 {
     const QImage& Background = Scene.Theme.BackgroundBitmap;
     QImage& Frame = Scene.BackBuffer;
     if (Background.format() == QImage::Format_RGB32 && Frame.format() == QImage::Format_RGB32 &&
         Frame.size() == Background.size() && Frame.bytesPerLine() == Background.bytesPerLine()) {
         // Into the frame's own memory: a fresh 2 MB image every tick costs page faults.
-        std::memcpy(Frame.bits(), Background.constBits(), std::size_t(Background.sizeInBytes()));
+        if (!Skip) {
+            std::memcpy(Frame.bits(), Background.constBits(), std::size_t(Background.sizeInBytes()));
+            return;
+        }
+        const int W = Frame.width();
+        for (int y = 0; y < Frame.height(); ++y) {
+            auto* To = reinterpret_cast<uint32_t*>(Frame.scanLine(y));
+            const auto* From = reinterpret_cast<const uint32_t*>(Background.constScanLine(y));
+            const auto [X0, X1] = Skip->Rows[std::size_t(y)];
+            if (X0 >= X1) {
+                std::memcpy(To, From, std::size_t(W) * 4);
+                continue;
+            }
+            std::memcpy(To, From, std::size_t(X0) * 4);
+            std::memcpy(To + X1, From + X1, std::size_t(W - X1) * 4);
+        }
         return;
     }
     if (Background.format() == QImage::Format_RGB32)
@@ -125,9 +186,14 @@ std::array<int, 6> SortByDepth(const std::array<double, 6>& Depth)
 
 void GameFrame(TScene& Scene)
 {
-    CopyBackground(Scene);
-    if (!DrawResultsIfShowing(Scene))
-        DrawBox(Scene);
+    if (ResultsShowing(Scene)) {
+        CopyBackground(Scene);
+        DrawResultsIfShowing(Scene);
+        return;
+    }
+    const TFloorInside Inside = FloorInside(Scene);
+    CopyBackground(Scene, &Inside);
+    DrawBox(Scene);
 }
 
 TFrameKey FrameKey(const TScene& Scene)

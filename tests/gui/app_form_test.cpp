@@ -718,6 +718,14 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
 
     // The margins show the table's background, not black and not the scene.
     Frame();
+    Frame();
+    // Every pixel of the frame is drawn anew each time: the picture drawn on a blank frame is
+    // the same.
+    QImage blank(F->BackBuffer.size(), QImage::Format_RGB32);
+    blank.fill(Qt::magenta);
+    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, blank, F->Font, nullptr, F->Map};
+    DrawGameScene(scene);
+    EXPECT_TRUE(blank == F->BackBuffer);
     if (c.OriginX > 0) {
         for (int y : {0, F->BackBuffer.height() / 2, F->BackBuffer.height() - 1}) {
             EXPECT_EQ(F->BackBuffer.pixel(c.OriginX / 2, y), F->Theme.BackgroundBitmap.pixel(c.OriginX / 2, y));
