@@ -724,7 +724,7 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     QImage blank(F->BackBuffer.size(), QImage::Format_RGB32);
     blank.fill(Qt::magenta);
     TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, blank, F->Font, nullptr, F->Map};
-    DrawGameScene(scene);
+    GameFrame(scene);
     EXPECT_TRUE(blank == F->BackBuffer);
     if (c.OriginX > 0) {
         for (int y : {0, F->BackBuffer.height() / 2, F->BackBuffer.height() - 1}) {
