@@ -1,5 +1,6 @@
 #include "render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 TVector3 TCamera::RotateToView(TVector3 V) const
@@ -56,14 +57,6 @@ void DragMouseUp(TMouseState& Mouse)
 
 namespace {
 
-// 100 pixels to the right add 1.0; a step leaving [0.5, 2.0] is dropped whole.
-void ZoomBy(TCamera& Camera, int Dx)
-{
-    const double s = Dx / 100.0 + Camera.Scale;
-    if (s >= 0.5 && s <= 2.0)
-        Camera.Scale = s;
-}
-
 bool InsideSheet(const TCamera& Camera, int X, int Y, int SheetWidth, int SheetHeight)
 {
     return Camera.ScoreX < X && X < Camera.ScoreX + SheetWidth && Camera.ScoreY < Y &&
@@ -81,21 +74,28 @@ void MoveSheet(TCamera& Camera, int Dx, int Dy)
         Camera.ScoreY = ny;
 }
 
-// Half a degree per pixel on both axes; the turn wraps, the tilt is refused past its range.
-void TurnView(TCamera& Camera, int Dx, int Dy)
+// A step within [Min, Max] is taken; one beyond is clamped or refused.
+double StepWithin(double Value, double Step, double Min, double Max, bool Clamp)
 {
-    Camera.Azimuth += -Dx * Pi / 360;
+    const double v = Value + Step;
+    if (v >= Min && v <= Max)
+        return v;
+    return Clamp ? std::clamp(v, Min, Max) : Value;
+}
+
+} // namespace
+
+void MoveView(TCamera& Camera, double DAzimuth, double DElevation, double DScale, bool Clamp)
+{
+    Camera.Azimuth += DAzimuth;
     while (Camera.Azimuth >= 2 * Pi)
         Camera.Azimuth -= 2 * Pi;
     while (Camera.Azimuth < 0)
         Camera.Azimuth += 2 * Pi;
-    const double e = Camera.Elevation + Dy * Pi / 360;
-    if (e >= -Pi / 2 && e <= 0)
-        Camera.Elevation = e;
+    Camera.Elevation = StepWithin(Camera.Elevation, DElevation, MinElevation, MaxElevation, Clamp);
+    Camera.Scale = StepWithin(Camera.Scale, DScale, MinScale, MaxScale, Clamp);
     Camera.UpdateLightVector();
 }
-
-} // namespace
 
 void DragMouseMove(TMouseState& Mouse, TCamera& Camera, bool Ctrl, int X, int Y, int SheetWidth,
                    int SheetHeight)
@@ -103,12 +103,13 @@ void DragMouseMove(TMouseState& Mouse, TCamera& Camera, bool Ctrl, int X, int Y,
     if (Mouse.LeftButtonHeld) {
         Mouse.MouseDragged = true;
         const int Dx = X - Mouse.LastMouseX, Dy = Y - Mouse.LastMouseY;
+        // 100 pixels to the right zoom by 1.0; half a degree per pixel turns and tilts.
         if (Ctrl)
-            ZoomBy(Camera, Dx);
+            MoveView(Camera, 0, 0, Dx / 100.0, false);
         else if (InsideSheet(Camera, X, Y, SheetWidth, SheetHeight))
             MoveSheet(Camera, Dx, Dy);
         else
-            TurnView(Camera, Dx, Dy);
+            MoveView(Camera, -Dx * Pi / 360, Dy * Pi / 360, 0, false);
     }
     Mouse.LastMouseX = X;
     Mouse.LastMouseY = Y;

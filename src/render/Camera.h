@@ -44,6 +44,15 @@ struct TMouseState {
     int LastMouseX = 0, LastMouseY = 0;
 };
 
+// The limits every way of moving the view keeps to (drags, keys, wheel): the tilt and the zoom.
+inline constexpr double MinElevation = -Pi / 2, MaxElevation = 0;
+inline constexpr double MinScale = 0.5, MaxScale = 2.0;
+
+// Turns, tilts and zooms the view by the given steps. The turn wraps into [0, 2 Pi). A tilt or
+// zoom step that would leave its limits stops at the limit when Clamp is set; without it the
+// step is refused whole, as the drags have it.
+void MoveView(TCamera& Camera, double DAzimuth, double DElevation, double DScale, bool Clamp);
+
 // The drag parts of the three mouse handlers. MenuShowing = a menu screen is running.
 void DragMouseDown(TMouseState& Mouse, bool MenuShowing, bool LeftButton, int X, int Y);
 void DragMouseUp(TMouseState& Mouse);

@@ -192,4 +192,32 @@ TEST(DragSequenceTest, MenuPressKeepsEarlierPointerPosition)
     EXPECT_EQ(Mouse.LastMouseY, 9);
 }
 
+TEST(MoveViewTest, StepsPastTheLimitsStopThereOrAreRefused)
+{
+    struct TCase {
+        double Elevation, Scale, DElevation, DScale;
+        bool Clamp;
+        double ExpElevation, ExpScale;
+    };
+    const TCase cases[] = {
+        {-0.1, 1.0, 0.05, 0.25, true, -0.05, 1.25},  // within: the same either way
+        {-0.1, 1.0, 0.05, 0.25, false, -0.05, 1.25},
+        {-0.1, 1.9, 0.3, 0.25, true, 0.0, 2.0},      // past level and past 2: stop at the limit
+        {-0.1, 1.9, 0.3, 0.25, false, -0.1, 1.9},    // or stay where they were
+        {-1.5, 0.6, -0.2, -0.25, true, -Pi / 2, 0.5}, // past straight down and below a half
+        {-1.5, 0.6, -0.2, -0.25, false, -1.5, 0.6},
+    };
+    for (const TCase& c : cases) {
+        TCamera Camera;
+        Camera.Elevation = c.Elevation;
+        Camera.Scale = c.Scale;
+        MoveView(Camera, 0, c.DElevation, c.DScale, c.Clamp);
+        EXPECT_DOUBLE_EQ(Camera.Elevation, c.ExpElevation) << c.Elevation << " " << c.DElevation << " " << c.Clamp;
+        EXPECT_DOUBLE_EQ(Camera.Scale, c.ExpScale) << c.Scale << " " << c.DScale << " " << c.Clamp;
+        TCamera Fresh = Camera;
+        Fresh.UpdateLightVector();
+        EXPECT_DOUBLE_EQ(Camera.LightVector.Y, Fresh.LightVector.Y) << "the light turns with the view";
+    }
+}
+
 } // namespace
