@@ -93,6 +93,8 @@ TMainForm::TMainForm(TMainFormOptions Options)
     setPalette(pal);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus); // the keys of the menus and the game come to the window
+    installEventFilter(this);        // a mouse press ends the keys' turn (see SetKeysInUse)
     move(area.x() + (area.width() - size.Width) / 2, area.y() + (area.height() - size.Height) / 2);
     FirstActivation = true;
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -138,6 +140,7 @@ void TMainForm::CreateControls()
         auto* box = new QLineEdit(QStringLiteral("Player %1").arg(n), this);
         PlaceControl(box, QRect(NameLeft, 181 + 40 * (n - 1), 145, 30));
         box->setFrame(false);
+        box->setStyleSheet(NameBoxStyle(false));
         box->setMaxLength(MaxNameLength);
         box->hide();
         PlayerNameBox[n] = box;
@@ -165,10 +168,14 @@ void TMainForm::CreateControls()
     RollAgain = new TXiButton(this);
     RollAgain->setText("Roll Again");
     PlaceControl(RollAgain, QRect(16, 112, 105, 33));
+    // Keys never go to the push buttons: they have keys of their own (R, E), and Space
+    // and Enter belong to the game.
+    RollAgain->setFocusPolicy(Qt::NoFocus);
     RollAgain->hide();
     EndGame = new TXiButton(this);
     EndGame->setText("End Game");
     PlaceControl(EndGame, QRect(16, 376, 105, 33));
+    EndGame->setFocusPolicy(Qt::NoFocus);
     EndGame->hide();
     connect(RollAgain, &QPushButton::clicked, this, &TMainForm::RollAgainClick);
     connect(EndGame, &QPushButton::clicked, this, &TMainForm::EndGameClick);
@@ -477,6 +484,7 @@ void TMainForm::ScaleControl(QWidget* Control)
         toggle->SetUpBitmap(up);
         toggle->SetDownBitmap(ScaledPicture(FCheck, FCheck2x, pixels.width(), pixels.height()));
         toggle->SetNoneBitmap(up);
+        ApplyFocusLook(toggle);
     }
 }
 
@@ -560,7 +568,16 @@ void TMainForm::FormMouseUp() { DragMouseUp(Mouse); }
 
 void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
 {
-    setCursor(Menu.AnyHit(X, Y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // The item under the pointer takes the hover look (and the keys go on from it).
+    const int under = Menu.ItemAt(X, Y);
+    setCursor(under != NoMenuItem ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (under != NoMenuItem) {
+        Menu.Highlight = under;
+        Menu.HighlightByMouse = true;
+    } else if (Menu.HighlightByMouse) {
+        Menu.Highlight = NoMenuItem;
+        Menu.HighlightByMouse = false;
+    }
     Game.UpdateHoverRow(X, Y, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap.width(),
                         Theme.ScoreSheetBitmap.height());
     DragMouseMove(Mouse, Camera, Shift.testFlag(Qt::ControlModifier), X, Y, Theme.ScoreSheetBitmap.width(),
@@ -586,30 +603,9 @@ void TMainForm::FormClick()
         return;
     const int x = Mouse.LastMouseX, y = Mouse.LastMouseY;
     // The menu's part: act on every enabled item under the point, in this order.
-    if (Menu.Hit(BackItem, x, y))
-        Menu.MenuScreen = MainMenu;
-    if (Menu.Hit(StartGameItem, x, y)) {
-        StartGame();
-        return;
-    }
-    if (Menu.Hit(ClassicGameItem, x, y))
-        Menu.MenuScreen = ClassicSetup;
-    if (Menu.Hit(ProfessionalGameItem, x, y))
-        Menu.MenuScreen = ProfessionalSetup;
-    if (Menu.Hit(OptionsItem, x, y))
-        Menu.MenuScreen = OptionsScreen;
-    if (Menu.Hit(HelpItem, x, y))
-        OpenLink(QUrl::fromLocalFile(HelpPageFile(DataPath)));
-    if (Menu.Hit(AboutItem, x, y))
-        Menu.MenuScreen = AboutScreen;
-    if (Menu.Hit(ExitItem, x, y)) {
-        close();
-        return;
-    }
-    if (Menu.Hit(WebsiteItem, x, y))
-        OpenLink(QUrl(WebsiteAddress));
-    if (Menu.Hit(EmailItem, x, y))
-        OpenLink(QUrl(QStringLiteral("mailto:") + ContactEmail));
+    for (int i = 0; i < MenuItemCount; ++i)
+        if (Menu.Hit(static_cast<TMenuItem>(i), x, y) && ChooseMenuItem(static_cast<TMenuItem>(i)))
+            return;
     if (ScrTimer->isActive())
         return;
 
@@ -622,6 +618,24 @@ void TMainForm::FormClick()
         Game.GameClick([this](int i) { return DieContainsMouse(i); });
     }
     SyncWithGame();
+}
+
+bool TMainForm::ChooseMenuItem(TMenuItem Item)
+{
+    switch (Item) {
+    case BackItem: Menu.MenuScreen = MainMenu; break;
+    case StartGameItem: StartGame(); return true;
+    case ClassicGameItem: Menu.MenuScreen = ClassicSetup; break;
+    case ProfessionalGameItem: Menu.MenuScreen = ProfessionalSetup; break;
+    case OptionsItem: Menu.MenuScreen = OptionsScreen; break;
+    case HelpItem: OpenLink(QUrl::fromLocalFile(HelpPageFile(DataPath))); break;
+    case AboutItem: Menu.MenuScreen = AboutScreen; break;
+    case ExitItem: close(); return true;
+    case WebsiteItem: OpenLink(QUrl(WebsiteAddress)); break;
+    case EmailItem: OpenLink(QUrl(QStringLiteral("mailto:") + ContactEmail)); break;
+    case MenuItemCount: break;
+    }
+    return false;
 }
 
 // ---- Game --------------------------------------------------------------------------------
@@ -642,7 +656,9 @@ void TMainForm::StartGame()
     // Back to the main menu once: this hides the set-up controls and leaves the font at 16
     // points; then no menu item may react during the game.
     Menu.MenuScreen = MainMenu;
+    FKeyChoseScreen = false;
     ScrTimerTimer();
+    FMenuScreenSeen = -1; // the game is on: the menu that comes back is a new screen
     for (int i = ClassicGameItem; i <= ExitItem; ++i)
         Menu.Items[i].Hot = false;
     ResultsBitmap = QImage();
@@ -755,10 +771,18 @@ void TMainForm::ScrTimerTimer()
         return;
     const int screen = Menu.MenuScreen;
     const bool setup = screen == ClassicSetup || screen == ProfessionalSetup;
+    const bool newScreen = screen != FMenuScreenSeen;
+    if (newScreen) {
+        // The focus leaves the controls of the screen that goes before they are hidden.
+        FMenuScreenSeen = screen;
+        setFocus(Qt::OtherFocusReason);
+        Menu.Highlight = NoMenuItem;
+        Menu.HighlightByMouse = false;
+    }
     // A menu screen looks the same on every tick: its picture is drawn when the screen
     // changes (or a game frame overwrote it); the other ticks only keep the flags, the
     // controls and the player chain in step.
-    const bool draw = screen != FMenuDrawn;
+    const bool draw = screen != FMenuDrawn || Menu.Highlight != FMenuDrawnHighlight;
     QPainter p;
     QFont f = Font;
     if (draw) {
@@ -779,7 +803,8 @@ void TMainForm::ScrTimerTimer()
     };
     auto item = [&](TMenuItem i, const QString& text, int placement, int y, int depth) {
         if (draw)
-            Menu.Items[i].Rect = DrawMenuText(p, text, placement, 0, y, depth, ScreenWidth, ScreenHeight);
+            Menu.Items[i].Rect =
+                DrawMenuText(p, text, placement, 0, y, depth, ScreenWidth, ScreenHeight, Menu.Highlight == i);
     };
     auto label = [&](QWidget* beside, const QString& text) {
         if (draw)
@@ -870,6 +895,10 @@ void TMainForm::ScrTimerTimer()
         p.end();
         RestoreMargins(BackBuffer, MenuBitmap, Map);
         FMenuDrawn = screen;
+        FMenuDrawnHighlight = Menu.Highlight;
         update();
     }
+    // Now that the screen's controls show, a screen the keys chose gets its first stop.
+    if (newScreen)
+        MenuScreenChanged();
 }

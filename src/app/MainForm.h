@@ -25,7 +25,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class QKeyEvent;
 class QLineEdit;
 class QTimer;
 class TAudio;
@@ -105,6 +107,8 @@ public:
     TMenuState Menu;
     bool DrawShadows = true;
 
+    bool KeysInUse() const { return FKeysInUse; }
+
     // Event handlers, public so tests can drive them directly.
     void FormClick();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
@@ -126,6 +130,8 @@ public:
     void Player4Click();
     void Player5Click();
     void StartGame();
+    // What a click on a menu item does; true when the click handler ends there.
+    bool ChooseMenuItem(TMenuItem Item);
 
     // Child controls.
     std::array<TImageButton*, 6> PlayerBtn{};   // Player1..Player5 ([1..5])
@@ -157,6 +163,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
+    void childEvent(QChildEvent* Event) override;
 
 private:
     // Fits the logical screen to the window's size: the map, the frame-sized pictures, the
@@ -164,6 +174,23 @@ private:
     void LayOut();
     void ScaleControl(QWidget* Control);
     void RebuildFramePictures();
+    // One stop of the keyboard's walk over a menu screen: a control, or a drawn item.
+    struct TMenuStop {
+        QWidget* Control = nullptr;
+        int Item = NoMenuItem;
+    };
+    std::vector<TMenuStop> MenuStops() const;
+    int CurrentMenuStop(const std::vector<TMenuStop>& Stops) const;
+    void MoveMenuFocus(int Step);
+    void FocusMenuStop(const TMenuStop& Stop);
+    bool MenuKey(const QKeyEvent& Key);
+    bool HandleKey(const QKeyEvent& Key);
+    void MenuScreenChanged();
+    // The keys are in use from a key until the next mouse press: the focus shows only then.
+    void SetKeysInUse(bool InUse);
+    static QString NameBoxStyle(bool KeysInUse);
+    // A toggle's focus ring, drawn from its picture, while the keys are in use.
+    void ApplyFocusLook(TImageButton* Toggle) const;
     void CreateControls();
     TImageButton* MakeToggle(int Left, int Top, int Group, bool AllowAllUp);
     void ApplySettings(const TSettings& Settings);
@@ -180,6 +207,10 @@ private:
     bool FStartedUp = false;
     bool FLeftPressed = false;
     int FMenuDrawn = -1; // the menu screen BackBuffer shows, -1 for none
+    int FMenuDrawnHighlight = NoMenuItem; // and the item it shows highlighted
+    int FMenuScreenSeen = -1; // the screen whose controls the menu tick last set up
+    bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
+    bool FKeysInUse = false;
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     int FKeptFrames = 0;
     QString FStartUpError;

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <cmath>
 
-bool TMenuState::AnyHit(int X, int Y) const
+int TMenuState::ItemAt(int X, int Y) const
 {
     for (int i = 0; i < MenuItemCount; ++i)
         if (Hit(static_cast<TMenuItem>(i), X, Y))
-            return true;
-    return false;
+            return i;
+    return NoMenuItem;
 }
 
 namespace {
@@ -38,7 +38,7 @@ void PlaceMenuText(int Placement, int X, int Y, int TextWidth, int TextHeight, i
 int PointsToPixels(int Points) { return static_cast<int>(std::lround(Points * 96.0 / 72.0)); }
 
 TRect DrawMenuText(QPainter& Painter, const QString& Text, int Placement, int X, int Y, int Depth, int ScreenWidth,
-                   int ScreenHeight)
+                   int ScreenHeight, bool Highlighted)
 {
     const QFontMetrics metrics = Painter.fontMetrics();
     const int width = metrics.horizontalAdvance(Text);
@@ -49,7 +49,34 @@ TRect DrawMenuText(QPainter& Painter, const QString& Text, int Placement, int X,
     DrawTextAt(Painter, x - Depth, y - Depth, Text);
     Painter.setPen(QColor(28, 28, 255));
     DrawTextAt(Painter, x + Depth, y + Depth, Text);
-    Painter.setPen(QColor(128, 128, 255));
+    Painter.setPen(Highlighted ? MenuHighlightColor() : QColor(128, 128, 255));
     DrawTextAt(Painter, x, y, Text);
     return {x, y, x + width, y + height};
+}
+
+QColor MenuHighlightColor() { return QColor(200, 70, 0); }
+
+QImage FocusRingPicture(const QImage& Box, QColor Transparent)
+{
+    const QImage box = Box.convertToFormat(QImage::Format_RGB32);
+    const QRgb clear = Transparent.rgb() | 0xFF000000u;
+    QImage ring(box.size(), QImage::Format_RGB32);
+    ring.fill(clear);
+    const int w = box.width(), h = box.height();
+    auto transparentAt = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h || (box.pixel(x, y) | 0xFF000000u) == clear;
+    };
+    constexpr int Width = 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (transparentAt(x, y))
+                continue;
+            bool edge = false;
+            for (int dy = -Width; dy <= Width && !edge; ++dy)
+                for (int dx = -Width; dx <= Width && !edge; ++dx)
+                    edge = transparentAt(x + dx, y + dy);
+            if (edge)
+                ring.setPixel(x, y, MenuHighlightColor().rgb());
+        }
+    return ring;
 }

@@ -36,11 +36,20 @@ struct THotItem {
     bool Hot = false; // rewritten every menu tick: the item reacts on this screen
 };
 
+// No item: nothing highlighted, nothing under the pointer.
+inline constexpr int NoMenuItem = -1;
+
 struct TMenuState {
     int MenuScreen = MainMenu;
     std::array<THotItem, MenuItemCount> Items;
+    // The item drawn in the hover look: the one under the pointer, or the one the keys moved to.
+    int Highlight = NoMenuItem;
+    // The highlight follows the pointer (it goes when the pointer leaves the item).
+    bool HighlightByMouse = false;
     bool Hit(TMenuItem Item, int X, int Y) const { return Items[Item].Hot && Items[Item].Rect.Contains(X, Y); }
-    bool AnyHit(int X, int Y) const;
+    bool AnyHit(int X, int Y) const { return ItemAt(X, Y) != NoMenuItem; }
+    // The first reacting item under the point, in click order, or NoMenuItem.
+    int ItemAt(int X, int Y) const;
 };
 
 // The top-left corner of a text of the given size: the units digit of Placement picks x
@@ -54,9 +63,17 @@ int PointsToPixels(int Points);
 class QPainter;
 
 // Draws Text three times (light copy up-left, dark copy down-right, middle copy on top) and
-// returns the middle copy's rectangle. Leaves the pen in the middle colour.
+// returns the middle copy's rectangle. Leaves the pen in the middle colour. Highlighted is the
+// hover look: a bright middle copy.
 TRect DrawMenuText(QPainter& Painter, const QString& Text, int Placement, int X, int Y, int Depth, int ScreenWidth,
-                   int ScreenHeight);
+                   int ScreenHeight, bool Highlighted = false);
+
+// The middle colour of a highlighted item; the focus ring of the toggles and name boxes too.
+QColor MenuHighlightColor();
+
+// The focus overlay of a toggle drawn from its picture Box: the pixels of Box within two
+// pixels of its edge or of a Transparent pixel in the highlight colour, all others Transparent.
+QImage FocusRingPicture(const QImage& Box, QColor Transparent);
 
 // About screen texts and links.
 inline const char* const AuthorCredit = "Made by the Zindaro developers";
