@@ -122,7 +122,6 @@ void TAudio::ChooseAndPlay()
 {
     // Each failed open costs one new choice, so this ends after MaxFailuresInRow tries.
     for (;;) {
-        Rng.Randomize();
         FileName = DataPath + QString::number(1 + Rng.Random(3)) + QStringLiteral(".wav");
         if (!MusicOn || MusicGivenUp())
             return;

@@ -53,7 +53,8 @@ std::unique_ptr<QSettings> OpenStore(const QString& File)
 } // namespace
 
 TMainForm::TMainForm(TMainFormOptions Options)
-    : Rng(Options.Seed ? TRandom::FromSeed(Options.Seed) : TRandom::FromClock()), Game(Rng),
+    : Rng(Options.Seed ? TRandom::FromSeed(Options.Seed) : TRandom::FromClock()),
+      MusicRng(Options.Seed ? TRandom::FromSeed(~Options.Seed) : TRandom::FromClock()), Game(Rng),
       FOptions(std::move(Options))
 {
     // FormCreate
@@ -113,7 +114,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     CreateControls();
     LayOut();
 
-    FAudio = FOptions.RealAudio ? TAudio::MakeQt(Rng, DataPath) : TAudio::MakeSilent(Rng, DataPath);
+    FAudio = FOptions.RealAudio ? TAudio::MakeQt(MusicRng, DataPath) : TAudio::MakeSilent(MusicRng, DataPath);
     Game.DiceSet.OnDrop = [this] { FAudio->RequestDrop(); };
     Game.OnShowResults = [this] { ShowResultsPicture(); };
 }

@@ -99,7 +99,8 @@ public:
     QImage MenuBitmap;
     QImage ResultsBitmap;
 
-    TRandom Rng;
+    TRandom Rng;      // the dice's, and only theirs
+    TRandom MusicRng; // the track choice
     TGame Game;
     TCamera Camera;
     TMouseState Mouse;

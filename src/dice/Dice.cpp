@@ -96,11 +96,8 @@ void TDice::Launch()
 {
     if (Held)
         return;
-    for (int i = 1; i <= 8; ++i) {
-        RotateAboutX(Corners[i], Angles.X);
-        RotateAboutZ(Corners[i], Angles.Z);
-        RotateAboutY(Corners[i], Angles.Y);
-    }
+    for (int i = 1; i <= 8; ++i)
+        Corners[i] = RotateByQuaternion(Corners[i], StartTurn);
     Moving = true;
 }
 
@@ -359,4 +356,45 @@ bool TDiceSet::AnyMoving() const
             return true;
     }
     return false;
+}
+
+namespace {
+
+const double PlaceClearance = 2 * DieHalfDiagonal;
+constexpr double PlaceRingStep = 5;
+
+bool PlaceIsFree(const TDiceSet& Dice, int i, TVector3 P)
+{
+    for (int j = 1; j <= 5; ++j) {
+        if (j == i || !Dice.Items[j] || Dice.Items[j]->Held)
+            continue;
+        if (VectorLength(VectorFromTo(Dice.Items[j]->Position, P)) < PlaceClearance)
+            return false;
+    }
+    return true;
+}
+
+bool PlaceIsInside(TVector3 P)
+{
+    const double Reach = DieHalfDiagonal + ContactGap;
+    return P.X >= BoxMinX + Reach && P.X <= BoxMaxX - Reach && P.Z >= BoxMinZ + Reach && P.Z <= BoxMaxZ - Reach;
+}
+
+} // namespace
+
+TVector3 FreePlaceNear(const TDiceSet& Dice, int i, TVector3 Wanted)
+{
+    if (PlaceIsFree(Dice, i, Wanted))
+        return Wanted;
+    const double Farthest = (BoxMaxX - BoxMinX) * 1.5;
+    for (double Radius = PlaceRingStep; Radius <= Farthest; Radius += PlaceRingStep) {
+        const int Points = static_cast<int>(std::ceil(2 * Pi * Radius / PlaceRingStep));
+        for (int k = 0; k < Points; ++k) {
+            const double Angle = 2 * Pi * k / Points;
+            const TVector3 P{Wanted.X + Radius * std::cos(Angle), Wanted.Y, Wanted.Z + Radius * std::sin(Angle)};
+            if (PlaceIsInside(P) && PlaceIsFree(Dice, i, P))
+                return P;
+        }
+    }
+    return Wanted;
 }

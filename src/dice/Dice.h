@@ -25,7 +25,8 @@ public:
     TVector3 Velocity;
     TVector3 Position;
     TVector3 Spin;
-    TVector3 Angles;
+    // The turn Launch gives the die: its orientation when the throw starts.
+    TQuaternion StartTurn;
     TVector3 PreviousPosition;
     TVector3 XContactCorner;
     TVector3 ZContactCorner;
@@ -40,7 +41,7 @@ public:
     void SetPosition(TVector3 P);
     // The value of the face that points up, or 0 when the die does not lie on a face.
     int TopFace() const;
-    // Turns the die by its start angles (X, then Z, then Y) and sets it moving.
+    // Turns the die by its StartTurn and sets it moving.
     void Launch();
 
     // One physics step of StepTime.
@@ -108,11 +109,17 @@ public:
     int64_t PendingMicroseconds = 0;
 };
 
+// Where die i can be put down near Wanted without touching any other loose die: Wanted
+// itself when no loose die's centre is within two half diagonals of it (so no corners
+// can meet, however the dice are turned), else the nearest such point on rings around
+// it that keeps the die inside the walls.
+TVector3 FreePlaceNear(const TDiceSet& Dice, int i, TVector3 Wanted);
+
 // The fixed start position of die i, 300 units above the floor.
 TVector3 StartPosition(int i);
 
-// Replaces die i with a fresh die at its start position, with a random spin, random
-// start angles and a random velocity (reseeding the generator first).
+// Replaces die i with a fresh die at its start position, with a random spin, a start
+// turn drawn uniformly over all rotations and a random velocity.
 void SetOutDie(TDiceSet& Dice, int i, TRandom& Rng);
 // Sets out five fresh dice (the first call frees nothing, later calls free all five).
 void SetOutAllDice(TDiceSet& Dice, TRandom& Rng);

@@ -2,10 +2,20 @@
 
 #include <chrono>
 
-namespace {
+TRandom TRandom::FromClock()
+{
+    const auto Ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return FromSeed(static_cast<uint64_t>(Ticks));
+}
 
-// SplitMix64: a small, well-mixed sequence for the fixed-seed reseeds.
-uint64_t SplitMix64(uint64_t& State)
+TRandom TRandom::FromSeed(uint64_t Seed)
+{
+    TRandom r;
+    r.State = Seed;
+    return r;
+}
+
+uint64_t TRandom::Next()
 {
     uint64_t z = (State += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -13,39 +23,13 @@ uint64_t SplitMix64(uint64_t& State)
     return z ^ (z >> 31);
 }
 
-} // namespace
-
-TRandom TRandom::FromClock()
-{
-    TRandom r;
-    r.FixedSequence = false;
-    r.Randomize();
-    return r;
-}
-
-TRandom TRandom::FromSeed(uint64_t Seed)
-{
-    TRandom r;
-    r.FixedSequence = true;
-    r.SeedSource = Seed;
-    r.RandSeed = static_cast<uint32_t>(Seed);
-    return r;
-}
-
-void TRandom::Randomize()
-{
-    if (FixedSequence) {
-        RandSeed = static_cast<uint32_t>(SplitMix64(SeedSource));
-        return;
-    }
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    RandSeed = static_cast<uint32_t>(static_cast<uint64_t>(ticks));
-}
+double TRandom::Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
 int TRandom::Random(int n)
 {
-    RandSeed = RandSeed * 134775813u + 1u;
+    const uint64_t Bits = Next();
     if (n <= 0)
         return 0;
-    return static_cast<int>((static_cast<uint64_t>(RandSeed) * static_cast<uint32_t>(n)) >> 32);
+    // The high half of the 128-bit product: uniform on 0 .. n-1 up to a bias below 2^-32.
+    return static_cast<int>((static_cast<unsigned __int128>(Bits) * static_cast<uint64_t>(n)) >> 64);
 }

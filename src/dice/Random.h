@@ -1,12 +1,10 @@
-// The program's one pseudo-random generator. It is the classic 32-bit linear
-// congruential generator (seed := seed * 134775813 + 1, Random(n) from the high
-// bits of seed * n), so a seed gives the same numbers on every machine and with
-// every standard library.
+// The pseudo-random generators of the program. Each user of chance has one of its own:
+// the dice theirs, the music its own, so that drawing for one never shifts the other.
 //
-// Randomize() reseeds. A generator made with TRandom::FromClock() takes each new
-// seed from a high-resolution clock, as the game does before every die it sets
-// out. A generator made with TRandom::FromSeed(S) draws each new seed from a fixed
-// sequence that starts at S, so tests and tools replay the same throws exactly.
+// The generator is SplitMix64: a 64-bit state advanced by a fixed odd constant and mixed
+// on the way out, so a seed gives the same numbers on every machine and with every
+// standard library. TRandom::FromSeed(S) starts from S (tests, tools and seeded games
+// replay exactly); TRandom::FromClock() starts from a high-resolution clock.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +14,12 @@ public:
     static TRandom FromClock();
     static TRandom FromSeed(uint64_t Seed);
 
-    void Randomize();
-    // Uniform on 0 .. n-1; 0 when n <= 0.
+    // The next 64 random bits.
+    uint64_t Next();
+    // Uniform on [0, 1), from the top 53 bits of one draw.
+    double Uniform();
+    // Uniform on 0 .. n-1 (one draw); 0 when n <= 0.
     int Random(int n);
 
-    uint32_t RandSeed = 0;
-
-private:
-    bool FixedSequence = false;
-    uint64_t SeedSource = 0;
+    uint64_t State = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "dice/World.h"
 
+#include <cmath>
+
 namespace {
 
 // Die i starts 300 units above the floor, in the middle or above one quarter of the box.
@@ -12,26 +14,30 @@ const TVector3 StartPositions[6] = {
 // A component of -10.0, -9.9, ..., 9.9.
 double RandomSpinComponent(TRandom& Rng) { return (Rng.Random(200) - 100) / 10.0; }
 
-// A whole number of degrees 0..359, in radians.
-double RandomAngle(TRandom& Rng) { return Rng.Random(360) * Pi / 180; }
+// A rotation uniform over all rotations: a unit quaternion uniform on the 3-sphere, from
+// three uniform draws (Shoemake's subgroup method). Every face is then equally likely to
+// point up when the throw starts.
+TQuaternion RandomTurn(TRandom& Rng)
+{
+    const double u1 = Rng.Uniform(), u2 = Rng.Uniform(), u3 = Rng.Uniform();
+    const double a = std::sqrt(1 - u1), b = std::sqrt(u1);
+    return {a * std::cos(2 * Pi * u2), a * std::sin(2 * Pi * u2), b * std::sin(2 * Pi * u3), b * std::cos(2 * Pi * u3)};
+}
 
 } // namespace
 
 TVector3 StartPosition(int i) { return StartPositions[i]; }
 
-// Each draw is its own statement: the order X, Y, Z of the draws is part of the
-// throw a seed gives.
+// Each draw is its own statement: the order of the draws (spin X, Y, Z, the turn, then
+// velocity X, Y, Z) is part of the throw a seed gives.
 void SetOutDie(TDiceSet& Dice, int i, TRandom& Rng)
 {
     TDice& D = Dice.Replace(i);
     D.Index = static_cast<uint8_t>(i);
-    Rng.Randomize();
     D.Spin.X = RandomSpinComponent(Rng);
     D.Spin.Y = RandomSpinComponent(Rng);
     D.Spin.Z = RandomSpinComponent(Rng);
-    D.Angles.X = RandomAngle(Rng);
-    D.Angles.Y = RandomAngle(Rng);
-    D.Angles.Z = RandomAngle(Rng);
+    D.StartTurn = RandomTurn(Rng);
     D.Velocity.X = Rng.Random(30) - 15;
     D.Velocity.Y = -Rng.Random(5);
     D.Velocity.Z = Rng.Random(30) - 15;

@@ -23,6 +23,14 @@ TVector3 ScaleVector(TVector3 A, double S) { return {A.X * S, A.Y * S, A.Z * S};
 
 TVector3 Negate(TVector3 A) { return {-A.X, -A.Y, -A.Z}; }
 
+// v + 2w (q x v) + 2 q x (q x v), q being the vector part: the sandwich Q V Q* unrolled.
+TVector3 RotateByQuaternion(TVector3 V, TQuaternion Q)
+{
+    const TVector3 Axis{Q.X, Q.Y, Q.Z};
+    const TVector3 T = ScaleVector(Cross(Axis, V), 2);
+    return VectorSum(VectorSum(V, ScaleVector(T, Q.W)), Cross(Axis, T));
+}
+
 // Each rotation reads both old components before writing either.
 void RotateAboutX(TVector3& V, double Angle)
 {

@@ -21,6 +21,18 @@ TVector3 VectorSum(TVector3 A, TVector3 B);
 TVector3 ScaleVector(TVector3 A, double S);
 TVector3 Negate(TVector3 A);
 
+// A rotation as a unit quaternion W + Xi + Yj + Zk; the default is no turn.
+struct TQuaternion {
+    double W = 1;
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+    bool operator==(const TQuaternion&) const = default;
+};
+
+// V turned by the unit quaternion Q.
+TVector3 RotateByQuaternion(TVector3 V, TQuaternion Q);
+
 // Axis rotations, in place. RotateAboutZ turns by +Angle in the right-handed
 // sense; RotateAboutX and RotateAboutY turn by -Angle. The die's start
 // orientation, the camera and the light all depend on exactly these signs.

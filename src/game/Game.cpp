@@ -170,9 +170,16 @@ bool TGame::ThrowDice()
     return true;
 }
 
+bool TGame::HoldAllowed() const
+{
+    return !AwaitingThrow && DiceAtRest && (ThirdThrowLeft[CurrentPlayer] || !Rerolled);
+}
+
+bool TGame::RollAgainAllowed() const { return HoldAllowed() && HeldCount >= 1 && HeldCount <= 4; }
+
 bool TGame::HoldDie(int i)
 {
-    if (!HumanMayAct() || i < 1 || i > 5 || AwaitingThrow || !DiceAtRest || !(ThirdThrowLeft[CurrentPlayer] || !Rerolled))
+    if (!HumanMayAct() || i < 1 || i > 5 || !HoldAllowed())
         return false;
     ToggleHeld(i);
     return true;
@@ -180,7 +187,8 @@ bool TGame::HoldDie(int i)
 
 bool TGame::RecordRow(int Row)
 {
-    if (!HumanMayAct() || AwaitingThrow || !Evaluated || !IsRowFree(Row))
+    // Only the dice on the screen, at rest and scored, can be recorded.
+    if (!HumanMayAct() || AwaitingThrow || !DiceAtRest || !Evaluated || !IsRowFree(Row))
         return false;
     if (ProfessionalGame && Row == Bonus && CandidateScores[Bonus] < ProfessionalBonusMinimum) {
         for (int Other = 1; Other <= ScoringRows; ++Other)
@@ -220,7 +228,9 @@ void TGame::ToggleHeld(int i)
 {
     TDice& Die = DiceSet[i];
     if (Die.Held) {
-        Die.SetPosition(Die.PreviousPosition);
+        // Back where it lay, or, when a die of a later throw lies there now, to the nearest
+        // place where it touches none: it comes back at rest and knocks nothing.
+        Die.SetPosition(FreePlaceNear(DiceSet, i, Die.PreviousPosition));
         --HeldCount;
         Die.Held = false;
     } else {
@@ -240,10 +250,9 @@ void TGame::DismissResults()
 
 bool TGame::RollAgainClick()
 {
-    if (!HumanMayAct())
-        return false;
-    // Neither none nor all five dice can be thrown again.
-    if (!(ThirdThrowLeft[CurrentPlayer] || !Rerolled) || !DiceAtRest || HeldCount < 1 || HeldCount > 4)
+    // Once per re-roll: while the set-out dice wait for the throw, another press does
+    // nothing (it would spend the third throw on dice never thrown).
+    if (!HumanMayAct() || !RollAgainAllowed())
         return false;
     ReRoll();
     return true;
@@ -297,7 +306,11 @@ bool TGame::Tick(uint32_t Now)
     DiceSet.Advance(int64_t{Elapsed} * 1000);
     const bool Moving = DiceSet.AnyMoving();
     DiceAtRest = !Moving;
-    if (DiceAtRest)
+    // The candidate scores describe the dice on the screen: a die that moves after they
+    // were worked out drops them, and they are worked out again once all rest.
+    if (Moving)
+        Evaluated = false;
+    else
         EvaluateDice();
     return Moving;
 }
@@ -401,18 +414,19 @@ void TGame::ComputerHold(int Plan)
     HoldAndThrow(PlanHolds(Plan, DecisionInput(), Before));
 }
 
+// A computer's holds follow a person's rules. Holds the rules refuse (none or all five
+// dice, or no throw left) leave the dice as they are, and the computer records instead.
 void TGame::HoldAndThrow(const std::array<bool, 6>& Holds)
 {
-    for (int i = 1; i <= 5; ++i) {
-        TDice& Die = DiceSet[i];
-        if (Holds[i] && !Die.Held) {
-            Die.Held = true;
-            Die.SetPosition(HoldPosition(i));
-        } else if (!Holds[i] && Die.Held) {
-            Die.Held = false;
-            Die.SetPosition(Die.PreviousPosition);
-        }
+    const auto Count = std::count(Holds.begin() + 1, Holds.end(), true);
+    if (!HoldAllowed() || Count < 1 || Count > 4) {
+        const TDecisionInput In = DecisionInput();
+        ComputerRecord(FallbackRow(In, FindFeatures(In).EndPhase));
+        return;
     }
+    for (int i = 1; i <= 5; ++i)
+        if (Holds[i] != DiceSet[i].Held)
+            ToggleHeld(i);
     ReRoll();
     Throw();
 }

@@ -122,6 +122,10 @@ public:
     bool CanRollAgain(bool UseThird) const;
     void ComputerRecord(int Row);
     void ComputerHold(int Plan);
+    // Puts exactly the dice of Holds ([1..5]) on the wall, then re-rolls and throws the
+    // others, under a person's rules; holds the rules refuse leave the dice alone and the
+    // computer records instead.
+    void HoldAndThrow(const std::array<bool, 6>& Holds);
     // What the computer sees of the dice at rest now.
     TDecisionInput DecisionInput() const;
     // The throw of the turn the dice at rest come from: 1, 2 or 3.
@@ -135,11 +139,14 @@ public:
 private:
     // A person's turn in a running game: the verbs act only then.
     bool HumanMayAct() const;
+    // The rules of holding, for people and computers alike: dice may be held or put back
+    // while they rest after a throw that may be followed by another, and thrown again
+    // with one to four of them held.
+    bool HoldAllowed() const;
+    bool RollAgainAllowed() const;
     void ToggleHeld(int i);
     void ScheduleComputer(int Tag, int Interval);
     void Decide();
     // An expert's decision: filled in D, true when the solver could decide.
     bool DecideExpert(TDecision& D) const;
-    // Puts exactly the dice of Holds on the wall, then re-rolls and throws the others.
-    void HoldAndThrow(const std::array<bool, 6>& Holds);
 };

@@ -38,7 +38,10 @@ int SquaredDistance(TScreenPoint A, TScreenPoint B)
 
 int ShadeLevel(double F)
 {
-    return static_cast<int>(std::nearbyint(std::abs(LitLevel - UnlitLevel) * F + UnlitLevel)) & 0xFF;
+    // Clamped before the conversion: far beyond either end (a die high above the floor
+    // casts a pale shadow) the level stays at 0 or 255 instead of wrapping round.
+    const double Level = std::nearbyint(std::abs(LitLevel - UnlitLevel) * F + UnlitLevel);
+    return Level >= 255 ? 255 : Level > 0 ? static_cast<int>(Level) : 0;
 }
 
 QColor ShadeColor(QColor Color, double F)

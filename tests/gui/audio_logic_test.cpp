@@ -86,7 +86,6 @@ protected:
         TRandom replay = TRandom::FromSeed(Seed);
         QStringList names;
         for (int i = 0; i < Count; ++i) {
-            replay.Randomize();
             names << DataPath + QString::number(1 + replay.Random(3)) + ".wav";
         }
         return names;

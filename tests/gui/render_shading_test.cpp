@@ -20,7 +20,11 @@ INSTANTIATE_TEST_SUITE_P(Shading, ShadeLevelTest,
                          testing::Values(TLevelCase{0, 128}, TLevelCase{0.5, 192}, // 191.5, half to even
                                          TLevelCase{0.7, 217}, TLevelCase{1, 255},
                                          TLevelCase{0.325, 169}, // a die resting on the floor
-                                         TLevelCase{0.8, 230}));  // a die at the start height
+                                         TLevelCase{0.8, 230},    // a die at the start height
+                                         // Beyond either end the level saturates.
+                                         TLevelCase{-1, 1}, TLevelCase{-1.01, 0}, TLevelCase{-3, 0},
+                                         TLevelCase{1.01, 255}, TLevelCase{1.8, 255}, // a die 600 above the floor
+                                         TLevelCase{1e30, 255}, TLevelCase{-1e30, 0}));
 
 TEST(ShadeColorTest, ScalesEachChannelWithIntegerDivision)
 {

@@ -56,7 +56,7 @@ TEST_F(ComputerTurn, ClassicTurnIsPacedThrowLookHoldLookRecordPass)
     EXPECT_TRUE(Game.DiceSet[2].Held && Game.DiceSet[3].Held);
     EXPECT_FALSE(Game.AwaitingThrow);
     EXPECT_TRUE(Game.Rerolled);
-    EXPECT_EQ(Game.HeldCount, 0);
+    EXPECT_EQ(Game.HeldCount, 2); // counted as for a person
     Land({2, 5, 5, 3, 6});
     Fire(); // record Bonus 21
     EXPECT_EQ(Game.ScoreCard.Cell[Bonus][1], 21);
@@ -244,5 +244,66 @@ TEST_F(GameFixture, FivePlayersWithTheLastAComputerEndAfterItsTwelfthRecord)
         for (int Row = 1; Row <= 12; ++Row)
             EXPECT_NE(Game.ScoreCard.Cell[Row][p], EmptyScore);
 }
+
+} // namespace
+
+namespace {
+
+// A computer's holds go through a person's rules: HeldCount follows them, and none or all
+// five dice held, or holds after the last throw allowed, are refused: the dice stay as they
+// are, no throw is spent, and the computer records instead.
+struct TComputerHoldCase {
+    const char* Name;
+    std::array<bool, 6> Holds; // [1..5]
+    bool AfterSecondThrow;
+    bool ThirdLeft;
+    bool Accepted;
+};
+
+class ComputerHolds : public GameFixture, public testing::WithParamInterface<TComputerHoldCase> {};
+
+TEST_P(ComputerHolds, FollowAPersonsRules)
+{
+    const TComputerHoldCase& C = GetParam();
+    Start(1, false, {1});
+    Game.ThirdThrowLeft[1] = C.ThirdLeft;
+    Game.DelayTimerTimer(); // the computer throws
+    LandDice(Game, {1, 2, 3, 4, 6});
+    if (C.AfterSecondThrow) {
+        Game.HoldAndThrow({false, true, false, false, false, false});
+        ASSERT_TRUE(Game.Rerolled);
+        LandDice(Game, {1, 2, 3, 4, 6});
+    }
+    const int HeldBefore = Game.HeldCount;
+    const bool RerolledBefore = Game.Rerolled;
+    Game.HoldAndThrow(C.Holds);
+    int Held = 0;
+    for (int i = 1; i <= 5; ++i)
+        Held += Game.DiceSet[i].Held;
+    EXPECT_EQ(Game.HeldCount, Held);
+    EXPECT_EQ(Game.ThirdThrowLeft[1], C.ThirdLeft && !(C.Accepted && C.AfterSecondThrow));
+    if (C.Accepted) {
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(Game.DiceSet[i].Held, C.Holds[i]) << "die " << i;
+        EXPECT_TRUE(Game.Rerolled);
+        EXPECT_FALSE(Game.AwaitingThrow) << "a computer throws at once";
+    } else {
+        EXPECT_EQ(Game.HeldCount, HeldBefore);
+        EXPECT_EQ(Game.Rerolled, RerolledBefore);
+        EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepPass) << "it recorded instead";
+        EXPECT_NE(Game.ScoreCard.Cell[Total][1], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, ComputerHolds,
+    testing::Values(TComputerHoldCase{"Two", {false, true, true, false, false, false}, false, true, true},
+                    TComputerHoldCase{"Four", {false, true, true, true, true, false}, false, false, true},
+                    TComputerHoldCase{"None", {}, false, true, false},
+                    TComputerHoldCase{"AllFive", {false, true, true, true, true, true}, false, true, false},
+                    TComputerHoldCase{"ThirdThrow", {false, true, false, true, false, false}, true, true, true},
+                    TComputerHoldCase{"AllFiveForTheThird", {false, true, true, true, true, true}, true, true, false},
+                    TComputerHoldCase{"NoThirdLeft", {false, true, false, true, false, false}, true, false, false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -50,31 +50,34 @@ TEST(DiceBody, SetPositionRemembersThePreviousPlaceOnly)
 
 struct TTopFaceCase {
     const char* Name;
-    TVector3 Angles;
+    TQuaternion Turn;
     int Face;
 };
+
+const double Half = std::sqrt(0.5); // cos and sin of 45 degrees: quarter turns
 
 class DiceTopFaceAfterLaunch : public testing::TestWithParam<TTopFaceCase> {};
 
 TEST_P(DiceTopFaceAfterLaunch, GivesTheUpperFace)
 {
     TDice D(nullptr);
-    D.Angles = GetParam().Angles;
+    D.StartTurn = GetParam().Turn;
     D.Launch();
     EXPECT_TRUE(D.Moving);
     EXPECT_EQ(D.TopFace(), GetParam().Face);
 }
 
-// The last two rows turn about two axes: they give a different face if the
-// rotations are applied in any order other than X, then Z, then Y.
+// Turns are right-handed: a quarter turn about +X carries -Z (face 6) up, one about +Z
+// carries +X (face 2) up. The last row turns a third about the diagonal (1, 1, 1), which
+// carries X to Y.
 INSTANTIATE_TEST_SUITE_P(
-    StartAngles, DiceTopFaceAfterLaunch,
-    testing::Values(TTopFaceCase{"None", {0, 0, 0}, 3}, TTopFaceCase{"XQuarter", {Pi / 2, 0, 0}, 1},
-                    TTopFaceCase{"XMinusQuarter", {-Pi / 2, 0, 0}, 6}, TTopFaceCase{"ZQuarter", {0, 0, Pi / 2}, 2},
-                    TTopFaceCase{"ZMinusQuarter", {0, 0, -Pi / 2}, 5}, TTopFaceCase{"XHalf", {Pi, 0, 0}, 4},
-                    TTopFaceCase{"YQuarter", {0, Pi / 2, 0}, 3},
-                    TTopFaceCase{"XBeforeZ", {Pi / 2, 0, Pi / 2}, 2},
-                    TTopFaceCase{"ZBeforeY", {0, Pi / 2, Pi / 2}, 2}),
+    StartTurns, DiceTopFaceAfterLaunch,
+    testing::Values(TTopFaceCase{"None", {1, 0, 0, 0}, 3}, TTopFaceCase{"XQuarter", {Half, Half, 0, 0}, 6},
+                    TTopFaceCase{"XMinusQuarter", {Half, -Half, 0, 0}, 1},
+                    TTopFaceCase{"ZQuarter", {Half, 0, 0, Half}, 2},
+                    TTopFaceCase{"ZMinusQuarter", {Half, 0, 0, -Half}, 5}, TTopFaceCase{"XHalf", {0, 1, 0, 0}, 4},
+                    TTopFaceCase{"YQuarter", {Half, 0, Half, 0}, 3},
+                    TTopFaceCase{"DiagonalThird", {0.5, 0.5, 0.5, 0.5}, 2}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(DiceTopFace, DieStandingOnACornerGivesZero)
@@ -107,7 +110,7 @@ TEST(DiceLaunch, HeldDieIsNotThrown)
 {
     TDice D(nullptr);
     D.Held = true;
-    D.Angles = {Pi / 2, Pi / 3, Pi / 5};
+    D.StartTurn = {Half, Half, 0, 0};
     D.Velocity = {3, -1, 2};
     D.Launch();
     EXPECT_FALSE(D.Moving);
@@ -120,7 +123,7 @@ TEST(DiceLaunch, HeldDieIsNotThrown)
 TEST(DiceLaunch, KeepsCornerLengthsAndMotion)
 {
     TDice D(nullptr);
-    D.Angles = {0.3, 1.7, 4.1};
+    D.StartTurn = {0.5, -0.1, 0.7, std::sqrt(1 - 0.25 - 0.01 - 0.49)};
     D.Velocity = {1, -2, 3};
     D.Spin = {4, 5, 6};
     D.SetPosition({100, 0, -100});

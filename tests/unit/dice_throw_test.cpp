@@ -53,12 +53,8 @@ TEST(DiceSetOut, RandomValuesStayOnTheirGridsAndRanges)
                 EXPECT_LE(S, 9.9);
                 EXPECT_NEAR(S * 10, std::round(S * 10), 1e-9);
             }
-            for (double A : {D.Angles.X, D.Angles.Y, D.Angles.Z}) {
-                const double Degrees = A * 180 / Pi;
-                EXPECT_GE(Degrees, 0);
-                EXPECT_LT(Degrees, 359.5);
-                EXPECT_NEAR(Degrees, std::round(Degrees), 1e-9);
-            }
+            const TQuaternion& Q = D.StartTurn;
+            EXPECT_NEAR(Q.W * Q.W + Q.X * Q.X + Q.Y * Q.Y + Q.Z * Q.Z, 1, 1e-12);
             EXPECT_TRUE(IsWhole(D.Velocity.X) && IsWhole(D.Velocity.Y) && IsWhole(D.Velocity.Z));
             EXPECT_GE(D.Velocity.X, -15);
             EXPECT_LE(D.Velocity.X, 14);
@@ -70,30 +66,32 @@ TEST(DiceSetOut, RandomValuesStayOnTheirGridsAndRanges)
     }
 }
 
-// Each die reseeds the generator and then draws spin X, Y, Z, angles X, Y, Z and
-// velocity X, Y, Z, in that order; replaying the same draws by hand gives the same die.
-TEST(DiceSetOut, ReseedsThenDrawsInTheDocumentedOrder)
+// Each die draws spin X, Y, Z, three uniforms for its start turn and velocity X, Y, Z,
+// in that order, from the one generator; replaying the same draws by hand gives the same
+// die.
+TEST(DiceSetOut, DrawsInTheDocumentedOrder)
 {
     TRandom Rng = TRandom::FromSeed(77);
     TRandom Replay = Rng;
     TDiceSet Set;
     SetOutAllDice(Set, Rng);
     for (int i = 1; i <= 5; ++i) {
-        Replay.Randomize();
-        TVector3 Spin, Angles, Velocity;
+        TVector3 Spin, Velocity;
         Spin.X = (Replay.Random(200) - 100) / 10.0;
         Spin.Y = (Replay.Random(200) - 100) / 10.0;
         Spin.Z = (Replay.Random(200) - 100) / 10.0;
-        Angles.X = Replay.Random(360) * Pi / 180;
-        Angles.Y = Replay.Random(360) * Pi / 180;
-        Angles.Z = Replay.Random(360) * Pi / 180;
+        const double u1 = Replay.Uniform(), u2 = Replay.Uniform(), u3 = Replay.Uniform();
+        const double a = std::sqrt(1 - u1), b = std::sqrt(u1);
+        const TQuaternion Turn{a * std::cos(2 * Pi * u2), a * std::sin(2 * Pi * u2), b * std::sin(2 * Pi * u3),
+                               b * std::cos(2 * Pi * u3)};
         Velocity.X = Replay.Random(30) - 15;
         Velocity.Y = -Replay.Random(5);
         Velocity.Z = Replay.Random(30) - 15;
         EXPECT_EQ(Set[i].Spin, Spin) << "die " << i;
-        EXPECT_EQ(Set[i].Angles, Angles) << "die " << i;
+        EXPECT_EQ(Set[i].StartTurn, Turn) << "die " << i;
         EXPECT_EQ(Set[i].Velocity, Velocity) << "die " << i;
     }
+    EXPECT_EQ(Rng.State, Replay.State);
 }
 
 TEST(DiceSetOut, FirstSetOutFillsAnEmptySet)
@@ -166,7 +164,7 @@ TEST_F(DiceReSetOut, AllHeldReplacesNothing)
     SetOutLooseDice(Set, Rng);
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(Set.Items[i].get(), Old[i]) << "die " << i;
-    EXPECT_EQ(Rng.RandSeed, Before.RandSeed); // no die set out, nothing drawn
+    EXPECT_EQ(Rng.State, Before.State); // no die set out, nothing drawn
 }
 
 TEST_F(DiceReSetOut, NewTurnSetOutReplacesAllFiveHeldOrNot)
@@ -215,35 +213,35 @@ struct TRecordedThrow {
 // the generator shows up here.
 const TRecordedThrow RecordedThrows[] = {
     {1,
-     {{{-16.748193551317719, -284.69187640533909, -113.47445649521579}, 2},
-      {{262.65578653914309, -284.76531063196512, 108.13304675346919}, 5},
-      {{30.103890434856606, -284.80538842380236, -167.02458278016823}, 4},
-      {{-28.087098066063451, -284.86103038447988, -55.008399820344515}, 2},
-      {{-40.306727580927685, -284.7585048677812, 221.70279010216768}, 3}}},
+     {{{105.48270511963008, -284.83778115962531, -42.317758016207584}, 6},
+      {{-4.9240841357749741, -284.7159407443126, 176.97276463989235}, 5},
+      {{133.8235568505736, -284.89001103280651, -146.13302371432079}, 3},
+      {{-123.70260818642498, -284.75856759758517, -219.72465371244175}, 3},
+      {{-262.29885605458907, -284.28292779210977, 77.658983147456311}, 4}}},
     {2,
-     {{{114.19169635575382, -284.71110581028267, -90.386399065749373}, 2},
-      {{19.812692022593748, -284.78156574668469, 126.40240045112002}, 1},
-      {{94.031147457327506, -284.80869669929081, -196.15137354773751}, 3},
-      {{-202.48771850884819, -284.81217540833887, -82.014567052482832}, 1},
-      {{-219.01166757978052, -284.75249646357531, 49.71433955165908}, 1}}},
+     {{{36.710333015573354, -284.67048756199148, -28.492652747288403}, 2},
+      {{61.579541891859613, -284.46435208489686, 108.52841734013995}, 2},
+      {{239.25719401536756, -284.72752790947391, -1.5263312624185494}, 2},
+      {{-99.960177744979603, -284.6623202224892, -114.94025105762924}, 3},
+      {{-190.30517902070065, -284.87040158739239, 166.86341846660218}, 1}}},
     {3,
-     {{{163.47640134551924, -284.82715986695416, -75.005076833527212}, 2},
-      {{114.42629956220222, -284.28678391973318, 33.20776813264586}, 6},
-      {{1.4522870225106355, -284.56564074324524, -202.60447595497607}, 3},
-      {{-171.95392612479608, -284.75620910416859, -156.73149770591297}, 3},
-      {{27.592784288857779, -284.77087949843002, 139.50978593223638}, 2}}},
+     {{{-104.29791224728339, -284.75635479720285, 29.631715289655446}, 5},
+      {{82.526506054894782, -284.49718296658375, -45.105718602792571}, 4},
+      {{7.7306083296401145, -284.73118437271211, -46.368265250056453}, 1},
+      {{-35.967931486480133, -284.73356464735195, -179.10499731474312}, 4},
+      {{-85.382790193341918, -284.45654444538934, 70.155268951418137}, 2}}},
     {42,
-     {{{6.7110106747517317, -284.85822199348905, -60.579094135532458}, 6},
-      {{21.256979753922117, -284.44614653879603, 66.318172033574044}, 5},
-      {{34.981767527813936, -284.48075397820372, -117.11705226197817}, 3},
-      {{-191.22185549285754, -284.8110612609081, 20.643368842538209}, 5},
-      {{-131.00230530084787, -284.80386426650642, 23.030064821984766}, 2}}},
+     {{{-82.848843950336402, -284.68643074279078, 39.699558019627126}, 1},
+      {{80.751454634052124, -284.65202198511389, 103.30328030293047}, 5},
+      {{24.122058148558168, -284.59453356355078, 3.1031765747635918}, 1},
+      {{39.592433458287509, -284.57536783626597, -164.46983136431319}, 6},
+      {{-215.30777523498611, -284.60394336570903, 246.40291140900243}, 3}}},
     {1000,
-     {{{-97.059392463631013, -284.5015951347001, -28.86250380136217}, 6},
-      {{50.05564232030099, -284.77029800018011, -5.3423519999362092}, 4},
-      {{107.8846143820175, -284.73654836055618, -69.791368782545803}, 2},
-      {{-31.189550100502633, -284.75461936042336, -50.474230229752287}, 5},
-      {{-196.27760042827057, -284.7416551155406, -5.1889649825780575}, 6}}},
+     {{{-187.29221216646022, -284.69007168198272, -32.22826833696201}, 1},
+      {{3.8747320579326927, -284.69556804181605, 62.34992955485037}, 3},
+      {{84.051468361681955, -284.84530075936578, -85.996783372514415}, 4},
+      {{47.703853806543677, -284.77905516381151, -96.919396682831234}, 6},
+      {{-166.71269898176485, -284.83072785927391, 139.37588330404046}, 5}}},
 };
 
 class DiceWholeThrow : public testing::TestWithParam<TRecordedThrow> {};

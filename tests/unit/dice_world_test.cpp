@@ -119,7 +119,7 @@ TEST(DiceWorldFingerprint, ThreeHundredSeededThrowsEndInThePinnedState)
             Print.Add(D.TopFace());
         }
     }
-    EXPECT_EQ(Print.Hash, 0x6429ABB59185953Aull) << std::hex << "0x" << Print.Hash;
+    EXPECT_EQ(Print.Hash, 0x93083026A3AE2929ull) << std::hex << "0x" << Print.Hash;
 }
 
 bool InsideTheBox(const TDice& D)
@@ -204,5 +204,42 @@ TEST(DiceWorldClock, ThrowStartsTheClockAfresh)
     EXPECT_EQ(Set.PendingMicroseconds, 0);
     EXPECT_TRUE(Set.AnyMoving());
 }
+
+// Putting a die down: its own place when no loose die is near it, else the nearest place
+// where none can touch it, inside the walls. Held dice on the wall do not count.
+struct TPlaceCase {
+    const char* Name;
+    TVector3 Wanted;
+    TVector3 Other; // the one other loose die, on the floor
+    bool Moves;
+};
+
+class DiceFreePlace : public testing::TestWithParam<TPlaceCase> {};
+
+TEST_P(DiceFreePlace, LeavesRoomForEveryCorner)
+{
+    const TPlaceCase& C = GetParam();
+    TDiceSet Set;
+    for (int i = 1; i <= 5; ++i)
+        Set.Replace(i).SetPosition({-1000.0 * i, 1000, 0}); // far away, out of the box
+    Set[2].SetPosition(C.Other);
+    Set[3].SetPosition(C.Wanted);
+    Set[3].Held = true; // held dice are ignored, even where the die is to go
+    const TVector3 P = FreePlaceNear(Set, 1, C.Wanted);
+    EXPECT_EQ(P != C.Wanted, C.Moves);
+    EXPECT_EQ(P.Y, C.Wanted.Y);
+    EXPECT_GE(VectorLength(VectorFromTo(P, C.Other)), 2 * DieHalfDiagonal);
+    EXPECT_LT(VectorLength(VectorFromTo(P, C.Wanted)), 2 * DieHalfDiagonal + 10) << "the nearest free place";
+    EXPECT_LE(std::abs(P.X), BoxMaxX - DieHalfDiagonal);
+    EXPECT_LE(std::abs(P.Z), BoxMaxZ - DieHalfDiagonal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DiceFreePlace,
+    testing::Values(TPlaceCase{"Free", {0, -285, 0}, {60, -285, 0}, false},
+                    TPlaceCase{"Taken", {0, -285, 0}, {10, -285, 5}, true},
+                    TPlaceCase{"SamePlace", {40, -285, -40}, {40, -285, -40}, true},
+                    TPlaceCase{"InACorner", {270, -285, 270}, {265, -285, 268}, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -124,6 +124,27 @@ TEST_F(Evaluation, IsDoneOnceUntilTheNextThrow)
     EXPECT_EQ(Game.CandidateScores[Zindaro], 5);
 }
 
+// The scores shown are those of the dice on the screen: a die that moves after they were
+// worked out (knocked, say) drops them, nothing can be recorded until all rest again, and
+// then the dice as they now lie are scored.
+TEST_F(Evaluation, ADieThatMovesDropsTheScoresUntilAllRestAgain)
+{
+    Start(false);
+    LandDice(Game, {6, 6, 6, 6, 6});
+    ASSERT_TRUE(Game.Evaluated);
+    ASSERT_EQ(Game.CandidateScores[Zindaro], 55);
+    Game.DiceSet[1].Moving = true;
+    EXPECT_TRUE(TickGame(Game));
+    EXPECT_FALSE(Game.Evaluated);
+    EXPECT_FALSE(Game.RecordRow(Zindaro));
+    LayDie(Game.DiceSet, 1, 2); // it comes to rest on another face
+    TickGame(Game);
+    EXPECT_TRUE(Game.Evaluated);
+    EXPECT_EQ(Game.CandidateScores[Zindaro], 5);
+    EXPECT_TRUE(Game.RecordRow(Sixes));
+    EXPECT_EQ(Game.ScoreCard.Cell[Sixes][1], 24 + 5);
+}
+
 TEST_F(Evaluation, NothingIsScoredWhileADieMoves)
 {
     Start(false);

@@ -177,30 +177,26 @@ TEST_F(Turn, RollAgainIsRefusedWhileTheDiceRoll)
     EXPECT_FALSE(Game.Rerolled);
 }
 
-TEST_F(Turn, ASecondRollAgainWhileWaitingUsesTheThirdThrow)
+// A double click on Roll Again: the second press comes while the set-out dice wait for
+// the throw (and rest, as waiting dice do). It does nothing and spends nothing.
+TEST_F(Turn, ASecondRollAgainBeforeTheThrowDoesNothing)
 {
-    Start(1);
-    ThrowAndLand({1, 2, 3, 4, 6});
-    Hold({1});
-    Game.RollAgainClick();
-    Frame(); // the set-out dice rest while they wait
-    Game.RollAgainClick();
-    EXPECT_TRUE(Game.ThirdThrowTaken);
-    EXPECT_FALSE(Game.ThirdThrowLeft[1]);
-    Click();
-    EXPECT_EQ(Game.PromptLine, TextPromptLast);
-}
-
-TEST_F(Turn, ASecondRollAgainWhileWaitingIsRefusedWithoutTheThirdThrow)
-{
-    Start(1);
-    Game.ThirdThrowLeft[1] = false;
-    ThrowAndLand({1, 2, 3, 4, 6});
-    Hold({1});
-    Game.RollAgainClick();
-    Frame();
-    Game.RollAgainClick();
-    EXPECT_FALSE(Game.ThirdThrowTaken);
+    for (const bool ThirdLeft : {true, false}) {
+        SCOPED_TRACE(ThirdLeft ? "third throw left" : "third throw spent");
+        Start(1);
+        Game.ThirdThrowLeft[1] = ThirdLeft;
+        ThrowAndLand({1, 2, 3, 4, 6});
+        Hold({1});
+        EXPECT_TRUE(Game.RollAgainClick());
+        const TDice* Waiting = &Game.DiceSet[2];
+        Frame(); // the set-out dice rest while they wait
+        EXPECT_FALSE(Game.RollAgainClick());
+        EXPECT_FALSE(Game.ThirdThrowTaken);
+        EXPECT_EQ(Game.ThirdThrowLeft[1], ThirdLeft);
+        EXPECT_EQ(&Game.DiceSet[2], Waiting) << "the waiting dice are not set out again";
+        Click();
+        EXPECT_EQ(Game.PromptLine, ThirdLeft ? TextPromptSecond : TextPromptLast);
+    }
 }
 
 TEST_F(Turn, ASheetClickWhileTheDiceRollDoesNothing)

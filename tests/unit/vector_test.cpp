@@ -107,3 +107,24 @@ TEST(VectorMath, RotationReadsOldComponentsFirst)
 }
 
 } // namespace
+
+namespace {
+
+// A unit quaternion turns right-handed about its axis by twice the angle in it, agrees
+// with the axis rotations of the same sense and keeps lengths.
+TEST(VectorMath, QuaternionTurns)
+{
+    const double c = std::cos(Pi / 4), s = std::sin(Pi / 4); // a quarter turn
+    ExpectNear(RotateByQuaternion({1, 0, 0}, {c, 0, 0, s}), {0, 1, 0});
+    ExpectNear(RotateByQuaternion({0, 1, 0}, {c, s, 0, 0}), {0, 0, 1});
+    ExpectNear(RotateByQuaternion({0, 0, 1}, {c, 0, s, 0}), {1, 0, 0});
+    EXPECT_EQ(RotateByQuaternion({3, -4, 5}, TQuaternion{}), (TVector3{3, -4, 5}));
+    // RotateAboutZ turns by +Angle in the right-handed sense.
+    TVector3 v{0.3, -1.2, 0.7};
+    RotateAboutZ(v, 0.9);
+    ExpectNear(RotateByQuaternion({0.3, -1.2, 0.7}, {std::cos(0.45), 0, 0, std::sin(0.45)}), v);
+    const TQuaternion q{0.5, -0.1, 0.7, std::sqrt(0.25)};
+    EXPECT_NEAR(VectorLength(RotateByQuaternion({1, 2, -2}, q)), 3, 1e-12);
+}
+
+} // namespace

@@ -36,7 +36,7 @@ struct TStats {
     uint64_t ZeroFaces = 0;
     uint64_t FloorBounces = 0;
     uint64_t Faces[7] = {};       // [1..6]
-    uint64_t LaunchFaces[7] = {}; // [0..6]: the faces up right after the throw, 0 for none
+    uint64_t LaunchFaces[7] = {}; // [1..6]: the face nearest to up right after the throw
     std::vector<double> SettleSeconds;
 };
 
@@ -164,6 +164,26 @@ struct TThrowFaults {
     }
 };
 
+// The face whose outward direction points most nearly up, for a die turned any way (a
+// die in the air rarely lies flat, where TopFace answers). The die's own axes are
+// differences of corners: +X from corner 2 to 1, +Y from 4 to 1, +Z from 5 to 1; faces
+// 2/5, 3/4 and 1/6 lie across them.
+int UppermostFace(const TDice& D)
+{
+    const auto& C = D.Corners;
+    const double Up[3] = {C[1].Y - C[2].Y, C[1].Y - C[4].Y, C[1].Y - C[5].Y};
+    const int Plus[3] = {2, 3, 1}, Minus[3] = {5, 4, 6};
+    int Face = 0;
+    double Best = 0;
+    for (int a = 0; a < 3; ++a) {
+        if (std::abs(Up[a]) > Best) {
+            Best = std::abs(Up[a]);
+            Face = Up[a] > 0 ? Plus[a] : Minus[a];
+        }
+    }
+    return Face;
+}
+
 int64_t Microseconds(double Milliseconds) { return std::llround(Milliseconds * 1000); }
 
 // One throw. Returns the simulated seconds to rest, or nothing if it gave up.
@@ -172,7 +192,7 @@ std::optional<double> SimulateThrow(TDiceSet& Dice, TRandom& Rng, const TOptions
     SetOutAllDice(Dice, Rng);
     Dice.Throw();
     for (int i = 1; i <= 5; ++i)
-        ++Stats.LaunchFaces[Dice[i].TopFace()];
+        ++Stats.LaunchFaces[UppermostFace(Dice[i])];
     const int64_t Frame = Microseconds(Options.FrameMs), Stall = Microseconds(Options.StallMs);
     const auto StepLimit = static_cast<int64_t>(Options.MaxSimSeconds * 1e6 / StepMicroseconds);
     TThrowFaults Faults;
@@ -284,7 +304,7 @@ void PrintJson(const TOptions& Options, TStats& Stats)
     std::printf("{\"throws\":%llu,\"seed\":%llu,\"frame_ms\":%s,\"stall_every\":%llu,\"stall_ms\":%s,"
                 "\"settled\":%llu,\"unsettled\":%llu,\"escaped\":%llu,"
                 "\"nonfinite\":%llu,\"settle_seconds\":%s,\"faces\":%s,\"zero_faces\":%llu,\"chi2\":%s,"
-                "\"p_value\":%s,\"launch_faces\":%s,\"launch_zero_faces\":%llu,\"launch_chi2\":%s,"
+                "\"p_value\":%s,\"launch_faces\":%s,\"launch_chi2\":%s,"
                 "\"launch_p_value\":%s,\"floor_bounces_per_throw\":%s}\n",
                 static_cast<unsigned long long>(Options.Throws), static_cast<unsigned long long>(Options.Seed),
                 Number(Options.FrameMs).c_str(), static_cast<unsigned long long>(Options.StallEvery),
@@ -292,8 +312,7 @@ void PrintJson(const TOptions& Options, TStats& Stats)
                 static_cast<unsigned long long>(Stats.Unsettled), static_cast<unsigned long long>(Stats.Escaped),
                 static_cast<unsigned long long>(Stats.NonFinite), SettleJson.c_str(), FacesJson.c_str(),
                 static_cast<unsigned long long>(Stats.ZeroFaces), Number(Chi2).c_str(), Number(PValue).c_str(),
-                LaunchFacesJson.c_str(), static_cast<unsigned long long>(Stats.LaunchFaces[0]),
-                Number(LaunchChi2).c_str(), Number(LaunchPValue).c_str(), Number(BouncesPerThrow).c_str());
+                LaunchFacesJson.c_str(), Number(LaunchChi2).c_str(), Number(LaunchPValue).c_str(), Number(BouncesPerThrow).c_str());
 }
 
 } // namespace
