@@ -3,9 +3,19 @@
 #include "app/AudioQt.h"
 #include "dice/Random.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
+
+QString MusicTrackFile(const QString& DataPath, int Number)
+{
+    // The game's tracks are Ogg Vorbis; a WAV file of the same number plays when there is no
+    // Ogg file, so a player's own WAV tracks still work.
+    const QString base = DataPath + QString::number(Number);
+    const QString ogg = base + QStringLiteral(".ogg");
+    return QFileInfo::exists(ogg) ? ogg : base + QStringLiteral(".wav");
+}
 
 TAudio::TAudio(TRandom& Rng, QString DataPath, std::unique_ptr<IMusicPlayer> MusicPlayer,
                std::unique_ptr<IDropPlayer> DropPlayer)
@@ -122,7 +132,7 @@ void TAudio::ChooseAndPlay()
 {
     // Each failed open costs one new choice, so this ends after MaxFailuresInRow tries.
     for (;;) {
-        FileName = DataPath + QString::number(1 + Rng.Random(3)) + QStringLiteral(".wav");
+        FileName = MusicTrackFile(DataPath, 1 + Rng.Random(3));
         if (!MusicOn || MusicGivenUp())
             return;
         if (MusicPlayer->Open(FileName)) {

@@ -47,6 +47,9 @@ public:
     virtual void SetOutputNotify(std::function<void(bool Up)>) {}
 };
 
+// The file of music track Number (1 to 3) in the Data folder: N.ogg, else N.wav.
+QString MusicTrackFile(const QString& DataPath, int Number);
+
 class TAudio {
 public:
     // After this many failed tracks in a row the music stays closed until it is

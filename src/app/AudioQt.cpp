@@ -12,6 +12,7 @@
 #include <QMediaDevices>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 bool HasAudioOutput()
@@ -41,12 +42,44 @@ TQtMusicPlayer::~TQtMusicPlayer()
     QObject::disconnect(&Player, nullptr, &Context, nullptr);
 }
 
+bool OggEndsWithItsLastPage(const QString& FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.peek(4) != "OggS")
+        return true; // not Ogg: the media layer judges it
+    // A page is at most 65307 bytes: the last one lies in the file's last 64 KiB. It must end
+    // exactly at the end of the file and carry the end-of-stream flag.
+    constexpr qint64 tail = 65536;
+    if (!file.seek(std::max<qint64>(0, file.size() - tail)))
+        return false;
+    const QByteArray end = file.read(tail);
+    for (qsizetype at = end.lastIndexOf("OggS"); at >= 0; at = at > 0 ? end.lastIndexOf("OggS", at - 1) : -1) {
+        if (at + 27 > end.size())
+            continue;
+        const int segments = static_cast<uchar>(end[at + 26]);
+        if (at + 27 + segments > end.size())
+            continue;
+        qsizetype length = 27 + segments;
+        for (int i = 0; i < segments; ++i)
+            length += static_cast<uchar>(end[at + 27 + i]);
+        if (at + length == end.size())
+            return (static_cast<uchar>(end[at + 5]) & 0x04) != 0;
+    }
+    return false;
+}
+
 bool TQtMusicPlayer::Open(const QString& FileName)
 {
     Close();
     // A missing file fails here, before the media layer complains about it.
     const QFileInfo info(FileName);
     if (!IsPlainFile(FileName) || !info.isReadable())
+        return false;
+    // So does an Ogg file cut short (an interrupted copy): the media layer may wait for the
+    // rest of it forever instead of reporting an error.
+    if (!OggEndsWithItsLastPage(info.absoluteFilePath()))
         return false;
     ++Generation;
     Opened = true;

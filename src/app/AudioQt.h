@@ -119,6 +119,9 @@ private:
 
 // The PCM samples and format of a RIFF/WAVE file; false when it is not 16-bit PCM.
 bool ReadWave(const QByteArray& File, QAudioFormat* Format, QByteArray* Samples);
+// False for an Ogg file whose last page is missing or cut (the file was cut short); true for a
+// complete one and for any file that is not Ogg at all.
+bool OggEndsWithItsLastPage(const QString& FileName);
 
 // Accepts every file and plays nothing; never notifies.
 class TSilentMusicPlayer final : public IMusicPlayer {

@@ -1,5 +1,5 @@
 // The sound files the build makes: the drop sound compiled into the game and
-// the three music tracks of the Data folder.
+// the three music tracks, made as PCM and stored as Ogg Vorbis in the Data folder.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -146,9 +146,15 @@ TEST(DropSound, IsAShortKnockThatDiesAwayWithoutAClick)
     EXPECT_LE(Peak(s, s.size() - ms, s.size()), 200);
 }
 
+// The tracks as the generator makes them, before the build encodes them.
+QString PcmTrack(int Number)
+{
+    return QStringLiteral(ZINDARO_DATA_DIR "../generated/music/") + QString::number(Number) + ".wav";
+}
+
 class MusicTrack : public ::testing::TestWithParam<int> {
 protected:
-    static QString FileName(int Number) { return QStringLiteral(ZINDARO_DATA_DIR) + QString::number(Number) + ".wav"; }
+    static QString FileName(int Number) { return PcmTrack(Number); }
 };
 
 TEST_P(MusicTrack, IsACalmPieceOfTheRightFormatAndLength)
@@ -185,13 +191,56 @@ TEST_P(MusicTrack, StartsAndEndsInSilenceSoTheNextTrackJoinsWithoutAClick)
     EXPECT_LE(Peak(s, s.size() - edge, s.size()), 64);
 }
 
+// What an Ogg Vorbis file says about itself: the identification header of its first page and
+// the sample count (granule position) of its last page.
+struct TVorbisInfo {
+    int Channels = 0;
+    uint32_t Rate = 0;
+    uint64_t Frames = 0;
+};
+
+std::optional<TVorbisInfo> ReadVorbisInfo(const QByteArray& Bytes)
+{
+    // First page: 27 header bytes, a segment table, then the packet "\x01vorbis", a 32-bit
+    // version, the channel count and the sample rate.
+    if (Bytes.size() < 58 || !Bytes.startsWith("OggS"))
+        return std::nullopt;
+    const qsizetype packet = 27 + static_cast<uint8_t>(Bytes[26]);
+    if (Bytes.mid(packet, 7) != QByteArray("\x01vorbis", 7))
+        return std::nullopt;
+    TVorbisInfo info;
+    info.Channels = static_cast<uint8_t>(Bytes[packet + 11]);
+    info.Rate = U32(Bytes, packet + 12);
+    const qsizetype last = Bytes.lastIndexOf("OggS");
+    if (last < 0 || last + 14 > Bytes.size())
+        return std::nullopt;
+    info.Frames = U32(Bytes, last + 6) | (static_cast<uint64_t>(U32(Bytes, last + 10)) << 32);
+    return info;
+}
+
+TEST_P(MusicTrack, IsStoredAsOggVorbisOfTheSameSoundAndAFractionOfItsSize)
+{
+    const QString name = QStringLiteral(ZINDARO_DATA_DIR) + QString::number(GetParam());
+    EXPECT_FALSE(QFile::exists(name + ".wav")) << "the uncompressed track is not in the Data folder";
+    const QByteArray ogg = ReadAll(name + ".ogg");
+    const auto info = ReadVorbisInfo(ogg);
+    ASSERT_TRUE(info) << qPrintable(name) << ".ogg is no Ogg Vorbis file";
+    const QByteArray pcmBytes = ReadAll(PcmTrack(GetParam()));
+    const auto pcm = ParseWav(pcmBytes);
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(info->Channels, pcm->Channels);
+    EXPECT_EQ(info->Rate, pcm->Rate);
+    EXPECT_EQ(info->Frames, pcm->Samples.size() / pcm->Channels) << "the whole track, to the sample";
+    EXPECT_LT(ogg.size(), pcmBytes.size() / 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrack, ::testing::Values(1, 2, 3));
 
 TEST(MusicTracks, AreThreeDifferentPieces)
 {
     std::vector<QByteArray> tracks;
     for (int n = 1; n <= 3; ++n)
-        tracks.push_back(ReadAll(QStringLiteral(ZINDARO_DATA_DIR) + QString::number(n) + ".wav"));
+        tracks.push_back(ReadAll(PcmTrack(n)));
     EXPECT_NE(tracks[0], tracks[1]);
     EXPECT_NE(tracks[0], tracks[2]);
     EXPECT_NE(tracks[1], tracks[2]);

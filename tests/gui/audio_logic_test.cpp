@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -266,3 +268,30 @@ TEST(AudioSilent, RunsTheWholeLogicWithoutOutput)
 }
 
 } // namespace
+
+// The track file: the Ogg Vorbis the build makes, else a WAV of the same number (a player's
+// own), else the WAV name, whose opening then fails as a missing track does.
+TEST(MusicTrackFile, PrefersOggAndFallsBackToWav)
+{
+    struct TCase {
+        const char* Name;
+        QStringList Files; // in the Data folder
+        QString Expected;
+    };
+    const TCase cases[] = {
+        {"the build's Ogg", {"2.ogg"}, "2.ogg"},
+        {"a player's WAV", {"2.wav"}, "2.wav"},
+        {"both: the Ogg", {"2.ogg", "2.wav"}, "2.ogg"},
+        {"neither", {"1.ogg", "3.wav"}, "2.wav"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (const QString& file : c.Files) {
+            QFile f(dir.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(MusicTrackFile(dir.path() + "/", 2), dir.filePath(c.Expected));
+    }
+}

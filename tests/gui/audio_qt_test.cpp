@@ -96,6 +96,36 @@ TEST_F(QtMusicPlayer, AMissingFileIsRefusedAtOnceAndNothingFollows)
     EXPECT_TRUE(Seen.Ends.empty());
 }
 
+// An Ogg file cut short is refused at once: the media layer may otherwise wait for the rest of
+// it forever, and the music would stop without ever moving on.
+TEST_F(QtMusicPlayer, AnOggFileCutShortIsRefusedAtOnce)
+{
+    QFile track(QStringLiteral(ZINDARO_DATA_DIR "1.ogg"));
+    ASSERT_TRUE(track.open(QIODevice::ReadOnly));
+    const QByteArray whole = track.readAll();
+    struct TCase {
+        const char* Name;
+        QByteArray Bytes;
+        bool Opens;
+    };
+    const TCase cases[] = {
+        {"whole", whole, true},
+        {"headers only", whole.left(4096), false},
+        {"half", whole.left(whole.size() / 2), false},
+        {"last byte missing", whole.left(whole.size() - 1), false},
+        {"junk after the end", whole + QByteArray(100, 'x'), false},
+        {"the magic alone", QByteArray("OggS"), false},
+        {"a WAV: for the media layer to judge", ShortWav(2205), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFile(Path("1.ogg"), c.Bytes);
+        EXPECT_EQ(OggEndsWithItsLastPage(Path("1.ogg")), c.Opens);
+        EXPECT_EQ(Player.Open(Path("1.ogg")), c.Opens);
+        Player.Close();
+    }
+}
+
 TEST_F(QtMusicPlayer, AnUnplayableFileReportsOneFailureLaterNeverInsideOpen)
 {
     WriteFile(Path("1.wav"), QByteArray("this is not a wave file at all"));

@@ -464,6 +464,15 @@ TEST(DataGenerator, WritesTheSameBytesOnEveryRun)
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << c.Name;
         EXPECT_TRUE(a.readAll() == b.readAll()) << c.Name << " differs between runs";
     }
+    // The icon too, PNGs and SVG.
+    const QDir icons(DataDir + "../generated/icons");
+    const QStringList iconFiles = icons.entryList(QDir::Files);
+    EXPECT_FALSE(iconFiles.isEmpty());
+    for (const QString& name : iconFiles) {
+        QFile a(icons.filePath(name)), b(out.filePath("generated/icons/" + name));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString() << " differs between runs";
+    }
 }
 
 } // namespace

@@ -282,7 +282,7 @@ class DamagedMusic : public DataFolder, public testing::WithParamInterface<TDama
 protected:
     void DamageTracks()
     {
-        for (const char* track : {"1.wav", "2.wav", "3.wav"}) {
+        for (const char* track : {"1.ogg", "2.ogg", "3.ogg"}) {
             // Cut to its first 4 kB: a valid header over a few milliseconds of sound.
             if (GetParam() == TDamage::Cut) {
                 ASSERT_TRUE(QFile::remove(DataPath + track));

@@ -10,8 +10,9 @@
 
 // Each returns false (after printing why on stderr) when a file cannot be written.
 bool WritePictures(const QString& DataDir);
-// Music tracks go to DataDir; the drop sound, compiled into the game, to GeneratedDir.
-bool WriteSounds(const QString& DataDir, const QString& GeneratedDir);
+// Music tracks go to MusicDir as N.wav (the build encodes them for the Data folder); the drop
+// sound, compiled into the game, to GeneratedDir.
+bool WriteSounds(const QString& MusicDir, const QString& GeneratedDir);
 
 // The program's icon: icon-SIZE.png for every size of IconSizes() and icon.svg, into Folder.
 bool WriteIcons(const QString& Folder);

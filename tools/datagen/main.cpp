@@ -16,6 +16,8 @@ int main(int argc, char** argv)
     QDir().mkpath(dataDir);
     QDir().mkpath(generatedDir);
     QDir().mkpath(generatedDir + "/icons");
-    const bool ok = WritePictures(dataDir) && WriteSounds(dataDir, generatedDir) && WriteIcons(generatedDir + "/icons");
+    QDir().mkpath(generatedDir + "/music");
+    const bool ok = WritePictures(dataDir) && WriteSounds(generatedDir + "/music", generatedDir) &&
+                    WriteIcons(generatedDir + "/icons");
     return ok ? 0 : 1;
 }

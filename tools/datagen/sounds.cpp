@@ -1,5 +1,5 @@
-// The sounds of the game: three music tracks for the Data folder and the drop
-// sound that the build compiles into the program.
+// The sounds of the game: three music tracks, which the build encodes as Ogg Vorbis into
+// the Data folder, and the drop sound that the build compiles into the program.
 #include "datagen.h"
 #include "sounds_music.h"
 #include "sounds_synth.h"
@@ -68,14 +68,14 @@ std::vector<int16_t> MakeDropSound()
 
 } // namespace
 
-bool WriteSounds(const QString& DataDir, const QString& GeneratedDir)
+bool WriteSounds(const QString& MusicDir, const QString& GeneratedDir)
 {
     // The pieces are independent, so they are made side by side.
     std::vector<std::future<std::vector<int16_t>>> tracks;
     for (int n = 1; n <= TrackCount; ++n)
         tracks.push_back(std::async(std::launch::async, MakeTrack, n));
     for (int n = 1; n <= TrackCount; ++n)
-        if (!WriteWav(DataDir + "/" + QString::number(n) + ".wav", tracks[n - 1].get(), 2, false))
+        if (!WriteWav(MusicDir + "/" + QString::number(n) + ".wav", tracks[n - 1].get(), 2, false))
             return false;
     return WriteWav(GeneratedDir + "/drop.wav", MakeDropSound(), 1, true);
 }
