@@ -198,31 +198,28 @@ struct TTurn {
         const TTables& T = Tables();
         double* Within = Best[0];
         double* WithinPoints = Best[1];
-        for (int Id = EmptySet - 1; Id >= Outcomes; --Id) {
-            double B = K[k][Id], BP = Pair ? KP[k][Id] : 0;
-            if (T.Size[Id] > 1)
-                for (int p = 0; p < T.Parents[Id]; ++p) {
-                    const int Sub = T.Parent[Id][p];
-                    if (Within[Sub] > B) {
-                        B = Within[Sub];
-                        if constexpr (Pair)
-                            BP = WithinPoints[Sub];
-                    }
-                }
-            Within[Id] = B;
-            if constexpr (Pair)
-                WithinPoints[Id] = BP;
-        }
-        for (int d = 0; d < Outcomes; ++d) {
-            double B = R[k][d], BP = Pair ? RP[k][d] : 0;
-            for (int p = 0; p < T.Parents[d]; ++p) {
-                const int Sub = T.Parent[d][p];
+        // B, BP := the best already found among the sets Id is made of, when that is better.
+        auto BetterWithin = [&](int Id, double& B, double& BP) {
+            for (int p = 0; p < T.Parents[Id]; ++p) {
+                const int Sub = T.Parent[Id][p];
                 if (Within[Sub] > B) {
                     B = Within[Sub];
                     if constexpr (Pair)
                         BP = WithinPoints[Sub];
                 }
             }
+        };
+        for (int Id = EmptySet - 1; Id >= Outcomes; --Id) {
+            double B = K[k][Id], BP = Pair ? KP[k][Id] : 0;
+            if (T.Size[Id] > 1)
+                BetterWithin(Id, B, BP);
+            Within[Id] = B;
+            if constexpr (Pair)
+                WithinPoints[Id] = BP;
+        }
+        for (int d = 0; d < Outcomes; ++d) {
+            double B = R[k][d], BP = Pair ? RP[k][d] : 0;
+            BetterWithin(d, B, BP);
             V[k][d] = B;
             if constexpr (Pair)
                 VP[k][d] = BP;

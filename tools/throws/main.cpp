@@ -80,6 +80,14 @@ std::optional<double> ParseFrameMs(const std::string& Text)
     return Ms;
 }
 
+// Puts a parsed option value in place; false when it could not be parsed.
+template <class T, class U> bool Store(T& Into, const std::optional<U>& Parsed)
+{
+    if (Parsed)
+        Into = *Parsed;
+    return Parsed.has_value();
+}
+
 std::optional<TOptions> ParseOptions(int argc, char** argv)
 {
     TOptions Options;
@@ -94,31 +102,21 @@ std::optional<TOptions> ParseOptions(int argc, char** argv)
                 return std::nullopt;
             Options.Throws = *N;
         } else if (Name == "--seed") {
-            const auto S = ParseCount(Value);
-            if (!S)
+            if (!Store(Options.Seed, ParseCount(Value)))
                 return std::nullopt;
-            Options.Seed = *S;
         } else if (Name == "--frame-ms") {
             // Shorter frames would never let a throw end in any time worth waiting for.
-            const auto F = ParseFrameMs(Value);
-            if (!F)
+            if (!Store(Options.FrameMs, ParseFrameMs(Value)))
                 return std::nullopt;
-            Options.FrameMs = *F;
         } else if (Name == "--stall-every") {
-            const auto N = ParseCount(Value);
-            if (!N)
+            if (!Store(Options.StallEvery, ParseCount(Value)))
                 return std::nullopt;
-            Options.StallEvery = *N;
         } else if (Name == "--stall-ms") {
-            const auto S = ParseFrameMs(Value);
-            if (!S)
+            if (!Store(Options.StallMs, ParseFrameMs(Value)))
                 return std::nullopt;
-            Options.StallMs = *S;
         } else if (Name == "--max-sim-seconds") {
-            const auto T = ParsePositive(Value);
-            if (!T)
+            if (!Store(Options.MaxSimSeconds, ParsePositive(Value)))
                 return std::nullopt;
-            Options.MaxSimSeconds = *T;
         } else {
             return std::nullopt;
         }
