@@ -170,9 +170,14 @@ bool TGame::ThrowDice()
     return true;
 }
 
+bool TGame::HoldsAllowed() const
+{
+    return HumanMayAct() && !AwaitingThrow && DiceAtRest && (ThirdThrowLeft[CurrentPlayer] || !Rerolled);
+}
+
 bool TGame::HoldDie(int i)
 {
-    if (!HumanMayAct() || i < 1 || i > 5 || AwaitingThrow || !DiceAtRest || !(ThirdThrowLeft[CurrentPlayer] || !Rerolled))
+    if (i < 1 || i > 5 || !HoldsAllowed())
         return false;
     ToggleHeld(i);
     return true;
@@ -263,6 +268,20 @@ void TGame::ShowResults()
     HoverRow = 0;
     if (OnShowResults)
         OnShowResults();
+}
+
+bool TGame::StepHoverRow(int Direction)
+{
+    if (!HumanMayAct() || AwaitingThrow || !Evaluated || !DiceAtRest || Direction == 0)
+        return false;
+    const int step = Direction > 0 ? 1 : -1;
+    for (int Row = HoverRow == 0 ? (step > 0 ? 1 : ScoringRows) : HoverRow + step; Row >= 1 && Row <= ScoringRows;
+         Row += step)
+        if (IsRowFree(Row)) {
+            HoverRow = Row;
+            return true;
+        }
+    return false;
 }
 
 void TGame::UpdateHoverRow(int X, int Y, int ScoreX, int ScoreY, int SheetWidth, int SheetHeight)
