@@ -9,6 +9,9 @@ start_game
 WID=$(wait_window)
 wait_drawn "$WID"
 xdotool mousemove 1000 760 # off the window, out of the way, for good
+# There is no window manager to give the window the keyboard: the test does, as a desktop would.
+xdotool windowfocus --sync "$WID"
+sleep 0.3
 
 key() { xdotool key --window "$WID" "$@"; sleep 0.25; }
 
