@@ -511,7 +511,7 @@ void TMainForm::LayOut()
         ScrTimerTimer();
     } else {
         TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font,
-                     ResultsBitmap.isNull() ? nullptr : &ResultsBitmap, Map};
+                     ResultsBitmap.isNull() ? nullptr : &ResultsBitmap, Map, ShownDieNumbers()};
         GameFrame(scene);
         update();
     }
@@ -611,13 +611,18 @@ void TMainForm::FormClick()
         return;
 
     // The game's part.
-    if (Game.ResultsShown) {
-        Menu.MenuScreen = MainMenu;
-        Game.DismissResults();
-        ResultsBitmap = QImage();
-    } else {
+    if (Game.ResultsShown)
+        LeaveResults();
+    else
         Game.GameClick([this](int i) { return DieContainsMouse(i); });
-    }
+    SyncWithGame();
+}
+
+void TMainForm::LeaveResults()
+{
+    Menu.MenuScreen = MainMenu;
+    Game.DismissResults();
+    ResultsBitmap = QImage();
     SyncWithGame();
 }
 
@@ -671,7 +676,7 @@ void TMainForm::GameTimerTimer()
 {
     Game.Tick(Now());
     TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
-                 Map};
+                 Map, ShownDieNumbers()};
     const bool drawn = GameFrameIfChanged(scene, FShownFrame);
     FMenuDrawn = -1; // the frame holds the game now
     SyncWithGame();

@@ -11,6 +11,7 @@
 #include "dice/Random.h"
 #include "game/Game.h"
 #include "render/Camera.h"
+#include "render/DieNumbers.h"
 #include "render/Frame.h"
 #include "render/ScreenMap.h"
 #include "render/Theme.h"
@@ -131,6 +132,8 @@ public:
     void Player4Click();
     void Player5Click();
     void StartGame();
+    // From the results table back to the main menu (a click or Escape).
+    void LeaveResults();
     // What a click on a menu item does; true when the click handler ends there.
     bool ChooseMenuItem(TMenuItem Item);
 
@@ -185,6 +188,12 @@ private:
     void MoveMenuFocus(int Step);
     void FocusMenuStop(const TMenuStop& Stop);
     bool MenuKey(const QKeyEvent& Key);
+    bool GameKey(const QKeyEvent& Key);
+    // The numbers keys 1 to 5 hold dice by. They are taken when the dice come to rest and when
+    // the view moves, and stay with their dice while dice are held and put back.
+    const TDieNumbers& CurrentDieNumbers();
+    // The same, when the frame shows them: while the keys are in use and dice may be held.
+    const TDieNumbers* ShownDieNumbers();
     bool HandleKey(const QKeyEvent& Key);
     void MenuScreenChanged();
     // The keys are in use from a key until the next mouse press: the focus shows only then.
@@ -212,6 +221,9 @@ private:
     int FMenuScreenSeen = -1; // the screen whose controls the menu tick last set up
     bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
     bool FKeysInUse = false;
+    TDieNumbers FDieNumbers{};
+    bool FDieNumbersKept = false;
+    std::array<double, 3> FDieNumbersView{};
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     int FKeptFrames = 0;
     QString FStartUpError;

@@ -3,6 +3,8 @@
 #include "app/MainForm.h"
 
 #include "controls/ImageButton.h"
+#include "controls/XiButton.h"
+#include "render/DieNumbers.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -137,9 +139,83 @@ bool TMainForm::MenuKey(const QKeyEvent& Key)
     return true;
 }
 
+// The game's keys. Each calls the verb a click or a button calls, so the game decides, as for
+// the mouse, whether it acts now (never on dice in motion, never in a computer's turn).
+bool TMainForm::GameKey(const QKeyEvent& Key)
+{
+    const int key = Key.key();
+    const bool ctrl = Key.modifiers().testFlag(Qt::ControlModifier);
+    // The view: turning, tilting and zooming by steps, at any time, held keys repeating.
+    constexpr double TurnStep = 5 * Pi / 180, ZoomStep = 0.1;
+    if (ctrl && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+        // As the drags: moving right turns the azimuth down, moving down tilts up.
+        const double turn = key == Qt::Key_Left ? TurnStep : key == Qt::Key_Right ? -TurnStep : 0;
+        const double tilt = key == Qt::Key_Down ? TurnStep : key == Qt::Key_Up ? -TurnStep : 0;
+        MoveView(Camera, turn, tilt, 0, true);
+        return true;
+    }
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus) {
+        MoveView(Camera, 0, 0, key == Qt::Key_Minus ? -ZoomStep : ZoomStep, true);
+        return true;
+    }
+    // The highlighted row walks with the key held.
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        Game.StepHoverRow(key == Qt::Key_Down ? 1 : -1);
+        return true;
+    }
+    const bool enter = IsEnter(key);
+    const bool known = enter || key == Qt::Key_Space || key == Qt::Key_Escape || key == Qt::Key_E || key == Qt::Key_R ||
+                       (key >= Qt::Key_1 && key <= Qt::Key_5);
+    if (!known)
+        return false;
+    // A held key acts once: its repeats never throw, hold or record again.
+    if (Key.isAutoRepeat())
+        return true;
+    if (Game.ResultsShown) {
+        if (key == Qt::Key_Escape) {
+            FKeyChoseScreen = true;
+            LeaveResults();
+        }
+        return true;
+    }
+    if (key == Qt::Key_E) {
+        if (Game.ButtonsVisible)
+            EndGame->click(); // the button's own way, whatever it asks first
+    } else if (key == Qt::Key_R) {
+        if (Game.ButtonsVisible)
+            RollAgain->click();
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+        Game.HoldDie(CurrentDieNumbers()[key - Qt::Key_0]);
+    } else if (enter || key == Qt::Key_Space) {
+        if (Game.AwaitingThrow)
+            Game.ThrowDice();
+        else if (enter && Game.HoverRow != 0)
+            Game.RecordRow(Game.HoverRow);
+    }
+    SyncWithGame();
+    return true;
+}
+
+const TDieNumbers& TMainForm::CurrentDieNumbers()
+{
+    const std::array<double, 3> view{Camera.Azimuth, Camera.Elevation, Camera.Scale};
+    if (!FDieNumbersKept || view != FDieNumbersView || !Game.DiceAtRest || Game.AwaitingThrow) {
+        FDieNumbers = DiceLeftToRight(Game.DiceSet, Camera);
+        FDieNumbersView = view;
+        FDieNumbersKept = Game.DiceAtRest && !Game.AwaitingThrow;
+    }
+    return FDieNumbers;
+}
+
+const TDieNumbers* TMainForm::ShownDieNumbers()
+{
+    const TDieNumbers& numbers = CurrentDieNumbers();
+    return FKeysInUse && Game.HoldsAllowed() ? &numbers : nullptr;
+}
+
 bool TMainForm::HandleKey(const QKeyEvent& Key)
 {
-    const bool handled = ScrTimer->isActive() ? MenuKey(Key) : false;
+    const bool handled = ScrTimer->isActive() ? MenuKey(Key) : GameTimer->isActive() && GameKey(Key);
     if (handled)
         SetKeysInUse(true);
     return handled;

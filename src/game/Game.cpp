@@ -177,9 +177,11 @@ bool TGame::HoldAllowed() const
 
 bool TGame::RollAgainAllowed() const { return HoldAllowed() && HeldCount >= 1 && HeldCount <= 4; }
 
+bool TGame::HoldsAllowed() const { return HumanMayAct() && HoldAllowed(); }
+
 bool TGame::HoldDie(int i)
 {
-    if (!HumanMayAct() || i < 1 || i > 5 || !HoldAllowed())
+    if (i < 1 || i > 5 || !HoldsAllowed())
         return false;
     ToggleHeld(i);
     return true;
@@ -272,6 +274,20 @@ void TGame::ShowResults()
     HoverRow = 0;
     if (OnShowResults)
         OnShowResults();
+}
+
+bool TGame::StepHoverRow(int Direction)
+{
+    if (!HumanMayAct() || AwaitingThrow || !Evaluated || !DiceAtRest || Direction == 0)
+        return false;
+    const int step = Direction > 0 ? 1 : -1;
+    for (int Row = HoverRow == 0 ? (step > 0 ? 1 : ScoringRows) : HoverRow + step; Row >= 1 && Row <= ScoringRows;
+         Row += step)
+        if (IsRowFree(Row)) {
+            HoverRow = Row;
+            return true;
+        }
+    return false;
 }
 
 void TGame::UpdateHoverRow(int X, int Y, int ScoreX, int ScoreY, int SheetWidth, int SheetHeight)

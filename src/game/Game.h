@@ -16,7 +16,7 @@
 #include <string>
 
 // Texts of the status lines.
-inline constexpr const char* TextClickToThrow = "Click on the screen to throw.";
+inline constexpr const char* TextClickToThrow = "Click on the screen or press Space to throw.";
 inline constexpr const char* TextDragToRotate = "Drag mouse to rotate screen, hold down Ctrl button to scale.";
 inline constexpr const char* TextPromptFirst =
     "Click on the dice you want to hold and click \"Roll Again\" button, or record your score.";
@@ -92,6 +92,12 @@ public:
     // Holds die i (1..5), or puts a held one back, while the dice rest after a throw that
     // may be followed by another.
     bool HoldDie(int i);
+    // Whether the person whose turn it is may hold or put back dice now.
+    bool HoldsAllowed() const;
+    // Moves the highlighted row (HoverRow, the one a click or Enter records) to the next free
+    // row down (Direction 1) or up (-1) while the dice at rest may be recorded; from no row,
+    // down starts at the top and up at the bottom. It stops at the last free row.
+    bool StepHoverRow(int Direction);
     // Sets out the loose dice again for the next throw, with 1 to 4 dice held.
     bool RollAgainClick();
     // Records the dice at rest in a free row (with the professional Bonus rule).

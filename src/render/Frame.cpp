@@ -166,6 +166,8 @@ void DrawBox(TScene& Scene)
     if (HaveDice)
         DrawDice(Painter, Scene, Camera, Order, true);
     BeginLogical(Painter, Scene.Map);
+    if (HaveDice && Scene.DieNumbers)
+        DrawDieNumbers(Painter, Game.DiceSet, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
     DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
     DrawStatusLines(Painter, Game, Scene.Camera, Scene.Theme);
     Painter.end();
@@ -239,6 +241,7 @@ TFrameKey FrameKey(const TScene& Scene)
         Key.Pictures[4 + Slot] = Theme.FaceBitmaps[Slot].cacheKey();
     Key.Font = Scene.Font;
     Key.FrameSize = Scene.BackBuffer.size();
+    Key.DieNumbers = Scene.DieNumbers ? *Scene.DieNumbers : TDieNumbers{};
     Key.Map = Scene.Map;
     return Key;
 }

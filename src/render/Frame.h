@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/Camera.h"
+#include "render/DieNumbers.h"
 #include "render/ScreenMap.h"
 #include "render/Theme.h"
 
@@ -30,6 +31,8 @@ struct TScene {
     QFont Font;
     const QImage* ResultsBitmap; // the results table while it shows, else null
     TScreenMap Map{};
+    // The numbers the keys hold dice by, drawn beside the dice; none when null.
+    const TDieNumbers* DieNumbers = nullptr;
 };
 
 // Draws the frame of the game's current state (the window repaints after it).
@@ -61,6 +64,7 @@ struct TFrameKey {
     QFont Font;
     QSize FrameSize;
     TScreenMap Map;
+    TDieNumbers DieNumbers; // all 0 when none are drawn
     bool operator==(const TFrameKey&) const = default;
 };
 TFrameKey FrameKey(const TScene& Scene);

@@ -224,4 +224,216 @@ TEST_F(Keys, TheFocusShowsWhileTheKeysAreInUseOnly)
     EXPECT_EQ(F->Menu.Highlight, NoMenuItem);
 }
 
+// ---- The game ------------------------------------------------------------------------------
+
+// The game's state as the keys may change it.
+struct TGameLook {
+    bool Awaiting, Rerolled, Results, Menu;
+    int Held, HoverRow, Player, Recorded;
+    double Azimuth, Scale;
+};
+
+enum TGameState { Waiting, Flying, Rest1, Rest2, Rest3, ComputerTurn, Results };
+enum TEffect { Nothing, Throws, Holds, RollsAgain, Highlights, Records, Ends, LeavesResults, TurnsView, Zooms };
+
+struct TKeyCase {
+    TGameState State;
+    int Key;
+    Qt::KeyboardModifiers Mods;
+    TEffect Effect;
+};
+
+class GameKeys : public Keys, public testing::WithParamInterface<TKeyCase> {
+public:
+    TGameLook Look() const
+    {
+        const TGame& g = F->Game;
+        int recorded = 0;
+        for (int Row = 1; Row <= ScoringRows; ++Row)
+            for (int p = 1; p <= 5; ++p)
+                recorded += g.ScoreCard.Cell[Row][p] != EmptyScore;
+        return {g.AwaitingThrow, g.Rerolled, g.ResultsShown, F->ScrTimer->isActive(), g.HeldCount, g.HoverRow,
+                g.CurrentPlayer, recorded, F->Camera.Azimuth, F->Camera.Scale};
+    }
+    static TEffect EffectOf(const TGameLook& a, const TGameLook& b)
+    {
+        if (!a.Menu && b.Menu)
+            return LeavesResults;
+        if (!a.Results && b.Results)
+            return Ends;
+        if (b.Recorded != a.Recorded)
+            return Records;
+        if (a.Awaiting && !b.Awaiting)
+            return Throws;
+        if (!a.Awaiting && b.Awaiting)
+            return RollsAgain;
+        if (a.Held != b.Held)
+            return Holds;
+        if (a.HoverRow != b.HoverRow)
+            return Highlights;
+        if (a.Azimuth != b.Azimuth)
+            return TurnsView;
+        if (a.Scale != b.Scale)
+            return Zooms;
+        return Nothing;
+    }
+    // A game of one person (or, for the computer's turn, a computer then a person) brought
+    // to the state, all by keys.
+    void Reach(TGameState State)
+    {
+        OpenActive();
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Return); // classic set-up
+        if (State == ComputerTurn) {
+            Key(Qt::Key_Tab);
+            Key(Qt::Key_Tab);
+            Key(Qt::Key_Space); // player 1 a computer
+            Key(Qt::Key_Tab);
+            Key(Qt::Key_Space); // player 2 joins
+        }
+        F->setFocus();
+        F->Menu.Highlight = StartGameItem;
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(F->GameTimer->isActive());
+        Frame();
+        if (State == Waiting || State == ComputerTurn)
+            return;
+        if (State == Results) {
+            Key(Qt::Key_E);
+            return;
+        }
+        Key(Qt::Key_Space);
+        Frame();
+        if (State == Flying)
+            return;
+        FramesUntilRest();
+        for (TGameState s : {Rest2, Rest3}) {
+            if (State < s)
+                return;
+            // One more die held (a key that puts a held die back is pressed again).
+            const int held = F->Game.HeldCount;
+            for (int n = 1; n <= 5 && F->Game.HeldCount <= held; ++n) {
+                Key(Qt::Key_0 + n);
+                if (F->Game.HeldCount < held)
+                    Key(Qt::Key_0 + n);
+            }
+            Key(Qt::Key_R);
+            ASSERT_TRUE(F->Game.AwaitingThrow);
+            Key(Qt::Key_Space);
+            FramesUntilRest();
+        }
+        ASSERT_TRUE(F->Game.ThirdThrowTaken);
+    }
+};
+
+TEST_P(GameKeys, EachKeyInEachState)
+{
+    const TKeyCase& c = GetParam();
+    Reach(c.State);
+    if (HasFatalFailure())
+        return;
+    const TGameLook before = Look();
+    Key(c.Key, c.Mods);
+    EXPECT_EQ(EffectOf(before, Look()), c.Effect);
+    // A repeat of the key while it is held does not act a second time, unless it moves the
+    // highlight or the view.
+    const TGameLook after = Look();
+    Key(c.Key, c.Mods, true);
+    const TEffect repeat = EffectOf(after, Look());
+    if (c.Effect == Highlights || c.Effect == TurnsView || c.Effect == Zooms)
+        EXPECT_NE(repeat, Throws);
+    else
+        EXPECT_EQ(repeat, Nothing);
+}
+
+const Qt::KeyboardModifiers NoMod = Qt::NoModifier, Ctrl = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, GameKeys,
+    testing::Values(
+        // Waiting for the throw: Space and Enter throw; nothing to hold, record or roll again.
+        TKeyCase{Waiting, Qt::Key_Space, NoMod, Throws}, TKeyCase{Waiting, Qt::Key_Return, NoMod, Throws},
+        TKeyCase{Waiting, Qt::Key_1, NoMod, Nothing}, TKeyCase{Waiting, Qt::Key_R, NoMod, Nothing},
+        TKeyCase{Waiting, Qt::Key_Down, NoMod, Nothing}, TKeyCase{Waiting, Qt::Key_Escape, NoMod, Nothing},
+        TKeyCase{Waiting, Qt::Key_Left, Ctrl, TurnsView}, TKeyCase{Waiting, Qt::Key_Plus, NoMod, Zooms},
+        // Dice in flight: no key acts on them or on the sheet.
+        TKeyCase{Flying, Qt::Key_Space, NoMod, Nothing}, TKeyCase{Flying, Qt::Key_3, NoMod, Nothing},
+        TKeyCase{Flying, Qt::Key_Down, NoMod, Nothing}, TKeyCase{Flying, Qt::Key_Return, NoMod, Nothing},
+        TKeyCase{Flying, Qt::Key_Right, Ctrl, TurnsView}, TKeyCase{Flying, Qt::Key_E, NoMod, Ends},
+        // At rest after the first throw.
+        TKeyCase{Rest1, Qt::Key_Space, NoMod, Nothing}, TKeyCase{Rest1, Qt::Key_Return, NoMod, Nothing},
+        TKeyCase{Rest1, Qt::Key_2, NoMod, Holds}, TKeyCase{Rest1, Qt::Key_R, NoMod, Nothing},
+        TKeyCase{Rest1, Qt::Key_Down, NoMod, Highlights}, TKeyCase{Rest1, Qt::Key_Up, NoMod, Highlights},
+        TKeyCase{Rest1, Qt::Key_Escape, NoMod, Nothing}, TKeyCase{Rest1, Qt::Key_E, NoMod, Ends},
+        TKeyCase{Rest1, Qt::Key_Minus, NoMod, Zooms},
+        // At rest after the second throw (one die still held from the first: R rolls again).
+        TKeyCase{Rest2, Qt::Key_R, NoMod, RollsAgain}, TKeyCase{Rest2, Qt::Key_5, NoMod, Holds},
+        TKeyCase{Rest2, Qt::Key_Down, NoMod, Highlights},
+        // After the third throw no die may be held or thrown again; a row still may be chosen.
+        TKeyCase{Rest3, Qt::Key_1, NoMod, Nothing}, TKeyCase{Rest3, Qt::Key_R, NoMod, Nothing},
+        TKeyCase{Rest3, Qt::Key_Up, NoMod, Highlights},
+        // A computer's turn: only End Game and the view.
+        TKeyCase{ComputerTurn, Qt::Key_Space, NoMod, Nothing}, TKeyCase{ComputerTurn, Qt::Key_Return, NoMod, Nothing},
+        TKeyCase{ComputerTurn, Qt::Key_Down, NoMod, Nothing}, TKeyCase{ComputerTurn, Qt::Key_R, NoMod, Nothing},
+        TKeyCase{ComputerTurn, Qt::Key_Left, Ctrl, TurnsView}, TKeyCase{ComputerTurn, Qt::Key_E, NoMod, Ends},
+        // The results: Escape leaves them, as a click does; nothing else.
+        TKeyCase{Results, Qt::Key_Space, NoMod, Nothing}, TKeyCase{Results, Qt::Key_Return, NoMod, Nothing},
+        TKeyCase{Results, Qt::Key_E, NoMod, Nothing}, TKeyCase{Results, Qt::Key_Escape, NoMod, LeavesResults}));
+
+TEST_F(GameKeys, UpDownWalkTheFreeRowsAndEnterRecordsOnce)
+{
+    Reach(Rest1);
+    // Take Ones by keys: Down from no row is the top free row.
+    Key(Qt::Key_Down);
+    ASSERT_EQ(F->Game.HoverRow, 1);
+    const int ones = F->Game.CandidateScores[1];
+    Key(Qt::Key_Return);
+    EXPECT_EQ(F->Game.ScoreCard.Cell[1][1], ones);
+    EXPECT_TRUE(F->Game.AwaitingThrow) << "the next turn waits";
+    // A held Enter's repeats neither throw nor record.
+    Key(Qt::Key_Return, Qt::NoModifier, true);
+    EXPECT_TRUE(F->Game.AwaitingThrow);
+    Key(Qt::Key_Space);
+    FramesUntilRest();
+    // The walk skips the taken row, stops at the ends.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(F->Game.HoverRow, 2);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(F->Game.HoverRow, 2) << "row 1 is taken: the walk stops at the first free row";
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(F->Game.HoverRow, 2);
+    for (int i = 0; i < 20; ++i)
+        Key(Qt::Key_Down);
+    EXPECT_EQ(F->Game.HoverRow, ScoringRows);
+    // The pointer and the keys share the row: the pointer over the sheet moves it, the keys go on from there.
+    const QPoint row4 = RowOnSheet(4);
+    Move(row4.x(), row4.y());
+    EXPECT_EQ(F->Game.HoverRow, 4);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(F->Game.HoverRow, 5);
+}
+
+TEST_F(GameKeys, NumbersFollowTheDiceFromLeftToRightAtEveryAngle)
+{
+    Reach(Rest1);
+    for (double degrees : {1.0, 60.0, 135.0, 200.0, 290.0}) {
+        F->Camera.Azimuth = degrees * Pi / 180;
+        F->Camera.Elevation = -1.0;
+        F->Camera.UpdateLightVector();
+        Frame();
+        std::array<int, 5> byX{1, 2, 3, 4, 5};
+        std::sort(byX.begin(), byX.end(), [&](int a, int b) { return DieOnScreen(a).x() < DieOnScreen(b).x(); });
+        for (int n = 1; n <= 5; ++n) {
+            Key(Qt::Key_0 + n);
+            const int die = byX[n - 1];
+            EXPECT_TRUE(F->Game.DiceSet[die].Held) << degrees << " degrees, key " << n;
+            EXPECT_EQ(F->Game.HeldCount, 1);
+            // The numbers stay with the dice while they rest: the same key puts it back.
+            Key(Qt::Key_0 + n);
+            EXPECT_FALSE(F->Game.DiceSet[die].Held) << degrees << " degrees, key " << n;
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,50 @@
+#include "render/DieNumbers.h"
+
+#include "render/DieDraw.h"
+#include "render/Sheet.h"
+#include "render/Theme.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <climits>
+
+TDieNumbers DiceLeftToRight(const TDiceSet& Dice, const TCamera& Camera)
+{
+    TDieNumbers numbers{0, 1, 2, 3, 4, 5};
+    if (!Dice.Filled())
+        return numbers;
+    std::array<int, 6> x{};
+    for (int i = 1; i <= 5; ++i) {
+        const TVector3 p = Dice[i].Position;
+        x[i] = Camera.WorldToScreen(p.X, p.Y, p.Z).X;
+    }
+    std::stable_sort(numbers.begin() + 1, numbers.end(), [&](int a, int b) { return x[a] < x[b]; });
+    return numbers;
+}
+
+void DrawDieNumbers(QPainter& Painter, const TDiceSet& Dice, const TCamera& Camera, const TTheme& Theme,
+                    const TDieNumbers& Numbers)
+{
+    if (!Dice.Filled())
+        return;
+    QColor colour = Theme.StatusTextColor;
+    colour.setAlpha(150); // faint: a hint beside the die, not part of the picture
+    Painter.save();
+    Painter.setPen(colour);
+    const QFontMetrics metrics = Painter.fontMetrics();
+    for (int n = 1; n <= 5; ++n) {
+        const TDice& die = Dice[Numbers[n]];
+        // The die's extent on the screen: its eight corners.
+        int left = INT_MAX, top = INT_MAX, bottom = INT_MIN;
+        for (int c = 1; c <= 8; ++c) {
+            const TScreenPoint s = CornerToScreen(die, Camera, die.Corners[c]);
+            left = std::min(left, s.X);
+            top = std::min(top, s.Y);
+            bottom = std::max(bottom, s.Y);
+        }
+        const QString label = QString::number(n);
+        DrawTextAt(Painter, left - metrics.horizontalAdvance(label) - 3, (top + bottom) / 2 - metrics.height() / 2, label);
+    }
+    Painter.restore();
+}

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The whole program by keys alone, on the real program under Xvfb: a solitaire game of twelve
+# turns to the results and back to the menu, then a game against a computer ended early, then
+# Exit. The pointer never moves. Screenshots go to $SHOTS when that is set.
+source "$(dirname "$0")/lib.sh" "$1"
+
+start_x 1024x768
+start_game
+WID=$(wait_window)
+wait_drawn "$WID"
+xdotool mousemove 1000 760 # off the window, out of the way, for good
+# There is no window manager to give the window the keyboard: the test does, as a desktop would.
+xdotool windowfocus --sync "$WID"
+sleep 0.3
+
+key() { xdotool key --window "$WID" "$@"; sleep 0.25; }
+
+# highlighted NAME X Y W H: how many pixels of the keys' highlight colour the box holds.
+highlighted() {
+  convert "$WORK/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -fuzz 4% -fill white -opaque "rgb(200,70,0)" \
+    -fill black +opaque white -format "%[fx:int(mean*w*h)]" info:
+}
+# The name and kind of the player whose turn it is, top left.
+whose_turn() { shot turn; convert "$WORK/turn.png" -crop 200x60+0+10 +repage "$WORK/$1.png"; }
+same_picture() { [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" = 0 ]; }
+
+# One turn of a person: throw, wait for the dice, the first free row, record.
+turn() {
+  key space
+  wait_still 40
+  key Down
+  [ -n "${1:-}" ] && shot "$1"
+  key Return
+}
+
+note "solitaire: Classic Game, Start Game, by keys"
+key Down
+key Return
+shot 01-setup
+[ "$(highlighted 01-setup 200 176 40 40)" -gt 20 ] || fail "player 1's toggle shows no focus"
+key shift+Tab
+key shift+Tab # Start Game
+key Return
+sleep 0.5
+
+note "twelve turns"
+turn 02-game-row-and-numbers
+for n in $(seq 2 12); do turn; done
+sleep 1
+shot 03-results
+key Escape
+sleep 0.5
+shot 04-menu
+[ "$(highlighted 04-menu 250 195 300 60)" -gt 100 ] || fail "not back on the main menu with Classic Game highlighted"
+
+note "a game against a computer: two rounds, then End Game"
+key Return # Classic Game
+key Tab    # player 1's name
+key Tab    # player 1's computer toggle
+key Tab    # player 2
+key space  # player 2 takes part
+key Tab
+key Tab
+key space  # player 2 is a computer
+key shift+Tab
+key shift+Tab
+key shift+Tab
+key shift+Tab
+key shift+Tab
+key shift+Tab
+key shift+Tab # back past player 1's row and Back: Start Game
+key Return
+sleep 0.5
+whose_turn person
+for round in 1 2; do
+  turn
+  # The computer's turn, then the person's again.
+  for _ in $(seq 100); do whose_turn now; same_picture person now || break; sleep 0.2; done
+  same_picture person now && fail "the computer's turn did not come"
+  for _ in $(seq 300); do whose_turn now; same_picture person now && break; sleep 0.2; done
+  same_picture person now || fail "the computer's turn did not end"
+done
+key e
+sleep 1
+shot 05-results
+key Escape
+sleep 0.5
+shot 06-menu
+[ "$(highlighted 06-menu 250 195 300 60)" -gt 100 ] || fail "not back on the main menu after the second game"
+
+note "Exit by keys"
+key Up # round to Exit
+key Return
+wait_exit 10
+[ "$RC" = 0 ] || fail "exit status $RC"
+echo "keys test passed"
