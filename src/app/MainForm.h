@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "render/Camera.h"
 #include "render/Frame.h"
+#include "render/Hint.h"
 #include "render/ScreenMap.h"
 #include "render/Theme.h"
 
@@ -121,6 +122,11 @@ public:
     void DelayTimerTimer();
     void RollAgainClick();
     void EndGameClick();
+    // Shows or hides the hint (the H key and the Hint button).
+    void HintClick();
+    // The hint as it shows now: the current player is a person with dice at rest.
+    std::optional<THint> VisibleHint() const;
+    bool HintOn = false;
     void Theme1BtnClick();
     void ShadowBtnClick();
     void SoundBtnClick();
@@ -136,6 +142,7 @@ public:
     // Child controls.
     std::array<TImageButton*, 6> PlayerBtn{};   // Player1..Player5 ([1..5])
     std::array<TImageButton*, 6> PlayerAuto{};  // Player1Auto..Player5Auto
+    std::array<TImageButton*, 6> PlayerExpert{}; // the computer of that row plays the best moves
     std::array<QLineEdit*, 6> PlayerNameBox{};  // Player1Name..Player5Name
     TImageButton* Theme1Btn = nullptr;
     TImageButton* Theme2Btn = nullptr;
@@ -144,6 +151,7 @@ public:
     TImageButton* ShadowBtn = nullptr;
     TXiButton* RollAgain = nullptr;
     TXiButton* EndGame = nullptr;
+    TXiButton* HintBtn = nullptr;
     QTimer* GameTimer = nullptr;
     QTimer* ScrTimer = nullptr;
     QTimer* DelayTimer = nullptr;
@@ -212,6 +220,7 @@ private:
     bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
     bool FKeysInUse = false;
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
+    std::optional<THint> FShownHint;      // the hint drawn over it
     int FKeptFrames = 0;
     QString FStartUpError;
     double FPixelRatio = 1;
