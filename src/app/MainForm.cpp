@@ -34,7 +34,7 @@
 namespace {
 
 // Left, top of the toggles and name boxes of the set-up and options screens.
-constexpr int PlayerLeft = 208, AutoLeft = 512, NameLeft = 344;
+constexpr int PlayerLeft = 208, AutoLeft = 512, ExpertLeft = 642, NameLeft = 344;
 constexpr int PlayerTop(int n) { return 184 + 40 * (n - 1); }
 constexpr int ToggleSize = 25;
 constexpr int LabelOffset = 30;
@@ -138,6 +138,7 @@ void TMainForm::CreateControls()
     for (int n = 1; n <= 5; ++n) {
         PlayerBtn[n] = MakeToggle(PlayerLeft, PlayerTop(n), n, n != 1);
         PlayerAuto[n] = MakeToggle(AutoLeft, PlayerTop(n), 5 + n, true);
+        PlayerExpert[n] = MakeToggle(ExpertLeft, PlayerTop(n), 14 + n, true);
         auto* box = new QLineEdit(QStringLiteral("Player %1").arg(n), this);
         PlaceControl(box, QRect(NameLeft, 181 + 40 * (n - 1), 145, 30));
         box->setFrame(false);
@@ -160,6 +161,18 @@ void TMainForm::CreateControls()
         connect(PlayerBtn[n], &TImageButton::clicked, this, chain[n]);
         connect(PlayerAuto[n], &TImageButton::clicked, this, chain[n]);
     }
+    // An expert is a computer player: ticking Expert ticks Computer, unticking Computer
+    // unticks Expert.
+    for (int n = 1; n <= 5; ++n) {
+        connect(PlayerExpert[n], &TImageButton::clicked, this, [this, n] {
+            if (PlayerExpert[n]->Down())
+                PlayerAuto[n]->SetDown(true);
+        });
+        connect(PlayerAuto[n], &TImageButton::clicked, this, [this, n] {
+            if (!PlayerAuto[n]->Down())
+                PlayerExpert[n]->SetDown(false);
+        });
+    }
     connect(Theme1Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
     connect(Theme2Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
     connect(SoundBtn, &TImageButton::clicked, this, &TMainForm::SoundBtnClick);
@@ -178,6 +191,12 @@ void TMainForm::CreateControls()
     PlaceControl(EndGame, QRect(16, 376, 105, 33));
     EndGame->setFocusPolicy(Qt::NoFocus);
     EndGame->hide();
+    HintBtn = new TXiButton(this);
+    HintBtn->setText("Hint");
+    PlaceControl(HintBtn, QRect(131, 112, 60, 33));
+    HintBtn->setFocusPolicy(Qt::NoFocus);
+    HintBtn->hide();
+    connect(HintBtn, &QPushButton::clicked, this, &TMainForm::HintClick);
     connect(RollAgain, &QPushButton::clicked, this, &TMainForm::RollAgainClick);
     connect(EndGame, &QPushButton::clicked, this, &TMainForm::EndGameClick);
 }
@@ -228,6 +247,7 @@ bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
     const auto scheme = Theme.ButtonScheme == 0 ? csNeoSun : csNeoSilver;
     RollAgain->SetColorScheme(scheme);
     EndGame->SetColorScheme(scheme);
+    HintBtn->SetColorScheme(scheme);
     return true;
 }
 
@@ -238,6 +258,9 @@ bool TMainForm::StartUp()
         ReportStartUpFailure(DataFolderError);
         return false;
     }
+    // The expert players and the hint need every position solved: that runs on a worker
+    // thread while the window starts up and takes well under a second.
+    StartSharedSolver();
     // The folder itself first: a missing one is not the font's fault.
     if (const QString problem = DataFolderProblem(DataPath); !problem.isEmpty()) {
         ReportStartUpFailure(problem);
@@ -267,6 +290,7 @@ bool TMainForm::StartUp()
     // the scaled size (ScaleControl).
     RollAgain->setFont(buttonFont);
     EndGame->setFont(buttonFont);
+    HintBtn->setFont(buttonFont);
     for (int n = 1; n <= 5; ++n)
         PlayerNameBox[n]->setFont(buttonFont);
 
@@ -347,8 +371,13 @@ void TMainForm::ApplySettings(const TSettings& s)
     Camera.ScoreX = s.ScoreX;
     Camera.ScoreY = s.ScoreY;
     DrawShadows = s.DrawShadows;
-    for (int n = 1; n <= 5; ++n)
+    for (int n = 1; n <= 5; ++n) {
         PlayerNameBox[n]->setText(s.PlayerNames[n]);
+        // An expert is always a computer player.
+        PlayerExpert[n]->SetDown(s.PlayerLevels[n] == ExpertLevel);
+        if (s.PlayerLevels[n] == ExpertLevel)
+            PlayerAuto[n]->SetDown(true);
+    }
 }
 
 TSettings TMainForm::CurrentSettings() const
@@ -363,8 +392,10 @@ TSettings TMainForm::CurrentSettings() const
     s.ScoreX = Camera.ScoreX;
     s.ScoreY = Camera.ScoreY;
     s.DrawShadows = DrawShadows;
-    for (int n = 1; n <= 5; ++n)
+    for (int n = 1; n <= 5; ++n) {
         s.PlayerNames[n] = PlayerNameBox[n]->text();
+        s.PlayerLevels[n] = PlayerExpert[n]->Down() ? ExpertLevel : ComputerLevel;
+    }
     // The size to come back to: a maximised or full-screen window keeps its normal size aside.
     const bool aside = isMaximized() || isFullScreen();
     const QSize normal = aside && normalGeometry().isValid() ? normalGeometry().size() : size();
@@ -655,6 +686,7 @@ void TMainForm::StartGame()
         if (PlayerBtn[n]->Down())
             setup.PlayerCount = n;
         setup.Computer[n] = PlayerAuto[n]->Down();
+        setup.Expert[n] = PlayerExpert[n]->Down();
         setup.Names[n] = PlayerNameBox[n]->text().toStdString();
     }
     if (setup.Professional)
@@ -677,7 +709,22 @@ void TMainForm::GameTimerTimer()
     Game.Tick(Now());
     TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map, ShownDieNumbers()};
+    // The hint is drawn over the frame: a new one (or none) needs a fresh frame under it.
+    const std::optional<THint> hint = VisibleHint();
+    if (hint != FShownHint)
+        FShownFrame.reset();
     const bool drawn = GameFrameIfChanged(scene, FShownFrame);
+    if (drawn) {
+        // The frame tick may have moved the dice: ask again for what lies now.
+        FShownHint = VisibleHint();
+        if (FShownHint) {
+            QPainter p(&BackBuffer);
+            p.setFont(Font);
+            DrawHint(p, Game, Camera, Theme, Map, *FShownHint);
+            p.end();
+            RestoreMargins(BackBuffer, Theme.BackgroundBitmap, Map);
+        }
+    }
     FMenuDrawn = -1; // the frame holds the game now
     SyncWithGame();
     if (drawn)
@@ -705,6 +752,22 @@ void TMainForm::EndGameClick()
     SyncWithGame();
 }
 
+void TMainForm::HintClick()
+{
+    HintOn = !HintOn;
+}
+
+std::optional<THint> TMainForm::VisibleHint() const
+{
+    // For people only, and only once the solver has finished (it starts at start-up).
+    if (!HintOn || Game.IsComputer[Game.CurrentPlayer] || !SharedSolverReady())
+        return std::nullopt;
+    TAdvice advice;
+    if (!Game.BestMove(advice))
+        return std::nullopt;
+    return MakeHint(Game, advice);
+}
+
 void TMainForm::ShowResultsPicture() { ResultsBitmap = ComposeResults(Game, Theme, Font, Map.Scale); }
 
 void TMainForm::SyncWithGame()
@@ -720,6 +783,7 @@ void TMainForm::SyncWithGame()
         DelayTimer->start(d.Interval);
     RollAgain->setVisible(Game.ButtonsVisible);
     EndGame->setVisible(Game.ButtonsVisible);
+    HintBtn->setVisible(Game.ButtonsVisible);
 }
 
 // ---- Options ------------------------------------------------------------------------------
@@ -843,6 +907,7 @@ void TMainForm::ScrTimerTimer()
         PlayerBtn[n]->setVisible(shown);
         PlayerNameBox[n]->setVisible(shown);
         PlayerAuto[n]->setVisible(shown);
+        PlayerExpert[n]->setVisible(shown);
     }
     if (draw)
         p.setPen(Maroon);
@@ -851,6 +916,7 @@ void TMainForm::ScrTimerTimer()
         for (int n = 1; n <= 2; ++n) {
             label(PlayerBtn[n], QStringLiteral("Player %1").arg(n));
             label(PlayerAuto[n], "Computer");
+            label(PlayerExpert[n], "Expert");
         }
     }
     if (screen == ClassicSetup) {
@@ -860,6 +926,7 @@ void TMainForm::ScrTimerTimer()
         for (int n = 3; n <= 5; ++n) {
             label(PlayerBtn[n], QStringLiteral("Player %1").arg(n));
             label(PlayerAuto[n], "Computer");
+            label(PlayerExpert[n], "Expert");
         }
     }
     Menu.Items[StartGameItem].Hot = setup;

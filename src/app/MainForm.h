@@ -13,6 +13,7 @@
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/Frame.h"
+#include "render/Hint.h"
 #include "render/ScreenMap.h"
 #include "render/Theme.h"
 
@@ -123,6 +124,11 @@ public:
     void DelayTimerTimer();
     void RollAgainClick();
     void EndGameClick();
+    // Shows or hides the hint (the H key and the Hint button).
+    void HintClick();
+    // The hint as it shows now: the current player is a person with dice at rest.
+    std::optional<THint> VisibleHint() const;
+    bool HintOn = false;
     void Theme1BtnClick();
     void ShadowBtnClick();
     void SoundBtnClick();
@@ -140,6 +146,7 @@ public:
     // Child controls.
     std::array<TImageButton*, 6> PlayerBtn{};   // Player1..Player5 ([1..5])
     std::array<TImageButton*, 6> PlayerAuto{};  // Player1Auto..Player5Auto
+    std::array<TImageButton*, 6> PlayerExpert{}; // the computer of that row plays the best moves
     std::array<QLineEdit*, 6> PlayerNameBox{};  // Player1Name..Player5Name
     TImageButton* Theme1Btn = nullptr;
     TImageButton* Theme2Btn = nullptr;
@@ -148,6 +155,7 @@ public:
     TImageButton* ShadowBtn = nullptr;
     TXiButton* RollAgain = nullptr;
     TXiButton* EndGame = nullptr;
+    TXiButton* HintBtn = nullptr;
     QTimer* GameTimer = nullptr;
     QTimer* ScrTimer = nullptr;
     QTimer* DelayTimer = nullptr;
@@ -225,6 +233,7 @@ private:
     bool FDieNumbersKept = false;
     std::array<double, 3> FDieNumbersView{};
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
+    std::optional<THint> FShownHint;      // the hint drawn over it
     int FKeptFrames = 0;
     QString FStartUpError;
     double FPixelRatio = 1;

@@ -165,7 +165,7 @@ bool TMainForm::GameKey(const QKeyEvent& Key)
     }
     const bool enter = IsEnter(key);
     const bool known = enter || key == Qt::Key_Space || key == Qt::Key_Escape || key == Qt::Key_E || key == Qt::Key_R ||
-                       (key >= Qt::Key_1 && key <= Qt::Key_5);
+                       key == Qt::Key_H || (key >= Qt::Key_1 && key <= Qt::Key_5);
     if (!known)
         return false;
     // A held key acts once: its repeats never throw, hold or record again.
@@ -184,6 +184,9 @@ bool TMainForm::GameKey(const QKeyEvent& Key)
     } else if (key == Qt::Key_R) {
         if (Game.ButtonsVisible)
             RollAgain->click();
+    } else if (key == Qt::Key_H) {
+        if (Game.ButtonsVisible)
+            HintClick();
     } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
         Game.HoldDie(CurrentDieNumbers()[key - Qt::Key_0]);
     } else if (enter || key == Qt::Key_Space) {

@@ -104,8 +104,13 @@ TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int S
     ReadSheetCorner(Store, "ScoreX", -150, ScreenWidth - 50, &s.ScoreX);
     ReadSheetCorner(Store, "ScoreY", -300, ScreenHeight - 50, &s.ScoreY);
     ReadBool(Store, "DrawShadows", &s.DrawShadows);
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= 5; ++p) {
         ReadName(Store, p, &s.PlayerNames[p]);
+        int Level = 0;
+        if (ReadInt(Store, QStringLiteral("Player%1Level").arg(p).toLatin1().constData(), &Level)
+            && (Level == ComputerLevel || Level == ExpertLevel))
+            s.PlayerLevels[p] = Level;
+    }
     // The window's size comes as a pair: one side alone is of no use.
     int width = 0, height = 0;
     if (ReadInt(Store, "WindowWidth", &width) && ReadInt(Store, "WindowHeight", &height) && width >= 1 &&
@@ -129,8 +134,10 @@ bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
     Store.setValue("ScoreX", s.ScoreX);
     Store.setValue("ScoreY", s.ScoreY);
     Store.setValue("DrawShadows", s.DrawShadows ? 1 : 0);
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= 5; ++p) {
         Store.setValue(QStringLiteral("Player%1").arg(p), s.PlayerNames[p]);
+        Store.setValue(QStringLiteral("Player%1Level").arg(p), s.PlayerLevels[p]);
+    }
     if (s.WindowWidth > 0 && s.WindowHeight > 0) {
         Store.setValue("WindowWidth", s.WindowWidth);
         Store.setValue("WindowHeight", s.WindowHeight);

@@ -10,6 +10,10 @@
 
 inline constexpr int MaxNameLength = 30;
 
+// How a computer seat plays: by the computer's fixed rules, or the solver's best moves.
+inline constexpr int ComputerLevel = 0;
+inline constexpr int ExpertLevel = 1;
+
 struct TSettings {
     bool Theme1 = true;
     bool Sound = true;
@@ -27,6 +31,7 @@ struct TSettings {
     int WindowHeight = 0;
     bool Maximized = false;
     bool FullScreen = false;
+    std::array<int, 6> PlayerLevels{}; // [1..5]: ComputerLevel or ExpertLevel
 
     bool operator==(const TSettings&) const = default;
 };

@@ -146,8 +146,10 @@ TSettings MergeSettings(const TSettings& OnDisk, const TSettings& Loaded, const 
     take(m.ScoreX, Loaded.ScoreX, Now.ScoreX);
     take(m.ScoreY, Loaded.ScoreY, Now.ScoreY);
     take(m.DrawShadows, Loaded.DrawShadows, Now.DrawShadows);
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= 5; ++p) {
         take(m.PlayerNames[p], Loaded.PlayerNames[p], Now.PlayerNames[p]);
+        take(m.PlayerLevels[p], Loaded.PlayerLevels[p], Now.PlayerLevels[p]);
+    }
     // The window's size is one value in two numbers.
     if (Loaded.WindowWidth != Now.WindowWidth || Loaded.WindowHeight != Now.WindowHeight) {
         m.WindowWidth = Now.WindowWidth;

@@ -37,6 +37,7 @@ struct TAdvice {
     double Value = 0;
     // The expected sum of the mover's own scores from here (equal to Value in classic).
     double OwnPoints = 0;
+    bool operator==(const TAdvice&) const = default;
 };
 
 class TSolver {

@@ -222,10 +222,13 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
             if (Card[n][Game.CurrentPlayer] != EmptyScore)
                 WriteNumber(Painter, RowPosition(Camera, n), Card[n][Game.CurrentPlayer]);
     }
-    if (Game.HoverRow >= 1 && Game.HoverRow <= 12 && Game.DiceAtRest) {
-        WriteLightNumber(Painter, RowPosition(Camera, Game.HoverRow), Game.CandidateScores[Game.HoverRow],
-                         CandidateColor);
-    }
+    if (Game.HoverRow >= 1 && Game.HoverRow <= 12 && Game.DiceAtRest)
+        DrawCandidate(Painter, Game, Camera, Game.HoverRow);
+}
+
+void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, int Row)
+{
+    WriteLightNumber(Painter, RowPosition(Camera, Row), Game.CandidateScores[Row], CandidateColor);
 }
 
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)

@@ -21,6 +21,8 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text);
 // The sheet picture at the camera's ScoreX, ScoreY with the recorded numbers and the
 // candidate of the row under the pointer.
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
+// The candidate score of a row written on the sheet, as for the row under the pointer.
+void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, int Row);
 // The prompt and message lines at the bottom, the player's name and kind at the top left.
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
 // The results table: one column per player, built from pieces of the sheet picture. Laid out

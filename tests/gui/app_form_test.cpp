@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -513,6 +514,85 @@ TEST_F(Form, KeptFramesShowTheGameAsItIs)
     Idle(4);
     EXPECT_TRUE(F->Game.ResultsShown);
     EXPECT_GT(F->KeptFrames(), keptBeforeThrow + 40);
+}
+
+// ---- Expert players and the hint ---------------------------------------------------------------
+
+TEST_F(Form, ExpertIsAComputersLevelChosenPerSeatAndRemembered)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(F->PlayerExpert[n]->isVisible() && !F->PlayerExpert[n]->Down()) << n;
+    ClickWidget(F->PlayerBtn[2]);
+    ClickWidget(F->PlayerBtn[3]);
+    // Ticking Expert makes the seat a computer; unticking Computer makes it a person again.
+    ClickWidget(F->PlayerExpert[2]);
+    EXPECT_TRUE(F->PlayerAuto[2]->Down());
+    ClickWidget(F->PlayerAuto[2]);
+    EXPECT_FALSE(F->PlayerExpert[2]->Down());
+    ClickWidget(F->PlayerExpert[3]);
+    ClickWidget(F->PlayerAuto[2]); // player 2 plays by the computer's rules
+    MenuTick();
+    ClickItem(StartGameItem);
+    EXPECT_FALSE(F->PlayerExpert[3]->isVisible());
+    EXPECT_EQ(F->Game.IsComputer, (std::array<bool, 6>{false, false, true, true, false, false}));
+    EXPECT_EQ(F->Game.IsExpert, (std::array<bool, 6>{false, false, false, true, false, false}));
+    ASSERT_TRUE(F->SaveSettingsNow());
+    QSettings store(Dir.filePath("Zindaro.conf"), QSettings::IniFormat);
+    EXPECT_EQ(store.value("Player3Level").toInt(), ExpertLevel);
+    EXPECT_EQ(store.value("Player2Level").toInt(), ComputerLevel);
+
+    F.reset();
+    Open();
+    EXPECT_TRUE(F->PlayerExpert[3]->Down());
+    EXPECT_TRUE(F->PlayerAuto[3]->Down()) << "an expert is a computer player";
+    EXPECT_FALSE(F->PlayerExpert[2]->Down());
+}
+
+TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
+{
+    Open();
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    EXPECT_TRUE(F->HintBtn->isVisible());
+    QTest::keyClick(F.get(), Qt::Key_H);
+    ASSERT_TRUE(F->HintOn);
+    Frame();
+    EXPECT_FALSE(F->VisibleHint()) << "nothing to advise before the throw";
+    Click(600, 300);
+    Frame();
+    EXPECT_FALSE(F->Game.DiceAtRest);
+    EXPECT_FALSE(F->VisibleHint()) << "hidden while the dice move";
+    FramesUntilRest();
+    SharedSolver(); // start-up began the solve; a busy machine may not have finished it yet
+    Frame();
+    const std::optional<THint> hint = F->VisibleHint();
+    ASSERT_TRUE(hint);
+    TAdvice best;
+    ASSERT_TRUE(F->Game.BestMove(best));
+    EXPECT_EQ(hint->Advice, best);
+    EXPECT_NEAR(hint->ExpectedTotal, best.Value, 1e-9) << "nothing recorded yet";
+    // The hint is drawn over the game as it is, and changes nothing of it.
+    QImage plain = F->BackBuffer.copy();
+    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, plain, F->Font, nullptr, F->Map};
+    GameFrame(scene);
+    EXPECT_FALSE(plain == F->BackBuffer) << "no hint on the screen";
+    Idle(50);
+    EXPECT_EQ(F->Game.HeldCount, 0);
+    EXPECT_EQ(F->Game.ThrowNumber(), 1);
+    EXPECT_EQ(F->Game.ScoreCard.Cell[Total][1], 0);
+    EXPECT_FALSE(F->Game.AwaitingThrow);
+    // The button hides it again, and the frame under it shows.
+    ClickWidget(F->HintBtn);
+    EXPECT_FALSE(F->HintOn);
+    Frame();
+    EXPECT_FALSE(F->VisibleHint());
+    EXPECT_TRUE(plain == F->BackBuffer) << "the hint stayed on the screen";
 }
 
 } // namespace

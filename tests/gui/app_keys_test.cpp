@@ -89,7 +89,7 @@ struct TChooseCase {
 class ChooseByKeys : public Keys, public testing::WithParamInterface<TChooseCase> {};
 
 // Controls of the set-up and options screens, named by number in the cases below.
-enum : int { P = 100, N = 200, A = 300, Theme1 = 401, Theme2, Sound, Music, Shadow };
+enum : int { P = 100, N = 200, A = 300, E = 500, Theme1 = 401, Theme2, Sound, Music, Shadow };
 
 TEST_P(ChooseByKeys, EnterChoosesTabWalksEscapeGoesBack)
 {
@@ -106,6 +106,7 @@ TEST_P(ChooseByKeys, EnterChoosesTabWalksEscapeGoesBack)
             if (w == F->PlayerBtn[n]) return P + n;
             if (w == F->PlayerNameBox[n]) return N + n;
             if (w == F->PlayerAuto[n]) return A + n;
+            if (w == F->PlayerExpert[n]) return E + n;
         }
         const std::vector<std::pair<QWidget*, int>> options{
             {F->Theme1Btn, Theme1}, {F->Theme2Btn, Theme2}, {F->SoundBtn, Sound}, {F->MusicBtn, Music}, {F->ShadowBtn, Shadow}};
@@ -134,9 +135,11 @@ TEST_P(ChooseByKeys, EnterChoosesTabWalksEscapeGoesBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, ChooseByKeys,
-    testing::Values(TChooseCase{1, ClassicSetup, {P + 1, N + 1, A + 1, P + 2, N + 2, A + 2, P + 3, N + 3, A + 3, P + 4,
-                                                  N + 4, A + 4, P + 5, N + 5, A + 5, StartGameItem, BackItem}},
-                    TChooseCase{2, ProfessionalSetup, {P + 1, N + 1, A + 1, P + 2, N + 2, A + 2, StartGameItem, BackItem}},
+    testing::Values(TChooseCase{1, ClassicSetup, {P + 1, N + 1, A + 1, E + 1, P + 2, N + 2, A + 2, E + 2, P + 3, N + 3,
+                                                  A + 3, E + 3, P + 4, N + 4, A + 4, E + 4, P + 5, N + 5, A + 5, E + 5,
+                                                  StartGameItem, BackItem}},
+                    TChooseCase{2, ProfessionalSetup, {P + 1, N + 1, A + 1, E + 1, P + 2, N + 2, A + 2, E + 2, StartGameItem,
+                                                       BackItem}},
                     TChooseCase{3, OptionsScreen, {Theme1, Theme2, Sound, Music, Shadow, BackItem}},
                     TChooseCase{5, AboutScreen, {EmailItem, WebsiteItem, BackItem}}));
 
@@ -154,6 +157,8 @@ TEST_F(Keys, SetupByKeysTogglesTypesAndStarts)
     Key(Qt::Key_Return); // a name is done: on to the next stop
     EXPECT_EQ(Focused(), F->PlayerAuto[1]);
     Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), F->PlayerExpert[1]);
+    Key(Qt::Key_Tab);
     Key(Qt::Key_Space); // Player 2 joins
     EXPECT_TRUE(F->PlayerBtn[2]->Down());
     Key(Qt::Key_Tab);
@@ -163,8 +168,11 @@ TEST_F(Keys, SetupByKeysTogglesTypesAndStarts)
     Key(Qt::Key_Space);
     EXPECT_FALSE(F->PlayerAuto[2]->Down());
     Key(Qt::Key_Space);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space); // an expert: Expert ticks Computer with it
+    EXPECT_TRUE(F->PlayerExpert[2]->Down());
     // Up/Down walk the same stops: past the rows of players 3 to 5 comes Start Game.
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 13; ++i)
         Key(Qt::Key_Down);
     EXPECT_EQ(Focused(), F.get());
     EXPECT_EQ(F->Menu.Highlight, StartGameItem);
@@ -173,6 +181,7 @@ TEST_F(Keys, SetupByKeysTogglesTypesAndStarts)
     EXPECT_EQ(F->Game.PlayerCount, 2);
     EXPECT_EQ(F->Game.PlayerName[1], "Ann");
     EXPECT_TRUE(F->Game.IsComputer[2]);
+    EXPECT_TRUE(F->Game.IsExpert[2]);
 }
 
 TEST_F(Keys, HeldEnterChoosesOnceAndExitEndsTheProgram)

@@ -93,8 +93,10 @@ void ExpectDefaults(const TSettings& s)
     EXPECT_EQ(s.ScoreX, 16);
     EXPECT_EQ(s.ScoreY, 150);
     EXPECT_TRUE(s.DrawShadows);
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(s.PlayerNames[p], QStringLiteral("Player %1").arg(p));
+        EXPECT_EQ(s.PlayerLevels[p], ComputerLevel);
+    }
     // A file from before the window could be resized: the window opens as it always did.
     EXPECT_EQ(s.WindowWidth, 0);
     EXPECT_EQ(s.WindowHeight, 0);
@@ -121,6 +123,7 @@ TEST_F(SettingsStore, RoundTripIsExact)
     s.WindowHeight = 705;
     s.Maximized = true;
     s.FullScreen = true;
+    s.PlayerLevels = {0, ExpertLevel, ComputerLevel, ExpertLevel, ComputerLevel, ExpertLevel};
     Save(s);
     const TSettings r = Load();
     EXPECT_EQ(r.WindowWidth, s.WindowWidth);
@@ -138,6 +141,8 @@ TEST_F(SettingsStore, RoundTripIsExact)
     EXPECT_EQ(r.ScoreY, s.ScoreY);
     EXPECT_EQ(r.DrawShadows, s.DrawShadows);
     EXPECT_EQ(r.PlayerNames, s.PlayerNames);
+    EXPECT_EQ(r.PlayerLevels, s.PlayerLevels);
+    EXPECT_TRUE(ReadRaw().contains("Player1Level=1\n")) << ReadRaw().constData();
 }
 
 TEST_F(SettingsStore, DoublesAreEightLittleEndianBytes)
@@ -187,7 +192,7 @@ TEST_P(BadValue, FallsBackAlone)
 {
     // A good file with one line replaced by the bad one.
     QByteArray text = "[General]\nTheme1=0\nSound=0\nMusic=0\nScoreX=40\nScoreY=60\nDrawShadows=0\n"
-                      "Player1=Ann\nPlayer2=Bob\nPlayer3=Cy\nPlayer4=Di\nPlayer5=Ed\n";
+                      "Player1=Ann\nPlayer2=Bob\nPlayer3=Cy\nPlayer4=Di\nPlayer5=Ed\nPlayer2Level=1\n";
     TSettings good;
     good.Azimuth = 1.0;
     good.Elevation = -0.5;
@@ -229,6 +234,7 @@ TEST_P(BadValue, FallsBackAlone)
     EXPECT_EQ(s.ScoreX, what == "ScoreX" ? d.ScoreX : 40);
     EXPECT_EQ(s.ScoreY, what == "ScoreY" ? d.ScoreY : 60);
     EXPECT_EQ(s.PlayerNames[2], what == "Player2" ? d.PlayerNames[2] : QString("Bob"));
+    EXPECT_EQ(s.PlayerLevels[2], what == "Player2Level" ? d.PlayerLevels[2] : ExpertLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,7 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadValue{"Scale=@ByteArray(\\0\\0\\0\\0\\0\\0\\b@)", "Scale"},
                     TBadValue{"ScoreX=750", "ScoreX"}, TBadValue{"ScoreX=-150", "ScoreX"},
                     TBadValue{"ScoreY=550", "ScoreY"}, TBadValue{"ScoreY=abc", "ScoreY"},
-                    TBadValue{"Player2=@ByteArray(Bob)", "Player2"}, TBadValue{"Player2=a, b", "Player2"}),
+                    TBadValue{"Player2=@ByteArray(Bob)", "Player2"}, TBadValue{"Player2=a, b", "Player2"},
+                    // only the two levels there are
+                    TBadValue{"Player2Level=2", "Player2Level"}, TBadValue{"Player2Level=expert", "Player2Level"}),
     [](const testing::TestParamInfo<TBadValue>& info) {
         return std::string(info.param.What) + "_" + std::to_string(info.index);
     });

@@ -55,6 +55,8 @@ std::function<double()> Is(double V)
     return [V] { return V; };
 }
 
+void PrintTo(const TAdviceCase& C, std::ostream* Os) { *Os << C.Name; }
+
 class Advice : public testing::TestWithParam<TAdviceCase> {};
 
 TEST_P(Advice, IsTheBestActionWorkedOutByHand)
@@ -197,6 +199,8 @@ struct TStateCase {
     bool ThirdLeft;
     bool OtherThirdLeft;
 };
+
+void PrintTo(const TStateCase& C, std::ostream* Os) { *Os << C.Name; }
 
 class StateValue : public testing::TestWithParam<TStateCase> {};
 

@@ -1,0 +1,90 @@
+#include "render/Hint.h"
+
+#include "game/Game.h"
+#include "render/DieDraw.h"
+#include "render/ScreenLayer.h"
+#include "render/Sheet.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+const QColor HintColor(255, 215, 0);
+constexpr int HintPen = 3;
+constexpr int RingMargin = 5;
+// The row frame spans the sheet between its side margins, as the pointer's rows do.
+constexpr int SheetSideMargin = 34;
+constexpr int SheetRowOffset = 7;
+
+QString Points(double Value) { return QString::number(Value, 'f', 1); }
+
+} // namespace
+
+THint MakeHint(const TGame& Game, const TAdvice& Advice)
+{
+    THint H;
+    H.Advice = Advice;
+    const int Me = Game.CurrentPlayer;
+    H.ExpectedTotal = Game.ScoreCard.Cell[Total][Me] + Advice.OwnPoints;
+    if (Game.ProfessionalGame)
+        H.ExpectedLead = Game.ScoreCard.Cell[Total][Me] - Game.ScoreCard.Cell[Total][3 - Me] + Advice.Value;
+    return H;
+}
+
+QStringList HintText(const TGame& Game, const THint& Hint)
+{
+    QStringList Lines;
+    Lines << (Hint.Advice.Record ? QStringLiteral("Hint: record framed row") : QStringLiteral("Hint: hold ringed dice"));
+    if (Game.ProfessionalGame)
+        Lines << QStringLiteral("Expected %1, lead %2%3")
+                     .arg(Points(Hint.ExpectedTotal), Hint.ExpectedLead >= 0 ? "+" : "", Points(Hint.ExpectedLead));
+    else
+        Lines << QStringLiteral("Expected total %1").arg(Points(Hint.ExpectedTotal));
+    return Lines;
+}
+
+void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, const TScreenMap& Map,
+              const THint& Hint)
+{
+    const TAdvice& A = Hint.Advice;
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setBrush(Qt::NoBrush);
+    // The dice as the box is drawn: projected straight to device pixels.
+    const TCamera Device = Camera.OnDevice(Map);
+    Painter.setPen(QPen(HintColor, Map.ToDeviceLength(HintPen)));
+    const int Margin = int(Map.ToDeviceLength(RingMargin));
+    for (int i = 1; i <= 5 && !A.Record; ++i) {
+        if (!A.Hold[i - 1])
+            continue;
+        const TDice& Die = Game.DiceSet[i];
+        int Left = 1 << 30, Top = 1 << 30, Right = -(1 << 30), Bottom = -(1 << 30);
+        for (int k = 1; k <= 8; ++k) {
+            const TScreenPoint P = CornerToScreen(Die, Device, Die.Corners[k]);
+            Left = std::min(Left, P.X);
+            Right = std::max(Right, P.X);
+            Top = std::min(Top, P.Y);
+            Bottom = std::max(Bottom, P.Y);
+        }
+        Painter.drawEllipse(QRect(QPoint(Left, Top), QPoint(Right, Bottom)).adjusted(-Margin, -Margin, Margin, Margin));
+    }
+    // The sheet and the texts in logical pixels.
+    BeginLogical(Painter, Map);
+    if (A.Record) {
+        DrawCandidate(Painter, Game, Camera, A.Row);
+        Painter.setPen(QPen(HintColor, HintPen));
+        const int Width = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
+        Painter.drawRoundedRect(QRect(Camera.ScoreX + SheetSideMargin - 4, Camera.ScoreY + SheetRowOffset + RowHeight * A.Row,
+                                    Width - 2 * SheetSideMargin + 8, RowHeight),
+            4, 4);
+    }
+    // Under the player's name and kind, left of the box.
+    Painter.setPen(Theme.StatusTextColor);
+    const QStringList Lines = HintText(Game, Hint);
+    for (int k = 0; k < Lines.size(); ++k)
+        DrawTextAt(Painter, RowHeight, (3 + k) * RowHeight, Lines[k]);
+    Painter.restore();
+}
