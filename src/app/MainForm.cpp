@@ -3,6 +3,7 @@
 #include "app/Audio.h"
 #include "app/DataFiles.h"
 #include "app/DataFolder.h"
+#include "app/GameHistory.h"
 #include "app/SettingsFile.h"
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
@@ -317,6 +318,12 @@ bool TMainForm::StartUp()
     Game.PromptLine.clear();
 
     FAudio->StartUp(settings.Music, settings.Sound);
+
+    if (!FOptions.HistoryFile.isEmpty()) {
+        FHistory = std::make_unique<TGameHistory>(Game, FOptions.HistoryFile);
+        FHistory->OnStatusChanged = [this] { FMenuDrawn = -1; }; // the menu shows it next tick
+        FHistory->Tell();
+    }
 
     FUncheck = uncheck;
     FCheck = check;
@@ -891,6 +898,13 @@ void TMainForm::ScrTimerTimer()
         item(EmailItem, ContactEmail, 2, 300, 2);
         item(WebsiteItem, WebsiteAddress, 2, 350, 2);
         text("2006", 2, 400, 2);
+    }
+    if (draw && FHistory && !FHistory->StatusLine().isEmpty() && (screen == MainMenu)) {
+        // The history's trouble, if any, on the menu's status line.
+        setSize(12);
+        p.setPen(Maroon);
+        p.drawText(QRect(21, ScreenHeight - 36, ScreenWidth - 42, 34), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                   FHistory->StatusLine());
     }
     if (draw) {
         p.end();

@@ -31,6 +31,7 @@ class QKeyEvent;
 class QLineEdit;
 class QTimer;
 class TAudio;
+class TGameHistory;
 class TImageButton;
 class TXiButton;
 
@@ -53,6 +54,8 @@ struct TMainFormOptions {
     bool MessageBoxes = true;
     // Device pixels per window pixel; 0: the screen's (Qt's high-DPI scaling).
     double PixelRatio = 0;
+    // The game history database; empty: no history is kept (tests).
+    QString HistoryFile;
 };
 
 class TMainForm : public QWidget {
@@ -149,6 +152,8 @@ public:
     QTimer* ScrTimer = nullptr;
     QTimer* DelayTimer = nullptr;
     TAudio* Audio() const { return FAudio.get(); }
+    // The history of games; null when none is kept.
+    TGameHistory* History() const { return FHistory.get(); }
 
     // The settings as they stand now (what closing the window writes).
     TSettings CurrentSettings() const;
@@ -205,6 +210,7 @@ private:
 
     TMainFormOptions FOptions;
     std::unique_ptr<TAudio> FAudio;
+    std::unique_ptr<TGameHistory> FHistory;
     bool FStartedUp = false;
     bool FLeftPressed = false;
     int FMenuDrawn = -1; // the menu screen BackBuffer shows, -1 for none
