@@ -159,6 +159,7 @@ bool TGameStore::Open(bool MayRecover)
 
     TSqlFault fault;
     int version = 0;
+    bool newer = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", FConnection);
         db.setDatabaseName(FPath);
@@ -176,22 +177,16 @@ bool TGameStore::Open(bool MayRecover)
                 version = q.value(0).toInt();
             // Reading the schema touches the first pages: a file that is no database says so here.
             run("SELECT count(*) FROM sqlite_master");
-            if (fault.Text.isEmpty() && version > SchemaVersion) {
-                Fail(QStringLiteral("History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); "
-                                    "it is left as it is.")
-                         .arg(Shown(FPath))
-                         .arg(version)
-                         .arg(SchemaVersion));
-                return false;
-            }
-            run("PRAGMA journal_mode=WAL");
+            newer = fault.Text.isEmpty() && version > SchemaVersion;
+            if (!newer)
+                run("PRAGMA journal_mode=WAL");
             run("PRAGMA foreign_keys=ON");
             // With a write-ahead log a commit survives a killed program at this level too;
             // only a power cut may lose the last few games.
             run("PRAGMA synchronous=NORMAL");
             // Upgrade inside one write transaction, reading the version again under the lock:
             // another copy of the game may have upgraded the file in the meantime.
-            if (run("BEGIN IMMEDIATE") && run("PRAGMA user_version") && q.next()) {
+            if (!newer && run("BEGIN IMMEDIATE") && run("PRAGMA user_version") && q.next()) {
                 version = q.value(0).toInt();
                 for (int v = version; v < SchemaVersion && fault.Text.isEmpty(); ++v) {
                     for (const char* sql : Migrations[v])
@@ -204,6 +199,14 @@ bool TGameStore::Open(bool MayRecover)
                     q.exec("ROLLBACK");
             }
         }
+    }
+    if (newer) {
+        Fail(QStringLiteral("History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); "
+                            "it is left as it is.")
+                 .arg(Shown(FPath))
+                 .arg(version)
+                 .arg(SchemaVersion));
+        return false;
     }
     if (fault.Text.isEmpty()) {
         FAvailable = true;

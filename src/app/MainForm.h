@@ -6,6 +6,7 @@
 
 #include "app/LogicalScreen.h"
 #include "app/Menu.h"
+#include "app/ScoresScreen.h"
 #include "app/Settings.h"
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"
@@ -109,6 +110,7 @@ public:
     TMouseState Mouse;
     TTheme Theme;
     TMenuState Menu;
+    TScoresScreen Scores;
     bool DrawShadows = true;
 
     bool KeysInUse() const { return FKeysInUse; }
@@ -136,6 +138,8 @@ public:
     void StartGame();
     // What a click on a menu item does; true when the click handler ends there.
     bool ChooseMenuItem(TMenuItem Item);
+    // The Scores screen, read afresh from the history.
+    void OpenScores();
 
     // Child controls.
     std::array<TImageButton*, 6> PlayerBtn{};   // Player1..Player5 ([1..5])

@@ -7,14 +7,23 @@
 #include <QString>
 #include <array>
 
-enum TMenuScreen { MainMenu = 0, ClassicSetup = 1, ProfessionalSetup = 2, OptionsScreen = 3, AboutScreen = 4 };
+enum TMenuScreen {
+    MainMenu = 0,
+    ClassicSetup = 1,
+    ProfessionalSetup = 2,
+    OptionsScreen = 3,
+    AboutScreen = 4,
+    ScoresScreen = 5
+};
 
-// The ten clickable texts, in the order a click tests them.
+// The clickable texts, in the order a click tests them; the main menu's run from
+// ClassicGameItem to ExitItem.
 enum TMenuItem {
     BackItem,
     StartGameItem,
     ClassicGameItem,
     ProfessionalGameItem,
+    ScoresItem,
     OptionsItem,
     HelpItem,
     AboutItem,
