@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -39,6 +40,7 @@ namespace {
 constexpr int PlayerLeft = 208, AutoLeft = 512, NameLeft = 344;
 constexpr int PlayerTop(int n) { return 184 + 40 * (n - 1); }
 constexpr int ToggleSize = 25;
+constexpr int MainMenuStep = 50; // between the main menu's items
 constexpr int LabelOffset = 30;
 constexpr int ButtonFontPixels = 19; // the game buttons and the name boxes
 const QColor Maroon(128, 0, 0);
@@ -855,7 +857,7 @@ void TMainForm::ScrTimerTimer()
             {OptionsItem, "Options"}, {HelpItem, "Help"}, {AboutItem, "About"}, {ExitItem, "Exit"}};
         for (const auto& [i, text] : entries) {
             item(i, text, 2, y, 2);
-            y += 50;
+            y += MainMenuStep; // less than the text's height: see TMenuState::Hit
         }
     }
     for (int i = ClassicGameItem; i <= ExitItem; ++i)

@@ -127,6 +127,29 @@ TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
               F->ResultsBitmap.copy(0, 0, plain.width(), plain.height() - border));
 }
 
+TEST_F(HistoryForm, MainMenuItemsAnswerInBandsOfTheirOwn)
+{
+    Open();
+    const TMenuItem order[] = {ClassicGameItem, ProfessionalGameItem, ScoresItem, OptionsItem,
+                               HelpItem,        AboutItem,            ExitItem};
+    for (size_t k = 0; k < std::size(order); ++k) {
+        const TRect r = F->Menu.Items[order[k]].Rect;
+        if (k + 1 < std::size(order)) {
+            EXPECT_EQ(F->Menu.Items[order[k + 1]].Rect.Top - r.Top, 50) << order[k];
+        }
+        // The text is taller than the step: low on an item is the next one's band, and a
+        // click there is the next item's only.
+        for (int y : {r.Top + 2, r.Top + 48}) {
+            int hits = 0, hit = -1;
+            for (int i = 0; i < MenuItemCount; ++i)
+                if (F->Menu.Hit(static_cast<TMenuItem>(i), 400, y))
+                    ++hits, hit = i;
+            EXPECT_EQ(hits, 1) << order[k] << " at " << y;
+            EXPECT_EQ(hit, order[k]) << order[k] << " at " << y;
+        }
+    }
+}
+
 TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
 {
     {
