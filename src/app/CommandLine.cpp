@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "app/GameStore.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +19,26 @@ void Print(std::FILE* To, const QString& Text)
     std::fflush(To);
 }
 
+// The history of the player's data folder as CSV, one line per player per game.
+int ExportHistory(const QString& File, std::FILE* Err)
+{
+    // The SQL driver is a plugin: it is found through an application object.
+    int argc = 1;
+    char name[] = "zindaro";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    NameTheApplication();
+    TGameStore store(TGameStore::DefaultPath());
+    for (const QString& problem : store.TakeProblems())
+        Print(Err, QStringLiteral("zindaro: %1\n").arg(problem));
+    QString error;
+    if (!store.ExportCsv(File, &error)) {
+        Print(Err, QStringLiteral("zindaro: cannot export the history: %1\n").arg(error));
+        return 1;
+    }
+    return 0;
+}
+
 const std::vector<TCommandLineOption>& Options()
 {
     static const std::vector<TCommandLineOption> options{
@@ -28,6 +52,9 @@ const std::vector<TCommandLineOption>& Options()
              Print(Out, VersionText() + QLatin1Char('\n'));
              return 0;
          }},
+        {QStringLiteral("--export-history"), QStringLiteral("FILE"),
+         QStringLiteral("write the history of games to FILE as CSV and exit"),
+         [](const QString& File, std::FILE*, std::FILE* Err) { return ExportHistory(File, Err); }},
     };
     return options;
 }
@@ -90,8 +117,15 @@ QString CommandLineHelp(std::span<const TCommandLineOption> Options)
         text += QStringLiteral("  %1  %2\n").arg(left[i].leftJustified(width), Options[i].Help);
     text += QStringLiteral("\nPictures, music and the font are read from the Data folder beside the program, or\n"
                            "else from share/zindaro/Data of the installation or of the XDG data folders.\n"
-                           "Settings are kept in ~/.config/Qorv/Zindaro.conf.\n");
+                           "Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in\n"
+                           "~/.local/share/Qorv/Zindaro/zindaro.sqlite.\n");
     return text;
+}
+
+void NameTheApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Qorv"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zindaro"));
 }
 
 QString VersionText() { return QStringLiteral("Zindaro " ZINDARO_VERSION); }

@@ -39,6 +39,8 @@ TCommandLine ParseCommandLine(const QStringList& Args, std::span<const TCommandL
 
 QString CommandLineHelp(std::span<const TCommandLineOption> Options);
 QString VersionText();
+// The organisation and application names the per-user data folder is found by.
+void NameTheApplication();
 
 // Parses, then does what the options ask. Nothing: the game should start. Otherwise the exit
 // status: 0 after --help or --version, 2 for arguments that cannot be used (a short message on

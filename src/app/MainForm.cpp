@@ -3,6 +3,7 @@
 #include "app/Audio.h"
 #include "app/DataFiles.h"
 #include "app/DataFolder.h"
+#include "app/GameHistory.h"
 #include "app/SettingsFile.h"
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
@@ -28,8 +29,10 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -37,6 +40,7 @@ namespace {
 constexpr int PlayerLeft = 208, AutoLeft = 512, ExpertLeft = 642, NameLeft = 344;
 constexpr int PlayerTop(int n) { return 184 + 40 * (n - 1); }
 constexpr int ToggleSize = 25;
+constexpr int MainMenuStep = 50; // between the main menu's items
 constexpr int LabelOffset = 30;
 constexpr int ButtonFontPixels = 19; // the game buttons and the name boxes
 const QColor Maroon(128, 0, 0);
@@ -342,6 +346,12 @@ bool TMainForm::StartUp()
 
     FAudio->StartUp(settings.Music, settings.Sound);
 
+    if (!FOptions.HistoryFile.isEmpty()) {
+        FHistory = std::make_unique<TGameHistory>(Game, FOptions.HistoryFile);
+        FHistory->OnStatusChanged = [this] { FMenuDrawn = -1; }; // the menu shows it next tick
+        FHistory->Tell();
+    }
+
     FUncheck = uncheck;
     FCheck = check;
     FUncheck2x = LoadDoubleSize(DataPath, "uncheck.bmp");
@@ -602,7 +612,8 @@ void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
 {
     // The item under the pointer takes the hover look (and the keys go on from it).
     const int under = Menu.ItemAt(X, Y);
-    setCursor(under != NoMenuItem ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const bool scoresHot = ScrTimer->isActive() && Menu.MenuScreen == ScoresScreen && Scores.Hot(X, Y);
+    setCursor(under != NoMenuItem || scoresHot ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (under != NoMenuItem) {
         Menu.Highlight = under;
         Menu.HighlightByMouse = true;
@@ -638,6 +649,11 @@ void TMainForm::FormClick()
     for (int i = 0; i < MenuItemCount; ++i)
         if (Menu.Hit(static_cast<TMenuItem>(i), x, y) && ChooseMenuItem(static_cast<TMenuItem>(i)))
             return;
+    // The Scores screen's own choices: a rule set or a player.
+    if (ScrTimer->isActive() && Menu.MenuScreen == ScoresScreen && Scores.Click(x, y)) {
+        Scores.Load(FHistory ? &FHistory->Store() : nullptr);
+        FMenuDrawn = -1;
+    }
     if (ScrTimer->isActive())
         return;
 
@@ -664,6 +680,7 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
     case StartGameItem: StartGame(); return true;
     case ClassicGameItem: Menu.MenuScreen = ClassicSetup; break;
     case ProfessionalGameItem: Menu.MenuScreen = ProfessionalSetup; break;
+    case ScoresItem: OpenScores(); return true;
     case OptionsItem: Menu.MenuScreen = OptionsScreen; break;
     case HelpItem: OpenLink(QUrl::fromLocalFile(HelpPageFile(DataPath))); break;
     case AboutItem: Menu.MenuScreen = AboutScreen; break;
@@ -673,6 +690,12 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
     case MenuItemCount: break;
     }
     return false;
+}
+
+void TMainForm::OpenScores()
+{
+    Menu.MenuScreen = ScoresScreen;
+    Scores.Load(FHistory ? &FHistory->Store() : nullptr);
 }
 
 // ---- Game --------------------------------------------------------------------------------
@@ -768,7 +791,12 @@ std::optional<THint> TMainForm::VisibleHint() const
     return MakeHint(Game, advice);
 }
 
-void TMainForm::ShowResultsPicture() { ResultsBitmap = ComposeResults(Game, Theme, Font, Map.Scale); }
+void TMainForm::ShowResultsPicture()
+{
+    ResultsBitmap = ComposeResults(Game, Theme, Font, Map.Scale);
+    if (FHistory)
+        MarkNewBests(ResultsBitmap, Map.Scale, Game, FHistory->NewBests(), Theme, Font);
+}
 
 void TMainForm::SyncWithGame()
 {
@@ -891,12 +919,15 @@ void TMainForm::ScrTimerTimer()
     }
     if (screen == MainMenu) {
         setSize(40);
-        item(ClassicGameItem, "Classic Game", 2, 200, 2);
-        item(ProfessionalGameItem, "Professional Game", 2, 260, 2);
-        item(OptionsItem, "Options", 2, 320, 2);
-        item(HelpItem, "Help", 2, 380, 2);
-        item(AboutItem, "About", 2, 440, 2);
-        item(ExitItem, "Exit", 2, 500, 2);
+        // 50 pixels apart from y 200 to 500; the row above stays free for a game to continue.
+        int y = 200;
+        const std::pair<TMenuItem, const char*> entries[] = {
+            {ClassicGameItem, "Classic Game"}, {ProfessionalGameItem, "Professional Game"}, {ScoresItem, "Scores"},
+            {OptionsItem, "Options"}, {HelpItem, "Help"}, {AboutItem, "About"}, {ExitItem, "Exit"}};
+        for (const auto& [i, text] : entries) {
+            item(i, text, 2, y, 2);
+            y += MainMenuStep; // less than the text's height: see TMenuState::Hit
+        }
     }
     for (int i = ClassicGameItem; i <= ExitItem; ++i)
         Menu.Items[i].Hot = screen == MainMenu;
@@ -963,6 +994,15 @@ void TMainForm::ScrTimerTimer()
         item(EmailItem, ContactEmail, 2, 300, 2);
         item(WebsiteItem, WebsiteAddress, 2, 350, 2);
         text("2006", 2, 400, 2);
+    }
+    if (draw && screen == ScoresScreen)
+        Scores.Draw(p, Font, ScreenWidth, ScreenHeight);
+    if (draw && FHistory && !FHistory->StatusLine().isEmpty() && (screen == MainMenu)) {
+        // The history's trouble, if any, on the menu's status line.
+        setSize(12);
+        p.setPen(Maroon);
+        p.drawText(QRect(21, ScreenHeight - 36, ScreenWidth - 42, 34), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                   FHistory->StatusLine());
     }
     if (draw) {
         p.end();

@@ -6,6 +6,7 @@
 
 #include "app/LogicalScreen.h"
 #include "app/Menu.h"
+#include "app/ScoresScreen.h"
 #include "app/Settings.h"
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"
@@ -33,6 +34,7 @@ class QKeyEvent;
 class QLineEdit;
 class QTimer;
 class TAudio;
+class TGameHistory;
 class TImageButton;
 class TXiButton;
 
@@ -55,6 +57,8 @@ struct TMainFormOptions {
     bool MessageBoxes = true;
     // Device pixels per window pixel; 0: the screen's (Qt's high-DPI scaling).
     double PixelRatio = 0;
+    // The game history database; empty: no history is kept (tests).
+    QString HistoryFile;
 };
 
 class TMainForm : public QWidget {
@@ -108,6 +112,7 @@ public:
     TMouseState Mouse;
     TTheme Theme;
     TMenuState Menu;
+    TScoresScreen Scores;
     bool DrawShadows = true;
 
     bool KeysInUse() const { return FKeysInUse; }
@@ -142,6 +147,8 @@ public:
     void LeaveResults();
     // What a click on a menu item does; true when the click handler ends there.
     bool ChooseMenuItem(TMenuItem Item);
+    // The Scores screen, read afresh from the history.
+    void OpenScores();
 
     // Child controls.
     std::array<TImageButton*, 6> PlayerBtn{};   // Player1..Player5 ([1..5])
@@ -160,6 +167,8 @@ public:
     QTimer* ScrTimer = nullptr;
     QTimer* DelayTimer = nullptr;
     TAudio* Audio() const { return FAudio.get(); }
+    // The history of games; null when none is kept.
+    TGameHistory* History() const { return FHistory.get(); }
 
     // The settings as they stand now (what closing the window writes).
     TSettings CurrentSettings() const;
@@ -222,6 +231,7 @@ private:
 
     TMainFormOptions FOptions;
     std::unique_ptr<TAudio> FAudio;
+    std::unique_ptr<TGameHistory> FHistory;
     bool FStartedUp = false;
     bool FLeftPressed = false;
     int FMenuDrawn = -1; // the menu screen BackBuffer shows, -1 for none

@@ -6,6 +6,17 @@
 #include <QPainter>
 #include <cmath>
 
+bool TMenuState::Hit(TMenuItem Item, int X, int Y) const
+{
+    const THotItem& h = Items[Item];
+    if (!h.Hot || !h.Rect.Contains(X, Y))
+        return false;
+    for (const THotItem& other : Items)
+        if (&other != &h && other.Hot && other.Rect.Contains(X, Y) && other.Rect.Top > h.Rect.Top)
+            return false;
+    return true;
+}
+
 int TMenuState::ItemAt(int X, int Y) const
 {
     for (int i = 0; i < MenuItemCount; ++i)

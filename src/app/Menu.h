@@ -7,14 +7,23 @@
 #include <QString>
 #include <array>
 
-enum TMenuScreen { MainMenu = 0, ClassicSetup = 1, ProfessionalSetup = 2, OptionsScreen = 3, AboutScreen = 4 };
+enum TMenuScreen {
+    MainMenu = 0,
+    ClassicSetup = 1,
+    ProfessionalSetup = 2,
+    OptionsScreen = 3,
+    AboutScreen = 4,
+    ScoresScreen = 5
+};
 
-// The ten clickable texts, in the order a click tests them.
+// The clickable texts, in the order a click tests them; the main menu's run from
+// ClassicGameItem to ExitItem.
 enum TMenuItem {
     BackItem,
     StartGameItem,
     ClassicGameItem,
     ProfessionalGameItem,
+    ScoresItem,
     OptionsItem,
     HelpItem,
     AboutItem,
@@ -46,7 +55,9 @@ struct TMenuState {
     int Highlight = NoMenuItem;
     // The highlight follows the pointer (it goes when the pointer leaves the item).
     bool HighlightByMouse = false;
-    bool Hit(TMenuItem Item, int X, int Y) const { return Items[Item].Hot && Items[Item].Rect.Contains(X, Y); }
+    // The item reacts and the point is on it. Items that stand closer than their text is tall
+    // overlap: a point belongs to the lowest of them, whose band it is in.
+    bool Hit(TMenuItem Item, int X, int Y) const;
     bool AnyHit(int X, int Y) const { return ItemAt(X, Y) != NoMenuItem; }
     // The first reacting item under the point, in click order, or NoMenuItem.
     int ItemAt(int X, int Y) const;

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
+#include "app/GameStore.h"
 #include "app/MainForm.h"
 #include "app/SignalCloser.h"
 
@@ -16,7 +17,10 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     PresentToDesktop();
-    TMainForm form(TMainFormOptions{});
+    NameTheApplication();
+    TMainFormOptions options;
+    options.HistoryFile = TGameStore::DefaultPath();
+    TMainForm form(options);
     form.ShowAsStored();
     // Logout, shutdown or a closed terminal: the same close as the window's close box.
     TSignalCloser closer([&form](int) {

@@ -41,6 +41,7 @@ void TGame::StartGame(const TGameSetup& Setup)
     for (int k = 0; k <= 5; ++k)
         IsExpert[k] = IsComputer[k] && Setup.Expert[k];
     ScoreCard.Reset();
+    Recorded.clear();
     ThirdThrowLeft.fill(true);
     // A step left pending by an earlier game must not act on this one.
     DelayTimer = TDelayTimer{};
@@ -52,6 +53,9 @@ void TGame::StartGame(const TGameSetup& Setup)
     ScrTimerEnabled = false;
     if (IsComputer[1])
         ScheduleComputer(ComputerStepThrow, ThrowDelay);
+    GameOpen = true;
+    if (OnGameStarted)
+        OnGameStarted();
 }
 
 void TGame::NewTurn()
@@ -147,6 +151,9 @@ void TGame::RecordScore(int Row)
         return;
     ScoreCard.Cell[Row][CurrentPlayer] = CandidateScores[Row];
     ScoreCard.Cell[Total][CurrentPlayer] += CandidateScores[Row];
+    Recorded.push_back({CurrentPlayer, Row, CandidateScores[Row], ThrowNumber()});
+    if (OnScoreRecorded)
+        OnScoreRecorded(Recorded.back());
 }
 
 bool TGame::AnyRowFree() const
@@ -201,6 +208,19 @@ bool TGame::RecordRow(int Row)
     }
     RecordScore(Row);
     NextPlayer();
+    return true;
+}
+
+bool TGame::SheetFull() const
+{
+    for (int Row = 1; Row <= ScoringRows; ++Row) {
+        // One shared column in the professional game: a row is taken once either player has it.
+        if (ProfessionalGame && ScoreCard.Cell[Row][1] == EmptyScore && ScoreCard.Cell[Row][2] == EmptyScore)
+            return false;
+        for (int p = 1; !ProfessionalGame && p <= PlayerCount; ++p)
+            if (ScoreCard.Cell[Row][p] == EmptyScore)
+                return false;
+    }
     return true;
 }
 
@@ -272,6 +292,12 @@ void TGame::ShowResults()
     DelayTimer.Enabled = false;
     ResultsShown = true;
     HoverRow = 0;
+    // The history hears of a game's end once, however often the results are shown again.
+    if (GameOpen) {
+        GameOpen = false;
+        if (OnGameEnded)
+            OnGameEnded(SheetFull());
+    }
     if (OnShowResults)
         OnShowResults();
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Texts of the status lines.
 inline constexpr const char* TextClickToThrow = "Click on the screen or press Space to throw.";
@@ -44,6 +45,16 @@ struct TGameSetup {
     std::array<bool, 6> Expert{};     // [1..5]; a computer seat that plays the exact best moves
 };
 
+// One score as it went onto the sheet: whose, which row, how much, and from which throw
+// of the turn (1, 2 or 3).
+struct TScoreEntry {
+    int Player = 0;
+    int Row = 0;
+    int Score = 0;
+    int Throw = 1;
+    bool operator==(const TScoreEntry&) const = default;
+};
+
 class TGame {
 public:
     explicit TGame(TRandom& Rng);
@@ -72,6 +83,14 @@ public:
     std::function<void()> OnShowResults; // the window composes the results picture here
     // Called with every computer decision before it is carried out (autoplay traces these).
     std::function<void(const TDecision&)> OnDecision;
+    // Every score of the game so far, in the order it was recorded.
+    std::vector<TScoreEntry> Recorded;
+    // The game's life as the history sees it: a game starts, scores go onto the sheet, and
+    // it ends once, finished (no row left) or ended early (End Game).
+    bool GameOpen = false;
+    std::function<void()> OnGameStarted;
+    std::function<void(const TScoreEntry&)> OnScoreRecorded;
+    std::function<void(bool Finished)> OnGameEnded;
 
     void SetMessage(const std::string& Text);
     // Players, score card, first turn, timers; the menu side is the window's.
@@ -104,6 +123,8 @@ public:
     bool RecordRow(int Row);
     // Ends the game at once: the results show.
     void EndGameClick();
+    // No player has a free row left: the game was played to its end.
+    bool SheetFull() const;
     // The game's part of a click on the window at the last mouse position; DieHit(i)
     // says whether die i contains that point (picking is the renderer's). While the
     // results show, the click dismisses them; otherwise it throws, records the row under

@@ -57,11 +57,13 @@ note "a game against a computer: two rounds, then End Game"
 key Return # Classic Game
 key Tab    # player 1's name
 key Tab    # player 1's computer toggle
+key Tab    # player 1's expert toggle
 key Tab    # player 2
 key space  # player 2 takes part
 key Tab
 key Tab
 key space  # player 2 is a computer
+key shift+Tab
 key shift+Tab
 key shift+Tab
 key shift+Tab

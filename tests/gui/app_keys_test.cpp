@@ -140,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                   StartGameItem, BackItem}},
                     TChooseCase{2, ProfessionalSetup, {P + 1, N + 1, A + 1, E + 1, P + 2, N + 2, A + 2, E + 2, StartGameItem,
                                                        BackItem}},
-                    TChooseCase{3, OptionsScreen, {Theme1, Theme2, Sound, Music, Shadow, BackItem}},
-                    TChooseCase{5, AboutScreen, {EmailItem, WebsiteItem, BackItem}}));
+                    TChooseCase{3, ScoresScreen, {BackItem}},
+                    TChooseCase{4, OptionsScreen, {Theme1, Theme2, Sound, Music, Shadow, BackItem}},
+                    TChooseCase{6, AboutScreen, {EmailItem, WebsiteItem, BackItem}}));
 
 TEST_F(Keys, SetupByKeysTogglesTypesAndStarts)
 {
@@ -204,9 +205,8 @@ TEST_F(Keys, HeldEnterChoosesOnceAndExitEndsTheProgram)
 TEST_F(Keys, TheFocusShowsWhileTheKeysAreInUseOnly)
 {
     OpenActive();
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Down);
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Down);
     Key(Qt::Key_Return); // Options, its first toggle focused
     ASSERT_EQ(Focused(), F->Theme1Btn);
     const QImage ringed = F->Theme1Btn->ComposedImage();

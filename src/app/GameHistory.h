@@ -1,0 +1,44 @@
+// Connects a game to the history store: it hears the game start, and when the game ends it
+// writes the whole game. Troubles are told once, on stderr and on the menus' status line.
+#pragma once
+
+#include "app/GameStore.h"
+#include "game/Game.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TGameHistory {
+public:
+    // Clock: seconds since 1970; empty: the wall clock.
+    TGameHistory(TGame& Game, const QString& Path, std::function<int64_t()> Clock = {});
+    ~TGameHistory();
+
+    TGameStore& Store() { return *FStore; }
+    // The last trouble told, for the status line; empty while all is well.
+    const QString& StatusLine() const { return FStatusLine; }
+    // For each seat of the game that just ended: a new best total.
+    const std::vector<bool>& NewBests() const { return FNewBests; }
+    // When the game now running began (a resumed game keeps its first start).
+    int64_t Started() const { return FStarted; }
+    void SetStarted(int64_t Seconds) { FStarted = Seconds; }
+    // Called after a trouble was told, so the screen can show the status line.
+    std::function<void()> OnStatusChanged;
+
+    // Tells what the store has to say, if anything.
+    void Tell();
+
+private:
+    void GameEnded(bool Finished);
+    int64_t Now() const;
+
+    TGame& FGame;
+    std::unique_ptr<TGameStore> FStore;
+    std::function<int64_t()> FClock;
+    int64_t FStarted = 0;
+    std::vector<bool> FNewBests;
+    QString FStatusLine;
+};

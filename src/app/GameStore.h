@@ -1,0 +1,90 @@
+// The game history: every ended game in an SQLite database (through Qt SQL), and the tables
+// the Scores screen shows. Nothing here ever stops the game: a database that cannot be used
+// leaves the store unavailable, with one sentence saying why and what was done about it.
+#pragma once
+
+#include "game/GameRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+struct TTopEntry {
+    QString Name;
+    TPlayerKind Kind = TPlayerKind::Person;
+    int Total = 0;
+    int64_t Started = 0;
+};
+
+struct TPlayerFigures {
+    QString Name;
+    TPlayerKind Kind = TPlayerKind::Person;
+    int Games = 0;
+    int Wins = 0;
+    double Mean = 0;
+    int Best = 0;
+    int Zindaros = 0;    // Zindaro rows scored with five equal dice
+    int ThirdThrows = 0; // games in which the player took the third throw
+};
+
+// One rule set's page of the Scores screen.
+struct TScoreTables {
+    std::vector<TTopEntry> TopTen;
+    std::vector<TPlayerFigures> Players; // most games first
+};
+
+class TGameStore {
+public:
+    // Schema versions, kept in PRAGMA user_version; the migrations in GameStore.cpp lead
+    // from each to the next.
+    static constexpr int SchemaVersion = 1;
+    // ~/.local/share/Qorv/Zindaro/zindaro.sqlite on Linux (the application data folder).
+    static QString DefaultPath();
+
+    // Opens the database at Path, creating or upgrading it. A damaged file is set aside
+    // under a new name and a new history begins; a newer, locked or unreadable one is left
+    // as it is and the store stays unavailable.
+    explicit TGameStore(const QString& Path);
+    ~TGameStore();
+    TGameStore(const TGameStore&) = delete;
+    TGameStore& operator=(const TGameStore&) = delete;
+
+    bool Available() const { return FAvailable; }
+    const QString& Path() const { return FPath; }
+    // Sentences not yet told to the player (empty when none); taking them clears the list.
+    QStringList TakeProblems();
+
+    // Writes a game, all of it or nothing, in one transaction. A game that cannot be written
+    // is kept and written with the next one; false and a problem when it could not be.
+    bool WriteGame(const TGameRecord& Record);
+    int PendingGames() const { return static_cast<int>(FPending.size()); }
+
+    // Every game in the order it ended (tests and the export).
+    std::vector<TGameRecord> ReadGames();
+    // One line per player per game; false with a reason in Error when it fails.
+    bool ExportCsv(const QString& File, QString* Error);
+
+    // For each seat, whether the player's total in this finished game beats the best of all
+    // their earlier finished games of the same rule set.
+    std::vector<bool> NewBests(const TGameRecord& Record);
+    TScoreTables Tables(bool Professional);
+    // A player's totals of finished games of a rule set, oldest first; the last Count when
+    // Count > 0.
+    std::vector<int> Totals(const QString& Name, TPlayerKind Kind, bool Professional, int Count = 0);
+
+private:
+    bool Open(bool MayRecover);
+    void Close();
+    bool SetAside();
+    bool WritePending();
+    void Problem(const QString& Sentence);
+    void Fail(const QString& Sentence);
+
+    QString FPath;
+    QString FConnection;
+    bool FAvailable = false;
+    QStringList FProblems;
+    QStringList FTold;
+    std::vector<TGameRecord> FPending;
+};

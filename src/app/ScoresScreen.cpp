@@ -1,0 +1,294 @@
+#include "app/ScoresScreen.h"
+
+#include "game/Game.h"
+#include "render/Sheet.h"
+#include "render/Theme.h"
+
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor Maroon(128, 0, 0);
+const QColor Blue(128, 128, 255);
+const QColor DarkBlue(28, 28, 255);
+const QColor LightBlue(228, 228, 255);
+
+// Where things go on the 800 x 600 screen: the top ten on the left, the figures and the two
+// pictures on the right.
+constexpr int TabsTop = 150;
+constexpr int TablesTop = 205;
+constexpr int TopTenLeft = 24;
+constexpr int FiguresLeft = 376;
+constexpr int LinePitch = 22;
+constexpr int ChartsTop = 398;
+constexpr int ChartHeight = 105;
+constexpr int ChartWidth = 190;
+
+QFont Sized(const QFont& Face, int Points)
+{
+    QFont f = Face;
+    f.setPixelSize(PointsToPixels(Points));
+    return f;
+}
+
+// Text cut to Width with an ellipsis when it is longer.
+QString Fit(const QPainter& Painter, const QString& Text, int Width)
+{
+    return Painter.fontMetrics().elidedText(Text, Qt::ElideRight, Width);
+}
+
+void RightAligned(QPainter& Painter, int Right, int Y, const QString& Text)
+{
+    DrawTextAt(Painter, Right - Painter.fontMetrics().horizontalAdvance(Text), Y, Text);
+}
+
+// The line of the last games: one point per game, scaled between the lowest and highest.
+void DrawLine(QPainter& P, const QRect& Box, const std::vector<int>& Totals)
+{
+    if (Totals.empty())
+        return;
+    const auto [lo, hi] = std::minmax_element(Totals.begin(), Totals.end());
+    const double span = std::max(1, *hi - *lo);
+    const int n = static_cast<int>(Totals.size());
+    QPainterPath path;
+    std::vector<QPointF> points;
+    for (int k = 0; k < n; ++k) {
+        const double x = Box.left() + (n == 1 ? Box.width() / 2.0 : Box.width() * k / double(n - 1));
+        const double y = Box.bottom() - (Totals[k] - *lo) / span * Box.height();
+        points.emplace_back(x, y);
+        k == 0 ? path.moveTo(x, y) : path.lineTo(x, y);
+    }
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setBrush(Qt::NoBrush);
+    P.setPen(QPen(LightBlue, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    P.drawPath(path.translated(-1, -1));
+    P.setPen(QPen(DarkBlue, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    P.drawPath(path);
+    P.setPen(Qt::NoPen);
+    P.setBrush(Maroon);
+    P.drawEllipse(points.back(), 3.5, 3.5); // the latest game
+    P.setBrush(Qt::NoBrush);
+    P.setRenderHint(QPainter::Antialiasing, false);
+    P.setPen(Maroon);
+    P.setFont(P.font());
+    RightAligned(P, Box.left() - 6, Box.top() - 8, QString::number(*hi));
+    RightAligned(P, Box.left() - 6, Box.bottom() - 12, QString::number(*lo));
+}
+
+// The spread of all totals: HistogramBars bars of equal width from the lowest to the highest.
+void DrawHistogram(QPainter& P, const QRect& Box, const std::vector<int>& Totals, int Bars)
+{
+    if (Totals.empty())
+        return;
+    const auto [lo, hi] = std::minmax_element(Totals.begin(), Totals.end());
+    const int width = std::max(1, (*hi - *lo + Bars) / Bars); // points per bar, never 0
+    std::vector<int> count(Bars, 0);
+    for (int t : Totals)
+        ++count[std::min(Bars - 1, (t - *lo) / width)];
+    const int most = *std::max_element(count.begin(), count.end());
+    const double bar = Box.width() / double(Bars);
+    for (int b = 0; b < Bars; ++b) {
+        if (count[b] == 0)
+            continue;
+        const int h = std::max(1, static_cast<int>(std::lround(Box.height() * count[b] / double(most))));
+        P.setPen(DarkBlue);
+        P.setBrush(Blue);
+        P.drawRect(QRectF(Box.left() + b * bar + 1, Box.bottom() - h, bar - 2, h));
+    }
+    P.setBrush(Qt::NoBrush);
+    P.setPen(Maroon);
+    DrawTextAt(P, Box.left(), Box.bottom() + 3, QString::number(*lo));
+    RightAligned(P, Box.right(), Box.bottom() + 3, QString::number(*lo + Bars * width - 1));
+}
+
+} // namespace
+
+QString KindSuffix(TPlayerKind Kind)
+{
+    switch (Kind) {
+    case TPlayerKind::Computer: return QStringLiteral(" (computer)");
+    case TPlayerKind::Expert: return QStringLiteral(" (expert)");
+    default: return {};
+    }
+}
+
+void TScoresScreen::Load(TGameStore* Store)
+{
+    Data = {};
+    HistoryOff = !Store || !Store->Available();
+    if (HistoryOff)
+        return;
+    Data.Tables = Store->Tables(Professional);
+    const auto& players = Data.Tables.Players;
+    const bool known = std::any_of(players.begin(), players.end(),
+                                   [&](const TPlayerFigures& f) { return f.Name == Player && f.Kind == Kind; });
+    if (!known && !players.empty()) {
+        Player = players.front().Name;
+        Kind = players.front().Kind;
+    }
+    if (players.empty())
+        return;
+    Data.AllTotals = Store->Totals(Player, Kind, Professional);
+    const size_t last = std::min<size_t>(LastGames, Data.AllTotals.size());
+    Data.LastTotals.assign(Data.AllTotals.end() - static_cast<long>(last), Data.AllTotals.end());
+}
+
+void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int ScreenHeight)
+{
+    FPicks.clear();
+    (void)ScreenHeight;
+    P.setRenderHint(QPainter::TextAntialiasing);
+
+    // The two rule sets; the one shown is underlined.
+    P.setFont(Sized(Face, 25));
+    const int middle = ScreenWidth / 2;
+    for (bool pro : {false, true}) {
+        const QString text = pro ? QStringLiteral("Professional") : QStringLiteral("Classic");
+        const int w = P.fontMetrics().horizontalAdvance(text);
+        const int x = pro ? middle + 40 : middle - 40 - w;
+        const TRect r = DrawMenuText(P, text, 0, x, TabsTop, 2, ScreenWidth, ScreenHeight);
+        if (pro == Professional)
+            P.fillRect(QRect(r.Left, r.Bottom - 4, r.Right - r.Left, 3), Maroon);
+        FPicks.push_back({r, pro, {}, TPlayerKind::Person, false});
+    }
+
+    const TScoreTables& t = Data.Tables;
+    P.setFont(Sized(Face, 16));
+    P.setPen(Maroon);
+    if (t.TopTen.empty()) {
+        const QString none = HistoryOff     ? QStringLiteral("No history of games is kept.")
+                             : Professional ? QStringLiteral("No professional game has been finished yet.")
+                                            : QStringLiteral("No classic game has been finished yet.");
+        DrawTextAt(P, (ScreenWidth - P.fontMetrics().horizontalAdvance(none)) / 2, TablesTop + 80, none);
+        return;
+    }
+
+    auto pickName = [&](int X, int Y, int Width, const QString& Name, TPlayerKind Kind) {
+        const QString shown = Fit(P, Name + KindSuffix(Kind), Width);
+        const bool chosen = Name == Player && Kind == this->Kind;
+        P.setPen(chosen ? DarkBlue : Maroon);
+        DrawTextAt(P, X, Y, shown);
+        const QFontMetrics m = P.fontMetrics();
+        FPicks.push_back({{X, Y, X + m.horizontalAdvance(shown), Y + m.height()}, Professional, Name, Kind, true});
+        P.setPen(Maroon);
+    };
+
+    // The top ten: rank, name, total, day.
+    DrawTextAt(P, TopTenLeft, TablesTop, QStringLiteral("Top Ten"));
+    P.setFont(Sized(Face, 12));
+    for (size_t k = 0; k < t.TopTen.size(); ++k) {
+        const TTopEntry& e = t.TopTen[k];
+        const int y = TablesTop + 30 + static_cast<int>(k) * LinePitch;
+        RightAligned(P, TopTenLeft + 22, y, QStringLiteral("%1.").arg(k + 1));
+        pickName(TopTenLeft + 32, y, 150, e.Name, e.Kind);
+        RightAligned(P, TopTenLeft + 226, y, QString::number(e.Total));
+        DrawTextAt(P, TopTenLeft + 242, y, QDateTime::fromSecsSinceEpoch(e.Started).toString("yyyy-MM-dd"));
+    }
+
+    // Each player's figures, most games first.
+    static const int columns[] = {146, 186, 230, 266, 332, 400}; // right edges, from the name's left
+    static const char* heads[] = {"Games", "Wins", "Mean", "Best", "Zindaros", "3rd throw"};
+    P.setFont(Sized(Face, 16));
+    DrawTextAt(P, FiguresLeft, TablesTop, QStringLiteral("Players"));
+    P.setFont(Sized(Face, 11));
+    for (int c = 0; c < 6; ++c)
+        RightAligned(P, FiguresLeft + columns[c], TablesTop + 8, heads[c]);
+    P.setFont(Sized(Face, 12));
+    const int listed = std::min<int>(ListedPlayers, static_cast<int>(t.Players.size()));
+    for (int k = 0; k < listed; ++k) {
+        const TPlayerFigures& f = t.Players[k];
+        const int y = TablesTop + 30 + k * LinePitch;
+        pickName(FiguresLeft, y, 100, f.Name, f.Kind);
+        const QString cells[] = {QString::number(f.Games), QString::number(f.Wins), QString::number(f.Mean, 'f', 1),
+                                 QString::number(f.Best), QString::number(f.Zindaros),
+                                 QStringLiteral("%1%").arg(std::lround(100.0 * f.ThirdThrows / std::max(1, f.Games)))};
+        for (int c = 0; c < 6; ++c)
+            RightAligned(P, FiguresLeft + columns[c], y, cells[c]);
+    }
+    if (static_cast<int>(t.Players.size()) > listed) {
+        P.setFont(Sized(Face, 11));
+        DrawTextAt(P, FiguresLeft, TablesTop + 30 + listed * LinePitch - 4,
+                   QStringLiteral("and %1 more").arg(t.Players.size() - listed));
+    }
+
+    // The chosen player's pictures.
+    P.setFont(Sized(Face, 12));
+    P.setPen(Maroon);
+    const QString who = Player + KindSuffix(Kind);
+    const QRect line(FiguresLeft + 32, ChartsTop + 26, ChartWidth - 40, ChartHeight - 40);
+    const QRect bars(FiguresLeft + ChartWidth + 20, ChartsTop + 26, ChartWidth, ChartHeight - 40);
+    DrawTextAt(P, FiguresLeft, ChartsTop, Fit(P, QStringLiteral("%1: last %2 games").arg(who).arg(Data.LastTotals.size()),
+                                              ChartWidth + 10));
+    DrawTextAt(P, bars.left(), ChartsTop, QStringLiteral("Totals"));
+    P.setPen(QPen(Maroon, 1));
+    P.drawLine(line.bottomLeft() + QPoint(0, 4), line.bottomRight() + QPoint(0, 4));
+    P.drawLine(bars.bottomLeft() + QPoint(0, 1), bars.bottomRight() + QPoint(0, 1));
+    P.setFont(Sized(Face, 10));
+    DrawLine(P, line, Data.LastTotals);
+    DrawHistogram(P, bars, Data.AllTotals, HistogramBars);
+}
+
+bool TScoresScreen::Click(int X, int Y)
+{
+    for (const TPick& p : FPicks)
+        if (p.Rect.Contains(X, Y)) {
+            const bool changed = p.PicksPlayer ? p.Player != Player || p.Kind != Kind : p.Professional != Professional;
+            if (p.PicksPlayer) {
+                Player = p.Player;
+                Kind = p.Kind;
+            } else {
+                Professional = p.Professional;
+            }
+            return changed;
+        }
+    return false;
+}
+
+TRect TScoresScreen::NameRect(const QString& Name) const
+{
+    for (const TPick& p : FPicks)
+        if (p.PicksPlayer && p.Player == Name)
+            return p.Rect;
+    return {};
+}
+
+TRect TScoresScreen::RuleSetRect(bool Pro) const
+{
+    for (const TPick& p : FPicks)
+        if (!p.PicksPlayer && p.Professional == Pro)
+            return p.Rect;
+    return {};
+}
+
+bool TScoresScreen::Hot(int X, int Y) const
+{
+    return std::any_of(FPicks.begin(), FPicks.end(), [&](const TPick& p) { return p.Rect.Contains(X, Y); });
+}
+
+void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::vector<bool>& NewBests, const TTheme& Theme,
+                  const QFont& Face)
+{
+    QStringList names;
+    for (size_t s = 0; s < NewBests.size() && static_cast<int>(s) < Game.PlayerCount; ++s)
+        if (NewBests[s])
+            names << QStringLiteral("%1 %2").arg(QString::fromStdString(Game.PlayerName[s + 1]))
+                         .arg(Game.ScoreCard.Cell[Total][s + 1]);
+    if (names.isEmpty() || Results.isNull())
+        return;
+    QPainter p(&Results);
+    p.scale(Scale, Scale);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(Sized(Face, 12));
+    p.setPen(Theme.ScoreTextColor);
+    // The bottom border of the table, 29 pixels high, is free of numbers.
+    const int width = static_cast<int>(std::lround(Results.width() / Scale));
+    const int height = static_cast<int>(std::lround(Results.height() / Scale));
+    const QRect border(36, height - 29, width - 72, 25);
+    const QString text = Fit(p, QStringLiteral("New best: ") + names.join(QStringLiteral(", ")), border.width());
+    p.drawText(border, Qt::AlignCenter, text);
+}

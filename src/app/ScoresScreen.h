@@ -1,0 +1,68 @@
+// The Scores screen of the menus: for one rule set at a time, the top ten, every player's
+// figures, and for the chosen player two pictures: the totals of their last games as a line
+// and how all their totals spread, as a histogram. A click on a rule set or on a name
+// chooses it.
+#pragma once
+
+#include "app/GameStore.h"
+#include "app/Menu.h"
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+struct TScoresData {
+    TScoreTables Tables;
+    std::vector<int> LastTotals; // the chosen player's last games, oldest first
+    std::vector<int> AllTotals;  // every finished game of the chosen player
+};
+
+class TScoresScreen {
+public:
+    // How many of the chosen player's last games the line shows, and how many players the
+    // figures list.
+    static constexpr int LastGames = 30;
+    static constexpr int ListedPlayers = 6;
+    static constexpr int HistogramBars = 10;
+
+    bool Professional = false;
+    QString Player;
+    TPlayerKind Kind = TPlayerKind::Person;
+    TScoresData Data;
+    bool HistoryOff = false; // no store, or one that cannot be used
+
+    // Reads the tables of the rule set and the chosen player's totals (the first player of
+    // the figures when none is chosen or the chosen one has no games of this rule set).
+    void Load(TGameStore* Store);
+    // The screen's own part, drawn over the menu background between the title and "Back".
+    void Draw(QPainter& Painter, const QFont& Face, int ScreenWidth, int ScreenHeight);
+    // A click on a rule set or a name: true when the choice changed (Load again then).
+    bool Click(int X, int Y);
+    bool Hot(int X, int Y) const;
+    // Where the last drawing put a name (the first place it shows) or a rule set; empty when not drawn.
+    TRect NameRect(const QString& Name) const;
+    TRect RuleSetRect(bool Professional) const;
+
+private:
+    struct TPick {
+        TRect Rect;
+        bool Professional;
+        QString Player;
+        TPlayerKind Kind;
+        bool PicksPlayer;
+    };
+    std::vector<TPick> FPicks;
+};
+
+// The word shown for a player's kind after a computer's name, or nothing for a person.
+QString KindSuffix(TPlayerKind Kind);
+
+class QImage;
+class TGame;
+struct TTheme;
+// Writes who beat their best total into the bottom border of the results table, a picture
+// drawn Scale device pixels to the logical pixel.
+void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::vector<bool>& NewBests, const TTheme& Theme,
+                  const QFont& Face);

@@ -1,0 +1,45 @@
+#include "game/GameRecord.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, 3> KindNames{"person", "computer", "expert"};
+
+} // namespace
+
+std::string_view PlayerKindName(TPlayerKind Kind) { return KindNames[static_cast<int>(Kind)]; }
+
+bool ParsePlayerKind(std::string_view Text, TPlayerKind* Kind)
+{
+    for (size_t k = 0; k < KindNames.size(); ++k)
+        if (KindNames[k] == Text) {
+            *Kind = static_cast<TPlayerKind>(k);
+            return true;
+        }
+    return false;
+}
+
+TGameRecord MakeGameRecord(const TGame& Game, bool Finished, int64_t Started, int64_t Ended)
+{
+    TGameRecord R;
+    R.Started = Started;
+    R.Ended = Ended;
+    R.Professional = Game.ProfessionalGame;
+    R.Finished = Finished;
+    R.Scores = Game.Recorded;
+    int Best = 0;
+    for (int p = 1; p <= Game.PlayerCount; ++p) {
+        TRecordPlayer P;
+        P.Name = Game.PlayerName[p];
+        P.Kind = !Game.IsComputer[p] ? TPlayerKind::Person : Game.IsExpert[p] ? TPlayerKind::Expert : TPlayerKind::Computer;
+        P.Total = Game.ScoreCard.Cell[Total][p];
+        P.ThirdThrowUsed = !Game.ThirdThrowLeft[p];
+        Best = p == 1 ? P.Total : std::max(Best, P.Total);
+        R.Players.push_back(P);
+    }
+    for (TRecordPlayer& P : R.Players)
+        P.Winner = Finished && P.Total == Best;
+    return R;
+}

@@ -1,0 +1,221 @@
+// The history as the window uses it: ended games go into the store once, the results mark a
+// new best, the Scores screen shows the store and picks players and rule sets by clicks, and
+// a history that cannot be used is said on the main menu.
+#include "app/GameHistory.h"
+#include "app/MainForm.h"
+#include "render/Sheet.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TGameRecord Solo(const char* Name, int Total, bool Professional = false)
+{
+    TGameRecord r;
+    r.Started = 1767225600;
+    r.Ended = r.Started + 900;
+    r.Professional = Professional;
+    r.Finished = true;
+    r.Players = {{Name, TPlayerKind::Person, Total, true, false}};
+    r.Scores = {{1, Ones, Total, 1}};
+    return r;
+}
+
+class HistoryForm : public testing::Test {
+public:
+    QTemporaryDir Dir;
+    QString History = Dir.filePath("zindaro.sqlite");
+    uint32_t Tick = 5000;
+    std::unique_ptr<TMainForm> F;
+
+    void Open()
+    {
+        TMainFormOptions o;
+        o.DataPath = ZINDARO_DATA_DIR;
+        o.Desktop = {1024, 768};
+        o.SettingsFile = Dir.filePath("Zindaro.conf");
+        o.OpenUrl = [](const QUrl&) {};
+        o.TickCount = [this] { return Tick; };
+        o.RealAudio = false;
+        o.Seed = 7;
+        o.MessageBoxes = false;
+        o.HistoryFile = History;
+        F = std::make_unique<TMainForm>(o);
+        F->FirstActivation = false;
+        ASSERT_TRUE(F->StartUp()) << F->StartUpError().toStdString();
+        F->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
+        ASSERT_NE(F->History(), nullptr);
+    }
+    void Click(int X, int Y)
+    {
+        QMouseEvent m(QEvent::MouseMove, QPointF(X, Y), F->mapToGlobal(QPointF(X, Y)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(F.get(), &m);
+        QTest::mouseClick(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
+    }
+    void ClickItem(TMenuItem Item)
+    {
+        const TRect r = F->Menu.Items[Item].Rect;
+        Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    void ClickRect(const TRect& R) { Click((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2); }
+    // A classic game for one player named Name, started from the set-up screen.
+    void StartSolo(const QString& Name)
+    {
+        F->ScrTimerTimer(); // the main menu's items are drawn and react
+        ClickItem(ClassicGameItem);
+        F->ScrTimerTimer();
+        F->PlayerNameBox[1]->setText(Name);
+        ClickItem(StartGameItem);
+        ASSERT_TRUE(F->GameTimer->isActive());
+    }
+};
+
+TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
+{
+    {
+        TGameStore store(History);
+        store.WriteGame(Solo("Solo", 20));
+    }
+    Open();
+    StartSolo("Solo");
+    F->EndGameClick();
+    F->EndGameClick(); // a second press while the results show is no second game
+    Click(400, 300);   // back to the menu
+    std::vector<TGameRecord> games = F->History()->Store().ReadGames();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_FALSE(games[1].Finished);
+    EXPECT_EQ(games[1].Players[0].Name, "Solo");
+
+    // A finished game whose total beats the earlier 20: the last row, then the results.
+    StartSolo("Solo");
+    for (int row = 1; row <= 11; ++row) {
+        F->Game.ScoreCard.Cell[row][1] = 2;
+        F->Game.ScoreCard.Cell[Total][1] += 2;
+    }
+    F->Game.CandidateScores[Zindaro] = 0;
+    F->Game.Evaluated = true;
+    F->Game.AwaitingThrow = false;
+    F->Game.DiceAtRest = true;
+    F->Game.HoverRow = Zindaro;
+    F->FormClick();
+    ASSERT_TRUE(F->Game.ResultsShown);
+    games = F->History()->Store().ReadGames();
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_TRUE(games[2].Finished);
+    EXPECT_EQ(games[2].Players[0].Total, 22);
+    EXPECT_EQ(F->History()->NewBests(), std::vector<bool>{true});
+    // The mark is written into the table's bottom border.
+    const QImage plain = ComposeResults(F->Game, F->Theme, F->Font, F->Map.Scale);
+    ASSERT_EQ(plain.size(), F->ResultsBitmap.size());
+    const int border = static_cast<int>(29 * F->Map.Scale);
+    const QRect bottom(0, plain.height() - border, plain.width(), border);
+    EXPECT_NE(plain.copy(bottom), F->ResultsBitmap.copy(bottom));
+    EXPECT_EQ(plain.copy(0, 0, plain.width(), plain.height() - border),
+              F->ResultsBitmap.copy(0, 0, plain.width(), plain.height() - border));
+}
+
+TEST_F(HistoryForm, MainMenuItemsAnswerInBandsOfTheirOwn)
+{
+    Open();
+    const TMenuItem order[] = {ClassicGameItem, ProfessionalGameItem, ScoresItem, OptionsItem,
+                               HelpItem,        AboutItem,            ExitItem};
+    for (size_t k = 0; k < std::size(order); ++k) {
+        const TRect r = F->Menu.Items[order[k]].Rect;
+        if (k + 1 < std::size(order)) {
+            EXPECT_EQ(F->Menu.Items[order[k + 1]].Rect.Top - r.Top, 50) << order[k];
+        }
+        // The text is taller than the step: low on an item is the next one's band, and a
+        // click there is the next item's only.
+        for (int y : {r.Top + 2, r.Top + 48}) {
+            int hits = 0, hit = -1;
+            for (int i = 0; i < MenuItemCount; ++i)
+                if (F->Menu.Hit(static_cast<TMenuItem>(i), 400, y))
+                    ++hits, hit = i;
+            EXPECT_EQ(hits, 1) << order[k] << " at " << y;
+            EXPECT_EQ(hit, order[k]) << order[k] << " at " << y;
+        }
+    }
+}
+
+TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
+{
+    {
+        TGameStore store(History);
+        for (int t : {100, 140, 120})
+            store.WriteGame(Solo("Anna", t));
+        store.WriteGame(Solo("Ben", 150));
+        store.WriteGame(Solo("Cleo", 70, true));
+    }
+    Open();
+    ASSERT_TRUE(F->Menu.Items[ScoresItem].Hot);
+    ClickItem(ScoresItem);
+    EXPECT_EQ(F->Menu.MenuScreen, ScoresScreen);
+    F->ScrTimerTimer();
+    const TScoresData& d = F->Scores.Data;
+    ASSERT_EQ(d.Tables.TopTen.size(), 4u);
+    EXPECT_EQ(d.Tables.TopTen[0].Name, "Ben");
+    // The player with the most games is chosen first.
+    EXPECT_EQ(F->Scores.Player, "Anna");
+    EXPECT_EQ(d.LastTotals, (std::vector<int>{100, 140, 120}));
+
+    // Ben's name in the top ten picks Ben.
+    const QImage before = F->BackBuffer.copy();
+    const TRect ben = F->Scores.NameRect("Ben");
+    ASSERT_GT(ben.Right, ben.Left);
+    Click(ben.Left + 3, (ben.Top + ben.Bottom) / 2);
+    EXPECT_EQ(F->Scores.Player, "Ben");
+    EXPECT_EQ(F->Scores.Data.AllTotals, std::vector<int>{150});
+    F->ScrTimerTimer();
+    EXPECT_NE(before, F->BackBuffer);
+
+    // The other rule set has its own table.
+    ClickRect(F->Scores.RuleSetRect(true));
+    EXPECT_TRUE(F->Scores.Professional);
+    ASSERT_EQ(F->Scores.Data.Tables.TopTen.size(), 1u);
+    EXPECT_EQ(F->Scores.Player, "Cleo");
+    ClickItem(BackItem);
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+}
+
+TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "history-form-newer");
+        db.setDatabaseName(History);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        q.exec("PRAGMA user_version=99");
+    }
+    QSqlDatabase::removeDatabase("history-form-newer");
+    Open();
+    EXPECT_TRUE(F->History()->StatusLine().contains("newer")) << F->History()->StatusLine().toStdString();
+    F->ScrTimerTimer();
+    // The status line sits below the menu items, on the background elsewhere bare.
+    const QImage menu = F->BackBuffer.copy(0, F->ScreenHeight - 36, 340, 36);
+    const QImage bare = F->MenuBitmap.copy(0, F->ScreenHeight - 36, 340, 36);
+    EXPECT_NE(menu, bare);
+    // The game still plays, and its end is said once more: it is not kept.
+    StartSolo("Solo");
+    F->EndGameClick();
+    EXPECT_TRUE(F->History()->StatusLine().contains("not kept")) << F->History()->StatusLine().toStdString();
+    Click(400, 300); // the results away
+    F->ScrTimerTimer();
+    ClickItem(ScoresItem);
+    EXPECT_EQ(F->Menu.MenuScreen, ScoresScreen);
+    EXPECT_TRUE(F->Scores.HistoryOff);
+}
+
+} // namespace

@@ -1,0 +1,363 @@
+// The history store: games written and read back whole, an older schema upgraded, and every
+// kind of database it cannot use: damaged, newer, unwritable, locked, shared with another
+// copy of the game, or killed in the middle of a write.
+#include "app/GameStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+const QString HistoryTool = QStringLiteral(ZINDARO_DATA_DIR "../tools/zindaro-history");
+
+TGameRecord MakeRecord(bool Professional, bool Finished, std::vector<TRecordPlayer> Players,
+                       std::vector<TScoreEntry> Scores, int64_t Started = 1767225600)
+{
+    TGameRecord r;
+    r.Started = Started;
+    r.Ended = Started + 600;
+    r.Professional = Professional;
+    r.Finished = Finished;
+    r.Players = std::move(Players);
+    r.Scores = std::move(Scores);
+    return r;
+}
+
+// A full classic sheet for each player: every row with the given score from the first throw.
+std::vector<TScoreEntry> FullSheets(int Players, int Score)
+{
+    std::vector<TScoreEntry> s;
+    for (int row = 1; row <= 12; ++row)
+        for (int p = 1; p <= Players; ++p)
+            s.push_back({p, row, Score, 1 + (row + p) % 3});
+    return s;
+}
+
+// Runs one SQL statement on a file of its own connection; the first column of the first row.
+QVariant Sql(const QString& File, const QString& Statement)
+{
+    QVariant v;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "history-test-raw");
+        db.setDatabaseName(File);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(Statement)) << Statement.toStdString();
+        if (q.next())
+            v = q.value(0);
+    }
+    QSqlDatabase::removeDatabase("history-test-raw");
+    return v;
+}
+
+QByteArray Bytes(const QString& File)
+{
+    QFile f(File);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class HistoryStore : public testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString File = Dir.filePath("Qorv/Zindaro/zindaro.sqlite");
+};
+
+TEST_F(HistoryStore, GamesComeBackAsTheyWereWritten)
+{
+    const std::vector<TGameRecord> games{
+        MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 12 * 7, true, true}}, FullSheets(1, 7)),
+        MakeRecord(false, false,
+                   {{"Anna", TPlayerKind::Person, 0, false, false}, {"Ben", TPlayerKind::Person, 0, false, false},
+                    {"Player 3", TPlayerKind::Computer, 0, false, false}},
+                   {}),
+        MakeRecord(true, true,
+                   {{"Anna", TPlayerKind::Person, 60, false, false}, {"Player 2", TPlayerKind::Expert, 66, true, true}},
+                   {{1, Ones, 5, 1}, {2, Zindaro, 45, 3}, {1, Bonus, 25, 2}, {2, Twos, -5, 3}}),
+        MakeRecord(false, true,
+                   {{"Ann, \"the\" best", TPlayerKind::Person, 5 * 12, true, false},
+                    {"Player 2", TPlayerKind::Computer, 60, true, false},
+                    {"Player 3", TPlayerKind::Computer, 60, true, true},
+                    {"Player 4", TPlayerKind::Computer, 60, true, false},
+                    {"Zoë", TPlayerKind::Computer, 60, true, true}},
+                   FullSheets(5, 5)),
+    };
+    {
+        TGameStore store(File);
+        ASSERT_TRUE(store.Available());
+        EXPECT_TRUE(store.TakeProblems().isEmpty());
+        for (const TGameRecord& g : games)
+            EXPECT_TRUE(store.WriteGame(g));
+        EXPECT_EQ(store.PendingGames(), 0);
+    }
+    TGameStore again(File);
+    EXPECT_EQ(again.ReadGames(), games);
+    EXPECT_EQ(Sql(File, "PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(Sql(File, "PRAGMA user_version").toInt(), TGameStore::SchemaVersion);
+}
+
+TEST_F(HistoryStore, TablesCountFinishedGamesPerRuleSet)
+{
+    TGameStore store(File);
+    auto solo = [](const char* Name, int Total, bool Third, bool FiveEqual) {
+        std::vector<TScoreEntry> s{{1, Ones, Total, 1}};
+        if (FiveEqual)
+            s.push_back({1, Zindaro, 50, 2});
+        return MakeRecord(false, true, {{Name, TPlayerKind::Person, Total + (FiveEqual ? 50 : 0), true, Third}}, s);
+    };
+    store.WriteGame(solo("Anna", 100, true, false));
+    store.WriteGame(solo("Anna", 150, false, true));
+    store.WriteGame(solo("Ben", 120, false, false));
+    // Ended early, professional, or a computer of the same name: not Anna's classic figures.
+    store.WriteGame(MakeRecord(false, false, {{"Anna", TPlayerKind::Person, 300, false, true}}, {}));
+    store.WriteGame(MakeRecord(true, true, {{"Anna", TPlayerKind::Person, 90, true, false}}, {}));
+    store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Computer, 10, true, false}}, {}));
+
+    const TScoreTables t = store.Tables(false);
+    ASSERT_EQ(t.TopTen.size(), 4u);
+    EXPECT_EQ(t.TopTen[0].Name, "Anna");
+    EXPECT_EQ(t.TopTen[0].Total, 200);
+    EXPECT_EQ(t.TopTen[1].Total, 120);
+    EXPECT_EQ(t.TopTen[3].Kind, TPlayerKind::Computer);
+    ASSERT_GE(t.Players.size(), 1u);
+    const TPlayerFigures& anna = t.Players[0];
+    EXPECT_EQ(anna.Name, "Anna");
+    EXPECT_EQ(anna.Kind, TPlayerKind::Person);
+    EXPECT_EQ(anna.Games, 2);
+    EXPECT_EQ(anna.Wins, 2);
+    EXPECT_DOUBLE_EQ(anna.Mean, 150);
+    EXPECT_EQ(anna.Best, 200);
+    EXPECT_EQ(anna.Zindaros, 1);
+    EXPECT_EQ(anna.ThirdThrows, 1);
+    EXPECT_EQ(store.Totals("Anna", TPlayerKind::Person, false), (std::vector<int>{100, 200}));
+    EXPECT_EQ(store.Totals("Anna", TPlayerKind::Person, false, 1), (std::vector<int>{200}));
+    EXPECT_EQ(store.Tables(true).TopTen.size(), 1u);
+
+    // A new best beats every earlier finished game of the same rule set; a first game beats none.
+    const TGameRecord next = MakeRecord(false, true,
+                                        {{"Anna", TPlayerKind::Person, 201, true, false},
+                                         {"Ben", TPlayerKind::Person, 119, false, false},
+                                         {"Cleo", TPlayerKind::Person, 5, false, false}},
+                                        {});
+    EXPECT_EQ(store.NewBests(next), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(HistoryStore, AnOlderSchemaIsUpgradedKeepingItsGames)
+{
+    // Version 1 as it was first written, with one game in it.
+    QDir().mkpath(QFileInfo(File).absolutePath());
+    for (const char* sql :
+         {"CREATE TABLE games(id INTEGER PRIMARY KEY, started INTEGER NOT NULL, ended INTEGER NOT NULL,"
+          " professional INTEGER NOT NULL, finished INTEGER NOT NULL)",
+          "CREATE TABLE players(game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, seat INTEGER NOT NULL"
+          " CHECK(seat BETWEEN 1 AND 5), name TEXT NOT NULL, kind TEXT NOT NULL, total INTEGER NOT NULL, winner"
+          " INTEGER NOT NULL, third_throw INTEGER NOT NULL, zindaro INTEGER NOT NULL, PRIMARY KEY(game_id, seat))"
+          " WITHOUT ROWID",
+          "CREATE TABLE scores(game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, turn INTEGER NOT NULL,"
+          " seat INTEGER NOT NULL, row_no INTEGER NOT NULL CHECK(row_no BETWEEN 1 AND 12), score INTEGER NOT NULL,"
+          " throw_no INTEGER NOT NULL CHECK(throw_no BETWEEN 1 AND 3), PRIMARY KEY(game_id, turn)) WITHOUT ROWID",
+          "CREATE INDEX players_by_name ON players(name, kind)",
+          "INSERT INTO games VALUES(1, 1000, 1600, 0, 1)",
+          "INSERT INTO players VALUES(1, 1, 'Anna', 'person', 14, 1, 0, 0)",
+          "INSERT INTO scores VALUES(1, 1, 1, 3, 14, 1)",
+          "PRAGMA user_version=1"})
+        Sql(File, sql);
+
+    TGameStore store(File);
+    ASSERT_TRUE(store.Available());
+    EXPECT_EQ(Sql(File, "PRAGMA user_version").toInt(), TGameStore::SchemaVersion);
+    const std::vector<TGameRecord> games = store.ReadGames();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].Players[0].Name, "Anna");
+    EXPECT_EQ(games[0].Scores, (std::vector<TScoreEntry>{{1, Threes, 14, 1}}));
+    EXPECT_TRUE(store.WriteGame(MakeRecord(false, true, {{"Ben", TPlayerKind::Person, 1, true, false}}, {})));
+}
+
+TEST_F(HistoryStore, ADamagedFileIsSetAsideAndANewHistoryBegins)
+{
+    // A file that is no database at all, and a database whose table pages were overwritten
+    // (its first page is whole, so the damage only shows when a game is written).
+    struct Case {
+        const char* Name;
+        bool Garbage;
+    };
+    for (const Case& c : {Case{"not a database", true}, Case{"damaged pages", false}}) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("zindaro.sqlite");
+        if (c.Garbage) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(5000, 'z'));
+        } else {
+            {
+                TGameStore store(file);
+                for (int g = 0; g < 20; ++g)
+                    store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 84, true, true}},
+                                               FullSheets(1, 7)));
+            }
+            Sql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_GT(f.size(), 8192);
+            f.seek(4096);
+            f.write(QByteArray(static_cast<int>(f.size()) - 4096, '\xff'));
+        }
+        const QByteArray damaged = Bytes(file);
+
+        TGameStore store(file);
+        const TGameRecord game = MakeRecord(false, true, {{"Ben", TPlayerKind::Person, 3, true, false}}, {{1, Ones, 3, 1}});
+        EXPECT_TRUE(store.WriteGame(game));
+        const QStringList problems = store.TakeProblems();
+        ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].contains("damaged")) << problems[0].toStdString();
+        EXPECT_TRUE(store.Available());
+        EXPECT_EQ(store.ReadGames(), std::vector<TGameRecord>{game});
+        // The damaged bytes are kept, whole, under the name the message gives.
+        const QStringList aside = QDir(dir.path()).entryList({"zindaro.sqlite.damaged-*"}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(problems[0].contains(aside[0]));
+        EXPECT_EQ(Bytes(dir.filePath(aside[0])), damaged);
+    }
+}
+
+TEST_F(HistoryStore, ANewerSchemaIsLeftAloneAndGamesWait)
+{
+    QDir().mkpath(QFileInfo(File).absolutePath());
+    Sql(File, "CREATE TABLE future(x)");
+    Sql(File, QStringLiteral("PRAGMA user_version=%1").arg(TGameStore::SchemaVersion + 1));
+    const QByteArray before = Bytes(File);
+
+    TGameStore store(File);
+    EXPECT_FALSE(store.Available());
+    const QStringList problems = store.TakeProblems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains("newer")) << problems[0].toStdString();
+    EXPECT_FALSE(store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 1, true, false}}, {})));
+    EXPECT_EQ(store.PendingGames(), 1);
+    EXPECT_EQ(store.TakeProblems().size(), 1); // the lost game is said, once
+    EXPECT_FALSE(store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 2, true, false}}, {})));
+    EXPECT_TRUE(store.TakeProblems().isEmpty());
+    EXPECT_EQ(Bytes(File), before);
+    QString error;
+    EXPECT_FALSE(store.ExportCsv(Dir.filePath("out.csv"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(HistoryStore, AnUnwritablePlaceMeansNoHistoryAndNoCrash)
+{
+    std::vector<QString> places{"/proc/zindaro-no-such-folder/zindaro.sqlite", Dir.path()};
+    // Folder permissions do not hold for root, who runs the tests in CI.
+    QTemporaryDir locked;
+    if (geteuid() != 0) {
+        QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
+        places.push_back(locked.filePath("zindaro.sqlite"));
+    }
+    for (const QString& place : places) {
+        SCOPED_TRACE(place.toStdString());
+        TGameStore store(place);
+        EXPECT_FALSE(store.Available());
+        EXPECT_EQ(store.TakeProblems().size(), 1);
+        EXPECT_FALSE(store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 1, true, false}}, {})));
+        EXPECT_TRUE(store.Tables(false).TopTen.empty());
+    }
+    QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(HistoryStore, ALockedDatabaseKeepsTheGameForTheNextWrite)
+{
+    TGameStore store(File);
+    ASSERT_TRUE(store.Available());
+    {
+        // Another program holds the write lock for longer than the store waits.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "history-test-lock");
+        db.setDatabaseName(File);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("BEGIN IMMEDIATE"));
+        EXPECT_FALSE(store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 1, true, false}}, {})));
+        EXPECT_EQ(store.PendingGames(), 1);
+        EXPECT_EQ(store.TakeProblems().size(), 1);
+        q.exec("ROLLBACK");
+    }
+    QSqlDatabase::removeDatabase("history-test-lock");
+    EXPECT_TRUE(store.WriteGame(MakeRecord(false, true, {{"Ben", TPlayerKind::Person, 2, true, false}}, {})));
+    EXPECT_EQ(store.PendingGames(), 0);
+    EXPECT_EQ(store.ReadGames().size(), 2u);
+}
+
+TEST_F(HistoryStore, TwoCopiesWritingAtOnceKeepEveryGame)
+{
+    ASSERT_TRUE(QFile::exists(HistoryTool));
+    QDir().mkpath(QFileInfo(File).absolutePath());
+    QProcess a, b;
+    a.start(HistoryTool, {"--games", "150", "--seed", "1", File});
+    b.start(HistoryTool, {"--games", "150", "--seed", "2", File});
+    ASSERT_TRUE(a.waitForFinished(120000));
+    ASSERT_TRUE(b.waitForFinished(120000));
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    TGameStore store(File);
+    EXPECT_EQ(store.ReadGames().size(), 300u);
+}
+
+TEST_F(HistoryStore, AKillWhileWritingLeavesOnlyWholeGames)
+{
+    ASSERT_TRUE(QFile::exists(HistoryTool));
+    QDir().mkpath(QFileInfo(File).absolutePath());
+    // The writer is killed at points that differ from run to run of the loop but not
+    // between runs of the test.
+    const int delaysMs[] = {37, 113, 71, 209, 5, 151, 89};
+    for (int delay : delaysMs) {
+        QProcess writer;
+        writer.start(HistoryTool, {"--forever", "--seed", QString::number(delay), File});
+        ASSERT_TRUE(writer.waitForStarted());
+        QThread::msleep(delay);
+        writer.kill();
+        writer.waitForFinished();
+    }
+    EXPECT_EQ(Sql(File, "PRAGMA integrity_check").toString(), "ok");
+    TGameStore store(File);
+    ASSERT_TRUE(store.Available());
+    for (const TGameRecord& g : store.ReadGames()) {
+        // A finished game holds every row of every sheet, an ended one at least its players.
+        ASSERT_FALSE(g.Players.empty());
+        if (g.Finished) {
+            EXPECT_EQ(g.Scores.size(), g.Professional ? 12u : 12u * g.Players.size());
+        }
+    }
+    EXPECT_TRUE(store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 1, true, false}}, {})));
+}
+
+TEST_F(HistoryStore, ExportWritesOneLinePerPlayerPerGame)
+{
+    TGameStore store(File);
+    store.WriteGame(MakeRecord(false, true,
+                               {{"=SUM(A1)", TPlayerKind::Person, 84, true, true},
+                                {"Ann, \"the\" best", TPlayerKind::Computer, 12, false, false}},
+                               FullSheets(2, 7)));
+    store.WriteGame(MakeRecord(true, false, {{"Ben", TPlayerKind::Person, 5, false, false}, {"Cleo", TPlayerKind::Expert, 0, false, false}},
+                               {{1, Ones, 5, 2}}));
+    const QString csv = Dir.filePath("history.csv");
+    QString error;
+    ASSERT_TRUE(store.ExportCsv(csv, &error)) << error.toStdString();
+    const QStringList lines = QString::fromUtf8(Bytes(csv)).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith("game,started,ended,rules,finished,seat,name,kind,total,winner,third_throw,ones,"));
+    // A name a spreadsheet would run as a formula stays text; commas and quotes are quoted.
+    EXPECT_TRUE(lines[1].contains(",\"'=SUM(A1)\",person,84,yes,yes,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(",\"Ann, \"\"the\"\" best\",computer,12,no,no,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("2,")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].contains(",professional,no,1,Ben,person,5,no,no,5,2,,,")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].contains(",Cleo,expert,0,")) << lines[4].toStdString();
+    EXPECT_FALSE(store.ExportCsv(Dir.filePath("no/such/folder/x.csv"), &error));
+}
+
+} // namespace
