@@ -93,6 +93,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     const TWindowSize size = ChooseWindowSize(area.width(), area.height(), FStoredWindow.WindowWidth,
                                               FStoredWindow.WindowHeight);
     resize(size.Width, size.Height);
+    FNormalSize = QSize(size.Width, size.Height);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -407,10 +408,8 @@ TSettings TMainForm::CurrentSettings() const
         s.PlayerLevels[n] = PlayerExpert[n]->Down() ? ExpertLevel : ComputerLevel;
     }
     // The size to come back to: a maximised or full-screen window keeps its normal size aside.
-    const bool aside = isMaximized() || isFullScreen();
-    const QSize normal = aside && normalGeometry().isValid() ? normalGeometry().size() : size();
-    s.WindowWidth = normal.width();
-    s.WindowHeight = normal.height();
+    s.WindowWidth = FNormalSize.width();
+    s.WindowHeight = FNormalSize.height();
     s.FullScreen = isFullScreen();
     s.Maximized = isFullScreen() ? FWasMaximized : isMaximized();
     return s;
@@ -481,6 +480,15 @@ void TMainForm::ToggleFullScreen()
 void TMainForm::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    // The normal size is kept here rather than taken from Qt at close: a maximise by the window
+    // manager (its button, a double click on the title) gives Qt no normal geometry, and its
+    // new size may arrive before the news that the window is maximised. A window as wide as the
+    // work area is such a maximise under way: a normal window's frame never fits there.
+    const bool aside = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    const QScreen* where = screen();
+    const bool fillsWidth = where && Event->size().width() >= where->availableGeometry().width();
+    if (!aside && !fillsWidth)
+        FNormalSize = Event->size();
     LayOut();
 }
 

@@ -250,6 +250,7 @@ private:
     QImage FMenuTile, FMenuTile2x;          // start.bmp and its double-size version
     QImage FUncheck, FCheck, FUncheck2x, FCheck2x; // the toggles' pictures
     TSettings FStoredWindow;                // the window part of the settings read at creation
+    QSize FNormalSize;                      // the window's size when neither maximised nor full screen
     bool FWasMaximized = false;             // the window full screen was entered from
     TSettings FLoadedSettings; // as read at start-up: closing writes what changed since
 };

@@ -70,15 +70,24 @@ mapfile -t DICE < <(bright_blobs 04-thrown 660 90 1000 850 200 -morphology Close
 [ "${#DICE[@]}" -ge 1 ] || fail "no dice found on the floor"
 
 note "the dice are sharp: a die's edge passes from floor to die within a few pixels"
+# Down columns through each die (its centre and 4 pixels either side), from the floor above it
+# (shadows fall below the dice) to its face: the pixels from the last floor green to the first
+# bright face pixel are the outline and its anti-aliasing. One column may meet a corner turned
+# towards it, so the middle value of all the columns counts.
+edge_width() {
+  convert "$WORK/04-thrown.png" -crop 1x70+"$1"+$(($2 - 70)) +repage txt:- |
+    awk -F'[(),]' 'NR>1 {i++; r=$3+0; g=$4+0; b=$5+0;
+         if (r<40 && g>100 && g<150 && b<40) {last=i; first=0} else if (last && !first && r>170 && g>160) first=i}
+         END {print (last && first) ? first - last - 1 : -1}'
+}
+widths=()
+for d in "${DICE[@]}"; do
+  read -r cx cy <<<"$d"
+  for off in -4 0 4; do widths+=("$(edge_width $((cx + off)) "$cy")"); done
+done
+edge=$(printf '%s\n' "${widths[@]}" | sort -n | awk '{v[NR]=$1} END {print v[int((NR + 1) / 2)]}')
+[ "$edge" -ge 1 ] && [ "$edge" -le 4 ] || fail "die edges ${widths[*]} pixels wide: blurred or missing"
 read -r dx dy <<<"${DICE[0]}"
-# Down the column through the die's centre, from the floor above it (shadows fall below the
-# dice) to its face: the pixels from the last floor green to the first bright face pixel are
-# the outline and its anti-aliasing.
-edge=$(convert "$WORK/04-thrown.png" -crop 1x70+"$dx"+$((dy - 70)) +repage txt:- |
-  awk -F'[(),]' 'NR>1 {i++; r=$3+0; g=$4+0; b=$5+0;
-       if (r<40 && g>100 && g<150 && b<40) {last=i; first=0} else if (last && !first && r>170 && g>160) first=i}
-       END {print (last && first) ? first - last - 1 : -1}')
-[ "$edge" -ge 1 ] && [ "$edge" -le 4 ] || fail "die edge $edge pixels wide: blurred or missing"
 
 note "hold a die by clicking it"
 before=$(bright_blobs 04-thrown 660 0 1000 90 60 | wc -l)
@@ -116,6 +125,14 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ "$WW" = 1920 ] && [ "$WH" -lt 1080 ] || fail "F11 left ${WW}x${WH}, not the maximised window"
+# The window manager takes full screen away and puts maximised back as two changes: close only
+# once it says the window is maximised and no longer full screen, as a person would see it.
+for _ in $(seq 50); do
+  state=$(xprop -id "$WID" _NET_WM_STATE 2>/dev/null || true)
+  [[ "$state" == *MAXIMIZED_HORZ* && "$state" != *FULLSCREEN* ]] && break
+  sleep 0.1
+done
+sleep 0.3
 "$BUILD/tests/wm-close" "$WID"
 wait_exit 10
 [ "$(ini_value FullScreen)" = 0 ] || fail "FullScreen=$(ini_value FullScreen) after leaving it"
