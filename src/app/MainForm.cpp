@@ -7,6 +7,7 @@
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
+#include "game/Preview.h"
 #include "render/DieDraw.h"
 #include "render/Frame.h"
 #include "render/ScreenLayer.h"
@@ -560,9 +561,12 @@ void TMainForm::FormMouseUp() { DragMouseUp(Mouse); }
 
 void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
 {
-    setCursor(Menu.AnyHit(X, Y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     Game.UpdateHoverRow(X, Y, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap.width(),
                         Theme.ScoreSheetBitmap.height());
+    // A row that cannot take the dice says so under the pointer.
+    setCursor(Menu.AnyHit(X, Y)       ? Qt::PointingHandCursor
+              : HoverOnTakenRow(Game) ? Qt::ForbiddenCursor
+                                      : Qt::ArrowCursor);
     DragMouseMove(Mouse, Camera, Shift.testFlag(Qt::ControlModifier), X, Y, Theme.ScoreSheetBitmap.width(),
                   Theme.ScoreSheetBitmap.height());
 }
@@ -683,7 +687,7 @@ void TMainForm::EndGameClick()
     SyncWithGame();
 }
 
-void TMainForm::ShowResultsPicture() { ResultsBitmap = ComposeResults(Game, Theme, Font, Map.Scale); }
+void TMainForm::ShowResultsPicture() { ResultsBitmap = ComposeResults(Game, Theme, Font, ScreenWidth, Map.Scale); }
 
 void TMainForm::SyncWithGame()
 {

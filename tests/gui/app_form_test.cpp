@@ -710,7 +710,7 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     ASSERT_EQ(F->Game.HoverRow, 3);
     Frame();
     const int numberTop = F->Camera.ScoreY + 27 + 2 * 21;
-    EXPECT_GT(CountColour({F->Camera.ScoreX + 140, numberTop, F->Camera.ScoreX + 200, numberTop + 21}, CandidateColor),
+    EXPECT_GT(CountColour({F->Camera.ScoreX + 140, numberTop, F->Camera.ScoreX + 200, numberTop + 21}, F->Theme.CandidateColor),
               4 * c.Scale * c.Scale);
     const int expected = F->Game.CandidateScores[3];
     Click(p.x(), p.y());
