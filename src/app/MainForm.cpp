@@ -24,12 +24,15 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -339,9 +342,13 @@ void TMainForm::ApplySettings(const TSettings& s)
     Camera.Scale = s.Scale;
     Camera.ScoreX = s.ScoreX;
     Camera.ScoreY = s.ScoreY;
+    LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
     DrawShadows = s.DrawShadows;
-    for (int n = 1; n <= 5; ++n)
+    for (int n = 1; n <= 5; ++n) {
         PlayerNameBox[n]->setText(s.PlayerNames[n]);
+        PlayerBtn[n]->SetDown(n <= s.PlayerCount);
+        PlayerAuto[n]->SetDown(s.Computer[n]);
+    }
 }
 
 TSettings TMainForm::CurrentSettings() const
@@ -356,8 +363,12 @@ TSettings TMainForm::CurrentSettings() const
     s.ScoreX = Camera.ScoreX;
     s.ScoreY = Camera.ScoreY;
     s.DrawShadows = DrawShadows;
-    for (int n = 1; n <= 5; ++n)
+    for (int n = 1; n <= 5; ++n) {
         s.PlayerNames[n] = PlayerNameBox[n]->text();
+        if (PlayerBtn[n]->Down())
+            s.PlayerCount = n;
+        s.Computer[n] = PlayerAuto[n]->Down();
+    }
     // The size to come back to: a maximised or full-screen window keeps its normal size aside.
     const bool aside = isMaximized() || isFullScreen();
     const QSize normal = aside && normalGeometry().isValid() ? normalGeometry().size() : size();
@@ -569,6 +580,63 @@ void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
                                       : Qt::ArrowCursor);
     DragMouseMove(Mouse, Camera, Shift.testFlag(Qt::ControlModifier), X, Y, Theme.ScoreSheetBitmap.width(),
                   Theme.ScoreSheetBitmap.height());
+}
+
+void TMainForm::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    // The second press of a double click is a press like any other; then the view may reset.
+    mousePressEvent(Event);
+    if (Event->button() == Qt::LeftButton) {
+        const QPoint pos = LogicalPoint(Event->position());
+        FormDoubleClick(pos.x(), pos.y());
+    }
+}
+
+void TMainForm::wheelEvent(QWheelEvent* Event)
+{
+    FWheelRest += Event->angleDelta().y();
+    const int steps = FWheelRest / QWheelEvent::DefaultDeltasPerStep;
+    FWheelRest -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        FormWheel(steps);
+    Event->accept();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Home && Event->modifiers() == Qt::NoModifier && !ScrTimer->isActive()) {
+        ResetViewToStart();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+namespace {
+constexpr double WheelZoomStep = 0.1; // one notch: as much as a 10-pixel Ctrl drag
+}
+
+void TMainForm::FormWheel(int Steps)
+{
+    if (ScrTimer->isActive() || Game.ResultsShown)
+        return;
+    for (int i = 0; i < std::abs(Steps); ++i)
+        ZoomView(Camera, Steps > 0 ? WheelZoomStep : -WheelZoomStep);
+}
+
+void TMainForm::FormDoubleClick(int X, int Y)
+{
+    if (ScrTimer->isActive() || Game.ResultsShown || !OnBoxBorder(Camera, X, Y))
+        return;
+    // A held die stands on the wall: clicking it twice is holding and releasing, not the border.
+    for (int i = 1; i <= 5; ++i)
+        if (Game.DiceSet.Filled() && ContainsPoint(Game.DiceSet[i], Camera, X, Y))
+            return;
+    ResetViewToStart();
+}
+
+void TMainForm::ResetViewToStart()
+{
+    ResetView(Camera, ScreenFitScale != 0 ? ScreenFitScale : TCamera{}.Scale);
 }
 
 bool TMainForm::DieContainsMouse(int i) const

@@ -1,5 +1,7 @@
 #include "render/Camera.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 TVector3 TCamera::RotateToView(TVector3 V) const
@@ -56,13 +58,8 @@ void DragMouseUp(TMouseState& Mouse)
 
 namespace {
 
-// 100 pixels to the right add 1.0; a step leaving [0.5, 2.0] is dropped whole.
-void ZoomBy(TCamera& Camera, int Dx)
-{
-    const double s = Dx / 100.0 + Camera.Scale;
-    if (s >= 0.5 && s <= 2.0)
-        Camera.Scale = s;
-}
+// 100 pixels to the right add 1.0.
+void ZoomBy(TCamera& Camera, int Dx) { ZoomView(Camera, Dx / 100.0); }
 
 bool InsideSheet(const TCamera& Camera, int X, int Y, int SheetWidth, int SheetHeight)
 {
@@ -81,18 +78,29 @@ void MoveSheet(TCamera& Camera, int Dx, int Dy)
         Camera.ScoreY = ny;
 }
 
-// Half a degree per pixel on both axes; the turn wraps, the tilt is refused past its range.
-void TurnView(TCamera& Camera, int Dx, int Dy)
+// Half a degree per pixel on both axes.
+void TurnByDrag(TCamera& Camera, int Dx, int Dy) { TurnView(Camera, Dx * Pi / 360, Dy * Pi / 360); }
+
+// Whether P lies inside the convex quadrilateral Q (either winding).
+bool InsideQuad(const std::array<TScreenPoint, 4>& Q, double X, double Y)
 {
-    Camera.Azimuth += -Dx * Pi / 360;
-    while (Camera.Azimuth >= 2 * Pi)
-        Camera.Azimuth -= 2 * Pi;
-    while (Camera.Azimuth < 0)
-        Camera.Azimuth += 2 * Pi;
-    const double e = Camera.Elevation + Dy * Pi / 360;
-    if (e >= -Pi / 2 && e <= 0)
-        Camera.Elevation = e;
-    Camera.UpdateLightVector();
+    int Sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TScreenPoint A = Q[i], B = Q[(i + 1) % 4];
+        const double Cross = double(B.X - A.X) * (Y - A.Y) - double(B.Y - A.Y) * (X - A.X);
+        const int s = Cross > 0 ? 1 : Cross < 0 ? -1 : 0;
+        if (s != 0 && Sign != 0 && s != Sign)
+            return false;
+        if (s != 0)
+            Sign = s;
+    }
+    return true;
+}
+
+std::array<TScreenPoint, 4> Rectangle(const TCamera& Camera, double X0, double X1, double Y, double Z0, double Z1)
+{
+    return {Camera.WorldToScreen(X0, Y, Z0), Camera.WorldToScreen(X1, Y, Z0), Camera.WorldToScreen(X1, Y, Z1),
+            Camera.WorldToScreen(X0, Y, Z1)};
 }
 
 } // namespace
@@ -108,8 +116,89 @@ void DragMouseMove(TMouseState& Mouse, TCamera& Camera, bool Ctrl, int X, int Y,
         else if (InsideSheet(Camera, X, Y, SheetWidth, SheetHeight))
             MoveSheet(Camera, Dx, Dy);
         else
-            TurnView(Camera, Dx, Dy);
+            TurnByDrag(Camera, Dx, Dy);
     }
     Mouse.LastMouseX = X;
     Mouse.LastMouseY = Y;
+}
+
+bool ViewWithinLimits(const TCamera& Camera)
+{
+    return Camera.Scale >= MinScale && Camera.Scale <= MaxScale && Camera.Elevation >= MinElevation &&
+           Camera.Elevation <= MaxElevation &&
+           Camera.WorldToScreen(0, FloorY, 0).Y <= Camera.ScreenHeight - FloorMargin;
+}
+
+void ZoomView(TCamera& Camera, double Step)
+{
+    TCamera Next = Camera;
+    Next.Scale = Camera.Scale + Step;
+    if (ViewWithinLimits(Next))
+        Camera.Scale = Next.Scale;
+}
+
+void TurnView(TCamera& Camera, double Turn, double Tilt)
+{
+    Camera.Azimuth -= Turn;
+    while (Camera.Azimuth >= 2 * Pi)
+        Camera.Azimuth -= 2 * Pi;
+    while (Camera.Azimuth < 0)
+        Camera.Azimuth += 2 * Pi;
+    TCamera Next = Camera;
+    Next.Elevation = Camera.Elevation + Tilt;
+    if (ViewWithinLimits(Next))
+        Camera.Elevation = Next.Elevation;
+    Camera.UpdateLightVector();
+}
+
+void LimitView(TCamera& Camera)
+{
+    Camera.Scale = std::clamp(Camera.Scale, MinScale, MaxScale);
+    Camera.Elevation = LimitElevation(Camera.Elevation);
+    while (!ViewWithinLimits(Camera) && Camera.Elevation > MinElevation)
+        Camera.Elevation = std::max(MinElevation, Camera.Elevation - Pi / 360);
+    Camera.UpdateLightVector();
+}
+
+void ResetView(TCamera& Camera, double StartScale)
+{
+    const TCamera Start;
+    Camera.Azimuth = Start.Azimuth;
+    Camera.Elevation = Start.Elevation;
+    Camera.Scale = StartScale;
+    Camera.UpdateLightVector();
+}
+
+double LimitElevation(double Elevation) { return std::clamp(Elevation, MinElevation, MaxElevation); }
+
+bool OnBoxBorder(const TCamera& Camera, int X, int Y)
+{
+    constexpr double T = WallThickness, Top = FloorY + WallHeight;
+    const double x = X, y = Y;
+    // The box's outline is the union of its outer faces: the rim at the top, the bottom and
+    // the four outer sides.
+    const auto Outer = [&](double Y0) {
+        return Rectangle(Camera, BoxMinX - T, BoxMaxX + T, Y0, BoxMinZ - T, BoxMaxZ + T);
+    };
+    const auto Side = [&](TVector3 A, TVector3 B) {
+        return std::array<TScreenPoint, 4>{Camera.WorldToScreen(A.X, FloorY, A.Z), Camera.WorldToScreen(B.X, FloorY, B.Z),
+                                           Camera.WorldToScreen(B.X, Top, B.Z), Camera.WorldToScreen(A.X, Top, A.Z)};
+    };
+    const TVector3 C00{BoxMinX - T, 0, BoxMinZ - T}, C10{BoxMaxX + T, 0, BoxMinZ - T}, C11{BoxMaxX + T, 0, BoxMaxZ + T},
+        C01{BoxMinX - T, 0, BoxMaxZ + T};
+    const bool InBox = InsideQuad(Outer(Top), x, y) || InsideQuad(Outer(FloorY), x, y) ||
+                       InsideQuad(Side(C00, C10), x, y) || InsideQuad(Side(C10, C11), x, y) ||
+                       InsideQuad(Side(C11, C01), x, y) || InsideQuad(Side(C01, C00), x, y);
+    return InBox && !InsideQuad(Rectangle(Camera, BoxMinX, BoxMaxX, FloorY, BoxMinZ, BoxMaxZ), x, y);
+}
+
+double LimitedElevation(double Elevation, double Scale, int ScreenWidth, int ScreenHeight)
+{
+    TCamera View;
+    View.ScreenWidth = ScreenWidth;
+    View.ScreenHeight = ScreenHeight;
+    View.Elevation = Elevation;
+    View.Scale = Scale;
+    LimitView(View);
+    return View.Elevation;
 }

@@ -36,6 +36,33 @@ struct TCamera {
     void UpdateLightVector();
 };
 
+// The limits every way of moving the view keeps to (drags, the wheel, keys): zoom between
+// MinScale and MaxScale, tilt from straight down to MaxElevation, and the middle of the box
+// floor at least FloorMargin pixels above the bottom of the screen (a view tilted towards
+// level and zoomed in would lose the floor below the window). A step that would leave them is
+// dropped whole.
+inline constexpr double MinScale = 0.5, MaxScale = 2.0;
+inline constexpr double MinElevation = -Pi / 2, MaxElevation = -Pi / 6;
+inline constexpr int FloorMargin = 60;
+// Whether a view keeps to the limits.
+bool ViewWithinLimits(const TCamera& Camera);
+// Scale += Step, unless that leaves the limits.
+void ZoomView(TCamera& Camera, double Step);
+// Azimuth -= Turn (wrapped to [0, 2 Pi)); Elevation += Tilt unless that leaves the limits; the
+// light follows.
+void TurnView(TCamera& Camera, double Turn, double Tilt);
+// The view a game starts with: StartScale is the zoom (the screen's fit scale on small screens).
+void ResetView(TCamera& Camera, double StartScale);
+// A tilt brought within its range (a stored view from before the limit existed).
+double LimitElevation(double Elevation);
+// Tilts a view down until it keeps to the limits (a stored view, a smaller screen).
+void LimitView(TCamera& Camera);
+// The tilt LimitView gives a view of this tilt and zoom on a screen of this size.
+double LimitedElevation(double Elevation, double Scale, int ScreenWidth, int ScreenHeight);
+// Whether a window point lies on the wooden border of the box: inside the box's outline but
+// not over its floor.
+bool OnBoxBorder(const TCamera& Camera, int X, int Y);
+
 // The view depth of a world vector (larger is nearer the viewer).
 inline double ViewDepth(const TCamera& Camera, TVector3 V) { return Camera.RotateToView(V).Z; }
 
