@@ -8,6 +8,7 @@
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
+#include "game/Preview.h"
 #include "render/DieDraw.h"
 #include "render/Frame.h"
 #include "render/ScreenLayer.h"
@@ -24,13 +25,16 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -381,9 +385,12 @@ void TMainForm::ApplySettings(const TSettings& s)
     Camera.Scale = s.Scale;
     Camera.ScoreX = s.ScoreX;
     Camera.ScoreY = s.ScoreY;
+    LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
     DrawShadows = s.DrawShadows;
     for (int n = 1; n <= 5; ++n) {
         PlayerNameBox[n]->setText(s.PlayerNames[n]);
+        PlayerBtn[n]->SetDown(n <= s.PlayerCount);
+        PlayerAuto[n]->SetDown(s.Computer[n]);
         // An expert is always a computer player.
         PlayerExpert[n]->SetDown(s.PlayerLevels[n] == ExpertLevel);
         if (s.PlayerLevels[n] == ExpertLevel)
@@ -406,6 +413,9 @@ TSettings TMainForm::CurrentSettings() const
     for (int n = 1; n <= 5; ++n) {
         s.PlayerNames[n] = PlayerNameBox[n]->text();
         s.PlayerLevels[n] = PlayerExpert[n]->Down() ? ExpertLevel : ComputerLevel;
+        if (PlayerBtn[n]->Down())
+            s.PlayerCount = n;
+        s.Computer[n] = PlayerAuto[n]->Down();
     }
     // The size to come back to: a maximised or full-screen window keeps its normal size aside.
     s.WindowWidth = FNormalSize.width();
@@ -621,7 +631,6 @@ void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
     // The item under the pointer takes the hover look (and the keys go on from it).
     const int under = Menu.ItemAt(X, Y);
     const bool scoresHot = ScrTimer->isActive() && Menu.MenuScreen == ScoresScreen && Scores.Hot(X, Y);
-    setCursor(under != NoMenuItem || scoresHot ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (under != NoMenuItem) {
         Menu.Highlight = under;
         Menu.HighlightByMouse = true;
@@ -631,8 +640,60 @@ void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
     }
     Game.UpdateHoverRow(X, Y, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap.width(),
                         Theme.ScoreSheetBitmap.height());
+    // A row that cannot take the dice says so under the pointer.
+    setCursor(under != NoMenuItem || scoresHot ? Qt::PointingHandCursor
+              : HoverOnTakenRow(Game)          ? Qt::ForbiddenCursor
+                                               : Qt::ArrowCursor);
     DragMouseMove(Mouse, Camera, Shift.testFlag(Qt::ControlModifier), X, Y, Theme.ScoreSheetBitmap.width(),
                   Theme.ScoreSheetBitmap.height());
+}
+
+void TMainForm::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    // The second press of a double click is a press like any other; then the view may reset.
+    mousePressEvent(Event);
+    if (Event->button() == Qt::LeftButton) {
+        const QPoint pos = LogicalPoint(Event->position());
+        FormDoubleClick(pos.x(), pos.y());
+    }
+}
+
+void TMainForm::wheelEvent(QWheelEvent* Event)
+{
+    FWheelRest += Event->angleDelta().y();
+    const int steps = FWheelRest / QWheelEvent::DefaultDeltasPerStep;
+    FWheelRest -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        FormWheel(steps);
+    Event->accept();
+}
+
+namespace {
+constexpr double WheelZoomStep = 0.1; // one notch: as much as a 10-pixel Ctrl drag
+}
+
+void TMainForm::FormWheel(int Steps)
+{
+    if (ScrTimer->isActive() || Game.ResultsShown)
+        return;
+    for (int i = 0; i < std::abs(Steps); ++i)
+        MoveView(Camera, 0, 0, Steps > 0 ? WheelZoomStep : -WheelZoomStep, false);
+}
+
+void TMainForm::FormDoubleClick(int X, int Y)
+{
+    if (ScrTimer->isActive() || Game.ResultsShown || !OnBoxBorder(Camera, X, Y))
+        return;
+    // A held die stands on the wall: clicking it twice is holding and releasing, not the border.
+    for (int i = 1; i <= 5; ++i)
+        if (Game.DiceSet.Filled() && ContainsPoint(Game.DiceSet[i], Camera, X, Y))
+            return;
+    ResetViewToStart();
+}
+
+void TMainForm::ResetViewToStart()
+{
+    ResetView(Camera, ScreenFitScale != 0 ? ScreenFitScale : TCamera{}.Scale);
 }
 
 bool TMainForm::DieContainsMouse(int i) const
@@ -801,7 +862,7 @@ std::optional<THint> TMainForm::VisibleHint() const
 
 void TMainForm::ShowResultsPicture()
 {
-    ResultsBitmap = ComposeResults(Game, Theme, Font, Map.Scale);
+    ResultsBitmap = ComposeResults(Game, Theme, Font, ScreenWidth, Map.Scale);
     if (FHistory)
         MarkNewBests(ResultsBitmap, Map.Scale, Game, FHistory->NewBests(), Theme, Font);
 }

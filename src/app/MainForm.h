@@ -122,6 +122,11 @@ public:
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
     void FormMouseUp();
     void FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // View comfort on the game screen: the wheel zooms (Steps notches, positive away from the
+    // player zooms in), and the view returns to its start.
+    void FormWheel(int Steps);
+    void FormDoubleClick(int X, int Y);
+    void ResetViewToStart();
     void GameTimerTimer();
     // Game ticks that kept the picture they found, the dice at rest and nothing else changed.
     int KeptFrames() const { return FKeptFrames; }
@@ -184,6 +189,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     bool focusNextPrevChild(bool Next) override;
@@ -245,6 +252,7 @@ private:
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     std::optional<THint> FShownHint;      // the hint drawn over it
     int FKeptFrames = 0;
+    int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;
     double FPixelRatio = 1;
     QImage FMenuTile, FMenuTile2x;          // start.bmp and its double-size version

@@ -158,6 +158,10 @@ bool TMainForm::GameKey(const QKeyEvent& Key)
         MoveView(Camera, 0, 0, key == Qt::Key_Minus ? -ZoomStep : ZoomStep, true);
         return true;
     }
+    if (key == Qt::Key_Home && !ctrl) {
+        ResetViewToStart();
+        return true;
+    }
     // The highlighted row walks with the key held.
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         Game.StepHoverRow(key == Qt::Key_Down ? 1 : -1);

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "render/Camera.h"
+
 #include <QVariant>
 #include <QtEndian>
 #include <cmath>
@@ -101,6 +103,9 @@ TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int S
         s.Scale = FitScale;
     else
         ReadDouble(Store, "Scale", 0.5, 2.0, true, &s.Scale);
+    // A view saved before the tilt was limited, or one that would lose the box floor on this
+    // screen, comes back tilted down to the limit.
+    s.Elevation = LimitedElevation(s.Elevation, s.Scale, ScreenWidth, ScreenHeight);
     ReadSheetCorner(Store, "ScoreX", -150, ScreenWidth - 50, &s.ScoreX);
     ReadSheetCorner(Store, "ScoreY", -300, ScreenHeight - 50, &s.ScoreY);
     ReadBool(Store, "DrawShadows", &s.DrawShadows);
@@ -120,6 +125,11 @@ TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int S
     }
     ReadBool(Store, "Maximized", &s.Maximized);
     ReadBool(Store, "FullScreen", &s.FullScreen);
+    int Players = 0;
+    if (ReadInt(Store, "Players", &Players) && Players >= 1 && Players <= 5)
+        s.PlayerCount = Players;
+    for (int p = 1; p <= 5; ++p)
+        ReadBool(Store, QStringLiteral("Computer%1").arg(p).toLatin1().constData(), &s.Computer[p]);
     return s;
 }
 
@@ -144,6 +154,9 @@ bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
     }
     Store.setValue("Maximized", s.Maximized ? 1 : 0);
     Store.setValue("FullScreen", s.FullScreen ? 1 : 0);
+    Store.setValue("Players", s.PlayerCount);
+    for (int p = 1; p <= 5; ++p)
+        Store.setValue(QStringLiteral("Computer%1").arg(p), s.Computer[p] ? 1 : 0);
     Store.sync();
     if (Store.status() != QSettings::NoError) {
         if (Error)

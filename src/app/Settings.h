@@ -1,7 +1,8 @@
 // The user's preferences, kept between runs in the per-user settings store:
 // organisation "Qorv", application "Zindaro" (on Linux ~/.config/Qorv/Zindaro.conf).
 // Booleans and integers are stored as integers, the three camera doubles as their 8 raw
-// little-endian bytes (so they come back bit for bit), the player names as strings.
+// little-endian bytes (so they come back bit for bit), the player names as strings. Files
+// written before a value existed simply lack it, and it takes its default.
 #pragma once
 
 #include <QSettings>
@@ -32,6 +33,10 @@ struct TSettings {
     bool Maximized = false;
     bool FullScreen = false;
     std::array<int, 6> PlayerLevels{}; // [1..5]: ComputerLevel or ExpertLevel
+    // The set-up screens as last left: how many players are ticked and which of the five
+    // seats are computers.
+    int PlayerCount = 1;
+    std::array<bool, 6> Computer{}; // [1..5]
 
     bool operator==(const TSettings&) const = default;
 };

@@ -157,6 +157,9 @@ TSettings MergeSettings(const TSettings& OnDisk, const TSettings& Loaded, const 
     }
     take(m.Maximized, Loaded.Maximized, Now.Maximized);
     take(m.FullScreen, Loaded.FullScreen, Now.FullScreen);
+    take(m.PlayerCount, Loaded.PlayerCount, Now.PlayerCount);
+    for (int p = 1; p <= 5; ++p)
+        take(m.Computer[p], Loaded.Computer[p], Now.Computer[p]);
     return m;
 }
 

@@ -15,16 +15,18 @@ struct TThemeColumn {
     const char* ScoreSheet;
     const char* Stone;                // nullptr: no stone strip
     const char* Wall;
-    QColor ScoreText, ScoreText2, Floor, StatusText;
+    QColor ScoreText, ScoreText2, Floor, StatusText, Candidate;
     int ButtonScheme;
 };
 
 const TThemeColumn ClassicColumn{"back0.bmp", {"11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
                                  "score1.bmp", nullptr, "border1.bmp",
-                                 QColor(64, 0, 0), QColor(191, 255, 255), QColor(0, 128, 0), QColor(0, 255, 255), 0};
+                                 QColor(64, 0, 0), QColor(0, 95, 110), QColor(0, 128, 0), QColor(0, 255, 255),
+                                 QColor(0, 100, 0), 0};
 const TThemeColumn StoneColumn{"back1.bmp", {"21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
                                "score2.bmp", "stone.bmp", "border2.bmp",
-                               QColor(0, 0, 0), QColor(255, 255, 255), QColor(218, 238, 251), QColor(255, 255, 0), 1};
+                               QColor(0, 0, 0), QColor(255, 255, 255), QColor(218, 238, 251), QColor(255, 255, 0),
+                               QColor(210, 255, 210), 1};
 
 // Pictures far larger than anything the game draws (ours are at most 512 wide) are refused
 // from their header: a 10000 x 10000 face would take seconds to draw every frame.
@@ -138,6 +140,7 @@ bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenW
     t.ScoreSheet2x = LoadDoubleSize(DataPath, c.ScoreSheet, Decoded);
     t.ScoreTextColor = c.ScoreText;
     t.ScoreTextColor2 = c.ScoreText2;
+    t.CandidateColor = c.Candidate;
     if (c.Stone) {
         t.StoneBitmap = picture(c.Stone);
         if (t.StoneBitmap.isNull())

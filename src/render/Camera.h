@@ -36,6 +36,31 @@ struct TCamera {
     void UpdateLightVector();
 };
 
+// The limits every way of moving the view keeps to (drags, the wheel, keys): zoom between
+// MinScale and MaxScale, tilt from straight down to MaxElevation, and the middle of the box
+// floor at least FloorMargin pixels above the bottom of the screen (a view tilted towards
+// level and zoomed in would lose the floor below the window).
+inline constexpr double MinScale = 0.5, MaxScale = 2.0;
+inline constexpr double MinElevation = -Pi / 2, MaxElevation = -Pi / 6;
+inline constexpr int FloorMargin = 60;
+// Whether a view keeps to the limits.
+bool ViewWithinLimits(const TCamera& Camera);
+// Turns, tilts and zooms the view by the given steps; the light follows. The turn wraps into
+// [0, 2 Pi). A tilt or zoom step that would leave the limits stops at them when Clamp is set
+// (the keys); without it the step is dropped whole (the drags and the wheel).
+void MoveView(TCamera& Camera, double DAzimuth, double DElevation, double DScale, bool Clamp);
+// The view a game starts with: StartScale is the zoom (the screen's fit scale on small screens).
+void ResetView(TCamera& Camera, double StartScale);
+// A tilt brought within its range (a stored view from before the limit existed).
+double LimitElevation(double Elevation);
+// Tilts a view down until it keeps to the limits (a stored view, a smaller screen).
+void LimitView(TCamera& Camera);
+// The tilt LimitView gives a view of this tilt and zoom on a screen of this size.
+double LimitedElevation(double Elevation, double Scale, int ScreenWidth, int ScreenHeight);
+// Whether a window point lies on the wooden border of the box: inside the box's outline but
+// not over its floor.
+bool OnBoxBorder(const TCamera& Camera, int X, int Y);
+
 // The view depth of a world vector (larger is nearer the viewer).
 inline double ViewDepth(const TCamera& Camera, TVector3 V) { return Camera.RotateToView(V).Z; }
 
@@ -43,15 +68,6 @@ struct TMouseState {
     bool LeftButtonHeld = false, MouseDragged = false;
     int LastMouseX = 0, LastMouseY = 0;
 };
-
-// The limits every way of moving the view keeps to (drags, keys, wheel): the tilt and the zoom.
-inline constexpr double MinElevation = -Pi / 2, MaxElevation = 0;
-inline constexpr double MinScale = 0.5, MaxScale = 2.0;
-
-// Turns, tilts and zooms the view by the given steps. The turn wraps into [0, 2 Pi). A tilt or
-// zoom step that would leave its limits stops at the limit when Clamp is set; without it the
-// step is refused whole, as the drags have it.
-void MoveView(TCamera& Camera, double DAzimuth, double DElevation, double DScale, bool Clamp);
 
 // The drag parts of the three mouse handlers. MenuShowing = a menu screen is running.
 void DragMouseDown(TMouseState& Mouse, bool MenuShowing, bool LeftButton, int X, int Y);

@@ -116,8 +116,9 @@ bool DrawResultsIfShowing(TScene& Scene)
         QPainter Painter(&Scene.BackBuffer);
         BeginPainting(Painter, Scene);
         BeginLogical(Painter, Scene.Map);
-        DrawResultsScreen(Painter, *Scene.ResultsBitmap, Scene.Theme, Scene.Camera.ScreenWidth,
-                          Scene.Camera.ScreenHeight);
+        DrawResultsScreen(Painter, *Scene.ResultsBitmap,
+                          ResultsHeadline(Scene.Game, Scene.Font, Scene.Camera.ScreenWidth), Scene.Theme,
+                          Scene.Camera.ScreenWidth, Scene.Camera.ScreenHeight);
         Painter.end();
         RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
     }

@@ -74,7 +74,7 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
     // The sheet and the texts in logical pixels.
     BeginLogical(Painter, Map);
     if (A.Record) {
-        DrawCandidate(Painter, Game, Camera, A.Row);
+        DrawCandidate(Painter, Game, Camera, Theme, A.Row);
         Painter.setPen(QPen(HintColor, HintPen));
         const int Width = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
         Painter.drawRoundedRect(QRect(Camera.ScoreX + SheetSideMargin - 4, Camera.ScoreY + SheetRowOffset + RowHeight * A.Row,

@@ -2,6 +2,9 @@
 
 #include "game/Game.h"
 #include "render/ScreenLayer.h"
+#include "game/Preview.h"
+#include "game/Standings.h"
+#include "render/Contrast.h"
 #include "render/Shading.h"
 
 #include <QFontDatabase>
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int NumberColumn = 140; // x of the numbers on the sheet picture
 constexpr int FirstRowTop = 27;   // text top of row 1: 21 * 1 + 6
+constexpr int ResultsMargin = 10; // the results table keeps this far from the window's sides
+constexpr int TakenRowInset = 36; // the taken-row frame keeps this far from the sheet's sides
 const QColor Paper(220, 195, 74);
 const QColor Ruling(126, 109, 26);
 
@@ -32,12 +37,15 @@ void WriteNumber(QPainter& Painter, TScreenPoint At, int Value)
     DrawTextAt(Painter, At.X, At.Y, QString::number(Value));
 }
 
-// Light numbers (player 2's, the candidate) on a light sheet get a dark copy one pixel down
-// and right first, so they stand out of the paper instead of fading into it.
-void WriteLightNumber(QPainter& Painter, TScreenPoint At, int Value, QColor Color)
+// Light numbers (the Stone sheet's second player and candidate) get a dark copy one pixel
+// down and right first, so they stand out of the slab instead of fading into it; dark
+// numbers are written as they are.
+void WriteNumberIn(QPainter& Painter, TScreenPoint At, int Value, QColor Color)
 {
-    Painter.setPen(QColor(40, 30, 10));
-    WriteNumber(Painter, {At.X + 1, At.Y + 1}, Value);
+    if (RelativeLuminance(Color) > 0.5) {
+        Painter.setPen(QColor(40, 30, 10));
+        WriteNumber(Painter, {At.X + 1, At.Y + 1}, Value);
+    }
     Painter.setPen(Color);
     WriteNumber(Painter, At, Value);
 }
@@ -54,6 +62,21 @@ TSheetSource SheetSource(const TTheme& Theme, double Scale)
     if (Scale > DoubleSizeFrom && !Theme.ScoreSheet2x.isNull())
         return {Theme.ScoreSheet2x, 2};
     return {Theme.ScoreSheetBitmap, 1};
+}
+
+// A row that cannot take the dice: a frame around the whole row and nothing written over
+// what it holds.
+void MarkTakenRow(QPainter& Painter, const TCamera& Camera, const TTheme& Theme, int Row)
+{
+    const QImage& Sheet = Theme.ScoreSheetBitmap;
+    const TScreenPoint At = RowPosition(Camera, Row);
+    QColor Edge = Theme.ScoreTextColor;
+    Edge.setAlpha(150);
+    Painter.save();
+    Painter.setPen(QPen(Edge, 1, Qt::DashLine));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Camera.ScoreX + TakenRowInset, At.Y - 1, Sheet.width() - 2 * TakenRowInset - 1, RowHeight - 1);
+    Painter.restore();
 }
 
 // Copies a piece of the sheet picture; rectangles are left, top, right, bottom (exclusive).
@@ -213,22 +236,24 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
                 WriteNumber(Painter, RowPosition(Camera, n), Card[n][1]);
         for (int n = 1; n <= 12; ++n)
             if (Card[n][2] != EmptyScore)
-                WriteLightNumber(Painter, RowPosition(Camera, n), Card[n][2], Theme.ScoreTextColor2);
+                WriteNumberIn(Painter, RowPosition(Camera, n), Card[n][2], Theme.ScoreTextColor2);
         // Player 2's total sits 40 pixels left of player 1's on the total row.
-        WriteLightNumber(Painter, {Camera.ScoreX + 100, Camera.ScoreY + FirstRowTop + 12 * RowHeight}, Card[13][2],
-                         Theme.ScoreTextColor2);
+        WriteNumberIn(Painter, {Camera.ScoreX + 100, Camera.ScoreY + FirstRowTop + 12 * RowHeight}, Card[13][2],
+                      Theme.ScoreTextColor2);
     } else {
         for (int n = 1; n <= 13; ++n)
             if (Card[n][Game.CurrentPlayer] != EmptyScore)
                 WriteNumber(Painter, RowPosition(Camera, n), Card[n][Game.CurrentPlayer]);
     }
-    if (Game.HoverRow >= 1 && Game.HoverRow <= 12 && Game.DiceAtRest)
-        DrawCandidate(Painter, Game, Camera, Game.HoverRow);
+    if (HoverShowsCandidate(Game))
+        DrawCandidate(Painter, Game, Camera, Theme, Game.HoverRow);
+    else if (HoverOnTakenRow(Game))
+        MarkTakenRow(Painter, Camera, Theme, Game.HoverRow);
 }
 
-void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, int Row)
+void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row)
 {
-    WriteLightNumber(Painter, RowPosition(Camera, Row), Game.CandidateScores[Row], CandidateColor);
+    WriteNumberIn(Painter, RowPosition(Camera, Row), Game.CandidateScores[Row], Theme.CandidateColor);
 }
 
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
@@ -236,7 +261,12 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera
     const int r = RowHeight, Bottom = Camera.ScreenHeight - 2 * r;
     Painter.setPen(Theme.StatusTextColor);
     DrawTextAt(Painter, r, Bottom, FromUtf8(Game.PromptLine));
-    DrawTextAt(Painter, r, Game.PromptLine.empty() ? Bottom : Bottom - r, FromUtf8(Game.MessageLine));
+    // Pointing at a free row explains its throw adjustment in place of the message, unless the
+    // message is a refusal the player has to read.
+    const std::string Breakdown = HoverBreakdown(Game);
+    const std::string& Message =
+        Breakdown.empty() || Game.MessageLine == TextBonusRefused ? Game.MessageLine : Breakdown;
+    DrawTextAt(Painter, r, Game.PromptLine.empty() ? Bottom : Bottom - r, FromUtf8(Message));
     const int p = Game.CurrentPlayer;
     DrawTextAt(Painter, r, r, FromUtf8(Game.PlayerName[p]));
     DrawTextAt(Painter, r, 2 * r, Game.IsComputer[p] ? QStringLiteral("Computer") : QStringLiteral("Human"));
@@ -245,6 +275,19 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera
 int ResultsColumnWidth(const QFont& Font, const QString& Name)
 {
     return std::max(QFontMetrics(Font).horizontalAdvance(Name), 35) + 20;
+}
+
+int ResultsNameLimit(int PlayerCount, int ScreenWidth)
+{
+    const int Room = ScreenWidth - 2 * ResultsMargin - 170;
+    return std::max(35, Room / std::max(1, PlayerCount) - 20);
+}
+
+QString ResultsName(const QFont& Font, const std::string& Name, int Limit)
+{
+    // Eliding keeps whole characters: an accent stays with its letter, a pair of UTF-16
+    // units with its partner.
+    return QFontMetrics(Font).elidedText(FromUtf8(Name), Qt::ElideRight, Limit);
 }
 
 // The Stone sheet is a slab, not paper: the players' columns are paved with the slab of the
@@ -260,12 +303,42 @@ static void PaveStoneColumns(QPainter& Painter, const QImage& Sheet, int W, int 
         Painter.drawImage(x, PieceTop + RowHeight + 2, piece);
 }
 
-QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font, double Scale)
+namespace {
+
+// Text whose right edge (its advance) ends at Right.
+void DrawTextRightAligned(QPainter& Painter, int Right, int Y, const QString& Text)
+{
+    DrawTextAt(Painter, Right - QFontMetrics(Painter.font()).horizontalAdvance(Text), Y, Text);
+}
+
+// The totals stand out: a larger size of the same face.
+QFont TotalFont(const QFont& Font)
+{
+    QFont Bigger = Font;
+    Bigger.setPixelSize(Font.pixelSize() + 5);
+    return Bigger;
+}
+
+QFont HeadlineFont(const QFont& Font, int Size)
+{
+    QFont Headline = Font;
+    Headline.setPixelSize(Size);
+    return Headline;
+}
+
+} // namespace
+
+QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font, int ScreenWidth, double Scale)
 {
     const int H = Theme.ScoreSheetBitmap.height();
+    const int Limit = ResultsNameLimit(Game.PlayerCount, ScreenWidth);
+    const std::vector<int> Ranked = RankedPlayers(Game);
+    std::vector<QString> Names;
     int W = 170;
-    for (int p = 1; p <= Game.PlayerCount; ++p)
-        W += ResultsColumnWidth(Font, FromUtf8(Game.PlayerName[p]));
+    for (int p : Ranked) {
+        Names.push_back(ResultsName(Font, Game.PlayerName[p], Limit));
+        W += ResultsColumnWidth(Font, Names.back());
+    }
     // Laid out in logical pixels, drawn at Scale device pixels to one.
     QImage Results(int(std::lround(W * Scale)), int(std::lround((H + RowHeight + 2) * Scale)), QImage::Format_RGB32);
     Results.fill(Paper);
@@ -283,30 +356,56 @@ QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font,
         for (int i = 1; i <= 13; ++i)
             Painter.drawLine(34, 21 * i + 29, W - 35, 21 * i + 29);
     }
-    Painter.setFont(Font);
     Painter.setPen(Theme.ScoreTextColor);
     Painter.setRenderHint(QPainter::TextAntialiasing);
+    // Columns from the winner on; names and numbers end at the column's right edge.
     int x = NumberColumn;
-    for (int p = 1; p <= Game.PlayerCount; ++p) {
-        const QString Name = FromUtf8(Game.PlayerName[p]);
-        DrawTextAt(Painter, x, 24, Name);
-        for (int i = 1; i <= 13; ++i)
+    for (std::size_t c = 0; c < Ranked.size(); ++c) {
+        const int p = Ranked[c];
+        const int Right = x + ResultsColumnWidth(Font, Names[c]) - 20;
+        Painter.setFont(Font);
+        DrawTextRightAligned(Painter, Right, 24, Names[c]);
+        for (int i = 1; i <= 12; ++i)
             if (Game.ScoreCard.Cell[i][p] != EmptyScore)
-                WriteNumber(Painter, {x, 21 * i + 29}, Game.ScoreCard.Cell[i][p]);
-        x += ResultsColumnWidth(Font, Name);
+                DrawTextRightAligned(Painter, Right, 21 * i + 29, QString::number(Game.ScoreCard.Cell[i][p]));
+        Painter.setFont(TotalFont(Font));
+        // The larger total keeps the row's baseline.
+        DrawTextRightAligned(Painter, Right, 21 * 13 + 29 - 5, QString::number(Game.ScoreCard.Cell[Total][p]));
+        x = Right + 20;
     }
     Painter.end();
     Results.setDevicePixelRatio(double(Results.width()) / W);
     return Results;
 }
 
-void DrawResultsScreen(QPainter& Painter, const QImage& Results, const TTheme& Theme, int ScreenWidth,
-                       int ScreenHeight)
+QString ResultsHeadline(const TGame& Game, const QFont& Font, int ScreenWidth)
+{
+    const int Limit = ResultsNameLimit(Game.PlayerCount, ScreenWidth);
+    std::vector<std::string> Names;
+    for (int p : Leaders(Game))
+        Names.push_back(ResultsName(Font, Game.PlayerName[p], Limit).toStdString());
+    const int Points = Names.empty() ? 0 : Game.ScoreCard.Cell[Total][Leaders(Game).front()];
+    return FromUtf8(WinnerLine(Names, Points, Game.PlayerCount));
+}
+
+void DrawResultsScreen(QPainter& Painter, const QImage& Results, const QString& Headline, const TTheme& Theme,
+                       int ScreenWidth, int ScreenHeight)
 {
     // The table's size in logical pixels (it may be drawn at a finer scale).
     const int W = int(std::lround(Results.deviceIndependentSize().width()));
     const int H = int(std::lround(Results.deviceIndependentSize().height()));
-    DrawPictureAt(Painter, (ScreenWidth - W) / 2, (ScreenHeight - H) / 2, Results);
+    const int Top = (ScreenHeight - H) / 2;
+    DrawPictureAt(Painter, (ScreenWidth - W) / 2, Top, Results);
     Painter.setPen(Theme.StatusTextColor);
+    // The winner's line above the table, as large as fits across the window.
+    const QFont Font = Painter.font();
+    int Size = 2 * Font.pixelSize();
+    while (Size > Font.pixelSize() / 2 &&
+           QFontMetrics(HeadlineFont(Font, Size)).horizontalAdvance(Headline) > ScreenWidth - 2 * ResultsMargin)
+        --Size;
+    Painter.setFont(HeadlineFont(Font, Size));
+    const int Width = Painter.fontMetrics().horizontalAdvance(Headline);
+    DrawTextAt(Painter, (ScreenWidth - Width) / 2, std::max(0, Top - Painter.fontMetrics().height() - 8), Headline);
+    Painter.setFont(Font);
     DrawTextAt(Painter, RowHeight, ScreenHeight - 2 * RowHeight, QStringLiteral("Click to quit game."));
 }

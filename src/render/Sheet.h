@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
+
 class QPainter;
 class TGame;
 
@@ -22,14 +24,21 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text);
 // candidate of the row under the pointer.
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
 // The candidate score of a row written on the sheet, as for the row under the pointer.
-void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, int Row);
+void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row);
 // The prompt and message lines at the bottom, the player's name and kind at the top left.
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
-// The results table: one column per player, built from pieces of the sheet picture. Laid out
-// in logical pixels and drawn at Scale device pixels to one (its device pixel ratio says so).
-QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font, double Scale = 1);
-// The results table in the middle of the screen and the hint to click it away.
-void DrawResultsScreen(QPainter& Painter, const QImage& Results, const TTheme& Theme, int ScreenWidth,
-                       int ScreenHeight);
-// The width of one player's results column.
+// The results table: one column per player, the winner first, built from pieces of the
+// sheet picture, no wider than the window (names are shortened with an ellipsis to fit). Laid
+// out in logical pixels and drawn at Scale device pixels to one (its device pixel ratio says so).
+QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font, int ScreenWidth, double Scale = 1);
+// The line above the table that names the winner (or says who tie).
+QString ResultsHeadline(const TGame& Game, const QFont& Font, int ScreenWidth);
+// The results table in the middle of the screen, the headline above it and the hint to click
+// it away; texts in the painter's font.
+void DrawResultsScreen(QPainter& Painter, const QImage& Results, const QString& Headline, const TTheme& Theme,
+                       int ScreenWidth, int ScreenHeight);
+// The width of one player's results column for the name as shown.
 int ResultsColumnWidth(const QFont& Font, const QString& Name);
+// The widest a name may be shown in the results of PlayerCount players, and the name so shortened.
+int ResultsNameLimit(int PlayerCount, int ScreenWidth);
+QString ResultsName(const QFont& Font, const std::string& Name, int Limit);

@@ -15,8 +15,8 @@ struct TTheme {
     QImage ScoreSheetBitmap, WallBitmap, StoneBitmap; // StoneBitmap null in Classic
     QImage ScoreSheet2x;                     // the sheet at double size, for large scales (may be null)
     QColor FloorColor, StatusTextColor, ScoreTextColor, ScoreTextColor2;
+    QColor CandidateColor;                   // the score a hovered free row would get
     int ButtonScheme = 0;                    // 0 NeoSun, 1 NeoSilver
 };
 
-inline const QColor CandidateColor{0, 255, 0};
 inline constexpr int RowHeight = 21;

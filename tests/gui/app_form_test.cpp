@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -455,6 +456,98 @@ TEST_F(Form, DraggingTurnsTheViewAndClickAfterDragIsIgnored)
     EXPECT_FALSE(F->Mouse.MouseDragged);
 }
 
+// The wheel zooms within the drag's limits; Home and a double click on the box's wooden border
+// bring back the start view, a double click on the floor does not.
+TEST_F(Form, WheelZoomsAndHomeOrBorderDoubleClickResetTheView)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    Frame();
+    const TCamera Start = F->Camera;
+    const auto Wheel = [&](int Delta) {
+        QWheelEvent e(QPointF(500, 300), F->mapToGlobal(QPointF(500, 300)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(F.get(), &e);
+    };
+    Wheel(120);
+    EXPECT_NEAR(F->Camera.Scale, Start.Scale + 0.1, 1e-9);
+    Wheel(60); // half a notch waits for the other half
+    EXPECT_NEAR(F->Camera.Scale, Start.Scale + 0.1, 1e-9);
+    Wheel(60);
+    EXPECT_NEAR(F->Camera.Scale, Start.Scale + 0.2, 1e-9);
+    for (int i = 0; i < 30; ++i)
+        Wheel(120);
+    EXPECT_LE(F->Camera.Scale, MaxScale);
+    for (int i = 0; i < 60; ++i)
+        Wheel(-120);
+    EXPECT_GE(F->Camera.Scale, MinScale);
+    MoveView(F->Camera, -0.5, 0.3, 0, false);
+    QTest::keyClick(F.get(), Qt::Key_Home);
+    EXPECT_EQ(F->Camera.Azimuth, Start.Azimuth);
+    EXPECT_EQ(F->Camera.Elevation, Start.Elevation);
+    EXPECT_EQ(F->Camera.Scale, Start.Scale);
+
+    const auto Changed = [&] {
+        F->Camera = Start;
+        MoveView(F->Camera, -0.02, -0.01, 0, false);
+        MoveView(F->Camera, 0, 0, 0.05, false);
+    };
+    // The middle of the floor, where no die lies while they wait by the wall.
+    Changed();
+    const TCamera Moved = F->Camera;
+    const TScreenPoint Floor = F->Camera.WorldToScreen(0, FloorY, 150);
+    QTest::mouseDClick(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(Floor.X, Floor.Y));
+    EXPECT_EQ(F->Camera.Scale, Moved.Scale) << "a double click on the floor leaves the view";
+    const TScreenPoint Wall = F->Camera.WorldToScreen(BoxMaxX + WallThickness / 2.0, FloorY + WallHeight, 0);
+    ASSERT_TRUE(OnBoxBorder(F->Camera, Wall.X, Wall.Y));
+    QTest::mouseDClick(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(Wall.X, Wall.Y));
+    EXPECT_EQ(F->Camera.Azimuth, Start.Azimuth);
+    EXPECT_EQ(F->Camera.Scale, Start.Scale);
+}
+
+// The set-up screens come back as they were left: players ticked and computer seats.
+TEST_F(Form, SetupIsRememberedAcrossRuns)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    for (int n : {2, 3, 4})
+        ClickWidget(F->PlayerBtn[n]);
+    ClickWidget(F->PlayerAuto[2]);
+    ClickWidget(F->PlayerAuto[4]);
+    MenuTick();
+    ClickItem(BackItem);
+    MenuTick();
+    ClickItem(ExitItem);
+    {
+        QSettings store(Dir.filePath("Zindaro.conf"), QSettings::IniFormat);
+        EXPECT_EQ(store.value("Players").toInt(), 4);
+        EXPECT_EQ(store.value("Computer2").toInt(), 1);
+        EXPECT_EQ(store.value("Computer3").toInt(), 0);
+    }
+    F.reset();
+    Open();
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(F->PlayerBtn[n]->Down(), n <= 4) << n;
+        EXPECT_EQ(F->PlayerAuto[n]->Down(), n == 2 || n == 4) << n;
+    }
+    // A file from before these settings starts as today: one player, no computers.
+    F.reset();
+    {
+        QSettings store(Dir.filePath("Zindaro.conf"), QSettings::IniFormat);
+        store.remove("Players");
+        for (int n = 1; n <= 5; ++n)
+            store.remove(QStringLiteral("Computer%1").arg(n));
+    }
+    Open();
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(F->PlayerBtn[n]->Down(), n == 1) << n;
+        EXPECT_FALSE(F->PlayerAuto[n]->Down()) << n;
+    }
+}
+
 // Frames at rest are kept, not drawn again; whatever a player or the computer does in the
 // meantime shows on the next tick.
 TEST_F(Form, KeptFramesShowTheGameAsItIs)
@@ -702,7 +795,7 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     ASSERT_EQ(F->Game.HoverRow, 3);
     Frame();
     const int numberTop = F->Camera.ScoreY + 27 + 2 * 21;
-    EXPECT_GT(CountColour({F->Camera.ScoreX + 140, numberTop, F->Camera.ScoreX + 200, numberTop + 21}, CandidateColor),
+    EXPECT_GT(CountColour({F->Camera.ScoreX + 140, numberTop, F->Camera.ScoreX + 200, numberTop + 21}, F->Theme.CandidateColor),
               4 * c.Scale * c.Scale);
     const int expected = F->Game.CandidateScores[3];
     Click(p.x(), p.y());

@@ -1,5 +1,6 @@
 #include "app/LogicalScreen.h"
 #include "app/Settings.h"
+#include "render/Camera.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -96,7 +97,9 @@ void ExpectDefaults(const TSettings& s)
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(s.PlayerNames[p], QStringLiteral("Player %1").arg(p));
         EXPECT_EQ(s.PlayerLevels[p], ComputerLevel);
+        EXPECT_FALSE(s.Computer[p]);
     }
+    EXPECT_EQ(s.PlayerCount, 1);
     // A file from before the window could be resized: the window opens as it always did.
     EXPECT_EQ(s.WindowWidth, 0);
     EXPECT_EQ(s.WindowHeight, 0);
@@ -113,7 +116,7 @@ TEST_F(SettingsStore, RoundTripIsExact)
     s.Sound = false;
     s.Music = true;
     s.Azimuth = std::nextafter(2 * 3.14159265358979323846, 0.0); // just below 2 pi
-    s.Elevation = -0.1 / 3;
+    s.Elevation = MaxElevation - 0.1 / 3;
     s.Scale = 1.0 / 3 + 0.5;
     s.ScoreX = -149;
     s.ScoreY = 549;
@@ -124,6 +127,8 @@ TEST_F(SettingsStore, RoundTripIsExact)
     s.Maximized = true;
     s.FullScreen = true;
     s.PlayerLevels = {0, ExpertLevel, ComputerLevel, ExpertLevel, ComputerLevel, ExpertLevel};
+    s.PlayerCount = 4;
+    s.Computer = {false, false, true, false, false, true}; // a computer seat beyond the count is kept too
     Save(s);
     const TSettings r = Load();
     EXPECT_EQ(r.WindowWidth, s.WindowWidth);
@@ -143,6 +148,8 @@ TEST_F(SettingsStore, RoundTripIsExact)
     EXPECT_EQ(r.PlayerNames, s.PlayerNames);
     EXPECT_EQ(r.PlayerLevels, s.PlayerLevels);
     EXPECT_TRUE(ReadRaw().contains("Player1Level=1\n")) << ReadRaw().constData();
+    EXPECT_EQ(r.PlayerCount, s.PlayerCount);
+    EXPECT_EQ(r.Computer, s.Computer);
 }
 
 TEST_F(SettingsStore, DoublesAreEightLittleEndianBytes)
@@ -192,10 +199,10 @@ TEST_P(BadValue, FallsBackAlone)
 {
     // A good file with one line replaced by the bad one.
     QByteArray text = "[General]\nTheme1=0\nSound=0\nMusic=0\nScoreX=40\nScoreY=60\nDrawShadows=0\n"
-                      "Player1=Ann\nPlayer2=Bob\nPlayer3=Cy\nPlayer4=Di\nPlayer5=Ed\nPlayer2Level=1\n";
+                      "Player1=Ann\nPlayer2=Bob\nPlayer3=Cy\nPlayer4=Di\nPlayer5=Ed\nPlayer2Level=1\nPlayers=3\nComputer2=1\n";
     TSettings good;
     good.Azimuth = 1.0;
-    good.Elevation = -0.5;
+    good.Elevation = -0.9;
     good.Scale = 1.25;
     {
         QSettings store(Dir.filePath("a.conf"), QSettings::IniFormat);
@@ -235,6 +242,8 @@ TEST_P(BadValue, FallsBackAlone)
     EXPECT_EQ(s.ScoreY, what == "ScoreY" ? d.ScoreY : 60);
     EXPECT_EQ(s.PlayerNames[2], what == "Player2" ? d.PlayerNames[2] : QString("Bob"));
     EXPECT_EQ(s.PlayerLevels[2], what == "Player2Level" ? d.PlayerLevels[2] : ExpertLevel);
+    EXPECT_EQ(s.PlayerCount, what == "Players" ? d.PlayerCount : 3);
+    EXPECT_EQ(s.Computer[2], what == "Computer2" ? d.Computer[2] : true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,7 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadValue{"ScoreY=550", "ScoreY"}, TBadValue{"ScoreY=abc", "ScoreY"},
                     TBadValue{"Player2=@ByteArray(Bob)", "Player2"}, TBadValue{"Player2=a, b", "Player2"},
                     // only the two levels there are
-                    TBadValue{"Player2Level=2", "Player2Level"}, TBadValue{"Player2Level=expert", "Player2Level"}),
+                    TBadValue{"Player2Level=2", "Player2Level"}, TBadValue{"Player2Level=expert", "Player2Level"},
+                    TBadValue{"Players=6", "Players"}, TBadValue{"Players=0", "Players"},
+                    TBadValue{"Players=two", "Players"}, TBadValue{"Computer2=yes", "Computer2"}),
     [](const testing::TestParamInfo<TBadValue>& info) {
         return std::string(info.param.What) + "_" + std::to_string(info.index);
     });
@@ -292,6 +303,28 @@ TEST_F(SettingsStore, UnusableWindowSizesAreDroppedAsAPair)
         EXPECT_EQ(s.WindowHeight, c.Height) << c.Lines.constData();
         EXPECT_TRUE(s.FullScreen) << "the other values stay";
     }
+}
+
+// A view saved before the tilt was limited (almost level) comes back at the limit, not at the
+// default, so the player's choice of a low view is kept as far as it can be.
+TEST_F(SettingsStore, ElevationAboveTheLimitIsBroughtToIt)
+{
+    for (double Stored : {-0.1, 0.0, MaxElevation + 1e-9}) {
+        {
+            QSettings store(File(), QSettings::IniFormat);
+            store.setValue("Elevation", DoubleToBytes(Stored));
+            store.setValue("Scale", DoubleToBytes(0.8));
+        }
+        EXPECT_EQ(Load().Elevation, MaxElevation) << Stored;
+    }
+    // Zoomed in, the floor would leave the screen at that tilt: the view comes back lower.
+    {
+        QSettings store(File(), QSettings::IniFormat);
+        store.setValue("Scale", DoubleToBytes(1.8));
+    }
+    const TSettings s = Load();
+    EXPECT_LT(s.Elevation, MaxElevation);
+    EXPECT_EQ(s.Scale, 1.8);
 }
 
 TEST_F(SettingsStore, LongNamesAreCutAndEmptyNamesKept)

@@ -21,7 +21,7 @@ struct TThemeCase {
     const char* Sheet;
     const char* Wall;
     const char* Stone; // nullptr: none
-    QColor ScoreText, ScoreText2, Floor, Status;
+    QColor ScoreText, ScoreText2, Floor, Status, Candidate;
     int Scheme;
 };
 
@@ -49,17 +49,18 @@ TEST_P(ThemeColumn, SetsEveryPictureAndColour)
     EXPECT_EQ(t.ScoreTextColor2, c.ScoreText2);
     EXPECT_EQ(t.FloorColor, c.Floor);
     EXPECT_EQ(t.StatusTextColor, c.Status);
+    EXPECT_EQ(t.CandidateColor, c.Candidate);
     EXPECT_EQ(t.ButtonScheme, c.Scheme);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Themes, ThemeColumn,
     testing::Values(TThemeCase{true, "back0.bmp", {"", "11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
-                               "score1.bmp", "border1.bmp", nullptr, QColor(64, 0, 0), QColor(191, 255, 255),
-                               QColor(0, 128, 0), QColor(0, 255, 255), 0},
+                               "score1.bmp", "border1.bmp", nullptr, QColor(64, 0, 0), QColor(0, 95, 110),
+                               QColor(0, 128, 0), QColor(0, 255, 255), QColor(0, 100, 0), 0},
                     TThemeCase{false, "back1.bmp", {"", "21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
                                "score2.bmp", "border2.bmp", "stone.bmp", QColor(0, 0, 0), QColor(255, 255, 255),
-                               QColor(218, 238, 251), QColor(255, 255, 0), 1}),
+                               QColor(218, 238, 251), QColor(255, 255, 0), QColor(210, 255, 210), 1}),
     [](const testing::TestParamInfo<TThemeCase>& i) { return std::string(i.param.Classic ? "Classic" : "Stone"); });
 
 TEST(Themes, StoneThenClassicLeavesNoStoneStrip)

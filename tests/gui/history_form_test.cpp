@@ -118,7 +118,7 @@ TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
     EXPECT_EQ(games[2].Players[0].Total, 22);
     EXPECT_EQ(F->History()->NewBests(), std::vector<bool>{true});
     // The mark is written into the table's bottom border.
-    const QImage plain = ComposeResults(F->Game, F->Theme, F->Font, F->Map.Scale);
+    const QImage plain = ComposeResults(F->Game, F->Theme, F->Font, F->ScreenWidth, F->Map.Scale);
     ASSERT_EQ(plain.size(), F->ResultsBitmap.size());
     const int border = static_cast<int>(29 * F->Map.Scale);
     const QRect bottom(0, plain.height() - border, plain.width(), border);

@@ -8,6 +8,7 @@
 #include "app/LogicalScreen.h"
 #include "app/MainForm.h"
 #include "app/Settings.h"
+#include "render/Camera.h"
 #include "controls/ImageButton.h"
 
 #include <QApplication>
@@ -486,6 +487,8 @@ private:
                 Apply(s, k, last[k]->Value);
         if (FitScale != 0)
             s.Scale = FitScale;
+        // A usable tilt that would lose the box floor at this zoom and screen is tilted down.
+        s.Elevation = LimitedElevation(s.Elevation, s.Scale, Width, Height);
         return s;
     }
 };

@@ -130,7 +130,7 @@ TEST_P(DragTest, MovesCameraOrSheet)
     EXPECT_EQ(Camera.LightVector, Fresh.LightVector);
 }
 
-const double E = -1.0; // a tilt with room both ways
+const double E = -1.2; // a tilt with room both ways, the floor in sight at every zoom
 INSTANTIATE_TEST_SUITE_P(
     Mouse, DragTest,
     testing::Values(
@@ -144,9 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         TDragCase{"TurnRightWrapsBelowTwoPi", 0, E, 1, 16, 150, false, true, false, 400, 100, 401, 100, 2 * Pi - DegHalf, E, 1, 16, 150, true},
         TDragCase{"TurnLeftWrapsPastTwoPi", 2 * Pi - DegHalf, E, 1, 16, 150, false, true, false, 400, 100, 398, 100, 2 * Pi - DegHalf + 2 * DegHalf - 2 * Pi, E, 1, 16, 150, true},
         TDragCase{"TiltDownRaisesView", 1, E, 1, 16, 150, false, true, false, 400, 100, 400, 110, 1, E + 10 * DegHalf, 1, 16, 150, true},
-        TDragCase{"TiltPastLevelRefused", 1, -0.001, 1, 16, 150, false, true, false, 400, 100, 400, 101, 1, -0.001, 1, 16, 150, true},
+        TDragCase{"TiltToTheLimit", 1, MaxElevation - 2 * DegHalf, 1, 16, 150, false, true, false, 400, 100, 400, 102, 1, MaxElevation - 2 * DegHalf + 2 * DegHalf, 1, 16, 150, true},
+        TDragCase{"TiltPastTheFloorLimitRefused", 1, MaxElevation - 0.001, 1, 16, 150, false, true, false, 400, 100, 400, 101, 1, MaxElevation - 0.001, 1, 16, 150, true},
         TDragCase{"TiltPastStraightDownRefused", 1, -Pi / 2 + 0.001, 1, 16, 150, false, true, false, 400, 100, 400, 99, 1, -Pi / 2 + 0.001, 1, 16, 150, true},
-        TDragCase{"TiltRefusedTurnKept", 1, -0.001, 1, 16, 150, false, true, false, 400, 100, 404, 101, 1 - 4 * DegHalf, -0.001, 1, 16, 150, true},
+        TDragCase{"TiltRefusedTurnKept", 1, MaxElevation - 0.001, 1, 16, 150, false, true, false, 400, 100, 404, 101, 1 - 4 * DegHalf, MaxElevation - 0.001, 1, 16, 150, true},
         // Inside the sheet: the sheet follows the pointer, each axis within its own bounds.
         TDragCase{"SheetMovesBothAxes", 1, E, 1, 16, 150, false, true, false, 100, 200, 110, 195, 1, E, 1, 26, 145, true},
         TDragCase{"SheetXRefusedAtRight", 1, E, 1, 745, 150, false, true, false, 760, 200, 770, 205, 1, E, 1, 745, 155, true},
@@ -181,6 +182,101 @@ TEST(DragSequenceTest, LeavingTheSheetMidDragTurnsTheView)
     EXPECT_DOUBLE_EQ(Camera.Azimuth, Before - 180 * DegHalf + 2 * Pi);
 }
 
+// The wheel and the keys move the view through the same limits as the drags.
+TEST(ViewLimitsTest, ZoomAndTiltStayWithinTheLimits)
+{
+    TCamera Camera;
+    for (int i = 0; i < 40; ++i)
+        MoveView(Camera, 0, 0, 0.1, false);
+    EXPECT_LE(Camera.Scale, MaxScale);
+    EXPECT_GT(Camera.Scale, MaxScale - 0.1);
+    for (int i = 0; i < 40; ++i)
+        MoveView(Camera, 0, 0, -0.1, false);
+    EXPECT_GE(Camera.Scale, MinScale);
+    EXPECT_LT(Camera.Scale, MinScale + 0.1);
+    for (int i = 0; i < 400; ++i)
+        MoveView(Camera, 0, DegHalf, 0, false);
+    EXPECT_LE(Camera.Elevation, MaxElevation);
+    EXPECT_GT(Camera.Elevation, MaxElevation - DegHalf);
+    for (int i = 0; i < 400; ++i)
+        MoveView(Camera, 0, -DegHalf, 0, false);
+    EXPECT_GE(Camera.Elevation, MinElevation);
+    EXPECT_EQ(LimitElevation(0.0), MaxElevation);
+    EXPECT_EQ(LimitElevation(-2.0), MinElevation);
+    EXPECT_EQ(LimitElevation(-1.0), -1.0);
+}
+
+// Tilting up as far as the limits let, at every turn and zoom, the middle of the floor stays
+// on the screen above its bottom margin, and most of the floor is seen over the near wall.
+TEST(ViewLimitsTest, TheFloorStaysInSight)
+{
+    for (double Azimuth : {0.0, 0.8, 2.0, 3.9, 5.5})
+        for (double Scale : {MinScale, 0.8, 1.2, MaxScale}) {
+            TCamera Camera;
+            Camera.Azimuth = Azimuth;
+            Camera.Scale = Scale;
+            for (int i = 0; i < 400; ++i)
+                MoveView(Camera, -0.01, DegHalf, 0, false);
+            const TScreenPoint Centre = Camera.WorldToScreen(0, FloorY, 0);
+            EXPECT_TRUE(Centre.X >= 0 && Centre.X < Camera.ScreenWidth) << Azimuth << " " << Scale;
+            EXPECT_LE(Centre.Y, Camera.ScreenHeight - FloorMargin) << Azimuth << " " << Scale;
+            EXPECT_TRUE(Camera.Elevation > MaxElevation - DegHalf || Centre.Y > Camera.ScreenHeight - FloorMargin - 30)
+                << "the tilt went as far as it could";
+            // Zooming in from there is refused rather than losing the floor.
+            for (int i = 0; i < 20; ++i)
+                MoveView(Camera, 0, 0, 0.1, false);
+            EXPECT_LE(Camera.WorldToScreen(0, FloorY, 0).Y, Camera.ScreenHeight - FloorMargin);
+        }
+    // The near wall hides a strip of the floor WallHeight / tan(tilt) deep: less than a
+    // third of the floor at the highest tilt.
+    EXPECT_LT(WallHeight / std::tan(-MaxElevation), (BoxMaxZ - BoxMinZ) / 3.0);
+    // A stored view beyond the limits is tilted down into them.
+    TCamera Stored;
+    Stored.Elevation = -0.2;
+    Stored.Scale = 1.8;
+    LimitView(Stored);
+    EXPECT_TRUE(ViewWithinLimits(Stored));
+    EXPECT_EQ(Stored.Scale, 1.8);
+}
+
+TEST(ViewLimitsTest, ResetReturnsToTheStartView)
+{
+    TCamera Camera;
+    MoveView(Camera, -1.3, 0.4, 0, false);
+    MoveView(Camera, 0, 0, 0.7, false);
+    ResetView(Camera, 0.8);
+    const TCamera Start;
+    EXPECT_EQ(Camera.Azimuth, Start.Azimuth);
+    EXPECT_EQ(Camera.Elevation, Start.Elevation);
+    EXPECT_EQ(Camera.Scale, 0.8);
+    TCamera Lit = Camera;
+    Lit.UpdateLightVector();
+    EXPECT_EQ(Camera.LightVector, Lit.LightVector);
+    ResetView(Camera, 0.6); // a small screen starts at its fit scale
+    EXPECT_EQ(Camera.Scale, 0.6);
+}
+
+// Default camera: the floor spans about (256..744, 45..532); the walls lie around it.
+TEST(ViewLimitsTest, BoxBorderIsTheWoodAroundTheFloor)
+{
+    const TCamera Camera;
+    const struct {
+        int X, Y;
+        bool Border;
+    } Points[] = {
+        {500, 288, false}, // the middle of the floor
+        {270, 60, false},  // near the far left floor corner, on the floor
+        {245, 290, true},  // the left wall
+        {760, 290, true},  // the right wall
+        {500, 30, true},   // the far wall
+        {500, 545, true},  // the near wall
+        {100, 290, false}, // outside the box: the sheet's side of the screen
+        {790, 5, false},   // the window's corner
+    };
+    for (const auto& P : Points)
+        EXPECT_EQ(OnBoxBorder(Camera, P.X, P.Y), P.Border) << P.X << "," << P.Y;
+}
+
 TEST(DragSequenceTest, MenuPressKeepsEarlierPointerPosition)
 {
     TMouseState Mouse;
@@ -200,11 +296,13 @@ TEST(MoveViewTest, StepsPastTheLimitsStopThereOrAreRefused)
         double ExpElevation, ExpScale;
     };
     const TCase cases[] = {
-        {-0.1, 1.0, 0.05, 0.25, true, -0.05, 1.25},  // within: the same either way
-        {-0.1, 1.0, 0.05, 0.25, false, -0.05, 1.25},
-        {-0.1, 1.9, 0.3, 0.25, true, 0.0, 2.0},      // past level and past 2: stop at the limit
-        {-0.1, 1.9, 0.3, 0.25, false, -0.1, 1.9},    // or stay where they were
-        {-1.5, 0.6, -0.2, -0.25, true, -Pi / 2, 0.5}, // past straight down and below a half
+        {-1.2, 1.0, 0.05, 0.25, true, -1.15, 1.25}, // within: the same either way
+        {-1.2, 1.0, 0.05, 0.25, false, -1.15, 1.25},
+        {-0.6, 0.8, 0.3, 0.0, true, MaxElevation, 0.8}, // past the flattest tilt: stop at it
+        {-0.6, 0.8, 0.3, 0.0, false, -0.6, 0.8},        // or stay where it was
+        {-1.2, 1.9, 0.0, 0.25, true, -1.2, 2.0},        // past the closest zoom
+        {-1.2, 1.9, 0.0, 0.25, false, -1.2, 1.9},
+        {-1.5, 0.6, -0.2, -0.25, true, -Pi / 2, 0.5},  // past straight down and below a half
         {-1.5, 0.6, -0.2, -0.25, false, -1.5, 0.6},
     };
     for (const TCase& c : cases) {
@@ -212,8 +310,8 @@ TEST(MoveViewTest, StepsPastTheLimitsStopThereOrAreRefused)
         Camera.Elevation = c.Elevation;
         Camera.Scale = c.Scale;
         MoveView(Camera, 0, c.DElevation, c.DScale, c.Clamp);
-        EXPECT_DOUBLE_EQ(Camera.Elevation, c.ExpElevation) << c.Elevation << " " << c.DElevation << " " << c.Clamp;
-        EXPECT_DOUBLE_EQ(Camera.Scale, c.ExpScale) << c.Scale << " " << c.DScale << " " << c.Clamp;
+        EXPECT_NEAR(Camera.Elevation, c.ExpElevation, 1e-9) << c.Elevation << " " << c.DElevation << " " << c.Clamp;
+        EXPECT_NEAR(Camera.Scale, c.ExpScale, 1e-9) << c.Scale << " " << c.DScale << " " << c.Clamp;
         TCamera Fresh = Camera;
         Fresh.UpdateLightVector();
         EXPECT_DOUBLE_EQ(Camera.LightVector.Y, Fresh.LightVector.Y) << "the light turns with the view";

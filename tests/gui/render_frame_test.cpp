@@ -64,7 +64,7 @@ TEST(FrameTest, ThemeWithoutPicturesStillGivesAFrame)
     TScene Scene = Rig.Scene();
     GameFrame(Scene);
     EXPECT_EQ(Rig.BackBuffer.size(), QSize(800, 600));
-    const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font);
+    const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font, 800);
     EXPECT_EQ(Results.size(), QSize(170 + ResultsColumnWidth(Rig.Font, "Ann"), 23));
 }
 

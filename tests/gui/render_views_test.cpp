@@ -92,7 +92,7 @@ TEST_P(ResultsViewTest, ResultsScreenShowsTheTable)
             Rig.Game.ScoreCard.Cell[Row][p] = (Row * 7 + p * 3) % 40 - 5;
     for (int p = 1; p <= 3; ++p)
         Rig.Game.ScoreCard.Cell[13][p] = 123 * p;
-    const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font);
+    const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font, 800);
     Rig.Results = &Results;
     Rig.Game.ResultsShown = true;
     const QImage& Frame = Rig.Draw();

@@ -4,6 +4,7 @@
 #include "render/Sheet.h"
 
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ protected:
             Rig.Game.ScoreCard.Cell[13][p] = 0;
         }
     }
-    QImage Results() { return ComposeResults(Rig.Game, Rig.Theme, Rig.Font); }
+    QImage Results() { return ComposeResults(Rig.Game, Rig.Theme, Rig.Font, 800); }
     // The live sheet and status lines alone, over a plain background.
     QImage LiveSheet()
     {
@@ -88,30 +89,78 @@ TEST_P(SheetFixture, OnePlayerWithAShortNameGivesTheSmallestTable)
     EXPECT_EQ(Table.size(), QSize(225, 355)); // 170 + 35 + 20 wide, 332 + 21 + 2 high
 }
 
-TEST_P(SheetFixture, FivePlayersGiveFiveColumns)
+// Five players of long names, wide letters and accents, with totals in every order and ties:
+// the table and its headline fit the window, names are shortened at whole characters, and
+// the columns run from the winner down.
+TEST_P(SheetFixture, ResultsFitTheWindowAndRankThePlayers)
 {
-    const std::vector<std::string> Names{"Ann", "Bo", "Maximilian Longname", "Dee", "Eve"};
-    SetPlayers(Names);
-    Rig.Game.ScoreCard.Cell[1][3] = 4;
-    const QImage Table = Results();
-    int W = 170, x = 140;
-    for (const auto& Name : Names)
-        W += ColumnWidth(Name);
-    ASSERT_EQ(Table.width(), W);
-    // The same table without any numbers shows where each column's Total is written.
-    for (int p = 1; p <= 5; ++p)
-        Rig.Game.ScoreCard.Cell[13][p] = EmptyScore;
-    Rig.Game.ScoreCard.Cell[1][3] = EmptyScore;
-    const QImage Blank = Results();
-    for (int p = 1; p <= 5; ++p) {
-        const int Width = ColumnWidth(Names[p - 1]);
-        EXPECT_GE(Width, 55);
-        const TInkFound Total = Difference(Blank, Table, QRect(x, 21 * 13 + 29, Width, RowHeight));
-        EXPECT_GT(Total.Count, 0) << "player " << p;
-        EXPECT_LT(Total.Box.right(), x + Width) << "player " << p;
-        const TInkFound One = Difference(Blank, Table, QRect(x, 21 * 1 + 29, Width, RowHeight));
-        EXPECT_EQ(One.Count > 0, p == 3) << "player " << p;
-        x += Width;
+    const std::string Wide(30, 'W');
+    const std::string Accents = "Éloïse Maïté Núñez-Skårgård Ås"; // 30 letters, precomposed
+    const std::string Combining = "Zoe\u0308 Ame\u0301lie Ren\u0303ee Lo\u0308wenmu\u0308ller"; // accents as marks
+    const struct {
+        std::vector<std::string> Names;
+        std::vector<int> Totals;
+        std::vector<int> Order; // players of the columns, left to right
+    } Cases[] = {
+        {{"A"}, {12}, {1}},
+        {{Wide}, {150}, {1}},
+        {{"Maximilian Weber", "Elisabeth Turner"}, {90, 140}, {2, 1}},
+        {{Accents, Wide, "Ann"}, {100, 100, 80}, {1, 2, 3}},
+        {{"Al", Combining, Wide, Accents}, {10, 40, 30, 40}, {2, 4, 3, 1}},
+        {{Wide, Accents, Combining, "Maximilian Weber", Wide}, {200, 230, 190, 230, 240}, {5, 2, 4, 1, 3}},
+        {{Wide, Wide, Wide, Wide, Wide}, {0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& C : Cases) {
+        SetPlayers(C.Names);
+        const int n = int(C.Names.size());
+        for (int p = 1; p <= n; ++p)
+            Rig.Game.ScoreCard.Cell[13][p] = C.Totals[p - 1];
+        const QImage Table = Results();
+        const QString Trace = QString::fromStdString(C.Names.back()) + " of " + QString::number(n);
+        EXPECT_LE(Table.width(), 800 - 20) << Trace.toStdString();
+        EXPECT_LE(Table.height(), 600 - 100) << Trace.toStdString();
+        const int Limit = ResultsNameLimit(n, 800);
+        int x = 140;
+        for (int c = 0; c < n; ++c) {
+            const int p = C.Order[c];
+            const QString Full = QString::fromStdString(C.Names[p - 1]);
+            const QString Shown = ResultsName(Rig.Font, C.Names[p - 1], Limit);
+            EXPECT_LE(QFontMetrics(Rig.Font).horizontalAdvance(Shown), Limit) << Shown.toStdString();
+            if (Shown != Full) {
+                // An ellipsis after a prefix that ends between two whole characters.
+                ASSERT_TRUE(Shown.endsWith(QChar(0x2026))) << Shown.toStdString();
+                const QString Kept = Shown.chopped(1);
+                EXPECT_TRUE(Full.startsWith(Kept));
+                QTextBoundaryFinder Graphemes(QTextBoundaryFinder::Grapheme, Full);
+                Graphemes.setPosition(int(Kept.size()));
+                EXPECT_TRUE(Graphemes.isAtBoundary()) << Shown.toStdString();
+            }
+            // A number of this player lands in this column, right-aligned to its edge.
+            const int Width = ResultsColumnWidth(Rig.Font, Shown);
+            const QImage Without = Results();
+            Rig.Game.ScoreCard.Cell[1][p] = 8;
+            const TInkFound Eight = Difference(Without, Results(), QRect(0, 21 + 29, Table.width(), RowHeight));
+            Rig.Game.ScoreCard.Cell[1][p] = EmptyScore;
+            EXPECT_GT(Eight.Count, 0) << Trace.toStdString() << " column " << c;
+            EXPECT_GE(Eight.Box.left(), x) << Trace.toStdString() << " column " << c;
+            EXPECT_LE(Eight.Box.right(), x + Width - 20 + 3) << Trace.toStdString() << " column " << c;
+            EXPECT_GE(Eight.Box.right(), x + Width - 20 - 4) << "right-aligned, column " << c;
+            x += Width;
+        }
+        // The headline names the leaders and fits the window.
+        QImage Frame(800, 600, QImage::Format_RGB32);
+        Frame.fill(SolidBackground);
+        {
+            QPainter Painter(&Frame);
+            Painter.setFont(Rig.Font);
+            DrawResultsScreen(Painter, Table, ResultsHeadline(Rig.Game, Rig.Font, 800), Rig.Theme, 800, 600);
+        }
+        const int Top = (600 - Table.height()) / 2, Left = (800 - Table.width()) / 2;
+        const TInkFound Headline = FindInk(Frame, QRect(0, 0, 800, Top), [](QColor C) { return C != SolidBackground; });
+        EXPECT_GT(Headline.Count, 50) << Trace.toStdString();
+        EXPECT_GE(Headline.Box.left(), 1);
+        EXPECT_LE(Headline.Box.right(), 798);
+        EXPECT_GE(Left, 10);
     }
 }
 
@@ -132,20 +181,86 @@ TEST_P(SheetFixture, NegativeNumbersKeepTheirSign)
               Difference(BlankTable, PositiveTable, TableRow).Box.width() + 3);
 }
 
-TEST_P(SheetFixture, CandidateIsDrawnInLimeOverARecordedRow)
+// Pointing at rows of the sheet with the dice at rest: a free row shows its candidate, a
+// filled or closed row shows a frame and no number over what it holds.
+TEST_P(SheetFixture, HoverShowsTheCandidateOnlyOverFreeRows)
+{
+    const auto Candidate = [&](QColor C) {
+        const QColor Want = Rig.Theme.CandidateColor;
+        return std::abs(C.red() - Want.red()) + std::abs(C.green() - Want.green()) +
+                   std::abs(C.blue() - Want.blue()) < 12;
+    };
+    const struct {
+        bool Professional;
+        int Row;            // hovered row
+        int RecordedBy;     // 0: nobody; else the player whose column holds the row
+        bool ShowsCandidate;
+    } Cases[] = {
+        {false, 3, 0, true},  {false, 3, 1, false}, {false, 3, 2, true}, // another player's column
+        {false, 12, 0, true}, {false, 12, 1, false},
+        {true, 5, 0, true},   {true, 5, 1, false},  {true, 5, 2, false}, // closed by the other player
+    };
+    for (const auto& C : Cases) {
+        SetPlayers({"Ann", "Bob"});
+        Rig.Game.ProfessionalGame = C.Professional;
+        Rig.Game.CurrentPlayer = 1;
+        Rig.Game.DiceAtRest = Rig.Game.Evaluated = true;
+        Rig.Game.AwaitingThrow = false;
+        for (int n = 1; n <= 12; ++n)
+            for (int p = 1; p <= 2; ++p)
+                Rig.Game.ScoreCard.Cell[n][p] = EmptyScore;
+        if (C.RecordedBy)
+            Rig.Game.ScoreCard.Cell[C.Row][C.RecordedBy] = 39;
+        Rig.Game.CandidateScores[C.Row] = 5;
+        Rig.Game.HoverRow = 0;
+        const QImage Unhovered = LiveSheet();
+        Rig.Game.HoverRow = C.Row;
+        const QImage Hovered = LiveSheet();
+        const std::string Trace = (C.Professional ? "professional row " : "classic row ") + std::to_string(C.Row) +
+                                  " recorded by " + std::to_string(C.RecordedBy);
+        EXPECT_EQ(FindInk(Hovered, LiveRow(C.Row), Candidate).Count > 5, C.ShowsCandidate) << Trace;
+        // The taken frame runs down the row's left side, clear of any number.
+        const QRect LeftSide(Rig.Camera.ScoreX + 30, LiveRow(C.Row).top() - 2, 10, RowHeight + 2);
+        EXPECT_EQ(Difference(Unhovered, Hovered, LeftSide).Count > 3, !C.ShowsCandidate) << Trace;
+        if (!C.ShowsCandidate) {
+            // What the row holds is left as it was: the number column is unchanged inside the frame.
+            EXPECT_EQ(Difference(Unhovered, Hovered, LiveRow(C.Row).adjusted(0, 1, -31, -2)).Count, 0) << Trace;
+        }
+        // Nothing shows while the dice fly.
+        Rig.Game.DiceAtRest = false;
+        EXPECT_EQ(Difference(Unhovered, LiveSheet(), QRect(0, 0, 800, 600)).Count, 0) << Trace;
+    }
+}
+
+// The breakdown of a first or third throw's score takes the message line; a refusal keeps it.
+TEST_P(SheetFixture, HoverExplainsTheThrowAdjustmentOnTheStatusLine)
 {
     SetPlayers({"Ann"});
-    Rig.Game.ScoreCard.Cell[3][1] = 9;
-    Rig.Game.CandidateScores[3] = 12;
-    Rig.Game.HoverRow = 3;
-    const auto Lime = [](QColor C) { return C == CandidateColor; };
-    Rig.Game.DiceAtRest = true;
-    EXPECT_GT(FindInk(LiveSheet(), LiveRow(3), Lime).Count, 5);
-    Rig.Game.DiceAtRest = false; // dice in flight: no candidate
-    EXPECT_EQ(FindInk(LiveSheet(), LiveRow(3), Lime).Count, 0);
-    Rig.Game.DiceAtRest = true;
-    Rig.Game.HoverRow = 0;
-    EXPECT_EQ(FindInk(LiveSheet(), QRect(0, 0, 800, 600), Lime).Count, 0);
+    Rig.Game.DiceAtRest = Rig.Game.Evaluated = true;
+    Rig.Game.AwaitingThrow = false;
+    Rig.Game.CandidateScores[11] = 29;
+    Rig.Game.MessageLine = TextDragToRotate;
+    Rig.Game.PromptLine = TextPromptFirst;
+    const QRect MessageLine(21, 537, 700, RowHeight);
+    const struct {
+        bool Rerolled, Third;
+        const char* Message;
+        bool Changed;
+    } Cases[] = {
+        {false, false, TextDragToRotate, true},  // "24 + 5 for the first throw"
+        {true, false, TextDragToRotate, false},  // the second throw has nothing to explain
+        {true, true, TextDragToRotate, true},    // "34 - 5 for the third throw"
+        {false, false, TextBonusRefused, false}, // the refusal stays readable
+    };
+    for (const auto& C : Cases) {
+        Rig.Game.Rerolled = C.Rerolled;
+        Rig.Game.ThirdThrowTaken = C.Third;
+        Rig.Game.MessageLine = C.Message;
+        Rig.Game.HoverRow = 0;
+        const QImage Before = LiveSheet();
+        Rig.Game.HoverRow = 11;
+        EXPECT_EQ(Difference(Before, LiveSheet(), MessageLine).Count > 0, C.Changed) << C.Rerolled << C.Third;
+    }
 }
 
 TEST_P(SheetFixture, ProfessionalGameShowsBothPlayersInTheirColours)
@@ -199,7 +314,7 @@ TEST_P(SheetFixture, ResultsScreenCentresTheTable)
     {
         QPainter Painter(&Frame);
         Painter.setFont(Rig.Font);
-        DrawResultsScreen(Painter, Table, Rig.Theme, 800, 600);
+        DrawResultsScreen(Painter, Table, QString(), Rig.Theme, 800, 600);
     }
     const QPoint Origin((800 - 225) / 2, (600 - 355) / 2); // (287, 122)
     EXPECT_EQ(Frame.pixel(Origin), Table.pixel(0, 0));

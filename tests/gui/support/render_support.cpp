@@ -47,6 +47,7 @@ TTheme SolidTheme()
     Theme.StatusTextColor = QColor(0, 255, 255);
     Theme.ScoreTextColor = QColor(64, 0, 0);
     Theme.ScoreTextColor2 = QColor(191, 255, 255);
+    Theme.CandidateColor = QColor(0, 255, 0);
     return Theme;
 }
 

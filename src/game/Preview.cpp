@@ -1,0 +1,35 @@
+#include "game/Preview.h"
+
+#include "game/Game.h"
+
+namespace {
+
+// The dice lie still and their scores belong to them: a click on a row would record now.
+bool Recordable(const TGame& Game)
+{
+    return Game.HoverRow >= 1 && Game.HoverRow <= ScoringRows && Game.DiceAtRest && Game.Evaluated &&
+           !Game.AwaitingThrow && !Game.ResultsShown;
+}
+
+} // namespace
+
+bool HoverShowsCandidate(const TGame& Game) { return Recordable(Game) && Game.IsRowFree(Game.HoverRow); }
+
+bool HoverOnTakenRow(const TGame& Game) { return Recordable(Game) && !Game.IsRowFree(Game.HoverRow); }
+
+std::string HoverBreakdown(const TGame& Game)
+{
+    if (!HoverShowsCandidate(Game))
+        return {};
+    const int Score = Game.CandidateScores[Game.HoverRow];
+    switch (Game.ThrowNumber()) {
+    case 1:
+        return std::to_string(Score - ThrowAdjustment) + " + " + std::to_string(ThrowAdjustment) +
+               " for the first throw";
+    case 3:
+        return std::to_string(Score + ThrowAdjustment) + " - " + std::to_string(ThrowAdjustment) +
+               " for the third throw";
+    default:
+        return {};
+    }
+}

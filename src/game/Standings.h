@@ -1,0 +1,16 @@
+// Who leads and who won: the players ordered by their totals, and the line that names the
+// winner on the results screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TGame;
+
+// Players 1..PlayerCount, highest total first; equal totals keep their playing order.
+std::vector<int> RankedPlayers(const TGame& Game);
+// The players who share the highest total (one, unless there is a tie).
+std::vector<int> Leaders(const TGame& Game);
+// "Ann wins with 212 points", "Ann and Bob tie with 180 points", "Ann, Bob and Cy tie with
+// 180 points"; a game of one player: "Ann scores 212 points". Names as they should be shown.
+std::string WinnerLine(const std::vector<std::string>& Names, int Points, int PlayerCount);
