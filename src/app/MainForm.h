@@ -30,7 +30,7 @@
 class QKeyEvent;
 class QLineEdit;
 class QTimer;
-class TAudio;
+class TAudioThread;
 class TImageButton;
 class TXiButton;
 
@@ -148,7 +148,7 @@ public:
     QTimer* GameTimer = nullptr;
     QTimer* ScrTimer = nullptr;
     QTimer* DelayTimer = nullptr;
-    TAudio* Audio() const { return FAudio.get(); }
+    TAudioThread* Audio() const { return FAudio.get(); }
 
     // The settings as they stand now (what closing the window writes).
     TSettings CurrentSettings() const;
@@ -204,7 +204,7 @@ private:
     uint32_t Now() const;
 
     TMainFormOptions FOptions;
-    std::unique_ptr<TAudio> FAudio;
+    std::unique_ptr<TAudioThread> FAudio;
     bool FStartedUp = false;
     bool FLeftPressed = false;
     int FMenuDrawn = -1; // the menu screen BackBuffer shows, -1 for none
