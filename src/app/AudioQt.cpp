@@ -1,5 +1,6 @@
 #include "app/AudioQt.h"
 
+#include "app/AudioPulse.h"
 #include "app/DataFiles.h"
 
 #include <QAudioDevice>
@@ -180,7 +181,7 @@ bool ReadWave(const QByteArray& File, QAudioFormat* Format, QByteArray* Samples)
 
 TQtDropSink::TQtDropSink(const QAudioDevice& Device, const QAudioFormat& Format) : Sink(Device, Format)
 {
-    Sink.setVolume(0.7);
+    Sink.setVolume(DropVolume);
     Stream = Sink.start();
 }
 
@@ -201,8 +202,27 @@ std::unique_ptr<IDropSink> TQtDropSink::Open(const QAudioFormat& Format)
     return std::make_unique<TQtDropSink>(device, Format);
 }
 
+std::unique_ptr<IDropSink> OpenFirstUsable(const QAudioFormat& Format, const std::vector<TDropSinkFactory>& Ways)
+{
+    for (const TDropSinkFactory& open : Ways)
+        if (std::unique_ptr<IDropSink> sink = open(Format); sink && sink->Usable())
+            return sink;
+    return nullptr;
+}
+
+namespace {
+
+std::unique_ptr<IDropSink> OpenDropSink(const QAudioFormat& Format)
+{
+    // Qt's stream first, the program's own connection when Qt's has given up on the server.
+    static const std::vector<TDropSinkFactory> ways{TQtDropSink::Open, TPulseDropSink::Open};
+    return OpenFirstUsable(Format, ways);
+}
+
+} // namespace
+
 TQtDropPlayer::TQtDropPlayer(std::function<int64_t()> Now, TDropSinkFactory Open)
-    : NowMs(Now ? std::move(Now) : MonotonicMs), OpenSink(Open ? std::move(Open) : TQtDropSink::Open)
+    : NowMs(Now ? std::move(Now) : MonotonicMs), OpenSink(Open ? std::move(Open) : OpenDropSink)
 {
     QFile file(QStringLiteral(":/drop.wav"));
     if (!file.open(QIODevice::ReadOnly) || !ReadWave(file.readAll(), &Format, &Samples)) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // True when Qt sees at least one audio output device.
 bool HasAudioOutput();
@@ -65,6 +66,12 @@ public:
 // Opens a stream of the given format on the output in use; nullptr when there is none.
 using TDropSinkFactory = std::function<std::unique_ptr<IDropSink>(const QAudioFormat&)>;
 
+// The drop sound's volume, a fraction of the samples' own.
+constexpr double DropVolume = 0.7;
+
+// The first stream of Ways, tried in order, that opens and is usable; nullptr when none is.
+std::unique_ptr<IDropSink> OpenFirstUsable(const QAudioFormat& Format, const std::vector<TDropSinkFactory>& Ways);
+
 // A QAudioSink in push mode. The device it hands out belongs to it and is deleted by Qt when
 // the stream fails (the sound server died, say), so it is held by a guarded pointer.
 class TQtDropSink final : public IDropSink {
@@ -94,7 +101,8 @@ public:
     static constexpr int64_t RetryMs = 3000;
 
     // NowMs is a millisecond clock, by default a monotonic one; OpenSink makes the streams,
-    // by default Qt ones.
+    // by default a Qt one, else one over a connection of the player's own (Qt's connection to
+    // the sound server does not outlive a long absence of the server).
     explicit TQtDropPlayer(std::function<int64_t()> NowMs = {}, TDropSinkFactory OpenSink = {});
     ~TQtDropPlayer() override;
 

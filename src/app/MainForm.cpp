@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/Audio.h"
+#include "app/AudioThread.h"
 #include "app/DataFiles.h"
 #include "app/DataFolder.h"
 #include "app/GameHistory.h"
@@ -123,7 +124,10 @@ TMainForm::TMainForm(TMainFormOptions Options)
     CreateControls();
     LayOut();
 
-    FAudio = FOptions.RealAudio ? TAudio::MakeQt(MusicRng, DataPath) : TAudio::MakeSilent(MusicRng, DataPath);
+    // The audio is made on its own thread; the track choice's generator is its alone from here on.
+    FAudio = std::make_unique<TAudioThread>([this, real = FOptions.RealAudio, data = DataPath] {
+        return real ? TAudio::MakeQt(MusicRng, data) : TAudio::MakeSilent(MusicRng, data);
+    });
     Game.DiceSet.OnDrop = [this] { FAudio->RequestDrop(); };
     Game.OnShowResults = [this] { ShowResultsPicture(); };
 }

@@ -33,7 +33,7 @@
 class QKeyEvent;
 class QLineEdit;
 class QTimer;
-class TAudio;
+class TAudioThread;
 class TGameHistory;
 class TImageButton;
 class TXiButton;
@@ -171,7 +171,7 @@ public:
     QTimer* GameTimer = nullptr;
     QTimer* ScrTimer = nullptr;
     QTimer* DelayTimer = nullptr;
-    TAudio* Audio() const { return FAudio.get(); }
+    TAudioThread* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
 
@@ -237,7 +237,7 @@ private:
     uint32_t Now() const;
 
     TMainFormOptions FOptions;
-    std::unique_ptr<TAudio> FAudio;
+    std::unique_ptr<TAudioThread> FAudio;
     std::unique_ptr<TGameHistory> FHistory;
     bool FStartedUp = false;
     bool FLeftPressed = false;

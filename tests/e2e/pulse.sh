@@ -9,6 +9,9 @@ fi
 
 PULSE_PID=""
 PULSE_LOG=$WORK/pulse.log
+# The game's clients must not start a server of their own while the test's is away.
+printf 'autospawn = no\n' >"$WORK/client.conf"
+export PULSE_CLIENTCONFIG=$WORK/client.conf
 
 # A private server in the foreground of a background job, so the test knows whether it is
 # alive. No real-time threads: a loaded machine must not get it killed for overrunning its

@@ -2,13 +2,16 @@
 # The sound server dies under a running game at random moments, again and again, while a
 # computer player throws the dice with music and sound on: the game never dies, says once that
 # the sound went and once that it came back, and after the last return the drop sound is heard
-# again within a few throws. KILLS (20) sets the number of kills, SOUND_SEED (19) the moments;
-# KEEP_GOING=1 counts crashes and goes on with a fresh game instead of failing (for measuring).
+# again within a few throws. The last absence is long (LAST_DOWN, 8 s): longer than Qt's
+# connection to the server waits for it, so the drop sound must come back over a connection of
+# its own. KILLS (20) sets the number of kills, SOUND_SEED (19) the moments; KEEP_GOING=1 counts
+# crashes and goes on with a fresh game instead of failing (for measuring).
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/pulse.sh"
 KILLS=${KILLS:-20}
 RANDOM=${SOUND_SEED:-19}
 KEEP_GOING=${KEEP_GOING:-}
+LAST_DOWN=${LAST_DOWN:-8}
 
 # A game whose one player is a computer: the dice are thrown again and again.
 start_play() {
@@ -44,20 +47,23 @@ start_play
 for k in $(seq "$KILLS"); do
   pause 3 40   # into the play
   kill_server
-  # The server is away. The last time only briefly: Qt's own connection to the server tries
-  # again once, about two and a half seconds after the loss, and the drop sound goes through it.
-  if [ "$k" = "$KILLS" ]; then sleep 0.3; else pause 5 25; fi
+  # The server is away. The last time for long: Qt's own connection to the server tries again
+  # only once, about two and a half seconds after the loss, and then never again.
+  if [ "$k" = "$KILLS" ]; then sleep "$LAST_DOWN"; else pause 5 25; fi
   alive "$k"
   start_server
+  BACK_AT=$(date +%s.%N)
   pause 5 20
   alive "$k"
 done
 note "$CRASHES crashes in $KILLS kills"
 [ "$CRASHES" = 0 ] || exit 0 # measuring a build that crashes: nothing more to check
 
-# The music's own stream is muted, so what the sink plays is the dice.
+# The music's own stream is muted, so what the sink plays is the dice (Qt's stream, or the
+# drop sound's own).
 mute_music() {
-  pactl list sink-inputs | awk '/^Sink Input #/ { id = substr($3, 2) } /media.name = / && !/QtmPulseStream/ { print id }' |
+  pactl list sink-inputs |
+    awk '/^Sink Input #/ { id = substr($3, 2) } /media.name = / && !/QtmPulseStream|Zindaro drop sound/ { print id }' |
     while read -r id; do pactl set-sink-input-mute "$id" 1 || true; done
 }
 note "after the last return: the drop sound within a few throws"
@@ -70,6 +76,7 @@ for try in $(seq 6); do
   if louder_than "$RMS" 0.001; then HEARD=yes; break; fi
 done
 [ -n "$HEARD" ] || fail "no drop sound after the server came back: $(cat "$WORK/game.log")"
+note "the drop sound heard again within $(awk -v a="$BACK_AT" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s of the server's return"
 alive end
 grep -q "the sound output is gone" "$WORK/game.log" || fail "the loss was not told: $(cat "$WORK/game.log")"
 [ "$(grep -c 'the sound output is back' "$WORK/game.log")" -le "$KILLS" ] || fail "told too often"
