@@ -29,6 +29,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <cstdio>
+#include <future>
 #include <limits>
 
 namespace {
@@ -274,18 +275,30 @@ bool TMainForm::StartUp()
     BackBuffer.fill(Qt::black);
 
     // Every picture of both themes must be readable, so a broken Data folder shows at once
-    // rather than in the middle of a game. The theme in use is then built from these.
-    TDecodedPictures decoded;
+    // rather than in the middle of a game. The theme in use is then built from these. They are
+    // read side by side (a large one takes tens of milliseconds); the first one in load order
+    // that cannot be read is the one named.
+    struct TRead {
+        QImage Image;
+        QString Error;
+    };
+    std::vector<std::pair<QString, std::future<TRead>>> reads;
     for (bool classic : {true, false})
-        for (const QString& file : ThemeFiles(classic)) {
-            QString error;
-            QImage image = LoadPicture(DataPath, file, &error);
-            if (image.isNull()) {
-                ReportStartUpFailure(error);
-                return false;
-            }
-            decoded.insert(file, std::move(image));
+        for (const QString& file : ThemeFiles(classic))
+            reads.emplace_back(file, std::async(std::launch::async, [path = DataPath, file] {
+                                   TRead read;
+                                   read.Image = LoadPicture(path, file, &read.Error);
+                                   return read;
+                               }));
+    TDecodedPictures decoded;
+    for (auto& [file, future] : reads) {
+        TRead read = future.get();
+        if (read.Image.isNull()) {
+            ReportStartUpFailure(read.Error);
+            return false;
         }
+        decoded.insert(file, std::move(read.Image));
+    }
 
     auto store = OpenStore(FOptions.SettingsFile);
     const TSettings settings = LoadSettings(*store, ScreenFitScale, ScreenWidth, ScreenHeight);
