@@ -4,6 +4,7 @@
 #include "app/DataFiles.h"
 #include "app/DataFolder.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsNote.h"
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -349,7 +350,17 @@ bool TMainForm::StartUp()
     Game.ScrTimerEnabled = true;
     SyncWithGame();
     ScrTimerTimer(); // the first frame at once, not 10 ms later
+
+    // Closing last time could not save the settings: say so once, over the first menu.
+    FLastSessionNote = TakeSettingsNote(NoteFolders(), store->fileName());
+    if (!FLastSessionNote.isEmpty() && FOptions.MessageBoxes)
+        QTimer::singleShot(0, this, [this] { QMessageBox::warning(this, "Zindaro", FLastSessionNote); });
     return true;
+}
+
+QStringList TMainForm::NoteFolders() const
+{
+    return FOptions.NoteFolders ? *FOptions.NoteFolders : SettingsNoteFolders();
 }
 
 void TMainForm::ApplySettings(const TSettings& s)
@@ -396,8 +407,10 @@ bool TMainForm::SaveSettingsNow()
         std::fprintf(stderr, "zindaro: %s; the settings file is left as it was, and the settings of this session are not kept.\n",
                      error.toLocal8Bit().constData());
         std::fflush(stderr);
+        LeaveSettingsNote(NoteFolders(), file, error);
         return false;
     }
+    ClearSettingsNote(NoteFolders(), file);
     return true;
 }
 

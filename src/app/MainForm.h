@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <array>
@@ -53,6 +54,9 @@ struct TMainFormOptions {
     bool MessageBoxes = true;
     // Device pixels per window pixel; 0: the screen's (Qt's high-DPI scaling).
     double PixelRatio = 0;
+    // Where a note that closing could not save the settings is left for the next start; none:
+    // the per-user runtime and cache folders (SettingsNoteFolders).
+    std::optional<QStringList> NoteFolders;
 };
 
 class TMainForm : public QWidget {
@@ -92,6 +96,9 @@ public:
     bool StartUp();
     bool StartedUp() const { return FStartedUp; }
     QString StartUpError() const { return FStartUpError; }
+    // The message of start-up about the settings of the last session, which closing could not
+    // save (shown in a message box when MessageBoxes); empty when they were saved.
+    QString LastSessionNote() const { return FLastSessionNote; }
 
     // The frame everything is drawn into.
     QImage BackBuffer;
@@ -215,6 +222,8 @@ private:
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     int FKeptFrames = 0;
     QString FStartUpError;
+    QString FLastSessionNote;
+    QStringList NoteFolders() const;
     double FPixelRatio = 1;
     QImage FMenuTile, FMenuTile2x;          // start.bmp and its double-size version
     QImage FUncheck, FCheck, FUncheck2x, FCheck2x; // the toggles' pictures
