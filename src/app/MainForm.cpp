@@ -469,6 +469,25 @@ void TMainForm::resizeEvent(QResizeEvent* Event)
     LayOut();
 }
 
+bool TMainForm::event(QEvent* Event)
+{
+    const bool handled = QWidget::event(Event);
+    // Moved to a screen of another pixel ratio, or its own screen's ratio changed: the window
+    // keeps its size in window pixels but not in device pixels, and no resize comes. Laid out
+    // and drawn again at once, as a resize is. (Qt sends the screen change to every widget of
+    // the window; from 6.6 on a ratio change has an event of its own.)
+    switch (Event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        LayOut();
+        break;
+    default: break;
+    }
+    return handled;
+}
+
 QRect TMainForm::LogicalGeometry(const QWidget* Control)
 {
     const QVariant r = Control->property(LogicalGeometryProperty);
