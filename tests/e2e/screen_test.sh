@@ -71,14 +71,23 @@ mapfile -t DICE < <(bright_blobs 04-thrown 660 90 1000 850 200 -morphology Close
 
 note "the dice are sharp: a die's edge passes from floor to die within a few pixels"
 read -r dx dy <<<"${DICE[0]}"
-# Down the column through the die's centre, from the floor above it (shadows fall below the
-# dice) to its face: the pixels from the last floor green to the first bright face pixel are
-# the outline and its anti-aliasing.
-edge=$(convert "$WORK/04-thrown.png" -crop 1x70+"$dx"+$((dy - 70)) +repage txt:- |
-  awk -F'[(),]' 'NR>1 {i++; r=$3+0; g=$4+0; b=$5+0;
-       if (r<40 && g>100 && g<150 && b<40) {last=i; first=0} else if (last && !first && r>170 && g>160) first=i}
-       END {print (last && first) ? first - last - 1 : -1}')
-[ "$edge" -ge 1 ] && [ "$edge" -le 4 ] || fail "die edge $edge pixels wide: blurred or missing"
+# From the floor above a die's centre (shadows fall below the dice), or left of it, to its face:
+# the pixels from the last floor green to the first bright face pixel are the outline and its
+# anti-aliasing. A die at rest may lie turned on the floor, so that line runs through a corner
+# or a side face; the sharpest die of the throw is the one measured.
+edge_width() { # X Y CROP: the crop geometry ends on the die's centre
+  convert "$WORK/04-thrown.png" -crop "$3" +repage txt:- |
+    awk -F'[(),]' 'NR>1 {i++; r=$3+0; g=$4+0; b=$5+0;
+         if (r<40 && g>100 && g<150 && b<40) {last=i; first=0} else if (last && !first && r>170 && g>160) first=i}
+         END {print (last && first) ? first - last - 1 : 99}'
+}
+edges=()
+for die in "${DICE[@]}"; do
+  read -r x y <<<"$die"
+  edges+=("$(edge_width "$x" "$y" 1x70+"$x"+$((y - 70)))" "$(edge_width "$x" "$y" 70x1+$((x - 70))+"$y")")
+done
+edge=$(printf '%s\n' "${edges[@]}" | sort -n | awk '$1 >= 1 {print; exit}')
+[ -n "$edge" ] && [ "$edge" -le 4 ] || fail "die edges ${edges[*]} pixels wide: blurred or missing"
 
 note "hold a die by clicking it"
 before=$(bright_blobs 04-thrown 660 0 1000 90 60 | wc -l)
@@ -116,6 +125,13 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ "$WW" = 1920 ] && [ "$WH" -lt 1080 ] || fail "F11 left ${WW}x${WH}, not the maximised window"
+# The window manager may set the new size before the maximised state: close only once the
+# state says maximised (the game then sees it before the close request, which comes later).
+for _ in $(seq 50); do
+  state=$(xprop -id "$WID" _NET_WM_STATE 2>/dev/null || true)
+  [[ "$state" == *MAXIMIZED_VERT* && "$state" != *FULLSCREEN* ]] && break
+  sleep 0.1
+done
 "$BUILD/tests/wm-close" "$WID"
 wait_exit 10
 [ "$(ini_value FullScreen)" = 0 ] || fail "FullScreen=$(ini_value FullScreen) after leaving it"
