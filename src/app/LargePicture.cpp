@@ -3,7 +3,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -52,8 +51,11 @@ std::optional<TBmpPixels> UncompressedBmp(QIODevice& File)
     // 32-bit pixels only with the plain header: the later headers may give the fourth byte an
     // alpha meaning, which the general decoder then honours.
     const bool bitsTaken = bits == 24 || (bits == 32 && infoBytes == InfoHeaderBytes);
+    // (Sides far beyond any picture taken keep the sizes below from overflowing.)
+    constexpr qint32 LargestSide = 1 << 16;
     if (infoBytes < InfoHeaderBytes || planes != 1 || compression != Uncompressed || !bitsTaken || width <= 0 ||
-        height == 0 || height == std::numeric_limits<qint32>::min() || offset < FileHeaderBytes + infoBytes)
+        width > LargestSide || height == 0 || height > LargestSide || height < -LargestSide ||
+        offset < FileHeaderBytes + infoBytes)
         return {};
     TBmpPixels p;
     p.Width = width;
