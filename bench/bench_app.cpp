@@ -1,8 +1,14 @@
 // The window's own ticks: the menu frame (ScrTimerTimer) and the game frame with dice in
 // flight (GameTimerTimer), on a real TMainForm started with the real Data folder.
 #include "app/MainForm.h"
+#include "app/ThemeLoader.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,10 +24,10 @@ struct TBenchWindow {
     uint32_t Now = 1000;
     std::unique_ptr<TMainForm> Form;
 
-    TBenchWindow()
+    explicit TBenchWindow(const QString& DataPath = ZINDARO_DATA_DIR)
     {
         TMainFormOptions Options;
-        Options.DataPath = ZINDARO_DATA_DIR;
+        Options.DataPath = DataPath;
         Options.Desktop = QSize(1024, 768);
         Options.SettingsFile = Dir.filePath("Zindaro.conf");
         Options.TickCount = [this] { return Now; };
@@ -135,8 +141,51 @@ void BM_GameFrameAtRest(benchmark::State& State)
         State.SkipWithError("a tick at rest drew its frame");
 }
 
+// A Data folder of links to the built one, with the twelve face pictures replaced by one
+// 4096 x 4096 bitmap (the largest a picture may be), as a player's own faces might come.
+struct TLargeFaces {
+    QTemporaryDir Dir;
+    QString DataPath = Dir.path() + "/";
+
+    TLargeFaces()
+    {
+        QImage face(4096, 4096, QImage::Format_RGB32);
+        face.fill(QColor(240, 235, 220));
+        QPainter(&face).drawEllipse(QPoint(2048, 2048), 400, 400);
+        face.save(DataPath + "face.bmp", "BMP");
+        const QDir built(ZINDARO_DATA_DIR);
+        const QStringList faces = ThemeFiles(true).filter(QRegularExpression("^\\d\\d\\.bmp$")) +
+                                  ThemeFiles(false).filter(QRegularExpression("^\\d\\d\\.bmp$"));
+        for (const QString& name : built.entryList(QDir::Files))
+            QFile::link(faces.contains(name) ? DataPath + "face.bmp" : built.filePath(name), DataPath + name);
+    }
+};
+
+// Start-up to the first frame of the menu: the font, every picture of both themes, the
+// settings, the controls. Arg 1: with twelve 4096 x 4096 faces (read from the page cache).
+void BM_StartUp(benchmark::State& State)
+{
+    TLargeFaces Large;
+    const QString DataPath = State.range(0) ? Large.DataPath : QString(ZINDARO_DATA_DIR);
+    for (auto _ : State) {
+        TBenchWindow W(DataPath);
+        if (!W.Started(State))
+            return;
+    }
+}
+
+// One 4096 x 4096 face read and shrunk to the largest size the game draws.
+void BM_LoadLargeFace(benchmark::State& State)
+{
+    TLargeFaces Large;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(LoadPicture(Large.DataPath, "face.bmp", nullptr).constBits());
+}
+
 } // namespace
 
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargeFace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrameShown)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "app/GameHistory.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsNote.h"
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <limits>
 #include <utility>
 
@@ -311,18 +313,30 @@ bool TMainForm::StartUp()
     BackBuffer.fill(Qt::black);
 
     // Every picture of both themes must be readable, so a broken Data folder shows at once
-    // rather than in the middle of a game. The theme in use is then built from these.
-    TDecodedPictures decoded;
+    // rather than in the middle of a game. The theme in use is then built from these. They are
+    // read side by side (a large one takes tens of milliseconds); the first one in load order
+    // that cannot be read is the one named.
+    struct TRead {
+        QImage Image;
+        QString Error;
+    };
+    std::vector<std::pair<QString, std::future<TRead>>> reads;
     for (bool classic : {true, false})
-        for (const QString& file : ThemeFiles(classic)) {
-            QString error;
-            QImage image = LoadPicture(DataPath, file, &error);
-            if (image.isNull()) {
-                ReportStartUpFailure(error);
-                return false;
-            }
-            decoded.insert(file, std::move(image));
+        for (const QString& file : ThemeFiles(classic))
+            reads.emplace_back(file, std::async(std::launch::async, [path = DataPath, file] {
+                                   TRead read;
+                                   read.Image = LoadPicture(path, file, &read.Error);
+                                   return read;
+                               }));
+    TDecodedPictures decoded;
+    for (auto& [file, future] : reads) {
+        TRead read = future.get();
+        if (read.Image.isNull()) {
+            ReportStartUpFailure(read.Error);
+            return false;
         }
+        decoded.insert(file, std::move(read.Image));
+    }
 
     auto store = OpenStore(FOptions.SettingsFile);
     const TSettings settings = LoadSettings(*store, ScreenFitScale, ScreenWidth, ScreenHeight);
@@ -379,7 +393,17 @@ bool TMainForm::StartUp()
     Game.ScrTimerEnabled = true;
     SyncWithGame();
     ScrTimerTimer(); // the first frame at once, not 10 ms later
+
+    // Closing last time could not save the settings: say so once, over the first menu.
+    FLastSessionNote = TakeSettingsNote(NoteFolders(), store->fileName());
+    if (!FLastSessionNote.isEmpty() && FOptions.MessageBoxes)
+        QTimer::singleShot(0, this, [this] { QMessageBox::warning(this, "Zindaro", FLastSessionNote); });
     return true;
+}
+
+QStringList TMainForm::NoteFolders() const
+{
+    return FOptions.NoteFolders ? *FOptions.NoteFolders : SettingsNoteFolders();
 }
 
 void TMainForm::ApplySettings(const TSettings& s)
@@ -437,8 +461,10 @@ bool TMainForm::SaveSettingsNow()
         std::fprintf(stderr, "zindaro: %s; the settings file is left as it was, and the settings of this session are not kept.\n",
                      error.toLocal8Bit().constData());
         std::fflush(stderr);
+        LeaveSettingsNote(NoteFolders(), file, error);
         return false;
     }
+    ClearSettingsNote(NoteFolders(), file);
     return true;
 }
 
@@ -504,6 +530,25 @@ void TMainForm::resizeEvent(QResizeEvent* Event)
     if (!aside && !fillsWidth)
         FNormalSize = Event->size();
     LayOut();
+}
+
+bool TMainForm::event(QEvent* Event)
+{
+    const bool handled = QWidget::event(Event);
+    // Moved to a screen of another pixel ratio, or its own screen's ratio changed: the window
+    // keeps its size in window pixels but not in device pixels, and no resize comes. Laid out
+    // and drawn again at once, as a resize is. (Qt sends the screen change to every widget of
+    // the window; from 6.6 on a ratio change has an event of its own.)
+    switch (Event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        LayOut();
+        break;
+    default: break;
+    }
+    return handled;
 }
 
 QRect TMainForm::LogicalGeometry(const QWidget* Control)

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <array>
@@ -59,6 +60,9 @@ struct TMainFormOptions {
     double PixelRatio = 0;
     // The game history database; empty: no history is kept (tests).
     QString HistoryFile;
+    // Where a note that closing could not save the settings is left for the next start; none:
+    // the per-user runtime and cache folders (SettingsNoteFolders).
+    std::optional<QStringList> NoteFolders;
 };
 
 class TMainForm : public QWidget {
@@ -98,6 +102,9 @@ public:
     bool StartUp();
     bool StartedUp() const { return FStartedUp; }
     QString StartUpError() const { return FStartUpError; }
+    // The message of start-up about the settings of the last session, which closing could not
+    // save (shown in a message box when MessageBoxes); empty when they were saved.
+    QString LastSessionNote() const { return FLastSessionNote; }
 
     // The frame everything is drawn into.
     QImage BackBuffer;
@@ -191,6 +198,7 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
+    bool event(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     bool focusNextPrevChild(bool Next) override;
@@ -254,6 +262,8 @@ private:
     int FKeptFrames = 0;
     int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;
+    QString FLastSessionNote;
+    QStringList NoteFolders() const;
     double FPixelRatio = 1;
     QImage FMenuTile, FMenuTile2x;          // start.bmp and its double-size version
     QImage FUncheck, FCheck, FUncheck2x, FCheck2x; // the toggles' pictures

@@ -1,11 +1,14 @@
 #include "app/ThemeLoader.h"
 
 #include "app/DataFiles.h"
+#include "app/LargePicture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+
+#include <cstdlib>
 
 namespace {
 
@@ -42,19 +45,31 @@ QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Er
     QImageReader reader(file.get());
     reader.setAllocationLimit(1024); // MB
     QImage image;
-    const QSize size = reader.size();
+    // (A bitmap stored top row first gives its height as negative.)
+    const QSize size(reader.size().width(), std::abs(reader.size().height()));
     if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide)) {
         if (Error)
             *Error = QStringLiteral("The picture \"%1\" in the folder \"%2\" is too large.")
                          .arg(FileName, QDir::toNativeSeparators(QFileInfo(DataPath).absolutePath()));
         return {};
     }
-    if (!reader.read(&image) || image.isNull() || image.width() < 1 || image.height() < 1) {
+    const auto unreadable = [&] {
         if (Error)
             *Error = QStringLiteral("Cannot read the picture \"%1\" in the folder \"%2\".")
                          .arg(FileName, QDir::toNativeSeparators(QFileInfo(DataPath).absolutePath()));
-        return {};
-    }
+        return QImage();
+    };
+    // A large plain bitmap is shrunk while its rows are read: decoding it whole first would
+    // take most of a second a picture.
+    // (The size QImage::scaled gives below: never less than a pixel a side.)
+    const QSize drawn = size.scaled(MaxDrawnSide, MaxDrawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (size.width() > MaxDrawnSide || size.height() > MaxDrawnSide)
+        if (const auto pixels = UncompressedBmp(*file); pixels && QSize(pixels->Width, pixels->Height) == size) {
+            image = ShrinkBmp(*file, *pixels, drawn);
+            return image.isNull() ? unreadable() : image;
+        }
+    if (!reader.read(&image) || image.isNull() || image.width() < 1 || image.height() < 1)
+        return unreadable();
     // Drawn every frame, a picture costs what its pixels cost: more than the screen can show of
     // a face or a tile is scaled away once, here.
     if (image.width() > MaxDrawnSide || image.height() > MaxDrawnSide)

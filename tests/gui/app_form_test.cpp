@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -852,4 +855,73 @@ TEST_F(Form, ResizingDrawsTheScreenAgainAtOnce)
     TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_TRUE(fresh == F->BackBuffer);
+}
+
+// Moved to a screen of another pixel ratio, the window keeps its size in window pixels and no
+// resize comes, yet it must draw at the new ratio: laid out and drawn again at once, the menu
+// and a game alike, and back again. Qt's offscreen platform has screens of two ratios only from
+// a configuration file given at start, so the test runs itself again on such a platform.
+TEST_F(Form, AnotherPixelRatioLaysOutAndDrawsAgainAtOnce)
+{
+    if (!qEnvironmentVariableIsSet("ZINDARO_TEST_TWO_RATIOS")) {
+        QTemporaryDir dir;
+        QFile config(dir.filePath("screens.json"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(R"({"screens": [
+            {"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96},
+            {"name": "double", "x": 1280, "y": 0, "width": 2560, "height": 2048, "logicalDpi": 192, "logicalBaseDpi": 96}]})");
+        config.close();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+        env.insert("ZINDARO_TEST_TWO_RATIOS", "1");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=Form.AnotherPixelRatioLaysOutAndDrawsAgainAtOnce"});
+        ASSERT_TRUE(child.waitForFinished(300000));
+        const QByteArray out = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+        return;
+    }
+    QScreen *plain = nullptr, *doubled = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        (s->devicePixelRatio() == 2 ? doubled : plain) = s;
+    ASSERT_TRUE(plain && doubled) << "the platform has no screens of ratios 1 and 2";
+    Open();
+    const auto moveTo = [this](QScreen* S) {
+        F->move(S->geometry().topLeft() + QPoint(40, 40));
+        QApplication::processEvents();
+        ASSERT_EQ(F->screen(), S);
+    };
+    moveTo(plain);
+    const QSize size = F->size();
+    ASSERT_EQ(F->PixelRatio(), 1);
+    ASSERT_EQ(F->BackBuffer.size(), size);
+    moveTo(doubled);
+    EXPECT_EQ(F->size(), size);
+    EXPECT_EQ(F->PixelRatio(), 2);
+    EXPECT_EQ(F->BackBuffer.size(), size * 2);
+    EXPECT_EQ(F->MenuBitmap.size(), size * 2);
+    // The title's middle copy at its doubled place: the menu was drawn without waiting for a tick.
+    const int titleRow = F->Map.ToDeviceY(75);
+    int blue = 0;
+    for (int x = 0; x < F->BackBuffer.width(); ++x)
+        blue += F->BackBuffer.pixel(x, titleRow) == qRgb(128, 128, 255);
+    EXPECT_GT(blue, 100);
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    Frame();
+    for (QScreen* s : {plain, doubled}) {
+        moveTo(s);
+        EXPECT_EQ(F->BackBuffer.size(), size * s->devicePixelRatio());
+        EXPECT_EQ(F->Theme.BackgroundBitmap.size(), size * s->devicePixelRatio());
+        // A frame drawn from scratch at this ratio is what the window now shows.
+        QImage fresh = F->BackBuffer.copy();
+        TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
+        GameFrame(scene);
+        EXPECT_TRUE(fresh == F->BackBuffer) << "ratio " << s->devicePixelRatio();
+    }
 }

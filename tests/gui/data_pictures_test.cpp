@@ -439,6 +439,85 @@ TEST(TilePicture, MenuPaperLetsBlueTitlesAndMaroonLabelsRead)
         }
 }
 
+// ---------------------------------------------------------------- pictures at twice the size
+
+// The pictures the game lays flat on the screen come at twice the size too (NAME@2x), for
+// scales above one and a half. Each is the same picture (boxed down two to one it all but
+// gives the plain one), drawn at that size rather than enlarged: within most blocks of 2 x 2
+// pixels the four differ (not pixels doubled), and where it has detail (the sheets' labels,
+// the boxes' edges) it is sharper than the plain picture enlarged smoothly.
+const char* const DoubledPictures[] = {"start", "uncheck", "check", "back0", "back1", "score1", "score2"};
+
+// Sum of the squared differences between neighbours across the picture: a step spread over
+// more pixels counts for less.
+double Detail(const QImage& Image)
+{
+    double sum = 0;
+    for (int y = 0; y + 1 < Image.height(); ++y)
+        for (int x = 0; x + 1 < Image.width(); ++x)
+            for (const double d : {MeanDifference(Image, x, y, x + 1, y), MeanDifference(Image, x, y, x, y + 1)})
+                sum += d * d;
+    return sum;
+}
+
+class DoubledPicture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DoubledPicture, IsThePlainOneDrawnAtTwiceTheSize)
+{
+    const std::string name = GetParam();
+    QFile file(DataDir + QString::fromStdString(name) + "@2x.bmp");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    const QByteArray header = file.read(30);
+    ASSERT_EQ(header.size(), 30);
+    EXPECT_EQ(uchar(header[28]) | (uchar(header[29]) << 8), 24) << name;
+    const QImage plain = LoadPicture(name), doubled = LoadPicture(name + "@2x");
+    ASSERT_EQ(doubled.size(), plain.size() * 2) << name;
+
+    double off = 0;
+    int mixedBlocks = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb p[4] = {doubled.pixel(2 * x, 2 * y), doubled.pixel(2 * x + 1, 2 * y),
+                               doubled.pixel(2 * x, 2 * y + 1), doubled.pixel(2 * x + 1, 2 * y + 1)};
+            const QColor boxed((qRed(p[0]) + qRed(p[1]) + qRed(p[2]) + qRed(p[3]) + 2) / 4,
+                               (qGreen(p[0]) + qGreen(p[1]) + qGreen(p[2]) + qGreen(p[3]) + 2) / 4,
+                               (qBlue(p[0]) + qBlue(p[1]) + qBlue(p[2]) + qBlue(p[3]) + 2) / 4);
+            const QColor q = At(plain, x, y);
+            // (The check boxes' corners are traced finer; their colours are compared inside.)
+            const bool corner = (q == Magenta) != (QColor(p[0]) == Magenta) || (q == Magenta) != (QColor(p[3]) == Magenta);
+            if (!corner)
+                off += (std::abs(boxed.red() - q.red()) + std::abs(boxed.green() - q.green()) +
+                    std::abs(boxed.blue() - q.blue())) / 3.0;
+            mixedBlocks += !(p[0] == p[1] && p[0] == p[2] && p[0] == p[3]);
+        }
+    const double blocks = double(plain.width()) * plain.height();
+    EXPECT_LT(off / blocks, 4.0) << name << ": not the same picture";
+    EXPECT_GT(mixedBlocks / blocks, 0.05) << name << ": its pixels doubled";
+    const QImage enlarged = plain.scaled(doubled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (name == "score1" || name == "score2" || name == "check" || name == "uncheck") {
+        EXPECT_GT(Detail(doubled), 1.2 * Detail(enlarged)) << name << ": no sharper than enlarged";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FlatOnTheScreen, DoubledPicture, ::testing::ValuesIn(DoubledPictures),
+                         [](const auto& Info) { return std::string(Info.param); });
+
+// The toggles' shape at twice the size is the plain shape's: every magenta pixel of the plain
+// box is magenta in its 2 x 2 block of the large one where the neighbours agree.
+TEST(DoubledCheckBox, KeepsTheShapeOfThePlainOne)
+{
+    for (const std::string name : {"check", "uncheck"}) {
+        const QImage plain = LoadPicture(name), doubled = LoadPicture(name + "@2x");
+        ASSERT_EQ(doubled.size(), plain.size() * 2);
+        int differing = 0;
+        for (int y = 0; y < doubled.height(); ++y)
+            for (int x = 0; x < doubled.width(); ++x)
+                differing += (At(doubled, x, y) == Magenta) != (At(plain, x / 2, y / 2) == Magenta);
+        // The rounded corners are traced finer: a few pixels along each of the four arcs.
+        EXPECT_LE(differing, 4 * 16) << name;
+    }
+}
+
 // ---------------------------------------------------------------- determinism
 
 TEST(DataGenerator, WritesTheSameBytesOnEveryRun)
@@ -463,6 +542,11 @@ TEST(DataGenerator, WritesTheSameBytesOnEveryRun)
         QFile a(DataDir + c.Name + ".bmp"), b(out.filePath(QString(c.Name) + ".bmp"));
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << c.Name;
         EXPECT_TRUE(a.readAll() == b.readAll()) << c.Name << " differs between runs";
+    }
+    for (const char* name : DoubledPictures) {
+        QFile a(DataDir + name + "@2x.bmp"), b(out.filePath(QString(name) + "@2x.bmp"));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(a.readAll() == b.readAll()) << name << "@2x differs between runs";
     }
     // The icon too, PNGs and SVG.
     const QDir icons(DataDir + "../generated/icons");

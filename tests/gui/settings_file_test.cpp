@@ -1,12 +1,16 @@
 // The settings file under a hostile disk: every call of the writer failing in turn leaves the
 // old file byte for byte; locks left in the way never hold a close for long; two copies of the
-// game closing in either order keep each other's changes.
+// game closing in either order keep each other's changes; a close that could not save them is
+// told to the player once, at the next start.
+#include "app/MainForm.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsNote.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QSettings>
@@ -14,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -284,5 +290,121 @@ TEST_P(TwoCopies, EachKeepsTheOthersChange)
 
 INSTANTIATE_TEST_SUITE_P(Settings, TwoCopies, testing::Bool(),
                          [](const auto& Info) { return std::string(Info.param ? "FirstClosesFirst" : "SecondClosesFirst"); });
+
+// ---- A note for the next start ---------------------------------------------------------------
+
+// Closing that cannot write the settings (here a folder stands where the new file is written,
+// which stops root as well) leaves a note in the runtime and cache folders; the next start shows
+// it. Either folder may be unusable (a plain file in its place); with neither, nothing is shown.
+struct TNoteCase {
+    const char* Name;
+    bool RuntimeUsable, CacheUsable;
+};
+
+class NoteOfAFailedClose : public testing::TestWithParam<TNoteCase> {
+protected:
+    QTemporaryDir Dir;
+    QString Settings = Dir.filePath("config/Zindaro.conf");
+    QString Runtime = Dir.filePath("run"), Cache = Dir.filePath("cache/Qorv");
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(Dir.filePath("config")));
+        ASSERT_TRUE(QDir().mkpath(Runtime));
+    }
+    std::unique_ptr<TMainForm> Start()
+    {
+        TMainFormOptions o;
+        o.DataPath = ZINDARO_DATA_DIR;
+        o.Desktop = {1280, 1024};
+        o.SettingsFile = Settings;
+        o.TickCount = [] { return 1000u; };
+        o.RealAudio = false;
+        o.Seed = 5;
+        o.MessageBoxes = false;
+        o.NoteFolders = QStringList{Runtime, Cache};
+        auto form = std::make_unique<TMainForm>(o);
+        form->FirstActivation = false;
+        EXPECT_TRUE(form->StartUp()) << form->StartUpError().toStdString();
+        return form;
+    }
+    // The settings cannot be written while this is in the way.
+    void Block(bool On)
+    {
+        if (On)
+            ASSERT_TRUE(QDir().mkdir(Settings + ".new"));
+        else
+            ASSERT_TRUE(QDir().rmdir(Settings + ".new"));
+    }
+    void Unusable(const QString& Folder)
+    {
+        ASSERT_TRUE(QDir(Folder).removeRecursively());
+        Write(Folder, "a file where the folder should be");
+    }
+    int Notes() const
+    {
+        return int(QDir(Runtime).entryList({"Zindaro-unsaved-*"}, QDir::Files).size() +
+                   QDir(Cache).entryList({"Zindaro-unsaved-*"}, QDir::Files).size());
+    }
+};
+
+TEST_P(NoteOfAFailedClose, TheNextStartSaysSoOnce)
+{
+    const TNoteCase& c = GetParam();
+    if (!c.RuntimeUsable)
+        Unusable(Runtime);
+    if (!c.CacheUsable) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(Cache).path()));
+        Unusable(Cache);
+    }
+    auto first = Start();
+    first->PlayerNameBox[1]->setText("Lost");
+    Block(true);
+    EXPECT_FALSE(first->SaveSettingsNow());
+    first.reset();
+    EXPECT_EQ(Notes(), int(c.RuntimeUsable) + int(c.CacheUsable));
+    Block(false);
+
+    const auto second = Start();
+    const QString note = second->LastSessionNote();
+    if (!c.RuntimeUsable && !c.CacheUsable) {
+        EXPECT_TRUE(note.isEmpty()) << note.toStdString(); // stderr was the only report
+        return;
+    }
+    // What happened, why and where.
+    EXPECT_TRUE(note.contains("could not be saved")) << note.toStdString();
+    EXPECT_TRUE(note.contains(QString::fromLocal8Bit(std::strerror(EISDIR)))) << note.toStdString();
+    EXPECT_TRUE(note.contains('"' + QDir::toNativeSeparators(Settings) + '"')) << note.toStdString();
+    EXPECT_EQ(second->PlayerNameBox[1]->text(), "Player 1");
+    EXPECT_EQ(Notes(), 0);
+    EXPECT_TRUE(Start()->LastSessionNote().isEmpty()) << "shown once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, NoteOfAFailedClose,
+                         testing::Values(TNoteCase{"BothFolders", true, true}, TNoteCase{"CacheOnly", false, true},
+                                         TNoteCase{"RuntimeOnly", true, false}, TNoteCase{"Neither", false, false}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A copy that saves after another copy's failed close clears the note: the file holds the
+// latest settings again. A note about another settings file is not shown.
+TEST_F(NoteOfAFailedClose, AGoodWriteClearsIt)
+{
+    auto saving = Start();
+    auto failing = Start();
+    Block(true);
+    EXPECT_FALSE(failing->SaveSettingsNow());
+    ASSERT_EQ(Notes(), 2);
+    EXPECT_FALSE(saving->SaveSettingsNow()); // still in the way: the note stays
+    EXPECT_EQ(Notes(), 2);
+    Block(false);
+    EXPECT_TRUE(saving->SaveSettingsNow());
+    EXPECT_EQ(Notes(), 0);
+    EXPECT_TRUE(Start()->LastSessionNote().isEmpty());
+
+    ASSERT_TRUE(LeaveSettingsNote({Runtime, Cache}, Dir.filePath("other.conf"), "cannot write it (No space left on device)"));
+    EXPECT_TRUE(Start()->LastSessionNote().isEmpty());
+    EXPECT_FALSE(TakeSettingsNote({Runtime, Cache}, Dir.filePath("other.conf")).isEmpty());
+}
 
 } // namespace

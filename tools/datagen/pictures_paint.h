@@ -56,24 +56,45 @@ QImage PaintImage(int Width, int Height, TPaint Paint)
     return image;
 }
 
+// A pixel of a picture drawn at Scale times its plain size, seen from the plain picture: the
+// plain pixel it lies in (for what is drawn a whole plain pixel at a time: lines, bands,
+// grain) and its centre in plain pixel coordinates (for what is smooth: noise, shading). At
+// Scale 1 both are the pixel itself, so a plain picture comes out as it always has.
+struct TAt {
+    int X, Y;
+    double Fx, Fy;
+};
+
+// PaintImage at Scale times Width x Height, Paint(TAt) -> TRgb.
+template <typename TPaint>
+QImage PaintScaled(int Width, int Height, int Scale, TPaint Paint)
+{
+    return PaintImage(Width * Scale, Height * Scale, [&](int x, int y) {
+        return Paint(TAt{x / Scale, y / Scale, (x + 0.5) / Scale - 0.5, (y + 0.5) / Scale - 0.5});
+    });
+}
+
 // The display font family (loaded from the Data folder once, falling back to the
 // installed family of the same name).
 QString DisplayFontFamily(const QString& DataDir);
 
-// The pictures, one function each.
-QImage DrawMenuTile();            // start.bmp
-QImage DrawCheckBox(bool Ticked); // uncheck.bmp / check.bmp
-QImage DrawWoodTable();           // back0.bmp
-QImage DrawSlateTable();          // back1.bmp
+// The pictures, one function each. Those with a Scale are drawn at twice the size too
+// (NAME@2x.bmp), for screens that show the game at more than one and a half device pixels a
+// logical one.
+QImage DrawMenuTile(int Scale = 1);            // start.bmp
+QImage DrawCheckBox(bool Ticked, int Scale = 1); // uncheck.bmp / check.bmp
+QImage DrawWoodTable(int Scale = 1);           // back0.bmp
+QImage DrawSlateTable(int Scale = 1);          // back1.bmp
 QImage DrawWoodWall();            // border1.bmp
 QImage DrawGraniteWall();         // border2.bmp
 QImage DrawStoneStrip();          // stone.bmp
 QImage DrawIvoryFace(int Pips);   // 11..16.bmp
 QImage DrawMarbleFace(int Pips);  // 21..26.bmp
-QImage DrawPaperSheet(const QString& FontFamily); // score1.bmp
-QImage DrawStoneSheet(const QString& FontFamily); // score2.bmp
+QImage DrawPaperSheet(const QString& FontFamily, int Scale = 1); // score1.bmp
+QImage DrawStoneSheet(const QString& FontFamily, int Scale = 1); // score2.bmp
 
 // The slab stone shared by the stone score sheet and the stone strip, so the
 // results table's top strip matches the sheet. Mottle weights the slow cloudy
-// part (0 where the texture must repeat with a short period).
-TRgb SlabStone(int X, int Y, int SpeckleX, double Mottle);
+// part (0 where the texture must repeat with a short period). The speckle is per plain pixel
+// (X, Y), the cloud smooth (Fx, Fy).
+TRgb SlabStone(int X, int Y, double Fx, double Fy, int SpeckleX, double Mottle);

@@ -47,7 +47,7 @@ TFramePos FramePosition(int X, int Y)
 
 // Weight of the slow paper/stone clouds: none in the top and bottom bands the
 // results table stretches or repeats, fading in over a few rows.
-double CloudWeight(int Y)
+double CloudWeight(double Y)
 {
     return SmoothStep(28, 46, Y) * (1 - SmoothStep(284, 302, Y));
 }
@@ -109,7 +109,7 @@ QFont LabelFont(const QString& Family, int PixelSize)
 
 // Row labels, baseline-aligned with the numbers the game writes in the same row;
 // shrunk if the longest would leave the label column.
-void PaintLabels(QImage& Sheet, const QString& Family, QColor Ink, QColor Engrave)
+void PaintLabels(QImage& Sheet, const QString& Family, QColor Ink, QColor Engrave, int Scale)
 {
     const int numberAscent = QFontMetrics(LabelFont(Family, NumberPixelSize)).ascent();
     int pixelSize = 16;
@@ -125,6 +125,8 @@ void PaintLabels(QImage& Sheet, const QString& Family, QColor Ink, QColor Engrav
     QImage canvas = Sheet.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    if (Scale != 1) // the outlines drawn at the scaled size, not a plain picture's pixels enlarged
+        painter.scale(Scale, Scale);
     painter.setFont(LabelFont(Family, pixelSize));
     for (int r = 1; r <= 13; ++r) {
         const int baseline = RowHeight * r + RowTop + numberAscent;
@@ -142,16 +144,17 @@ void PaintLabels(QImage& Sheet, const QString& Family, QColor Ink, QColor Engrav
 
 } // namespace
 
-QImage DrawPaperSheet(const QString& FontFamily)
+QImage DrawPaperSheet(const QString& FontFamily, int Scale)
 {
     const TRgb paper{220, 195, 74}, rule{126, 109, 26};
-    QImage sheet = PaintImage(SheetWidth, SheetHeight, [&](int x, int y) {
+    QImage sheet = PaintScaled(SheetWidth, SheetHeight, Scale, [&](TAt p) {
+        const int x = p.X, y = p.Y; // the frame's bands and the rules: whole pixels
         // Paper: the exact table colour, with faint fibres only inside the ruled area
         // so the bands the results table stretches stay flat.
-        const double u = x / double(SheetWidth), v = y / double(SheetHeight);
+        const double u = p.Fx / SheetWidth, v = p.Fy / SheetHeight;
         const double fibres = PeriodicNoise(u * 40, v * 9, 1000, 1000, 90) - 0.5;
         const double cloud = PeriodicNoise(u * 4, v * 6, 1000, 1000, 91) - 0.5;
-        const TRgb c = Lift(paper, (fibres * 3 + cloud * 5) * CloudWeight(y));
+        const TRgb c = Lift(paper, (fibres * 3 + cloud * 5) * CloudWeight(p.Fy));
         const TFramePos pos = FramePosition(x, y);
         if (pos.Depth < FrameDepth)
             return GiltFrame(pos, paper);
@@ -159,19 +162,20 @@ QImage DrawPaperSheet(const QString& FontFamily)
             return rule;
         return c;
     });
-    PaintLabels(sheet, FontFamily, QColor(72, 38, 8), QColor());
+    PaintLabels(sheet, FontFamily, QColor(72, 38, 8), QColor(), Scale);
     return sheet;
 }
 
-QImage DrawStoneSheet(const QString& FontFamily)
+QImage DrawStoneSheet(const QString& FontFamily, int Scale)
 {
-    QImage sheet = PaintImage(SheetWidth, SheetHeight, [&](int x, int y) {
+    QImage sheet = PaintScaled(SheetWidth, SheetHeight, Scale, [&](TAt p) {
+        const int x = p.X, y = p.Y;
         // In the bands the table repeats, the speckle repeats every 19 px in step
         // with x 100 (100 = 5 * 19 + 5, so shift by 5).
         const bool repeated = y < 30 || y > 300;
         const int speckleX = repeated ? StoneTilePeriod : 4096;
         const int sx = repeated ? x - 5 : x;
-        const TRgb slab = SlabStone(sx, y, speckleX, CloudWeight(y));
+        const TRgb slab = SlabStone(sx, y, repeated ? p.Fx - 5 : p.Fx, p.Fy, speckleX, CloudWeight(p.Fy));
         const TFramePos pos = FramePosition(x, y);
         if (pos.Depth < FrameDepth)
             return StoneFrame(pos, slab);
@@ -182,6 +186,6 @@ QImage DrawStoneSheet(const QString& FontFamily)
         }
         return slab;
     });
-    PaintLabels(sheet, FontFamily, QColor(22, 22, 26), QColor(186, 186, 184));
+    PaintLabels(sheet, FontFamily, QColor(22, 22, 26), QColor(186, 186, 184), Scale);
     return sheet;
 }

@@ -13,13 +13,13 @@ constexpr double TwoPi = 2 * std::numbers::pi;
 
 // Pale cream paper with a faint cool mottling and soft fibres: calm enough for
 // both the blue embossed titles and the maroon labels.
-TRgb MenuPaper(int X, int Y, int Size)
+TRgb MenuPaper(TAt P, int Size)
 {
-    const double u = double(X) / Size, v = double(Y) / Size;
+    const double u = P.Fx / Size, v = P.Fy / Size;
     const double cloud = TileFbm(u, v, 3, 3, 5, 11) - 0.5;
     // Short fibres lying both ways, as in laid-down paper pulp.
     const double fibre = (TileFbm(u, v, 8, 48, 2, 12) + TileFbm(u, v, 48, 8, 2, 14)) * 0.5 - 0.5;
-    const double grain = HashUnit(X, Y, 13) - 0.5;
+    const double grain = HashUnit(P.X, P.Y, 13) - 0.5;
     const TRgb cream{244, 239, 224};
     const TRgb mist{230, 233, 242};
     TRgb c = Mix(cream, mist, SmoothStep(-0.2, 0.25, cloud) * 0.35);
@@ -38,13 +38,13 @@ double WoodRing(double U, double V, int CellsX, int CellsY, double Rings, double
 
 } // namespace
 
-QImage DrawMenuTile()
+QImage DrawMenuTile(int Scale)
 {
     constexpr int size = 256;
-    return PaintImage(size, size, [](int x, int y) { return MenuPaper(x, y, size); });
+    return PaintScaled(size, size, Scale, [](TAt p) { return MenuPaper(p, size); });
 }
 
-QImage DrawWoodTable()
+QImage DrawWoodTable(int Scale)
 {
     // Four horizontal planks, 64 px high, each made of two boards of unequal
     // length. The gaps between planks sit inside the tile (y 32, 96, ...), so the
@@ -54,7 +54,8 @@ QImage DrawWoodTable()
     constexpr int width = 512, height = 256, plank = 64;
     constexpr int joints[4][2] = {{40, 300}, {170, 400}, {100, 330}, {230, 480}};
     const TRgb dark{34, 19, 10}, mid{74, 44, 24}, light{104, 66, 37};
-    return PaintImage(width, height, [&](int x, int y) {
+    return PaintScaled(width, height, Scale, [&](TAt p) {
+        const int x = p.X, y = p.Y; // the joints and gaps: whole pixels
         const int shifted = (y + height - plank / 2) % height; // 0 at the first gap
         const int index = shifted / plank, inPlank = shifted % plank;
         const int first = joints[index][0], second = joints[index][1];
@@ -65,7 +66,7 @@ QImage DrawWoodTable()
         const int fromJoint = (x - boardStart + width) % width;
         const double along = double(fromJoint) / boardLength; // 0..1 along the board
         const uint32_t seed = 20 + 2 * index + board;
-        const double u = double(x) / width, v = double(y) / height;
+        const double u = p.Fx / width, v = p.Fy / height;
         const double ring = WoodRing(u, v, 4, 8, 26, index * 0.37 + board * 0.53 + along * 0.9, seed);
         const double figure = TileFbm(u, v, 8, 16, 4, seed + 30);
         const double fibre = TileFbm(u, v, 16, 128, 2, seed + 60) - 0.5;
@@ -86,19 +87,19 @@ QImage DrawWoodTable()
     });
 }
 
-QImage DrawSlateTable()
+QImage DrawSlateTable(int Scale)
 {
     // Dark blue-grey slate: slow clouds, faint cleavage streaks on a slant, fine
     // grit. A large tile keeps the repeat from showing on the screen.
     constexpr int size = 512;
     const TRgb deep{40, 45, 53}, slate{58, 65, 75}, sheen{78, 86, 97};
-    return PaintImage(size, size, [&](int x, int y) {
-        const double u = double(x) / size, v = double(y) / size;
+    return PaintScaled(size, size, Scale, [&](TAt p) {
+        const double u = p.Fx / size, v = p.Fy / size;
         const double cloud = TileFbm(u, v, 4, 4, 6, 50);
         const double warp = TileFbm(u, v, 3, 3, 4, 51);
         // A whole number of periods across the tile in both directions keeps it seamless.
         const double streak = 0.5 + 0.5 * std::sin(TwoPi * (5 * u + 2 * v) + warp * 9);
-        const double grit = HashUnit(x, y, 52) - 0.5;
+        const double grit = HashUnit(p.X, p.Y, 52) - 0.5;
         const double layers = TileFbm(u, v, 16, 16, 3, 53) - 0.5;
         TRgb c = Mix(deep, slate, SmoothStep(0.25, 0.75, cloud) * 0.8);
         c = Mix(c, sheen, std::pow(streak, 14) * 0.22);
@@ -150,12 +151,12 @@ QImage DrawGraniteWall()
     });
 }
 
-TRgb SlabStone(int X, int Y, int SpeckleX, double Mottle)
+TRgb SlabStone(int X, int Y, double Fx, double Fy, int SpeckleX, double Mottle)
 {
     // Mid-grey limestone slab (about 140): black and white numbers both read on it.
     // The speckle repeats every SpeckleX pixels; the slow cloud is weighted by Mottle.
     const TRgb stone{142, 141, 137}, cloudy{131, 132, 133};
-    const double u = X / 208.0, v = Y / 332.0;
+    const double u = Fx / 208.0, v = Fy / 332.0;
     const double cloud = PeriodicNoise(u * 8, v * 13, 1000, 1000, 80) * 0.55 + PeriodicNoise(u * 21, v * 34, 1000, 1000, 81) * 0.45;
     const double speckle = HashUnit(((X % SpeckleX) + SpeckleX) % SpeckleX, Y, 82) - 0.5;
     const double pit = HashUnit(((X % SpeckleX) + SpeckleX) % SpeckleX, Y, 83);
@@ -172,7 +173,7 @@ QImage DrawStoneStrip()
     // along the bottom, where the table's rows begin. Repeats every 64 px.
     constexpr int width = 64, height = 53;
     return PaintImage(width, height, [](int x, int y) {
-        TRgb c = SlabStone(x, y, width, 0);
+        TRgb c = SlabStone(x, y, x, y, width, 0);
         if (y == height - 3)
             c = c * 0.62;
         else if (y == height - 2)
