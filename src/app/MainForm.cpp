@@ -768,10 +768,8 @@ void TMainForm::FormClick()
         if (Menu.Hit(static_cast<TMenuItem>(i), x, y) && ChooseMenuItem(static_cast<TMenuItem>(i)))
             return;
     // The Scores screen's own choices: a rule set or a player.
-    if (ScrTimer->isActive() && Menu.MenuScreen == ScoresScreen && Scores.Click(x, y)) {
-        Scores.Load(FHistory ? &FHistory->Store() : nullptr);
-        FMenuDrawn = -1;
-    }
+    if (ScrTimer->isActive() && Menu.MenuScreen == ScoresScreen && Scores.Click(x, y))
+        ReloadScores();
     if (ScrTimer->isActive())
         return;
 
@@ -813,7 +811,13 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
 void TMainForm::OpenScores()
 {
     Menu.MenuScreen = ScoresScreen;
+    ReloadScores();
+}
+
+void TMainForm::ReloadScores()
+{
     Scores.Load(FHistory ? &FHistory->Store() : nullptr);
+    FMenuDrawn = -1; // the screen shows another choice
 }
 
 // ---- Game --------------------------------------------------------------------------------

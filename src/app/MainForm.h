@@ -161,6 +161,7 @@ public:
     bool ChooseMenuItem(TMenuItem Item);
     // The Scores screen, read afresh from the history.
     void OpenScores();
+    void ReloadScores();
 
     // Child controls.
     std::array<TImageButton*, 6> PlayerBtn{};   // Player1..Player5 ([1..5])

@@ -112,6 +112,16 @@ bool TMainForm::MenuKey(const QKeyEvent& Key)
     const int key = Key.key();
     QWidget* focused = focusWidget();
     const bool onItem = (focused == this || !focused) && Menu.Highlight != NoMenuItem;
+    // On the Scores screen the arrows choose what it shows: Left and Right the rule set, Up
+    // and Down the player; Tab still reaches Back.
+    if (Menu.MenuScreen == ScoresScreen &&
+        (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+        const bool changed = key == Qt::Key_Left || key == Qt::Key_Right ? Scores.ToggleRuleSet()
+                                                                         : Scores.StepPlayer(key == Qt::Key_Down ? 1 : -1);
+        if (changed)
+            ReloadScores();
+        return true;
+    }
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         MoveMenuFocus(key == Qt::Key_Down ? 1 : -1);
         return true;

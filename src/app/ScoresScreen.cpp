@@ -292,3 +292,27 @@ void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::v
     const QString text = Fit(p, QStringLiteral("New best: ") + names.join(QStringLiteral(", ")), border.width());
     p.drawText(border, Qt::AlignCenter, text);
 }
+
+bool TScoresScreen::ToggleRuleSet()
+{
+    Professional = !Professional;
+    return true;
+}
+
+bool TScoresScreen::StepPlayer(int Step)
+{
+    const std::vector<TPlayerFigures>& players = Data.Tables.Players;
+    const int listed = std::min<int>(ListedPlayers, static_cast<int>(players.size()));
+    if (listed == 0)
+        return false;
+    int at = -1;
+    for (int k = 0; k < listed; ++k)
+        if (players[k].Name == Player && players[k].Kind == Kind)
+            at = k;
+    const int next = at < 0 ? (Step > 0 ? 0 : listed - 1) : ((at + Step) % listed + listed) % listed;
+    if (next == at)
+        return false;
+    Player = players[next].Name;
+    Kind = players[next].Kind;
+    return true;
+}

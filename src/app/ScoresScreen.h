@@ -41,6 +41,10 @@ public:
     // A click on a rule set or a name: true when the choice changed (Load again then).
     bool Click(int X, int Y);
     bool Hot(int X, int Y) const;
+    // The keys' way of choosing: the other rule set, or the next (Step 1) or previous (-1)
+    // player of the figures, round. True when the choice changed (Load again then).
+    bool ToggleRuleSet();
+    bool StepPlayer(int Step);
     // Where the last drawing put a name (the first place it shows) or a rule set; empty when not drawn.
     TRect NameRect(const QString& Name) const;
     TRect RuleSetRect(bool Professional) const;

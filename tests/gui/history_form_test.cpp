@@ -190,6 +190,46 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
 }
 
+TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
+{
+    {
+        TGameStore store(History);
+        for (int t : {100, 140, 120})
+            store.WriteGame(Solo("Anna", t));
+        store.WriteGame(Solo("Ben", 150));
+        store.WriteGame(Solo("Cleo", 70, true));
+    }
+    Open();
+    auto key = [&](Qt::Key K) { QTest::keyClick(F.get(), K); };
+    F->activateWindow();
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Down); // Classic Game, Professional Game, Scores
+    key(Qt::Key_Return);
+    ASSERT_EQ(F->Menu.MenuScreen, ScoresScreen);
+    F->ScrTimerTimer();
+    EXPECT_EQ(F->Scores.Player, "Anna");
+    // Down and Up walk the players of the figures, round; each choice is drawn.
+    const QImage anna = F->BackBuffer.copy();
+    key(Qt::Key_Down);
+    EXPECT_EQ(F->Scores.Player, "Ben");
+    EXPECT_EQ(F->Scores.Data.AllTotals, std::vector<int>{150});
+    F->ScrTimerTimer();
+    EXPECT_NE(anna, F->BackBuffer);
+    key(Qt::Key_Down);
+    EXPECT_EQ(F->Scores.Player, "Anna");
+    key(Qt::Key_Up);
+    EXPECT_EQ(F->Scores.Player, "Ben");
+    // Right and Left switch the rule set.
+    key(Qt::Key_Right);
+    EXPECT_TRUE(F->Scores.Professional);
+    EXPECT_EQ(F->Scores.Player, "Cleo");
+    key(Qt::Key_Left);
+    EXPECT_FALSE(F->Scores.Professional);
+    // Escape leaves as Back does.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+}
+
 TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
 {
     {
