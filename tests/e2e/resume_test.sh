@@ -26,7 +26,6 @@ record_row() {
   click "$rx" "$ry"
   sleep 0.3
 }
-# Waits until the dice of a turn that has not been thrown yet show: the game is back.
 sql() { sqlite3 "$HISTORY" "$1"; }
 
 note "a classic game for one: two throws, then the close box"
@@ -87,8 +86,8 @@ shot 06-menu-after
 scores_item
 sleep 0.5
 shot 07-scores
-# The top ten's first line, in the screen's maroon ink, where the table begins.
-ink=$(convert "$WORK/07-scores.png" -crop 300x30+40+150 +repage -fx '(r>0.35 && g<0.15 && b<0.15) ? 1 : 0' \
+# The top ten's first line: its rank and total in the screen's maroon ink.
+ink=$(convert "$WORK/07-scores.png" -crop 320x24+20+234 +repage -fx '(r>0.35 && g<0.15 && b<0.15) ? 1 : 0' \
   -format '%[fx:int(mean*w*h)]' info:)
 [ "$ink" -gt 50 ] || fail "no line in the top ten ($ink ink pixels)"
 "$BUILD/tests/wm-close" "$WID"
