@@ -1,6 +1,7 @@
 #include "app/GameHistory.h"
 
 #include "game/GameRecord.h"
+#include "game/SavedGame.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,8 +14,54 @@ TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64
     FGame.OnGameStarted = [this] {
         FStarted = Now();
         FNewBests.clear();
+        // A new game: the one put away is given up.
+        FSavedState.clear();
+        FStore->DropSavedGame();
     };
     FGame.OnGameEnded = [this](bool Finished) { GameEnded(Finished); };
+    ReadSavedGame();
+}
+
+void TGameHistory::ReadSavedGame()
+{
+    QByteArray state;
+    int64_t started = 0;
+    if (!FStore->ReadSavedGame(&state, &started))
+        return;
+    std::string bytes = state.toStdString();
+    std::string error;
+    if (!CheckGameState(bytes, &error)) {
+        // Never a reason to stop: the game is dropped and the menu offers none.
+        std::fprintf(stderr, "zindaro: the game kept for later cannot be continued (%s); it is dropped.\n", error.c_str());
+        std::fflush(stderr);
+        FStore->DropSavedGame();
+        return;
+    }
+    FSavedState = std::move(bytes);
+    FSavedStarted = started;
+}
+
+bool TGameHistory::PutAway()
+{
+    if (!GameInProgress(FGame))
+        return false;
+    SettleDice(FGame);
+    const std::string bytes = SaveGameState(FGame);
+    const bool kept = FStore->SaveGame(QByteArray::fromStdString(bytes), FStarted);
+    Tell();
+    return kept;
+}
+
+bool TGameHistory::Continue()
+{
+    std::string error;
+    if (FSavedState.empty() || !LoadGameState(FSavedState, FGame, &error))
+        return false;
+    // The same game as before: it keeps its start, and it ends (and is written) once.
+    FStarted = FSavedStarted;
+    FNewBests.clear();
+    FSavedState.clear();
+    return true;
 }
 
 TGameHistory::~TGameHistory()

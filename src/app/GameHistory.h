@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TGameHistory {
@@ -25,6 +26,15 @@ public:
     // When the game now running began (a resumed game keeps its first start).
     int64_t Started() const { return FStarted; }
     void SetStarted(int64_t Seconds) { FStarted = Seconds; }
+    // A game was put away when the window last closed and can be taken up: the menu offers it.
+    bool CanContinue() const { return !FSavedState.empty(); }
+    // Puts the running game away for the next start, its flying dice settled first; false
+    // when no game runs or it could not be kept (told on stderr).
+    bool PutAway();
+    // Takes up the game put away: the game runs on as it was left, as the same game of the
+    // history. False when there is none.
+    bool Continue();
+
     // Called after a trouble was told, so the screen can show the status line.
     std::function<void()> OnStatusChanged;
 
@@ -33,6 +43,7 @@ public:
 
 private:
     void GameEnded(bool Finished);
+    void ReadSavedGame();
     int64_t Now() const;
 
     TGame& FGame;
@@ -40,5 +51,7 @@ private:
     std::function<int64_t()> FClock;
     int64_t FStarted = 0;
     std::vector<bool> FNewBests;
+    std::string FSavedState; // checked, not yet taken up
+    int64_t FSavedStarted = 0;
     QString FStatusLine;
 };

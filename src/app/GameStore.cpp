@@ -53,6 +53,14 @@ const std::vector<std::vector<const char*>> Migrations = {
         " PRIMARY KEY(game_id, turn)) WITHOUT ROWID",
         "CREATE INDEX players_by_name ON players(name, kind)",
     },
+    {
+        // The game left running when the window closed, to be continued on the next start.
+        "CREATE TABLE saved_game("
+        " id INTEGER PRIMARY KEY CHECK(id = 1),"
+        " saved INTEGER NOT NULL," // seconds since 1970, UTC
+        " started INTEGER NOT NULL,"
+        " state BLOB NOT NULL)",
+    },
 };
 
 int NativeCode(const QSqlError& Error) { return Error.nativeErrorCode().toInt(); }
@@ -301,6 +309,8 @@ bool TGameStore::WritePending()
             q.addBindValue(e.Throw);
             check(q.exec());
         }
+        if (fault.Text.isEmpty())
+            check(q.exec("DELETE FROM saved_game"));
         if (!check(q.exec("COMMIT"))) {
             q.exec("ROLLBACK");
             break;
@@ -321,6 +331,52 @@ bool TGameStore::WritePending()
     }
     Problem(QStringLiteral("Could not write the history (%1); %2 kept until the next try.").arg(fault.Text, games));
     return false;
+}
+
+bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
+{
+    if (!FAvailable) {
+        Problem(QStringLiteral("The game cannot be kept for later: %1 cannot be used.").arg(Shown(FPath)));
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    bool ok = q.exec("BEGIN IMMEDIATE");
+    if (ok) {
+        q.prepare("INSERT OR REPLACE INTO saved_game(id, saved, started, state) VALUES(1, ?, ?, ?)");
+        q.addBindValue(QVariant::fromValue<qint64>(QDateTime::currentSecsSinceEpoch()));
+        q.addBindValue(QVariant::fromValue<qint64>(Started));
+        q.addBindValue(State);
+        ok = q.exec() && q.exec("COMMIT");
+    }
+    if (ok)
+        return true;
+    Problem(QStringLiteral("The game cannot be kept for later (%1).").arg(q.lastError().text()));
+    q.exec("ROLLBACK");
+    return false;
+}
+
+bool TGameStore::ReadSavedGame(QByteArray* State, int64_t* Started)
+{
+    if (!FAvailable)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT state, started FROM saved_game WHERE id = 1") || !q.next())
+        return false;
+    *State = q.value(0).toByteArray();
+    *Started = q.value(1).toLongLong();
+    return true;
+}
+
+void TGameStore::DropSavedGame()
+{
+    if (!FAvailable)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    q.exec("DELETE FROM saved_game");
 }
 
 std::vector<TGameRecord> TGameStore::ReadGames()

@@ -38,7 +38,7 @@ class TGameStore {
 public:
     // Schema versions, kept in PRAGMA user_version; the migrations in GameStore.cpp lead
     // from each to the next.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     // ~/.local/share/Qorv/Zindaro/zindaro.sqlite on Linux (the application data folder).
     static QString DefaultPath();
 
@@ -56,9 +56,17 @@ public:
     QStringList TakeProblems();
 
     // Writes a game, all of it or nothing, in one transaction. A game that cannot be written
-    // is kept and written with the next one; false and a problem when it could not be.
+    // is kept and written with the next one; false and a problem when it could not be. The
+    // game put away for later goes in the same transaction: a game that ended is not resumed.
     bool WriteGame(const TGameRecord& Record);
     int PendingGames() const { return static_cast<int>(FPending.size()); }
+
+    // The game left running when the window closed: one at most, put away (replacing any
+    // other) in one transaction. Started is when it began, for its place in the history.
+    bool SaveGame(const QByteArray& State, int64_t Started);
+    // False when there is none (or the store cannot be used).
+    bool ReadSavedGame(QByteArray* State, int64_t* Started);
+    void DropSavedGame();
 
     // Every game in the order it ended (tests and the export).
     std::vector<TGameRecord> ReadGames();

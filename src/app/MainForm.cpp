@@ -475,6 +475,9 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     GameTimer->stop();
     ScrTimer->stop();
     DelayTimer->stop();
+    // A game still running is put away, to be continued on the next start.
+    if (FHistory)
+        FHistory->PutAway();
     if (FStartedUp)
         SaveSettingsNow();
     Event->accept();
@@ -794,6 +797,7 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
     switch (Item) {
     case BackItem: Menu.MenuScreen = MainMenu; break;
     case StartGameItem: StartGame(); return true;
+    case ContinueGameItem: ContinueGame(); return true;
     case ClassicGameItem: Menu.MenuScreen = ClassicSetup; break;
     case ProfessionalGameItem: Menu.MenuScreen = ProfessionalSetup; break;
     case ScoresItem: OpenScores(); return true;
@@ -836,17 +840,31 @@ void TMainForm::StartGame()
     }
     if (setup.Professional)
         setup.PlayerCount = 2;
+    LeaveMenuForGame();
+    Game.StartGame(setup);
+    SyncWithGame();
+}
+
+void TMainForm::ContinueGame()
+{
+    if (!FHistory || !FHistory->CanContinue())
+        return;
+    LeaveMenuForGame();
+    FHistory->Continue(); // checked when it was read: it loads (else the menu simply stays)
+    SyncWithGame();
+}
+
+void TMainForm::LeaveMenuForGame()
+{
     // Back to the main menu once: this hides the set-up controls and leaves the font at 16
     // points; then no menu item may react during the game.
     Menu.MenuScreen = MainMenu;
     FKeyChoseScreen = false;
     ScrTimerTimer();
     FMenuScreenSeen = -1; // the game is on: the menu that comes back is a new screen
-    for (int i = ClassicGameItem; i <= ExitItem; ++i)
+    for (int i = ContinueGameItem; i <= ExitItem; ++i)
         Menu.Items[i].Hot = false;
     ResultsBitmap = QImage();
-    Game.StartGame(setup);
-    SyncWithGame();
 }
 
 void TMainForm::GameTimerTimer()
@@ -992,6 +1010,7 @@ void TMainForm::ScrTimerTimer()
     const int screen = Menu.MenuScreen;
     const bool setup = screen == ClassicSetup || screen == ProfessionalSetup;
     const bool newScreen = screen != FMenuScreenSeen;
+    const bool canContinue = FHistory && FHistory->CanContinue();
     if (newScreen) {
         // The focus leaves the controls of the screen that goes before they are hidden.
         FMenuScreenSeen = screen;
@@ -1041,7 +1060,9 @@ void TMainForm::ScrTimerTimer()
     }
     if (screen == MainMenu) {
         setSize(40);
-        // 50 pixels apart from y 200 to 500; the row above stays free for a game to continue.
+        // 50 pixels apart from y 200 to 500, and above them the game put away, if any.
+        if (canContinue)
+            item(ContinueGameItem, "Continue Game", 2, 200 - MainMenuStep, 2);
         int y = 200;
         const std::pair<TMenuItem, const char*> entries[] = {
             {ClassicGameItem, "Classic Game"}, {ProfessionalGameItem, "Professional Game"}, {ScoresItem, "Scores"},
@@ -1053,6 +1074,7 @@ void TMainForm::ScrTimerTimer()
     }
     for (int i = ClassicGameItem; i <= ExitItem; ++i)
         Menu.Items[i].Hot = screen == MainMenu;
+    Menu.Items[ContinueGameItem].Hot = screen == MainMenu && canContinue;
 
     setSize(16);
     for (int n = 1; n <= 5; ++n) {

@@ -155,6 +155,8 @@ public:
     void Player4Click();
     void Player5Click();
     void StartGame();
+    // Takes up the game put away when the window last closed, on the screen it was left at.
+    void ContinueGame();
     // From the results table back to the main menu (a click or Escape).
     void LeaveResults();
     // What a click on a menu item does; true when the click handler ends there.
@@ -239,6 +241,8 @@ private:
     void ApplySettings(const TSettings& Settings);
     bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
     void SyncWithGame();
+    // The menu gives way to the game screen: no menu item reacts until the game is over.
+    void LeaveMenuForGame();
     void ShowResultsPicture();
     void ReportStartUpFailure(const QString& Message);
     void OpenLink(const QUrl& Url);

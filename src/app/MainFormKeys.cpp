@@ -46,9 +46,9 @@ std::vector<TMainForm::TMenuStop> TMainForm::MenuStops() const
         controls[i] = rows[i].second;
     for (QWidget* w : controls)
         stops.push_back({w, NoMenuItem});
-    static constexpr TMenuItem ScreenOrder[] = {ClassicGameItem, ProfessionalGameItem, ScoresItem,  OptionsItem,
-                                                HelpItem,        AboutItem,            ExitItem,    EmailItem,
-                                                WebsiteItem,     StartGameItem,        BackItem};
+    static constexpr TMenuItem ScreenOrder[] = {ContinueGameItem, ClassicGameItem, ProfessionalGameItem, ScoresItem,
+                                                OptionsItem,      HelpItem,        AboutItem,            ExitItem,
+                                                EmailItem,        WebsiteItem,     StartGameItem,        BackItem};
     for (TMenuItem item : ScreenOrder)
         if (Menu.Items[item].Hot)
             stops.push_back({nullptr, item});

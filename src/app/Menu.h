@@ -17,10 +17,11 @@ enum TMenuScreen {
 };
 
 // The clickable texts, in the order a click tests them; the main menu's run from
-// ClassicGameItem to ExitItem.
+// ContinueGameItem to ExitItem.
 enum TMenuItem {
     BackItem,
     StartGameItem,
+    ContinueGameItem,
     ClassicGameItem,
     ProfessionalGameItem,
     ScoresItem,

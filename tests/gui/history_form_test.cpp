@@ -2,6 +2,7 @@
 // new best, the Scores screen shows the store and picks players and rule sets by clicks, and
 // a history that cannot be used is said on the main menu.
 #include "app/GameHistory.h"
+#include "support/history_form.h"
 #include "app/MainForm.h"
 #include "render/Sheet.h"
 
@@ -31,57 +32,6 @@ TGameRecord Solo(const char* Name, int Total, bool Professional = false)
     r.Scores = {{1, Ones, Total, 1}};
     return r;
 }
-
-class HistoryForm : public testing::Test {
-public:
-    QTemporaryDir Dir;
-    QString History = Dir.filePath("zindaro.sqlite");
-    uint32_t Tick = 5000;
-    std::unique_ptr<TMainForm> F;
-
-    void Open()
-    {
-        TMainFormOptions o;
-        o.DataPath = ZINDARO_DATA_DIR;
-        o.Desktop = {1024, 768};
-        o.SettingsFile = Dir.filePath("Zindaro.conf");
-        o.OpenUrl = [](const QUrl&) {};
-        o.TickCount = [this] { return Tick; };
-        o.RealAudio = false;
-        o.Seed = 7;
-        o.MessageBoxes = false;
-        o.HistoryFile = History;
-        F = std::make_unique<TMainForm>(o);
-        F->FirstActivation = false;
-        ASSERT_TRUE(F->StartUp()) << F->StartUpError().toStdString();
-        F->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
-        ASSERT_NE(F->History(), nullptr);
-    }
-    void Click(int X, int Y)
-    {
-        QMouseEvent m(QEvent::MouseMove, QPointF(X, Y), F->mapToGlobal(QPointF(X, Y)), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(F.get(), &m);
-        QTest::mouseClick(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
-    }
-    void ClickItem(TMenuItem Item)
-    {
-        const TRect r = F->Menu.Items[Item].Rect;
-        Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-    }
-    void ClickRect(const TRect& R) { Click((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2); }
-    // A classic game for one player named Name, started from the set-up screen.
-    void StartSolo(const QString& Name)
-    {
-        F->ScrTimerTimer(); // the main menu's items are drawn and react
-        ClickItem(ClassicGameItem);
-        F->ScrTimerTimer();
-        F->PlayerNameBox[1]->setText(Name);
-        ClickItem(StartGameItem);
-        ASSERT_TRUE(F->GameTimer->isActive());
-    }
-};
 
 TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
 {

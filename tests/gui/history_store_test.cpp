@@ -178,6 +178,31 @@ TEST_F(HistoryStore, AnOlderSchemaIsUpgradedKeepingItsGames)
     EXPECT_EQ(games[0].Players[0].Name, "Anna");
     EXPECT_EQ(games[0].Scores, (std::vector<TScoreEntry>{{1, Threes, 14, 1}}));
     EXPECT_TRUE(store.WriteGame(MakeRecord(false, true, {{"Ben", TPlayerKind::Person, 1, true, false}}, {})));
+    EXPECT_TRUE(store.SaveGame("a game for later", 1000)) << "the upgrade adds the place for a game kept for later";
+}
+
+TEST_F(HistoryStore, OneGameIsKeptForLaterUntilAGameIsWritten)
+{
+    TGameStore store(File);
+    ASSERT_TRUE(store.Available());
+    QByteArray state;
+    int64_t started = 0;
+    EXPECT_FALSE(store.ReadSavedGame(&state, &started)) << "none at first";
+    ASSERT_TRUE(store.SaveGame(QByteArray("first\0game", 10), 100));
+    ASSERT_TRUE(store.SaveGame(QByteArray("second\0game", 11), 200)); // replaces the first
+    EXPECT_EQ(Sql(File, "SELECT count(*) FROM saved_game").toInt(), 1);
+    {
+        TGameStore other(File); // the next start
+        ASSERT_TRUE(other.ReadSavedGame(&state, &started));
+        EXPECT_EQ(state, QByteArray("second\0game", 11)) << "bytes kept whole, zeros and all";
+        EXPECT_EQ(started, 200);
+    }
+    // The game ends: it is written and the game kept for later goes in the same transaction.
+    ASSERT_TRUE(store.WriteGame(MakeRecord(false, true, {{"Ann", TPlayerKind::Person, 5, true, false}}, {})));
+    EXPECT_FALSE(store.ReadSavedGame(&state, &started));
+    ASSERT_TRUE(store.SaveGame("third", 300));
+    store.DropSavedGame();
+    EXPECT_FALSE(store.ReadSavedGame(&state, &started));
 }
 
 TEST_F(HistoryStore, ADamagedFileIsSetAsideAndANewHistoryBegins)

@@ -1,0 +1,371 @@
+#include "game/SavedGame.h"
+
+#include "dice/World.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr char Magic[8] = {'Z', 'N', 'D', 'R', 'G', 'A', 'M', 'E'};
+constexpr size_t HeadSize = sizeof Magic + 4;
+constexpr size_t SumSize = 8;
+
+// Limits a saved game never comes near: anything beyond them is damage.
+constexpr int MaxTextBytes = 4096;
+constexpr int MinScore = -100, MaxScore = 1000; // a cell, a candidate
+constexpr int MaxTotal = ScoringRows * MaxScore;
+constexpr int MaxRecorded = ScoringRows * 5;
+constexpr int MaxDelay = 60000;
+constexpr double MaxCoordinate = 1e6;
+// A throw that has not come to rest after this many steps (ten minutes) is stopped where it is.
+constexpr int64_t SettleLimitSteps = 60000;
+
+uint64_t CheckSum(std::string_view Bytes)
+{
+    uint64_t h = 0xCBF29CE484222325ull; // FNV-1a
+    for (unsigned char c : Bytes)
+        h = (h ^ c) * 0x100000001B3ull;
+    return h;
+}
+
+uint64_t GetLittle(std::string_view Bytes, size_t At, int Count)
+{
+    uint64_t v = 0;
+    for (int k = Count - 1; k >= 0; --k)
+        v = v << 8 | static_cast<unsigned char>(Bytes[At + static_cast<size_t>(k)]);
+    return v;
+}
+
+void PutLittle(std::string& Out, uint64_t V, int Count)
+{
+    for (int k = 0; k < Count; ++k, V >>= 8)
+        Out.push_back(static_cast<char>(V & 0xFF));
+}
+
+// The two directions of one walk over the fields (Transfer below): the writer appends each
+// value, the reader takes it back and refuses it when it lies outside its bounds.
+class TWriter {
+public:
+    static constexpr bool Reading = false;
+    std::string Out;
+
+    bool Ok() const { return true; }
+    void Int(int& V, int, int, const char*) { PutLittle(Out, static_cast<uint32_t>(V), 4); }
+    void Long(int64_t& V, int64_t, int64_t, const char*) { PutLittle(Out, static_cast<uint64_t>(V), 8); }
+    void Bits(uint64_t& V, const char*) { PutLittle(Out, V, 8); }
+    void Flag(bool& V, const char*) { Out.push_back(V ? 1 : 0); }
+    void Real(double& V, const char*)
+    {
+        uint64_t b = 0;
+        std::memcpy(&b, &V, sizeof b);
+        PutLittle(Out, b, 8);
+    }
+    void Text(std::string& V, const char*)
+    {
+        PutLittle(Out, static_cast<uint32_t>(V.size()), 4);
+        Out += V;
+    }
+};
+
+class TReader {
+public:
+    static constexpr bool Reading = true;
+    TReader(std::string_view In, size_t At) : In(In), At(At) {}
+    std::string_view In;
+    size_t At;
+    std::string Fault;
+
+    bool Ok() const { return Fault.empty(); }
+    bool Refuse(const std::string& Why)
+    {
+        if (Fault.empty())
+            Fault = Why;
+        return false;
+    }
+    bool Take(int Count, uint64_t* V, const char* Name)
+    {
+        if (!Ok())
+            return false;
+        if (In.size() - At < static_cast<size_t>(Count))
+            return Refuse(std::string("the bytes end inside ") + Name);
+        *V = GetLittle(In, At, Count);
+        At += static_cast<size_t>(Count);
+        return true;
+    }
+    void OutOfRange(const char* Name) { Refuse(std::string(Name) + " is out of range"); }
+
+    void Int(int& V, int Lo, int Hi, const char* Name)
+    {
+        uint64_t b = 0;
+        if (!Take(4, &b, Name))
+            return;
+        const auto v = static_cast<int32_t>(static_cast<uint32_t>(b));
+        if (v < Lo || v > Hi)
+            return OutOfRange(Name);
+        V = v;
+    }
+    void Long(int64_t& V, int64_t Lo, int64_t Hi, const char* Name)
+    {
+        uint64_t b = 0;
+        if (!Take(8, &b, Name))
+            return;
+        const auto v = static_cast<int64_t>(b);
+        if (v < Lo || v > Hi)
+            return OutOfRange(Name);
+        V = v;
+    }
+    void Bits(uint64_t& V, const char* Name) { Take(8, &V, Name); }
+    void Flag(bool& V, const char* Name)
+    {
+        uint64_t b = 0;
+        if (!Take(1, &b, Name))
+            return;
+        if (b > 1)
+            return OutOfRange(Name);
+        V = b == 1;
+    }
+    void Real(double& V, const char* Name)
+    {
+        uint64_t b = 0;
+        if (!Take(8, &b, Name))
+            return;
+        double v = 0;
+        std::memcpy(&v, &b, sizeof v);
+        if (!std::isfinite(v) || std::fabs(v) > MaxCoordinate)
+            return OutOfRange(Name);
+        V = v;
+    }
+    void Text(std::string& V, const char* Name)
+    {
+        uint64_t n = 0;
+        if (!Take(4, &n, Name))
+            return;
+        if (n > MaxTextBytes)
+            return OutOfRange(Name);
+        if (In.size() - At < n)
+            return static_cast<void>(Refuse(std::string("the bytes end inside ") + Name));
+        V.assign(In.substr(At, n));
+        At += n;
+    }
+};
+
+template <class IO>
+void Vector(IO& io, TVector3& V, const char* Name)
+{
+    io.Real(V.X, Name);
+    io.Real(V.Y, Name);
+    io.Real(V.Z, Name);
+}
+
+template <class IO>
+void Die(IO& io, TDice& D)
+{
+    for (int c = 1; c <= 8; ++c)
+        Vector(io, D.Corners[c], "a die's corner");
+    Vector(io, D.Velocity, "a die's velocity");
+    Vector(io, D.Position, "a die's position");
+    Vector(io, D.Spin, "a die's spin");
+    io.Real(D.StartTurn.W, "a die's start turn");
+    io.Real(D.StartTurn.X, "a die's start turn");
+    io.Real(D.StartTurn.Y, "a die's start turn");
+    io.Real(D.StartTurn.Z, "a die's start turn");
+    Vector(io, D.PreviousPosition, "a die's previous position");
+    Vector(io, D.XContactCorner, "a die's contact corner");
+    Vector(io, D.ZContactCorner, "a die's contact corner");
+    io.Int(D.FloorSteps, 0, 1 << 30, "a die's floor steps");
+    io.Flag(D.Moving, "a die's motion");
+    io.Flag(D.OnFloor, "a die's floor contact");
+    io.Flag(D.Held, "a die's hold");
+}
+
+// Every saved field, in the order of the bytes. Reading fills a game that was made for it.
+template <class IO>
+void Transfer(IO& io, TGame& G)
+{
+    io.Bits(G.Rng.State, "the random state");
+    io.Flag(G.ProfessionalGame, "the rule set");
+    io.Int(G.PlayerCount, 1, 5, "the number of players");
+    io.Int(G.CurrentPlayer, 1, 5, "the current player");
+    for (int p = 1; p <= 5; ++p) {
+        io.Text(G.PlayerName[p], "a player's name");
+        io.Flag(G.IsComputer[p], "a player's kind");
+        io.Flag(G.IsExpert[p], "a player's kind");
+        io.Flag(G.ThirdThrowLeft[p], "a third throw");
+    }
+    for (int Row = 1; Row <= Total; ++Row)
+        for (int p = 1; p <= 5; ++p)
+            io.Int(G.ScoreCard.Cell[Row][p], Row == Total ? -MaxTotal : EmptyScore, Row == Total ? MaxTotal : MaxScore,
+                   "a cell of the sheet");
+    for (int Row = 1; Row <= ScoringRows; ++Row)
+        io.Int(G.CandidateScores[Row], MinScore, MaxScore, "a candidate score");
+    io.Flag(G.Rerolled, "the throw of the turn");
+    io.Flag(G.ThirdThrowTaken, "the throw of the turn");
+    io.Flag(G.AwaitingThrow, "the waiting dice");
+    io.Flag(G.Evaluated, "the scored dice");
+    io.Flag(G.DiceAtRest, "the resting dice");
+    io.Int(G.HeldCount, 0, 5, "the held dice");
+    io.Int(G.HoverRow, 0, ScoringRows, "the highlighted row");
+    io.Text(G.MessageLine, "the message line");
+    io.Text(G.PromptLine, "the prompt line");
+    io.Flag(G.DelayTimer.Enabled, "the computer's step");
+    io.Int(G.DelayTimer.Interval, 0, MaxDelay, "the computer's step");
+    io.Int(G.DelayTimer.Tag, ComputerStepDecide, ComputerStepThrow, "the computer's step");
+    int Count = static_cast<int>(G.Recorded.size());
+    io.Int(Count, 0, MaxRecorded, "the number of recorded scores");
+    if (!io.Ok())
+        return;
+    G.Recorded.resize(static_cast<size_t>(Count));
+    for (TScoreEntry& e : G.Recorded) {
+        io.Int(e.Player, 1, 5, "a recorded score");
+        io.Int(e.Row, 1, ScoringRows, "a recorded score");
+        io.Int(e.Score, MinScore, MaxScore, "a recorded score");
+        io.Int(e.Throw, 1, 3, "a recorded score");
+    }
+    for (int i = 1; i <= 5 && io.Ok(); ++i) {
+        if constexpr (IO::Reading)
+            G.DiceSet.Replace(i);
+        Die(io, G.DiceSet[i]);
+    }
+    io.Long(G.DiceSet.Steps, 0, int64_t{1} << 40, "the dice's steps");
+    io.Long(G.DiceSet.PendingMicroseconds, 0, StepMicroseconds - 1, "the dice's pending time");
+}
+
+// The rules a whole game keeps, which single values cannot show; empty when all hold.
+std::string RuleBroken(const TGame& G)
+{
+    if (G.ProfessionalGame && G.PlayerCount != 2)
+        return "a professional game has two players";
+    if (G.CurrentPlayer > G.PlayerCount)
+        return "the current player has no seat";
+    for (int p = 1; p <= 5; ++p)
+        if (G.IsExpert[p] && !G.IsComputer[p])
+            return "an expert seat is not a computer's";
+    bool Covered[13][6] = {};
+    for (const TScoreEntry& e : G.Recorded) {
+        if (e.Player > G.PlayerCount || Covered[e.Row][e.Player] || G.ScoreCard.Cell[e.Row][e.Player] != e.Score)
+            return "the recorded scores do not match the sheet";
+        Covered[e.Row][e.Player] = true;
+    }
+    for (int p = 1; p <= 5; ++p) {
+        int Sum = 0;
+        for (int Row = 1; Row <= ScoringRows; ++Row) {
+            const int c = G.ScoreCard.Cell[Row][p];
+            if ((c != EmptyScore) != Covered[Row][p])
+                return "the recorded scores do not match the sheet";
+            if (c != EmptyScore)
+                Sum += c;
+            if (G.ProfessionalGame && p == 1 && c != EmptyScore && G.ScoreCard.Cell[Row][2] != EmptyScore)
+                return "a professional row is taken twice";
+        }
+        if (G.ScoreCard.Cell[Total][p] != Sum)
+            return "a total is not the sum of its column";
+    }
+    if (G.SheetFull())
+        return "the sheet is full: the game is over";
+    if (G.ThirdThrowTaken && (!G.Rerolled || G.ThirdThrowLeft[G.CurrentPlayer]))
+        return "the third throw is taken and left at once";
+    int Held = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const TDice& D = G.DiceSet[i];
+        Held += D.Held ? 1 : 0;
+        for (int c = 1; c <= 8; ++c)
+            if (std::fabs(VectorLength(D.Corners[c]) - std::sqrt(3.0)) > 1e-3)
+                return "a die is not a cube";
+    }
+    if (Held != G.HeldCount)
+        return "the held dice are miscounted";
+    if (G.DiceAtRest && G.DiceSet.AnyMoving())
+        return "the dice rest and move at once";
+    if (G.DelayTimer.Enabled && !G.IsComputer[G.CurrentPlayer])
+        return "a computer's step is pending in a person's turn";
+    return {};
+}
+
+// Reads Bytes into G (a game of its own or the one to load into); the reason when refused.
+std::string Read(std::string_view Bytes, TGame& G)
+{
+    if (Bytes.size() < HeadSize + SumSize)
+        return "too short to be a saved game";
+    if (Bytes.substr(0, sizeof Magic) != std::string_view(Magic, sizeof Magic))
+        return "not a saved game";
+    const auto Version = static_cast<uint32_t>(GetLittle(Bytes, sizeof Magic, 4));
+    if (Version != SavedGameVersion)
+        return "a saved game of version " + std::to_string(Version) + " (this program reads version "
+            + std::to_string(SavedGameVersion) + ")";
+    const std::string_view Body = Bytes.substr(0, Bytes.size() - SumSize);
+    if (CheckSum(Body) != GetLittle(Bytes, Body.size(), 8))
+        return "the check sum does not match: the bytes are damaged";
+    TReader io(Body, HeadSize);
+    Transfer(io, G);
+    if (!io.Ok())
+        return io.Fault;
+    if (io.At != Body.size())
+        return "bytes are left over after the game";
+    return RuleBroken(G);
+}
+
+std::string Check(std::string_view Bytes)
+{
+    TRandom Rng;
+    TGame Scratch(Rng);
+    return Read(Bytes, Scratch);
+}
+
+} // namespace
+
+bool GameInProgress(const TGame& Game)
+{
+    return Game.GameOpen && !Game.ResultsShown && Game.DiceSet.Filled();
+}
+
+void SettleDice(TGame& Game)
+{
+    TDiceSet& Dice = Game.DiceSet;
+    if (!Dice.Filled() || !Dice.AnyMoving())
+        return;
+    const std::function<void()> Drop = std::move(Dice.OnDrop);
+    Dice.OnDrop = nullptr;
+    for (int64_t k = 0; k < SettleLimitSteps && Dice.AnyMoving(); ++k)
+        Dice.Step();
+    for (int i = 1; i <= 5; ++i)
+        Dice[i].Moving = false;
+    Dice.PendingMicroseconds = 0;
+    Dice.OnDrop = Drop;
+    Game.DiceAtRest = true;
+    Game.EvaluateDice();
+}
+
+std::string SaveGameState(const TGame& Game)
+{
+    TWriter io;
+    io.Out.append(Magic, sizeof Magic);
+    PutLittle(io.Out, SavedGameVersion, 4);
+    // The walk only reads the game when writing.
+    Transfer(io, const_cast<TGame&>(Game));
+    PutLittle(io.Out, CheckSum(io.Out), 8);
+    return io.Out;
+}
+
+bool CheckGameState(std::string_view Bytes, std::string* Error)
+{
+    *Error = Check(Bytes);
+    return Error->empty();
+}
+
+bool LoadGameState(std::string_view Bytes, TGame& Game, std::string* Error)
+{
+    // Checked whole on a game of its own first: a refusal leaves Game as it was.
+    if (!CheckGameState(Bytes, Error))
+        return false;
+    Read(Bytes, Game);
+    // A running game on the game screen; the dice world's clock starts again with the
+    // next frame.
+    Game.LastTick = 0;
+    Game.GameOpen = true;
+    Game.ResultsShown = false;
+    Game.ButtonsVisible = true;
+    Game.GameTimerEnabled = true;
+    Game.ScrTimerEnabled = false;
+    return true;
+}

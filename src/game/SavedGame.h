@@ -1,0 +1,37 @@
+// A game in progress as a string of bytes, to be put away when the window closes and taken
+// up again on the next start exactly where it was left: the players, the sheet, the turn,
+// the dice world, a computer's pending step and the dice's random generator.
+//
+// The bytes: the eight letters "ZNDRGAME", a version (32 bits), the state, and a 64-bit
+// check sum of everything before it; numbers little-endian, doubles as their bits. Reading
+// checks every length and every value against the game's rules before the game is touched,
+// so damaged bytes are refused with a reason and never half loaded.
+#pragma once
+
+#include "game/Game.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr uint32_t SavedGameVersion = 1;
+
+// A game that can be put away: started, not yet ended, with dice on the table.
+bool GameInProgress(const TGame& Game);
+
+// Runs dice still flying to rest at once, step by step as the frame tick would have, and
+// scores them; the drop sound is not asked for. Does nothing while no die moves.
+void SettleDice(TGame& Game);
+
+// The bytes of a game in progress. Dice still moving are saved as they are: settle them
+// first to save a game whose dice rest.
+std::string SaveGameState(const TGame& Game);
+
+// Puts the game of Bytes into Game (and its state into Game.Rng) as a running game: the
+// game screen shows, the events it raises are those of a game that goes on (no start).
+// False, with the reason in Error and Game untouched, when Bytes are damaged, of another
+// version or break a rule of the game.
+bool LoadGameState(std::string_view Bytes, TGame& Game, std::string* Error);
+
+// Whether Bytes would load, without a game to load them into.
+bool CheckGameState(std::string_view Bytes, std::string* Error);
