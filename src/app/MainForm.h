@@ -171,6 +171,7 @@ public:
     QTimer* GameTimer = nullptr;
     QTimer* ScrTimer = nullptr;
     QTimer* DelayTimer = nullptr;
+    QTimer* MarkTimer = nullptr; // the moment a record stays marked on its sheet
     TAudio* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
