@@ -253,8 +253,12 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
             if (Card[n][p] != EmptyScore)
                 WriteNumber(Painter, RowPosition(Camera, n), Card[n][p]);
     }
-    if (Game.RecordMark.Player != 0)
+    if (Game.RecordMark.Player != 0) {
+        // In the candidate's colour; a light one gets a dark edge, as its numbers get a dark copy.
+        if (RelativeLuminance(Theme.CandidateColor) > 0.5)
+            FrameRow(Painter, Camera, Theme, Game.RecordMark.Row, QPen(QColor(40, 30, 10), 4));
         FrameRow(Painter, Camera, Theme, Game.RecordMark.Row, QPen(Theme.CandidateColor, 2));
+    }
     if (HoverShowsCandidate(Game))
         DrawCandidate(Painter, Game, Camera, Theme, Game.HoverRow);
     else if (HoverOnTakenRow(Game))
