@@ -895,8 +895,10 @@ void TMainForm::SyncWithGame()
     const TDelayTimer& mark = Game.MarkTimer;
     if (!mark.Enabled)
         MarkTimer->stop();
-    else if (!MarkTimer->isActive())
+    else if (!MarkTimer->isActive() || FMarkTag != mark.Tag) {
+        FMarkTag = mark.Tag;
         MarkTimer->start(mark.Interval);
+    }
     RollAgain->setVisible(Game.ButtonsVisible);
     RollAgain->setEnabled(Game.RollAgainEnabled());
     EndGame->setVisible(Game.ButtonsVisible);

@@ -253,6 +253,7 @@ private:
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     std::optional<THint> FShownHint;      // the hint drawn over it
     int FKeptFrames = 0;
+    int FMarkTag = 0; // the record whose moment MarkTimer counts
     int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;
     double FPixelRatio = 1;

@@ -163,6 +163,7 @@ void TGame::RecordScore(int Row)
     RecordMark = {CurrentPlayer, Row};
     MarkTimer.Interval = MarkDelay;
     MarkTimer.Enabled = true;
+    MarkTimer.Tag = int(Recorded.size()); // each record's moment is its own
     if (OnScoreRecorded)
         OnScoreRecorded(Recorded.back());
 }

@@ -79,8 +79,8 @@ public:
     std::string MessageLine, PromptLine;
     TDelayTimer DelayTimer;
     // The record just made, marked on its player's sheet for a moment. MarkTimer runs while
-    // the mark shows; the window mirrors it into a timer and calls MarkTimerTimer. Player 0:
-    // no mark.
+    // the mark shows (its Tag tells one record's moment from the next); the window mirrors it
+    // into a timer and calls MarkTimerTimer. Player 0: no mark.
     struct TRecordMark {
         int Player = 0, Row = 0;
         bool operator==(const TRecordMark&) const = default;

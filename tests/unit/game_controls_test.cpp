@@ -317,6 +317,11 @@ TEST_F(ControlsTest, AProfessionalRecordStaysMarkedThroughTheNextThrow)
     ClickRow(Straight);
     ThrowAndLand({6, 6, 6, 2, 2});
     EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{1, Straight}));
+    // The next record, within the first one's moment, has a moment of its own.
+    const int First = Game.MarkTimer.Tag;
+    ClickRow(FullHouse);
+    EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{2, FullHouse}));
+    EXPECT_NE(Game.MarkTimer.Tag, First);
 }
 
 } // namespace
