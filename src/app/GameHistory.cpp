@@ -45,7 +45,7 @@ bool TGameHistory::PutAway()
 {
     if (!GameInProgress(FGame))
         return false;
-    SettleDice(FGame);
+    ReadyToPutAway(FGame);
     const std::string bytes = SaveGameState(FGame);
     const bool kept = FStore->SaveGame(QByteArray::fromStdString(bytes), FStarted);
     Tell();

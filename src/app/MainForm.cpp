@@ -116,12 +116,18 @@ TMainForm::TMainForm(TMainFormOptions Options)
     GameTimer = new QTimer(this);
     ScrTimer = new QTimer(this);
     DelayTimer = new QTimer(this);
+    MarkTimer = new QTimer(this);
+    MarkTimer->setSingleShot(true);
     for (QTimer* t : {GameTimer, ScrTimer})
         t->setInterval(10), t->setTimerType(Qt::PreciseTimer);
     DelayTimer->setInterval(3000);
     connect(GameTimer, &QTimer::timeout, this, &TMainForm::GameTimerTimer);
     connect(ScrTimer, &QTimer::timeout, this, &TMainForm::ScrTimerTimer);
     connect(DelayTimer, &QTimer::timeout, this, &TMainForm::DelayTimerTimer);
+    connect(MarkTimer, &QTimer::timeout, this, [this] {
+        Game.MarkTimerTimer();
+        SyncWithGame();
+    });
 
     CreateControls();
     LayOut();
@@ -200,6 +206,7 @@ void TMainForm::CreateControls()
     // Keys never go to the push buttons: they have keys of their own (R, E), and Space
     // and Enter belong to the game.
     RollAgain->setFocusPolicy(Qt::NoFocus);
+    RollAgain->setAttribute(Qt::WA_NoMousePropagation); // a press on it while disabled stops there
     RollAgain->hide();
     EndGame = new TXiButton(this);
     EndGame->setText("End Game");
@@ -475,6 +482,7 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     GameTimer->stop();
     ScrTimer->stop();
     DelayTimer->stop();
+    MarkTimer->stop();
     // A game still running is put away, to be continued on the next start.
     if (FHistory)
         FHistory->PutAway();
@@ -917,6 +925,12 @@ void TMainForm::EndGameClick()
 
 void TMainForm::HintClick()
 {
+    // A press while End Game asks is a click elsewhere: it answers "play on" only.
+    if (Game.EndGameAsked) {
+        Game.CancelEndGame();
+        SyncWithGame();
+        return;
+    }
     HintOn = !HintOn;
 }
 
@@ -949,7 +963,15 @@ void TMainForm::SyncWithGame()
         DelayTimer->stop();
     else if (!DelayTimer->isActive() || DelayTimer->interval() != d.Interval)
         DelayTimer->start(d.Interval);
+    const TDelayTimer& mark = Game.MarkTimer;
+    if (!mark.Enabled)
+        MarkTimer->stop();
+    else if (!MarkTimer->isActive() || FMarkTag != mark.Tag) {
+        FMarkTag = mark.Tag;
+        MarkTimer->start(mark.Interval);
+    }
     RollAgain->setVisible(Game.ButtonsVisible);
+    RollAgain->setEnabled(Game.RollAgainEnabled());
     EndGame->setVisible(Game.ButtonsVisible);
     HintBtn->setVisible(Game.ButtonsVisible);
 }

@@ -181,6 +181,7 @@ public:
     QTimer* GameTimer = nullptr;
     QTimer* ScrTimer = nullptr;
     QTimer* DelayTimer = nullptr;
+    QTimer* MarkTimer = nullptr; // the moment a record stays marked on its sheet
     TAudioThread* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
@@ -265,6 +266,7 @@ private:
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     std::optional<THint> FShownHint;      // the hint drawn over it
     int FKeptFrames = 0;
+    int FMarkTag = 0; // the record whose moment MarkTimer counts
     int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;
     QString FLastSessionNote;

@@ -194,10 +194,14 @@ bool TMainForm::GameKey(const QKeyEvent& Key)
     }
     if (key == Qt::Key_E) {
         if (Game.ButtonsVisible)
-            EndGame->click(); // the button's own way, whatever it asks first
+            EndGame->click(); // the button's own way: it asks first, a second press ends
+    } else if (Game.EndGameAsked) {
+        // End Game's question: Enter ends the game; Escape, or any other key of the game,
+        // plays on and does nothing more.
+        enter ? Game.ConfirmEndGame() : Game.CancelEndGame();
     } else if (key == Qt::Key_R) {
         if (Game.ButtonsVisible)
-            RollAgain->click();
+            RollAgainClick();
     } else if (key == Qt::Key_H) {
         if (Game.ButtonsVisible)
             HintClick();
@@ -287,6 +291,14 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::MouseButtonPress)
         SetKeysInUse(false);
+    // Roll Again keeps the presses it cannot act on (WA_NoMousePropagation): they must not
+    // throw the dice behind it. Like any click away from End Game, such a press answers End
+    // Game's question with "play on".
+    if (Event->type() == QEvent::MouseButtonPress && Watched == RollAgain && !RollAgain->isEnabled() &&
+        Game.EndGameAsked) {
+        Game.CancelEndGame();
+        SyncWithGame();
+    }
     // The menu's controls keep most keys to themselves: the walk keys are taken before them.
     if (Event->type() == QEvent::KeyPress && Watched->isWidgetType() &&
         static_cast<QWidget*>(Watched)->parentWidget() == this)

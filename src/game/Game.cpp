@@ -8,7 +8,8 @@ namespace {
 
 constexpr int ThrowDelay = 1000;   // ms before a computer throws a new turn
 constexpr int LookDelay = 3000;    // ms a computer looks at the dice before deciding
-constexpr int PassDelay = 1000;    // ms a classic computer's record stays on the sheet
+constexpr int PassDelay = 1500;    // ms a classic computer's record stays on its sheet
+constexpr int MarkDelay = 1500;    // ms a record stays marked on its player's sheet
 
 // Score sheet picture geometry for the row under the pointer.
 constexpr int SheetSideMargin = 34;
@@ -45,6 +46,9 @@ void TGame::StartGame(const TGameSetup& Setup)
     ThirdThrowLeft.fill(true);
     // A step left pending by an earlier game must not act on this one.
     DelayTimer = TDelayTimer{};
+    RecordMark = {};
+    MarkTimer = TDelayTimer{};
+    EndGameAsked = false;
     ResultsShown = false;
     HoverRow = 0;
     ButtonsVisible = true;
@@ -107,6 +111,10 @@ void TGame::Throw()
 {
     if (!DiceSet.Filled())
         return;
+    // A person's throw in the classic game turns the sheet to their own column at once; a
+    // computer's throw leaves the last record its moment.
+    if (!IsComputer[CurrentPlayer] && !ProfessionalGame)
+        MarkTimerTimer();
     DiceSet.Throw();
     AwaitingThrow = false;
     Evaluated = false;
@@ -152,6 +160,10 @@ void TGame::RecordScore(int Row)
     ScoreCard.Cell[Row][CurrentPlayer] = CandidateScores[Row];
     ScoreCard.Cell[Total][CurrentPlayer] += CandidateScores[Row];
     Recorded.push_back({CurrentPlayer, Row, CandidateScores[Row], ThrowNumber()});
+    RecordMark = {CurrentPlayer, Row};
+    MarkTimer.Interval = MarkDelay;
+    MarkTimer.Enabled = true;
+    MarkTimer.Tag = int(Recorded.size()); // each record's moment is its own
     if (OnScoreRecorded)
         OnScoreRecorded(Recorded.back());
 }
@@ -169,9 +181,17 @@ bool TGame::HumanMayAct() const
     return GameTimerEnabled && !ScrTimerEnabled && !ResultsShown && DiceSet.Filled() && !IsComputer[CurrentPlayer];
 }
 
+bool TGame::AnswerPlayOn()
+{
+    if (!EndGameAsked)
+        return false;
+    CancelEndGame();
+    return true;
+}
+
 bool TGame::ThrowDice()
 {
-    if (!HumanMayAct() || !AwaitingThrow)
+    if (AnswerPlayOn() || !HumanMayAct() || !AwaitingThrow)
         return false;
     Throw();
     return true;
@@ -182,13 +202,17 @@ bool TGame::HoldAllowed() const
     return !AwaitingThrow && DiceAtRest && (ThirdThrowLeft[CurrentPlayer] || !Rerolled);
 }
 
-bool TGame::RollAgainAllowed() const { return HoldAllowed() && HeldCount >= 1 && HeldCount <= 4; }
+bool TGame::RollAgainEnabled() const
+{
+    // Neither none nor all five dice can be thrown again.
+    return HumanMayAct() && HoldAllowed() && HeldCount >= 1 && HeldCount <= 4;
+}
 
 bool TGame::HoldsAllowed() const { return HumanMayAct() && HoldAllowed(); }
 
 bool TGame::HoldDie(int i)
 {
-    if (i < 1 || i > 5 || !HoldsAllowed())
+    if (AnswerPlayOn() || i < 1 || i > 5 || !HoldsAllowed())
         return false;
     ToggleHeld(i);
     return true;
@@ -197,7 +221,7 @@ bool TGame::HoldDie(int i)
 bool TGame::RecordRow(int Row)
 {
     // Only the dice on the screen, at rest and scored, can be recorded.
-    if (!HumanMayAct() || AwaitingThrow || !DiceAtRest || !Evaluated || !IsRowFree(Row))
+    if (AnswerPlayOn() || !HumanMayAct() || AwaitingThrow || !DiceAtRest || !Evaluated || !IsRowFree(Row))
         return false;
     if (ProfessionalGame && Row == Bonus && CandidateScores[Bonus] < ProfessionalBonusMinimum) {
         for (int Other = 1; Other <= ScoringRows; ++Other)
@@ -232,7 +256,7 @@ void TGame::GameClick(const std::function<bool(int)>& DieHit)
         DismissResults();
         return;
     }
-    if (!HumanMayAct())
+    if (AnswerPlayOn() || !HumanMayAct())
         return;
     if (AwaitingThrow) {
         ThrowDice();
@@ -274,7 +298,7 @@ bool TGame::RollAgainClick()
 {
     // Once per re-roll: while the set-out dice wait for the throw, another press does
     // nothing (it would spend the third throw on dice never thrown).
-    if (!HumanMayAct() || !RollAgainAllowed())
+    if (AnswerPlayOn() || !RollAgainEnabled())
         return false;
     ReRoll();
     return true;
@@ -282,12 +306,35 @@ bool TGame::RollAgainClick()
 
 void TGame::EndGameClick()
 {
-    ShowResults();
+    if (!GameTimerEnabled || ScrTimerEnabled || ResultsShown)
+        return;
+    if (EndGameAsked)
+        ConfirmEndGame();
+    else
+        EndGameAsked = true;
 }
+
+void TGame::ConfirmEndGame()
+{
+    if (EndGameAsked && !ResultsShown)
+        ShowResults();
+}
+
+void TGame::CancelEndGame() { EndGameAsked = false; }
+
+void TGame::MarkTimerTimer()
+{
+    RecordMark = {};
+    MarkTimer.Enabled = false;
+}
+
+int TGame::SheetPlayer() const { return RecordMark.Player != 0 ? RecordMark.Player : CurrentPlayer; }
 
 void TGame::ShowResults()
 {
     ButtonsVisible = false;
+    EndGameAsked = false;
+    MarkTimerTimer();
     // The game is over: a computer step still pending must not throw, record or pass.
     DelayTimer.Enabled = false;
     ResultsShown = true;
@@ -304,7 +351,7 @@ void TGame::ShowResults()
 
 bool TGame::StepHoverRow(int Direction)
 {
-    if (!HumanMayAct() || AwaitingThrow || !Evaluated || !DiceAtRest || Direction == 0)
+    if (AnswerPlayOn() || !HumanMayAct() || AwaitingThrow || !Evaluated || !DiceAtRest || Direction == 0)
         return false;
     const int step = Direction > 0 ? 1 : -1;
     for (int Row = HoverRow == 0 ? (step > 0 ? 1 : ScoringRows) : HoverRow + step; Row >= 1 && Row <= ScoringRows;
@@ -366,8 +413,9 @@ void TGame::ScheduleComputer(int Tag, int Interval)
 
 void TGame::DelayTimerTimer()
 {
-    DelayTimer.Enabled = false;
-    if (!ResultsShown && IsComputer[CurrentPlayer])
+    // While End Game's question is open the step waits for the answer: it comes round again.
+    DelayTimer.Enabled = EndGameAsked && !ResultsShown;
+    if (!EndGameAsked && !ResultsShown && IsComputer[CurrentPlayer])
         ComputerMove();
 }
 

@@ -78,6 +78,18 @@ public:
     int HoverRow = 0;
     std::string MessageLine, PromptLine;
     TDelayTimer DelayTimer;
+    // The record just made, marked on its player's sheet for a moment. MarkTimer runs while
+    // the mark shows (its Tag tells one record's moment from the next); the window mirrors it
+    // into a timer and calls MarkTimerTimer. Player 0: no mark.
+    struct TRecordMark {
+        int Player = 0, Row = 0;
+        bool operator==(const TRecordMark&) const = default;
+    };
+    TRecordMark RecordMark;
+    TDelayTimer MarkTimer;
+    // End Game was pressed once in a game that is not over: the game asks before it ends,
+    // and a computer's pending step waits for the answer.
+    bool EndGameAsked = false;
     // plain state the window mirrors into its Qt objects after every call
     bool GameTimerEnabled = false, ScrTimerEnabled = false, ButtonsVisible = false, ResultsShown = false;
     std::function<void()> OnShowResults; // the window composes the results picture here
@@ -121,8 +133,24 @@ public:
     bool RollAgainClick();
     // Records the dice at rest in a free row (with the professional Bonus rule).
     bool RecordRow(int Row);
-    // Ends the game at once: the results show.
+    // Whether a press of Roll Again would act now: a person's dice at rest with one to four
+    // held and a throw of the turn left (the window enables the button by it).
+    bool RollAgainEnabled() const;
+    // How many throws the current player's turn may have: 3 while the player's one third
+    // throw of the game is unused or being used in this turn, else 2.
+    int ThrowsThisTurn() const { return ThirdThrowLeft[CurrentPlayer] || ThirdThrowTaken ? 3 : 2; }
+    // End Game: in a game that is not over, the first press asks (EndGameAsked) and a
+    // second press ends it.
     void EndGameClick();
+    // The answers to End Game's question: end the game now (a second press, Enter), or play
+    // on (Escape, a click anywhere else). Each does nothing when nothing was asked.
+    void ConfirmEndGame();
+    void CancelEndGame();
+    // The record mark's moment is over.
+    void MarkTimerTimer();
+    // The player whose column the live sheet shows: the one whose record is marked, else the
+    // current player.
+    int SheetPlayer() const;
     // No player has a free row left: the game was played to its end.
     bool SheetFull() const;
     // The game's part of a click on the window at the last mouse position; DieHit(i)
@@ -166,11 +194,13 @@ public:
 private:
     // A person's turn in a running game: the verbs act only then.
     bool HumanMayAct() const;
+    // A player's verb while End Game's question is open answers it with "play on" and does
+    // nothing more: returns true then.
+    bool AnswerPlayOn();
     // The rules of holding, for people and computers alike: dice may be held or put back
     // while they rest after a throw that may be followed by another, and thrown again
     // with one to four of them held.
     bool HoldAllowed() const;
-    bool RollAgainAllowed() const;
     void ToggleHeld(int i);
     void ScheduleComputer(int Tag, int Interval);
     void Decide();

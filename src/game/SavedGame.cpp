@@ -336,6 +336,13 @@ void SettleDice(TGame& Game)
     Game.EvaluateDice();
 }
 
+void ReadyToPutAway(TGame& Game)
+{
+    SettleDice(Game);
+    Game.CancelEndGame();
+    Game.MarkTimerTimer();
+}
+
 std::string SaveGameState(const TGame& Game)
 {
     TWriter io;

@@ -23,6 +23,11 @@ bool GameInProgress(const TGame& Game);
 // scores them; the drop sound is not asked for. Does nothing while no die moves.
 void SettleDice(TGame& Game);
 
+// Makes a game in progress ready to be put away: its dice settled, and what belongs to the
+// moment dropped (a record's mark, End Game's open question), so the game continues as it
+// was played and not in the middle of a question asked before the window closed.
+void ReadyToPutAway(TGame& Game);
+
 // The bytes of a game in progress. Dice still moving are saved as they are: settle them
 // first to save a game whose dice rest.
 std::string SaveGameState(const TGame& Game);

@@ -171,6 +171,7 @@ void DrawBox(TScene& Scene)
         DrawDieNumbers(Painter, Game.DiceSet, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
     DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
     DrawStatusLines(Painter, Game, Scene.Camera, Scene.Theme);
+    DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme);
     Painter.end();
     RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
 }
@@ -225,6 +226,12 @@ TFrameKey FrameKey(const TScene& Scene)
     Key.PlayerName = Game.PlayerName;
     Key.MessageLine = Game.MessageLine;
     Key.PromptLine = Game.PromptLine;
+    Key.Rerolled = Game.Rerolled;
+    Key.ThirdThrowTaken = Game.ThirdThrowTaken;
+    Key.EndGameAsked = Game.EndGameAsked;
+    Key.ThirdThrowLeft = Game.ThirdThrowLeft;
+    Key.MarkPlayer = Game.RecordMark.Player;
+    Key.MarkRow = Game.RecordMark.Row;
     Key.Azimuth = Camera.Azimuth;
     Key.Elevation = Camera.Elevation;
     Key.Scale = Camera.Scale;

@@ -55,6 +55,10 @@ struct TFrameKey {
     std::array<bool, 6> IsComputer;
     std::array<std::string, 6> PlayerName;
     std::string MessageLine, PromptLine;
+    // the turn as the standings, the throw counter, the record mark and the question show it
+    bool Rerolled, ThirdThrowTaken, EndGameAsked;
+    std::array<bool, 6> ThirdThrowLeft;
+    int MarkPlayer, MarkRow;
     double Azimuth, Elevation, Scale;
     TVector3 LightVector;
     int ScreenWidth, ScreenHeight, ScoreX, ScoreY;

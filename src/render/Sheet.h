@@ -25,8 +25,17 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text);
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
 // The candidate score of a row written on the sheet, as for the row under the pointer.
 void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row);
-// The prompt and message lines at the bottom, the player's name and kind at the top left.
+// The prompt and message lines at the bottom.
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
+// What a glance at the game should tell: the standings at the top left (every player's name
+// and total, an arrow at the current player, a screen by a computer, a ringed 3 while the
+// player's third throw is unused, a star by the leader), the throw counter beside End Game,
+// and End Game's question over the box while it is asked.
+void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
+// Where the standings are drawn; where the counter's text starts, and the text ("Throw 2 of 3").
+QRect StandingsArea(int PlayerCount);
+QPoint ThrowCounterPlace(int ScreenHeight);
+QString ThrowCounterText(const TGame& Game);
 // The results table: one column per player, the winner first, built from pieces of the
 // sheet picture, no wider than the window (names are shortened with an ellipsis to fit). Laid
 // out in logical pixels and drawn at Scale device pixels to one (its device pixel ratio says so).

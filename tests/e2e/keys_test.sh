@@ -20,8 +20,8 @@ highlighted() {
   convert "$WORK/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -fuzz 4% -fill white -opaque "rgb(200,70,0)" \
     -fill black +opaque white -format "%[fx:int(mean*w*h)]" info:
 }
-# The name and kind of the player whose turn it is, top left.
-whose_turn() { shot turn; convert "$WORK/turn.png" -crop 200x60+0+10 +repage "$WORK/$1.png"; }
+# The arrow by the name of the player whose turn it is, in the standings at the top left.
+whose_turn() { shot turn; convert "$WORK/turn.png" -crop 14x36+23+12 +repage "$WORK/$1.png"; }
 same_picture() { [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" = 0 ]; }
 
 # One turn of a person: throw, wait for the dice, the first free row, record.
@@ -82,7 +82,9 @@ for round in 1 2; do
   for _ in $(seq 300); do whose_turn now; same_picture person now && break; sleep 0.2; done
   same_picture person now || fail "the computer's turn did not end"
 done
-key e
+key e # asks
+sleep 0.3
+key Return # ends
 sleep 1
 shot 05-results
 key Escape

@@ -143,7 +143,7 @@ go_home() {
     act "home, try $try"
     pointer_to 700 300
     xdotool key Escape; sleep 0.1; xdotool key Escape
-    end_game; sleep 0.4
+    end_game; sleep 0.2; end_game; sleep 0.4 # End Game asks, a second press ends
     press_at 700 300; sleep 0.3
     press_at 60 555; sleep 0.5
     alive

@@ -97,7 +97,10 @@ shot 09-computer-done
 # By now the turn has passed back to player 1 and the sheet shows Ada's column again.
 
 note "end game, results, back to the menu"
-xdotool mousemove $((WX + 68)) $((WY + 506)) click 1   # End Game
+xdotool mousemove $((WX + 68)) $((WY + 506)) click 1   # End Game asks
+sleep 0.3
+shot 10-end-asked
+xdotool click 1                                         # a second press ends
 sleep 0.5
 shot 10-results
 # The results table stands in the middle: golden paper there.

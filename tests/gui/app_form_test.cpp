@@ -417,6 +417,63 @@ TEST_F(Form, ComputerPlaysItsTurnThroughTheDelayTimer)
     EXPECT_EQ(recorded, 1);
 }
 
+// Roll Again shows its disabled look whenever it cannot act, and a press on it then reaches
+// nothing behind it (a click on the box would throw). Clicks on the game's other controls
+// answer End Game's question with "play on"; the record mark's timer runs with the game's.
+TEST_F(Form, RollAgainFollowsTheGameAndEndGameAsksFirst)
+{
+    Open();
+    ClickItem(ClassicGameItem);
+    MenuTick();
+    ClickItem(StartGameItem);
+    Frame();
+    ASSERT_TRUE(F->RollAgain->isVisible());
+    EXPECT_FALSE(F->RollAgain->isEnabled()) << "before the first throw";
+    // Through the window, as a real press comes: to the control under the point.
+    const QPoint OnRollAgain = F->RollAgain->geometry().center();
+    QTest::mouseClick(F->windowHandle(), Qt::LeftButton, Qt::NoModifier, OnRollAgain);
+    EXPECT_TRUE(F->Game.AwaitingThrow) << "the press on the disabled button threw the dice";
+    Click(600, 300);
+    FramesUntilRest();
+    EXPECT_FALSE(F->RollAgain->isEnabled()) << "no die held";
+    F->Game.HoldDie(1);
+    Frame();
+    EXPECT_TRUE(F->RollAgain->isEnabled());
+
+    // The question, answered by the other controls: Hint and Roll Again, enabled or not.
+    for (bool RollAgainEnabled : {true, false}) {
+        F->Game.HoldDie(1);
+        if (RollAgainEnabled)
+            F->Game.HoldDie(1);
+        Frame();
+        ASSERT_EQ(F->RollAgain->isEnabled(), RollAgainEnabled);
+        const int held = F->Game.HeldCount;
+        for (QWidget* Other : {static_cast<QWidget*>(F->HintBtn), static_cast<QWidget*>(F->RollAgain)}) {
+            ClickWidget(F->EndGame);
+            ASSERT_TRUE(F->Game.EndGameAsked);
+            ClickWidget(Other);
+            EXPECT_FALSE(F->Game.EndGameAsked) << Other->objectName().toStdString();
+            EXPECT_FALSE(F->Game.AwaitingThrow) << "the answer only answers";
+            EXPECT_EQ(F->Game.HeldCount, held);
+            EXPECT_FALSE(F->HintOn);
+        }
+    }
+    // A click on the sheet answers too, and records nothing.
+    ClickWidget(F->EndGame);
+    Click(F->Camera.ScoreX + 100, F->Camera.ScoreY + 40);
+    EXPECT_FALSE(F->Game.EndGameAsked);
+    EXPECT_TRUE(F->Game.Recorded.empty());
+    Click(F->Camera.ScoreX + 100, F->Camera.ScoreY + 40); // records Ones
+    ASSERT_EQ(F->Game.Recorded.size(), 1u);
+    EXPECT_TRUE(F->MarkTimer->isActive());
+    EXPECT_FALSE(F->RollAgain->isEnabled()) << "waiting for the next throw";
+    F->MarkTimer->setInterval(0);
+    for (int i = 0; i < 50 && F->MarkTimer->isActive(); ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(F->Game.RecordMark.Player, 0);
+    EXPECT_FALSE(F->MarkTimer->isActive());
+}
+
 TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
 {
     Open();
@@ -426,7 +483,8 @@ TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
     Frame();
     Click(600, 300);
     Frame();
-    ClickWidget(F->EndGame);
+    ClickWidget(F->EndGame); // asks
+    ClickWidget(F->EndGame); // ends
     EXPECT_TRUE(F->Game.ResultsShown);
     EXPECT_EQ(F->ResultsBitmap.size(), QSize(F->ResultsBitmap.width(), 355));
     EXPECT_FALSE(F->EndGame->isVisible());
@@ -606,7 +664,8 @@ TEST_F(Form, KeptFramesShowTheGameAsItIs)
         if (HasFatalFailure())
             return;
     }
-    ClickWidget(F->EndGame);
+    ClickWidget(F->EndGame); // asks
+    ClickWidget(F->EndGame); // ends
     Idle(4);
     EXPECT_TRUE(F->Game.ResultsShown);
     EXPECT_GT(F->KeptFrames(), keptBeforeThrow + 40);

@@ -237,13 +237,14 @@ TEST_F(Keys, TheFocusShowsWhileTheKeysAreInUseOnly)
 
 // The game's state as the keys may change it.
 struct TGameLook {
-    bool Awaiting, Rerolled, Results, Menu;
+    bool Awaiting, Rerolled, Results, Menu, Asked;
     int Held, HoverRow, Player, Recorded;
     double Azimuth, Scale;
 };
 
-enum TGameState { Waiting, Flying, Rest1, Rest2, Rest3, ComputerTurn, Results };
-enum TEffect { Nothing, Throws, Holds, RollsAgain, Highlights, Records, Ends, LeavesResults, TurnsView, Zooms };
+// Asked: at rest after the first throw, End Game's question open.
+enum TGameState { Waiting, Flying, Rest1, Rest2, Rest3, ComputerTurn, Results, Asked };
+enum TEffect { Nothing, Throws, Holds, RollsAgain, Highlights, Records, Asks, PlaysOn, Ends, LeavesResults, TurnsView, Zooms };
 
 struct TKeyCase {
     TGameState State;
@@ -261,7 +262,7 @@ public:
         for (int Row = 1; Row <= ScoringRows; ++Row)
             for (int p = 1; p <= 5; ++p)
                 recorded += g.ScoreCard.Cell[Row][p] != EmptyScore;
-        return {g.AwaitingThrow, g.Rerolled, g.ResultsShown, F->ScrTimer->isActive(), g.HeldCount, g.HoverRow,
+        return {g.AwaitingThrow, g.Rerolled, g.ResultsShown, F->ScrTimer->isActive(), g.EndGameAsked, g.HeldCount, g.HoverRow,
                 g.CurrentPlayer, recorded, F->Camera.Azimuth, F->Camera.Scale};
     }
     static TEffect EffectOf(const TGameLook& a, const TGameLook& b)
@@ -270,6 +271,8 @@ public:
             return LeavesResults;
         if (!a.Results && b.Results)
             return Ends;
+        if (!a.Asked && b.Asked)
+            return Asks;
         if (b.Recorded != a.Recorded)
             return Records;
         if (a.Awaiting && !b.Awaiting)
@@ -284,6 +287,9 @@ public:
             return TurnsView;
         if (a.Scale != b.Scale)
             return Zooms;
+        // The question answered with "play on", and nothing else done.
+        if (a.Asked && !b.Asked)
+            return PlaysOn;
         return Nothing;
     }
     // A game of one person (or, for the computer's turn, a computer then a person) brought
@@ -309,6 +315,7 @@ public:
             return;
         if (State == Results) {
             Key(Qt::Key_E);
+            Key(Qt::Key_E);
             return;
         }
         Key(Qt::Key_Space);
@@ -316,6 +323,11 @@ public:
         if (State == Flying)
             return;
         FramesUntilRest();
+        if (State == Asked) {
+            Key(Qt::Key_E);
+            ASSERT_TRUE(F->Game.EndGameAsked);
+            return;
+        }
         for (TGameState s : {Rest2, Rest3}) {
             if (State < s)
                 return;
@@ -368,12 +380,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Dice in flight: no key acts on them or on the sheet.
         TKeyCase{Flying, Qt::Key_Space, NoMod, Nothing}, TKeyCase{Flying, Qt::Key_3, NoMod, Nothing},
         TKeyCase{Flying, Qt::Key_Down, NoMod, Nothing}, TKeyCase{Flying, Qt::Key_Return, NoMod, Nothing},
-        TKeyCase{Flying, Qt::Key_Right, Ctrl, TurnsView}, TKeyCase{Flying, Qt::Key_E, NoMod, Ends},
+        TKeyCase{Flying, Qt::Key_Right, Ctrl, TurnsView}, TKeyCase{Flying, Qt::Key_E, NoMod, Asks},
         // At rest after the first throw.
         TKeyCase{Rest1, Qt::Key_Space, NoMod, Nothing}, TKeyCase{Rest1, Qt::Key_Return, NoMod, Nothing},
         TKeyCase{Rest1, Qt::Key_2, NoMod, Holds}, TKeyCase{Rest1, Qt::Key_R, NoMod, Nothing},
         TKeyCase{Rest1, Qt::Key_Down, NoMod, Highlights}, TKeyCase{Rest1, Qt::Key_Up, NoMod, Highlights},
-        TKeyCase{Rest1, Qt::Key_Escape, NoMod, Nothing}, TKeyCase{Rest1, Qt::Key_E, NoMod, Ends},
+        TKeyCase{Rest1, Qt::Key_Escape, NoMod, Nothing}, TKeyCase{Rest1, Qt::Key_E, NoMod, Asks},
         TKeyCase{Rest1, Qt::Key_Minus, NoMod, Zooms},
         // At rest after the second throw (one die still held from the first: R rolls again).
         TKeyCase{Rest2, Qt::Key_R, NoMod, RollsAgain}, TKeyCase{Rest2, Qt::Key_5, NoMod, Holds},
@@ -384,7 +396,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A computer's turn: only End Game and the view.
         TKeyCase{ComputerTurn, Qt::Key_Space, NoMod, Nothing}, TKeyCase{ComputerTurn, Qt::Key_Return, NoMod, Nothing},
         TKeyCase{ComputerTurn, Qt::Key_Down, NoMod, Nothing}, TKeyCase{ComputerTurn, Qt::Key_R, NoMod, Nothing},
-        TKeyCase{ComputerTurn, Qt::Key_Left, Ctrl, TurnsView}, TKeyCase{ComputerTurn, Qt::Key_E, NoMod, Ends},
+        TKeyCase{ComputerTurn, Qt::Key_Left, Ctrl, TurnsView}, TKeyCase{ComputerTurn, Qt::Key_E, NoMod, Asks},
+        // End Game's question: E again or Enter ends the game; Escape and every other key of
+        // the game play on and do nothing else; the view keys leave the question open.
+        TKeyCase{Asked, Qt::Key_E, NoMod, Ends}, TKeyCase{Asked, Qt::Key_Return, NoMod, Ends},
+        TKeyCase{Asked, Qt::Key_Enter, NoMod, Ends}, TKeyCase{Asked, Qt::Key_Escape, NoMod, PlaysOn},
+        TKeyCase{Asked, Qt::Key_Space, NoMod, PlaysOn}, TKeyCase{Asked, Qt::Key_2, NoMod, PlaysOn},
+        TKeyCase{Asked, Qt::Key_R, NoMod, PlaysOn},
+        TKeyCase{Asked, Qt::Key_H, NoMod, PlaysOn}, TKeyCase{Asked, Qt::Key_Left, Ctrl, TurnsView},
         // The results: Escape leaves them, as a click does; nothing else.
         TKeyCase{Results, Qt::Key_Space, NoMod, Nothing}, TKeyCase{Results, Qt::Key_Return, NoMod, Nothing},
         TKeyCase{Results, Qt::Key_E, NoMod, Nothing}, TKeyCase{Results, Qt::Key_Escape, NoMod, LeavesResults}));

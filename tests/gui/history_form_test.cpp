@@ -41,8 +41,9 @@ TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
     }
     Open();
     StartSolo("Solo");
-    F->EndGameClick();
-    F->EndGameClick(); // a second press while the results show is no second game
+    F->EndGameClick(); // asks
+    F->EndGameClick(); // ends
+    F->EndGameClick(); // a press while the results show is no second game
     Click(400, 300);   // back to the menu
     std::vector<TGameRecord> games = F->History()->Store().ReadGames();
     ASSERT_EQ(games.size(), 2u);
@@ -199,6 +200,7 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     EXPECT_NE(menu, bare);
     // The game still plays, and its end is said once more: it is not kept.
     StartSolo("Solo");
+    F->EndGameClick();
     F->EndGameClick();
     EXPECT_TRUE(F->History()->StatusLine().contains("not kept")) << F->History()->StatusLine().toStdString();
     Click(400, 300); // the results away

@@ -217,7 +217,8 @@ protected:
             Frame();
         F->FormMouseMove(Qt::NoModifier, F->Camera.ScoreX + 100, F->Camera.ScoreY + 40);
         Frame();
-        F->EndGameClick();
+        F->EndGameClick(); // asks
+        F->EndGameClick(); // ends
         Frame();
         Frame();
         F->Mouse.LastMouseX = 400;

@@ -166,7 +166,8 @@ TEST_F(ResumeForm, TheContinuedGameIsWrittenOnceWithItsFirstStart)
 
     Reopen();
     ClickItem(ContinueGameItem);
-    F->EndGameClick();
+    F->EndGameClick(); // asks
+    F->EndGameClick(); // ends
     const std::vector<TGameRecord> Games = F->History()->Store().ReadGames();
     ASSERT_EQ(Games.size(), 1u);
     EXPECT_EQ(Games[0].Started, Started);
@@ -198,7 +199,8 @@ TEST_F(ResumeForm, ANewGameGivesUpTheOneKept)
     EXPECT_EQ(F->Menu.Highlight, ClassicGameItem);
     StartGame(ClassicGameItem, 1, false);
     EXPECT_EQ(SavedGames(History), 0);
-    F->EndGameClick();
+    F->EndGameClick(); // asks
+    F->EndGameClick(); // ends
     Click(400, 300);
     F->ScrTimerTimer();
     EXPECT_FALSE(F->Menu.Items[ContinueGameItem].Hot);

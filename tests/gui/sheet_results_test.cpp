@@ -339,6 +339,107 @@ TEST_P(SheetFixture, TableBodyMatchesTheTheme)
         EXPECT_EQ(paper, 0) << "no gold paper inside the stone table";
 }
 
+// The standings, the throw counter and End Game's question over the game screen.
+QImage TurnPanels(TRenderRig& Rig)
+{
+    QImage Frame(800, 600, QImage::Format_RGB32);
+    Frame.fill(SolidBackground);
+    QPainter Painter(&Frame);
+    Painter.setFont(Rig.Font);
+    DrawTurnPanels(Painter, Rig.Game, Rig.Camera, Rig.Theme);
+    return Frame;
+}
+
+TEST_P(SheetFixture, StandingsShowTurnLeaderThirdThrowAndKind)
+{
+    SetPlayers({"Ann", "Bob", "Cy"});
+    const QRect Area = StandingsArea(3);
+    // At the default view they hide neither the sheet, nor Roll Again, nor the box (whose
+    // frame begins at x 224).
+    EXPECT_LT(Area.bottom(), Rig.Camera.ScoreY);
+    EXPECT_LT(StandingsArea(5).bottom(), 112);
+    EXPECT_LT(Area.right(), 224);
+    // Each row's marks, by columns of the panel; rows are 17 pixels from the panel's frame.
+    const int RowTop = Area.top() + 9;
+    const auto Band = [&](int p, int Left, int Width) { return QRect(Left, RowTop + (p - 1) * 17, Width, 17); };
+    const int Arrow = Area.left() + 9, Screen = Area.left() + 19, Third = Area.right() - 77, Star = Area.right() - 21;
+    Rig.Game.ThirdThrowLeft.fill(true);
+    Rig.Game.CurrentPlayer = 1;
+    const QImage Base = TurnPanels(Rig);
+    // Everything is drawn inside the standings or beside End Game.
+    const QPoint Counter = ThrowCounterPlace(600);
+    const TInkFound Drawn = FindInk(Base, QRect(0, 0, 800, Counter.y() - 5), [](QColor C) { return C != SolidBackground; });
+    EXPECT_TRUE(Area.contains(Drawn.Box)) << "drawn outside the standings";
+    EXPECT_GT(FindInk(Base, QRect(Counter, QSize(90, 21)), [](QColor C) { return C != SolidBackground; }).Count, 50)
+        << "no throw counter";
+    // The arrow moves with the turn.
+    Rig.Game.CurrentPlayer = 2;
+    const QImage Second = TurnPanels(Rig);
+    EXPECT_GT(Difference(Base, Second, Band(1, Arrow, 10)).Count, 5);
+    EXPECT_GT(Difference(Base, Second, Band(2, Arrow, 10)).Count, 5);
+    EXPECT_EQ(Difference(Base, Second, Band(3, Arrow, 10)).Count, 0);
+    Rig.Game.CurrentPlayer = 1;
+    // A computer's row shows its screen.
+    Rig.Game.IsComputer[3] = true;
+    const QImage Computer = TurnPanels(Rig);
+    EXPECT_GT(Difference(Base, Computer, Band(3, Screen, 13)).Count, 5);
+    EXPECT_EQ(Difference(Base, Computer, Band(1, Screen, 13)).Count, 0);
+    Rig.Game.IsComputer[3] = false;
+    // The ringed 3 goes once a player's third throw is used.
+    Rig.Game.ThirdThrowLeft[2] = false;
+    const QImage Used = TurnPanels(Rig);
+    EXPECT_GT(Difference(Base, Used, Band(2, Third, 15)).Count, 5);
+    EXPECT_EQ(Difference(Base, Used, Band(1, Third, 15)).Count, 0);
+    Rig.Game.ThirdThrowLeft[2] = true;
+    // Nobody leads while all are level; the leaders get a star, and their totals show.
+    Rig.Game.ScoreCard.Cell[13][2] = 40;
+    Rig.Game.ScoreCard.Cell[13][3] = 40;
+    const QImage Leaders = TurnPanels(Rig);
+    EXPECT_EQ(Difference(Base, Leaders, Band(1, Star, 15)).Count, 0);
+    EXPECT_GT(Difference(Base, Leaders, Band(2, Star, 15)).Count, 5);
+    EXPECT_GT(Difference(Base, Leaders, Band(3, Star, 15)).Count, 5);
+    EXPECT_GT(Difference(Base, Leaders, Band(2, Third + 16, Star - Third - 16)).Count, 20) << "the total did not change";
+}
+
+// The longest names are cut with an ellipsis before the marks and the totals.
+TEST_P(SheetFixture, LongNamesStayInTheirColumnOfTheStandings)
+{
+    SetPlayers({"Ann", "Bob", "Cy", "Di", "Ed"});
+    Rig.Game.ThirdThrowLeft.fill(false);
+    const QImage Short = TurnPanels(Rig);
+    SetPlayers({std::string(30, 'W'), "Elisabeth Turner", "Zoë Ångström-Müller", "Maximilian Weber", std::string(30, 'm')});
+    const QImage Long = TurnPanels(Rig);
+    const QRect Area = StandingsArea(5);
+    const QRect Totals(Area.right() - 60, Area.top(), 61, Area.height());
+    EXPECT_EQ(Difference(Short, Long, Totals).Count, 0) << "a name ran into the totals";
+    EXPECT_GT(Difference(Short, Long, QRect(Area.left() + 60, Area.top(), 60, Area.height())).Count, 100);
+}
+
+// A record's mark frames its row on the sheet of the player who made it, while the next
+// player is on; End Game's question stands over the box.
+TEST_P(SheetFixture, RecordMarkAndEndGameQuestion)
+{
+    SetPlayers({"Ann", "Bob"});
+    Rig.Game.CurrentPlayer = 2;
+    Rig.Game.ScoreCard.Cell[10][1] = 42;
+    const QImage Plain = LiveSheet();
+    Rig.Game.RecordMark = {1, 10};
+    const QImage Marked = LiveSheet();
+    // Player 1's 42 shows although player 2 is on, and its row is framed at both ends.
+    EXPECT_GT(Difference(Plain, Marked, LiveRow(10)).Count, 20);
+    const QRect LeftEnd(Rig.Camera.ScoreX + 30, LiveRow(10).top() - 3, 10, RowHeight + 4);
+    EXPECT_GT(Difference(Plain, Marked, LeftEnd).Count, 10);
+    EXPECT_EQ(Difference(Plain, Marked, LiveRow(8)).Count, 0);
+    Rig.Game.RecordMark = {};
+
+    const QImage Quiet = TurnPanels(Rig);
+    Rig.Game.EndGameAsked = true;
+    const TInkFound Question = Difference(Quiet, TurnPanels(Rig), QRect(0, 0, 800, 600));
+    EXPECT_GT(Question.Count, 1000);
+    EXPECT_GE(Question.Box.left(), 240) << "over the box, clear of the sheet";
+    EXPECT_LE(Question.Box.right(), 760);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, SheetFixture, testing::Values(true, false),
                          [](const auto& Info) { return std::string(Info.param ? "Classic" : "Stone"); });
 

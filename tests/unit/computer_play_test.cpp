@@ -67,7 +67,7 @@ TEST_F(ComputerTurn, ClassicTurnIsPacedThrowLookHoldLookRecordPass)
 
     const std::vector<TTimerState> Expected = {
         {2, 1000, true}, {0, 3000, false}, {0, 3000, true}, {0, 3000, false},
-        {0, 3000, true}, {1, 1000, true},  {0, 3000, false},
+        {0, 3000, true}, {1, 1500, true},  {0, 3000, false},
     };
     EXPECT_EQ(Seen, Expected);
 }

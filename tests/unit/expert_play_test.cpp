@@ -53,7 +53,7 @@ TEST_F(ExpertTurn, KeepsTheComputersPacingAndDoesWhatTheHintSays)
     Game.DelayTimerTimer();
     EXPECT_EQ(Game.ScoreCard.Cell[Straight][1], 30);
     EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepPass);
-    EXPECT_EQ(Game.DelayTimer.Interval, 1000);
+    EXPECT_EQ(Game.DelayTimer.Interval, 1500);
     Game.DelayTimerTimer();
     EXPECT_EQ(Game.CurrentPlayer, 2);
     EXPECT_EQ(Game.MessageLine, TextClickToThrow);

@@ -81,7 +81,8 @@ TEST_F(GameRecordTest, AGameEndsOnceWhetherFinishedOrEndedEarly)
             ThrowAndLand({4, 4, 4, 4, 4});
             ClickRow(Zindaro);
         } else {
-            Game.EndGameClick();
+            Game.EndGameClick(); // asks
+            Game.EndGameClick(); // ends
         }
         ASSERT_EQ(Ends.size(), 1u);
         EXPECT_EQ(Ends[0], c.PlayToTheEnd);

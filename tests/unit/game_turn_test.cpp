@@ -242,7 +242,8 @@ TEST_F(Turn, EndGameMidTurnShowsTheCellsSoFarAndAClickReturnsToTheMenu)
     ThrowAndLand({5, 5, 1, 2, 3});
     ClickRow(Fives);
     ThrowAndLand({1, 2, 3, 4, 6});
-    Game.EndGameClick();
+    Game.EndGameClick(); // asks
+    Game.EndGameClick(); // ends
     EXPECT_TRUE(Game.ResultsShown);
     EXPECT_FALSE(Game.ButtonsVisible);
     EXPECT_EQ(ResultsComposed, 1);
@@ -267,7 +268,8 @@ TEST_F(Turn, AClickOnTheResultsReturnsToTheMenuDuringAComputersTurn)
     Start(2, false, {2});
     ThrowAndLand({5, 5, 1, 2, 3});
     ClickRow(Fives);
-    Game.EndGameClick();
+    Game.EndGameClick(); // asks
+    Game.EndGameClick(); // ends
     Click();
     EXPECT_TRUE(Game.ScrTimerEnabled);
     EXPECT_FALSE(Game.ResultsShown);
@@ -294,7 +296,8 @@ TEST_P(EndGameWithPendingStep, NothingHappensAfterTheResults)
     const TScoreCard Card = Game.ScoreCard;
     const int Player = Game.CurrentPlayer;
 
-    Game.EndGameClick();
+    Game.EndGameClick(); // asks
+    Game.EndGameClick(); // ends
     EXPECT_FALSE(Game.DelayTimer.Enabled);
     Game.DelayTimerTimer();
     EXPECT_EQ(Game.CurrentPlayer, Player);
@@ -313,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(Step, EndGameWithPendingStep, testing::ValuesIn(Pending
 TEST_F(Turn, EndGameBeforeTheComputersFirstThrowStopsIt)
 {
     Start(1, false, {1});
-    Game.EndGameClick();
+    Game.EndGameClick(); // asks
+    Game.EndGameClick(); // ends
     Game.DelayTimerTimer();
     EXPECT_TRUE(Game.AwaitingThrow);
 }
@@ -321,7 +325,8 @@ TEST_F(Turn, EndGameBeforeTheComputersFirstThrowStopsIt)
 TEST_F(Turn, ANewGameForgetsAStepLeftPendingByTheLastOne)
 {
     Start(2, false, {1});
-    Game.EndGameClick();
+    Game.EndGameClick(); // asks
+    Game.EndGameClick(); // ends
     Click();
     Start(2, false, {2});
     EXPECT_FALSE(Game.DelayTimer.Enabled);

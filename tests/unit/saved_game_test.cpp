@@ -78,6 +78,7 @@ struct TPlayer {
             if (G.RecordRow(r))
                 return;
         G.EndGameClick(); // nothing could be recorded: never seen, but the game must end
+        G.EndGameClick();
     }
 };
 
@@ -215,9 +216,26 @@ TEST(SavedGame, OnlyARunningGameIsPutAway)
     P.Game.StartGame(Seats(2, false, {}));
     EXPECT_TRUE(GameInProgress(P.Game));
     P.Game.EndGameClick();
+    EXPECT_TRUE(GameInProgress(P.Game)) << "only asked whether to end";
+    P.Game.EndGameClick();
     EXPECT_FALSE(GameInProgress(P.Game)) << "the results show";
     P.Game.DismissResults();
     EXPECT_FALSE(GameInProgress(P.Game)) << "back on the menu after the game";
+}
+
+TEST(SavedGame, TheMomentsMarkAndQuestionAreNotPutAway)
+{
+    TPlay P(9);
+    P.Game.StartGame(Seats(2, false, {}));
+    ASSERT_TRUE(P.PlayUntil([](const TGame& G) { return G.Recorded.size() == 1; }));
+    ASSERT_NE(P.Game.RecordMark.Player, 0) << "a record is marked for a moment";
+    P.Game.EndGameClick();
+    ASSERT_TRUE(P.Game.EndGameAsked);
+    ReadyToPutAway(P.Game);
+    EXPECT_FALSE(P.Game.EndGameAsked);
+    EXPECT_EQ(P.Game.RecordMark.Player, 0);
+    EXPECT_FALSE(P.Game.MarkTimer.Enabled);
+    EXPECT_TRUE(GameInProgress(P.Game)) << "the game itself goes on";
 }
 
 class DamagedBytes : public testing::Test {
