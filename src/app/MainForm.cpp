@@ -880,14 +880,15 @@ void TMainForm::GameTimerTimer()
     Game.Tick(Now());
     TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map, ShownDieNumbers()};
-    // The hint is drawn over the frame: a new one (or none) needs a fresh frame under it.
+    // The hint's rings are drawn over the frame and its words in it: a new hint (or none)
+    // needs a fresh frame.
     const std::optional<THint> hint = VisibleHint();
     if (hint != FShownHint)
         FShownFrame.reset();
+    scene.HintLine = hint ? HintLine(Game, *hint) : QString();
     const bool drawn = GameFrameIfChanged(scene, FShownFrame);
     if (drawn) {
-        // The frame tick may have moved the dice: ask again for what lies now.
-        FShownHint = VisibleHint();
+        FShownHint = hint;
         if (FShownHint) {
             QPainter p(&BackBuffer);
             p.setFont(Font);

@@ -170,7 +170,7 @@ void DrawBox(TScene& Scene)
     if (HaveDice && Scene.DieNumbers)
         DrawDieNumbers(Painter, Game.DiceSet, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
     DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
-    DrawStatusLines(Painter, Game, Scene.Camera, Scene.Theme);
+    DrawStatusLines(Painter, Game, Scene.Camera, Scene.Theme, Scene.HintLine);
     DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme);
     Painter.end();
     RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);

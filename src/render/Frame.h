@@ -33,6 +33,8 @@ struct TScene {
     TScreenMap Map{};
     // The numbers the keys hold dice by, drawn beside the dice; none when null.
     const TDieNumbers* DieNumbers = nullptr;
+    // The hint's words for the status line (HintLine); empty while no hint shows.
+    QString HintLine{};
 };
 
 // Draws the frame of the game's current state (the window repaints after it).

@@ -34,16 +34,13 @@ THint MakeHint(const TGame& Game, const TAdvice& Advice)
     return H;
 }
 
-QStringList HintText(const TGame& Game, const THint& Hint)
+QString HintLine(const TGame& Game, const THint& Hint)
 {
-    QStringList Lines;
-    Lines << (Hint.Advice.Record ? QStringLiteral("Hint: record framed row") : QStringLiteral("Hint: hold ringed dice"));
+    const QString Action = Hint.Advice.Record ? QStringLiteral("Hint: record framed row") : QStringLiteral("Hint: hold ringed dice");
     if (Game.ProfessionalGame)
-        Lines << QStringLiteral("Expected %1, lead %2%3")
-                     .arg(Points(Hint.ExpectedTotal), Hint.ExpectedLead >= 0 ? "+" : "", Points(Hint.ExpectedLead));
-    else
-        Lines << QStringLiteral("Expected total %1").arg(Points(Hint.ExpectedTotal));
-    return Lines;
+        return QStringLiteral("%1, expected %2, lead %3%4")
+            .arg(Action, Points(Hint.ExpectedTotal), Hint.ExpectedLead >= 0 ? "+" : "", Points(Hint.ExpectedLead));
+    return QStringLiteral("%1, expected total %2").arg(Action, Points(Hint.ExpectedTotal));
 }
 
 void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, const TScreenMap& Map,
@@ -81,10 +78,5 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
                                     Width - 2 * SheetSideMargin + 8, RowHeight),
             4, 4);
     }
-    // Under the player's name and kind, left of the box.
-    Painter.setPen(Theme.StatusTextColor);
-    const QStringList Lines = HintText(Game, Hint);
-    for (int k = 0; k < Lines.size(); ++k)
-        DrawTextAt(Painter, RowHeight, (3 + k) * RowHeight, Lines[k]);
     Painter.restore();
 }

@@ -22,8 +22,10 @@ struct THint {
 
 // The hint for the game's current player, from the advice on the dice at rest.
 THint MakeHint(const TGame& Game, const TAdvice& Advice);
-// The lines of text the hint shows: the action, then the expected final total.
-QStringList HintText(const TGame& Game, const THint& Hint);
-// Over a frame laid out by Map; Camera is the logical one (its ScoreX, ScoreY place the sheet).
+// The hint's words: the action and the expected final total, shown on the status line in
+// place of the view tip (the left column is taken by the standings and the sheet).
+QString HintLine(const TGame& Game, const THint& Hint);
+// The rings round the dice to hold, or the frame round the row to record, over a frame laid
+// out by Map; Camera is the logical one (its ScoreX, ScoreY place the sheet).
 void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, const TScreenMap& Map,
               const THint& Hint);

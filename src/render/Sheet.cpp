@@ -270,7 +270,8 @@ void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, 
     WriteNumberIn(Painter, RowPosition(Camera, Row), Game.CandidateScores[Row], Theme.CandidateColor);
 }
 
-void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
+void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme,
+                     const QString& HintLine)
 {
     const int r = RowHeight, Bottom = Camera.ScreenHeight - 2 * r;
     Painter.setPen(Theme.StatusTextColor);
@@ -280,7 +281,9 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera
     const std::string Breakdown = HoverBreakdown(Game);
     const std::string& Message =
         Breakdown.empty() || Game.MessageLine == TextBonusRefused ? Game.MessageLine : Breakdown;
-    DrawTextAt(Painter, r, Game.PromptLine.empty() ? Bottom : Bottom - r, FromUtf8(Message));
+    const bool Tip = Breakdown.empty() && Game.MessageLine == TextDragToRotate;
+    DrawTextAt(Painter, r, Game.PromptLine.empty() ? Bottom : Bottom - r,
+               Tip && !HintLine.isEmpty() ? HintLine : FromUtf8(Message));
 }
 
 int ResultsColumnWidth(const QFont& Font, const QString& Name)

@@ -737,6 +737,20 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, plain, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_FALSE(plain == F->BackBuffer) << "no hint on the screen";
+    // Its words stand on the status line in place of the view tip, never over the standings.
+    const QString words = HintLine(F->Game, *hint);
+    EXPECT_TRUE(words.startsWith("Hint: ") && words.contains("expected total")) << words.toStdString();
+    QImage worded = F->BackBuffer.copy();
+    TScene withWords{F->Game, F->Camera, F->Theme, F->DrawShadows, worded, F->Font, nullptr, F->Map};
+    withWords.HintLine = words;
+    GameFrame(withWords);
+    const int status = static_cast<int>(F->Map.ToDeviceY(F->ScreenHeight - 3 * RowHeight));
+    EXPECT_EQ(plain.copy(0, 0, plain.width(), status), worded.copy(0, 0, worded.width(), status))
+        << "the words change nothing above the status lines";
+    const QRect standings(0, 0, static_cast<int>(F->Map.ToDeviceX(200)), static_cast<int>(F->Map.ToDeviceY(110)));
+    EXPECT_EQ(plain.copy(standings), F->BackBuffer.copy(standings)) << "the hint covers the standings";
+    EXPECT_NE(plain.copy(0, status, plain.width(), plain.height() - status),
+              worded.copy(0, status, worded.width(), worded.height() - status));
     Idle(50);
     EXPECT_EQ(F->Game.HeldCount, 0);
     EXPECT_EQ(F->Game.ThrowNumber(), 1);
