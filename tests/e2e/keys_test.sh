@@ -94,7 +94,8 @@ shot 06-menu
 
 note "Exit by keys"
 key Up # round to Exit
-key Return
+# Exit acts on the press: the window may be gone before the release is sent to it.
+xdotool key --window "$WID" Return 2>/dev/null || true
 wait_exit 10
 [ "$RC" = 0 ] || fail "exit status $RC"
 echo "keys test passed"
