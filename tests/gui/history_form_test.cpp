@@ -101,15 +101,19 @@ TEST_F(HistoryForm, MainMenuItemsAnswerInBandsOfTheirOwn)
     }
 }
 
+// Anna with three classic games, Ben with one better one, Cleo with a professional game.
+void WriteThreePlayers(const QString& File)
+{
+    TGameStore store(File);
+    for (int t : {100, 140, 120})
+        store.WriteGame(Solo("Anna", t));
+    store.WriteGame(Solo("Ben", 150));
+    store.WriteGame(Solo("Cleo", 70, true));
+}
+
 TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
 {
-    {
-        TGameStore store(History);
-        for (int t : {100, 140, 120})
-            store.WriteGame(Solo("Anna", t));
-        store.WriteGame(Solo("Ben", 150));
-        store.WriteGame(Solo("Cleo", 70, true));
-    }
+    WriteThreePlayers(History);
     Open();
     ASSERT_TRUE(F->Menu.Items[ScoresItem].Hot);
     ClickItem(ScoresItem);
@@ -143,13 +147,7 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
 
 TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
 {
-    {
-        TGameStore store(History);
-        for (int t : {100, 140, 120})
-            store.WriteGame(Solo("Anna", t));
-        store.WriteGame(Solo("Ben", 150));
-        store.WriteGame(Solo("Cleo", 70, true));
-    }
+    WriteThreePlayers(History);
     Open();
     auto key = [&](Qt::Key K) { QTest::keyClick(F.get(), K); };
     F->activateWindow();
