@@ -79,8 +79,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zindaro.example.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so not found by shlibdeps: the music (Ogg Vorbis, WAV) and the drop sound
 # go through Qt Multimedia's GStreamer backend to PulseAudio or PipeWire.
+# The game history goes through Qt SQL's SQLite driver, a plugin too.
 # The display font is the packaged one (see dist/deb-layout.cmake).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-lobstertwo")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libqt6sql6-sqlite, fonts-lobstertwo")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/dist/deb-layout.cmake)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

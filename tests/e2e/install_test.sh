@@ -107,7 +107,8 @@ for field in "Package: zindaro" "Version: $VERSION" "Section: games" "Priority: 
   grep -q "^ $field$" <<<"$info" || fail "no '$field' in the package: $info"
 done
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
-for dep in libqt6multimedia6 libqt6widgets6 libc6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-lobstertwo; do
+for dep in libqt6multimedia6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libpulse0 libc6 gstreamer1.0-plugins-base \
+  gstreamer1.0-plugins-good fonts-lobstertwo; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "the package does not depend on $dep: $depends"
 done
 grep -q '^ Description: ' <<<"$info" && [ "$(sed -n '/^ Description:/,$p' <<<"$info" | wc -l)" -gt 2 ] ||
