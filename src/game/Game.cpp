@@ -205,7 +205,7 @@ bool TGame::HoldAllowed() const
 bool TGame::RollAgainEnabled() const
 {
     // Neither none nor all five dice can be thrown again.
-    return HumanMayAct() && HoldAllowed() && HeldCount >= 1 && HeldCount <= 4;
+    return HoldsAllowed() && HeldCount >= 1 && HeldCount <= 4;
 }
 
 bool TGame::HoldsAllowed() const { return HumanMayAct() && HoldAllowed(); }

@@ -9,6 +9,22 @@
 
 #include <initializer_list>
 #include <set>
+#include <string>
+#include <utility>
+
+// Seats named P1..P5; the players in Computers are computers, those in Experts experts too.
+inline TGameSetup Seats(int Players, bool Professional = false, std::set<int> Computers = {}, std::set<int> Experts = {})
+{
+    TGameSetup Setup;
+    Setup.PlayerCount = Players;
+    Setup.Professional = Professional;
+    for (int p = 1; p <= 5; ++p) {
+        Setup.Names[p] = "P" + std::to_string(p);
+        Setup.Computer[p] = Computers.count(p) > 0;
+        Setup.Expert[p] = Experts.count(p) > 0;
+    }
+    return Setup;
+}
 
 class GameFixture : public testing::Test {
 protected:
@@ -24,14 +40,7 @@ protected:
     // Experts: computer seats that play the solver's best moves.
     void Start(int Players, bool Professional = false, std::set<int> Computers = {}, std::set<int> Experts = {})
     {
-        TGameSetup Setup;
-        Setup.PlayerCount = Players;
-        Setup.Professional = Professional;
-        for (int p = 1; p <= 5; ++p) {
-            Setup.Names[p] = "P" + std::to_string(p);
-            Setup.Computer[p] = Computers.count(p) > 0;
-            Setup.Expert[p] = Experts.count(p) > 0;
-        }
+        const TGameSetup Setup = Seats(Players, Professional, std::move(Computers), std::move(Experts));
         Game.StartGame(Setup);
         Frame(); // the waiting dice rest and are scored once
     }

@@ -1,6 +1,7 @@
 // A game put away and taken up again: at every kind of moment it is the same game, it plays
 // on to the same end as a game never interrupted, and damaged bytes are refused whole.
 #include "game/FakeClock.h"
+#include "game_fixture.h"
 #include "game/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@
 #include <string>
 
 namespace {
-
-TGameSetup Seats(int Players, bool Professional, std::set<int> Computers)
-{
-    TGameSetup S;
-    S.PlayerCount = Players;
-    S.Professional = Professional;
-    for (int p = 1; p <= 5; ++p) {
-        S.Names[p] = "Player " + std::to_string(p);
-        S.Computer[p] = Computers.count(p) > 0;
-    }
-    return S;
-}
 
 // A person who plays by the computer's strategy through the person's verbs, one act at a
 // time. What they mean to do next (roll the dice they have just held) is theirs, not the
