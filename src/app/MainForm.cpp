@@ -959,18 +959,16 @@ void TMainForm::SyncWithGame()
         Game.GameTimerEnabled ? GameTimer->start() : GameTimer->stop();
     if (Game.ScrTimerEnabled != ScrTimer->isActive())
         Game.ScrTimerEnabled ? ScrTimer->start() : ScrTimer->stop();
-    const TDelayTimer& d = Game.DelayTimer;
-    if (!d.Enabled)
-        DelayTimer->stop();
-    else if (!DelayTimer->isActive() || DelayTimer->interval() != d.Interval)
-        DelayTimer->start(d.Interval);
-    const TDelayTimer& mark = Game.MarkTimer;
-    if (!mark.Enabled)
-        MarkTimer->stop();
-    else if (!MarkTimer->isActive() || FMarkTag != mark.Tag) {
-        FMarkTag = mark.Tag;
-        MarkTimer->start(mark.Interval);
-    }
+    // A game timer runs in its Qt timer: stopped when off, started when on and idle, and
+    // started again when it counts another moment (a new interval, a new record's mark).
+    const auto mirror = [](QTimer* Timer, const TDelayTimer& Of, bool Another) {
+        if (!Of.Enabled)
+            Timer->stop();
+        else if (!Timer->isActive() || Another)
+            Timer->start(Of.Interval);
+    };
+    mirror(DelayTimer, Game.DelayTimer, DelayTimer->interval() != Game.DelayTimer.Interval);
+    mirror(MarkTimer, Game.MarkTimer, std::exchange(FMarkTag, Game.MarkTimer.Tag) != Game.MarkTimer.Tag);
     RollAgain->setVisible(Game.ButtonsVisible);
     RollAgain->setEnabled(Game.RollAgainEnabled());
     EndGame->setVisible(Game.ButtonsVisible);
