@@ -395,10 +395,11 @@ QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font,
 QString ResultsHeadline(const TGame& Game, const QFont& Font, int ScreenWidth)
 {
     const int Limit = ResultsNameLimit(Game.PlayerCount, ScreenWidth);
+    const std::vector<int> Leading = Leaders(Game);
     std::vector<std::string> Names;
-    for (int p : Leaders(Game))
+    for (int p : Leading)
         Names.push_back(ResultsName(Font, Game.PlayerName[p], Limit).toStdString());
-    const int Points = Names.empty() ? 0 : Game.ScoreCard.Cell[Total][Leaders(Game).front()];
+    const int Points = Leading.empty() ? 0 : Game.ScoreCard.Cell[Total][Leading.front()];
     return FromUtf8(WinnerLine(Names, Points, Game.PlayerCount));
 }
 
