@@ -932,7 +932,8 @@ void TMainForm::HintClick()
         SyncWithGame();
         return;
     }
-    HintOn = !HintOn;
+    if (Game.HintEnabled())
+        HintOn = !HintOn;
 }
 
 std::optional<THint> TMainForm::VisibleHint() const
@@ -973,6 +974,7 @@ void TMainForm::SyncWithGame()
     RollAgain->setEnabled(Game.RollAgainEnabled());
     EndGame->setVisible(Game.ButtonsVisible);
     HintBtn->setVisible(Game.ButtonsVisible);
+    HintBtn->setEnabled(Game.HintEnabled());
 }
 
 // ---- Options ------------------------------------------------------------------------------

@@ -208,6 +208,8 @@ bool TGame::RollAgainEnabled() const
     return HoldsAllowed() && HeldCount >= 1 && HeldCount <= 4;
 }
 
+bool TGame::HintEnabled() const { return GameTimerEnabled && !ResultsShown && !IsComputer[CurrentPlayer]; }
+
 bool TGame::HoldsAllowed() const { return HumanMayAct() && HoldAllowed(); }
 
 bool TGame::HoldDie(int i)

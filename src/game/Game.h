@@ -136,6 +136,8 @@ public:
     // Whether a press of Roll Again would act now: a person's dice at rest with one to four
     // held and a throw of the turn left (the window enables the button by it).
     bool RollAgainEnabled() const;
+    // Whether the hint may be asked for: a person's turn in a game under way.
+    bool HintEnabled() const;
     // How many throws the current player's turn may have: 3 while the player's one third
     // throw of the game is unused or being used in this turn, else 2.
     int ThrowsThisTurn() const { return ThirdThrowLeft[CurrentPlayer] || ThirdThrowTaken ? 3 : 2; }

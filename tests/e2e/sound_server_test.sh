@@ -13,14 +13,20 @@ RANDOM=${SOUND_SEED:-19}
 KEEP_GOING=${KEEP_GOING:-}
 LAST_DOWN=${LAST_DOWN:-8}
 
-# A game whose one player is a computer: the dice are thrown again and again.
+# A game of three computer players: the dice are thrown again and again. One player's game
+# is over after about two minutes, before a slow machine is through the kills and the
+# listening; three players' lasts about six.
 start_play() {
   start_game
   WID=$(wait_window)
   wait_drawn "$WID"
   click 400 230   # Classic Game
   sleep 0.3
-  click 524 196   # Player 1 is a computer
+  click 220 236   # Player 2
+  click 220 276   # Player 3
+  click 524 196   # Players 1, 2 and 3 are computers
+  click 524 236
+  click 524 276
   click 700 555   # Start Game
 }
 # pause LOW HIGH: a random wait of LOW to HIGH tenths of a second.
@@ -75,7 +81,7 @@ for try in $(seq 6); do
   note "RMS $RMS"
   if louder_than "$RMS" 0.001; then HEARD=yes; break; fi
 done
-[ -n "$HEARD" ] || fail "no drop sound after the server came back: $(cat "$WORK/game.log")"
+[ -n "$HEARD" ] || fail "no drop sound after the server came back; streams: $(pactl list sink-inputs short); log: $(cat "$WORK/game.log")"
 note "the drop sound heard again within $(awk -v a="$BACK_AT" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s of the server's return"
 alive end
 grep -q "the sound output is gone" "$WORK/game.log" || fail "the loss was not told: $(cat "$WORK/game.log")"

@@ -118,6 +118,8 @@ TEST_F(ControlsTest, RollAgainAndTheCounterInEveryTurnState)
         if (HasFatalFailure())
             return;
         EXPECT_EQ(Game.RollAgainEnabled(), C.RollAgain) << C.State;
+        // A person's turn: the hint may be asked for until the results show.
+        EXPECT_EQ(Game.HintEnabled(), !Game.ResultsShown) << C.State;
         EXPECT_EQ(std::to_string(Game.ThrowNumber()) + " of " + std::to_string(Game.ThrowsThisTurn()), C.Counter)
             << C.State;
         // Enabled means a press sets the loose dice out again (or, with the question open,
@@ -133,9 +135,10 @@ TEST_F(ControlsTest, RollAgainAndTheCounterInEveryTurnState)
 }
 
 // A computer's dice are never the person's to roll again, whatever it holds.
-TEST_F(ControlsTest, RollAgainIsNeverEnabledInAComputersTurn)
+TEST_F(ControlsTest, RollAgainAndHintAreNeverEnabledInAComputersTurn)
 {
     Start(2, false, {1});
+    EXPECT_FALSE(Game.HintEnabled());
     Game.DelayTimerTimer(); // it throws
     LandDice(Game, {1, 2, 3, 4, 6});
     for (int Held = 1; Held <= 4; ++Held) {
