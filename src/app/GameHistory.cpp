@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <utility>
 
 TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64_t()> Clock)
     : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClock(std::move(Clock))
@@ -15,8 +16,9 @@ TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64
         FStarted = Now();
         FNewBests.clear();
         // A new game: the one put away is given up.
+        if (!FSavedState.empty())
+            FStore->DropSavedGame(QByteArray::fromStdString(FSavedState));
         FSavedState.clear();
-        FStore->DropSavedGame();
     };
     FGame.OnGameEnded = [this](bool Finished) { GameEnded(Finished); };
     ReadSavedGame();
@@ -34,7 +36,7 @@ void TGameHistory::ReadSavedGame()
         // Never a reason to stop: the game is dropped and the menu offers none.
         std::fprintf(stderr, "zindaro: the game kept for later cannot be continued (%s); it is dropped.\n", error.c_str());
         std::fflush(stderr);
-        FStore->DropSavedGame();
+        FStore->DropSavedGame(state);
         return;
     }
     FSavedState = std::move(bytes);
@@ -54,13 +56,21 @@ bool TGameHistory::PutAway()
 
 bool TGameHistory::Continue()
 {
-    std::string error;
-    if (FSavedState.empty() || !LoadGameState(FSavedState, FGame, &error))
+    if (FSavedState.empty())
         return false;
-    // The same game as before: it keeps its start, and it ends (and is written) once.
+    const std::string state = std::exchange(FSavedState, std::string());
+    // Taken out of the store before it plays on: a second window offering the same game
+    // cannot continue it as well, and the game ends (and is written) once.
+    if (FStore->TakeSavedGame(QByteArray::fromStdString(state)) == TGameStore::TTaken::Gone) {
+        Say(QStringLiteral("That game was continued in another window."));
+        return false;
+    }
+    std::string error;
+    if (!LoadGameState(state, FGame, &error))
+        return false;
+    // The same game as before: it keeps its start.
     FStarted = FSavedStarted;
     FNewBests.clear();
-    FSavedState.clear();
     return true;
 }
 
@@ -83,13 +93,18 @@ void TGameHistory::GameEnded(bool Finished)
 void TGameHistory::Tell()
 {
     const QStringList problems = FStore->TakeProblems();
-    for (const QString& p : problems)
-        std::fprintf(stderr, "zindaro: %s\n", p.toLocal8Bit().constData());
+    for (qsizetype i = 0; i < problems.size(); ++i)
+        Say(problems[i], i + 1 == problems.size());
+}
+
+void TGameHistory::Say(const QString& Sentence, bool OnStatusLine)
+{
+    std::fprintf(stderr, "zindaro: %s\n", Sentence.toLocal8Bit().constData());
     std::fflush(stderr);
-    if (problems.isEmpty())
+    if (!OnStatusLine)
         return;
     // The status line is short: it names the file without its folder (stderr has it all).
-    FStatusLine = problems.last();
+    FStatusLine = Sentence;
     FStatusLine.replace(QDir::toNativeSeparators(QFileInfo(FStore->Path()).absolutePath() + "/"), QString());
     if (OnStatusChanged)
         OnStatusChanged();

@@ -32,7 +32,8 @@ public:
     // when no game runs or it could not be kept (told on stderr).
     bool PutAway();
     // Takes up the game put away: the game runs on as it was left, as the same game of the
-    // history. False when there is none.
+    // history. False when there is none, or another window has taken it up (told on the
+    // status line; it is offered no more).
     bool Continue();
 
     // Called after a trouble was told, so the screen can show the status line.
@@ -44,6 +45,8 @@ public:
 private:
     void GameEnded(bool Finished);
     void ReadSavedGame();
+    // Tells a trouble on stderr and, unless told otherwise, on the status line.
+    void Say(const QString& Sentence, bool OnStatusLine = true);
     int64_t Now() const;
 
     TGame& FGame;

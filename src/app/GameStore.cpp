@@ -309,8 +309,6 @@ bool TGameStore::WritePending()
             q.addBindValue(e.Throw);
             check(q.exec());
         }
-        if (fault.Text.isEmpty())
-            check(q.exec("DELETE FROM saved_game"));
         if (!check(q.exec("COMMIT"))) {
             q.exec("ROLLBACK");
             break;
@@ -370,13 +368,25 @@ bool TGameStore::ReadSavedGame(QByteArray* State, int64_t* Started)
     return true;
 }
 
-void TGameStore::DropSavedGame()
+TGameStore::TTaken TGameStore::TakeSavedGame(const QByteArray& State)
 {
     if (!FAvailable)
-        return;
+        return TTaken::Unknown;
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
-    q.exec("DELETE FROM saved_game");
+    // One statement: of two windows taking it at once, one deletes the row and the other
+    // finds nothing.
+    q.prepare("DELETE FROM saved_game WHERE id = 1 AND state = ?");
+    q.addBindValue(State);
+    if (!q.exec())
+        return TTaken::Unknown;
+    return q.numRowsAffected() == 1 ? TTaken::Taken : TTaken::Gone;
+}
+
+void TGameStore::DropSavedGame(const QByteArray& State)
+{
+    // Left in place by a store that cannot be asked: it is offered again, which harms nothing.
+    TakeSavedGame(State);
 }
 
 std::vector<TGameRecord> TGameStore::ReadGames()

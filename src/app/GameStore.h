@@ -56,8 +56,7 @@ public:
     QStringList TakeProblems();
 
     // Writes a game, all of it or nothing, in one transaction. A game that cannot be written
-    // is kept and written with the next one; false and a problem when it could not be. The
-    // game put away for later goes in the same transaction: a game that ended is not resumed.
+    // is kept and written with the next one; false and a problem when it could not be.
     bool WriteGame(const TGameRecord& Record);
     int PendingGames() const { return static_cast<int>(FPending.size()); }
 
@@ -66,7 +65,15 @@ public:
     bool SaveGame(const QByteArray& State, int64_t Started);
     // False when there is none (or the store cannot be used).
     bool ReadSavedGame(QByteArray* State, int64_t* Started);
-    void DropSavedGame();
+    // Takes the game put away out of the store as it continues, so that one window alone
+    // plays it on and the history gets it once. Gone: it is no longer there as it was read
+    // (another window took it up, or put another game away since). Unknown: the store could
+    // not be asked; the game may be continued.
+    enum class TTaken { Taken, Gone, Unknown };
+    TTaken TakeSavedGame(const QByteArray& State);
+    // Drops the game put away if it is still the one read, never one another window has put
+    // away since.
+    void DropSavedGame(const QByteArray& State);
 
     // Every game in the order it ended (tests and the export).
     std::vector<TGameRecord> ReadGames();

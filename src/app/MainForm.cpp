@@ -858,7 +858,9 @@ void TMainForm::ContinueGame()
     if (!FHistory || !FHistory->CanContinue())
         return;
     LeaveMenuForGame();
-    FHistory->Continue(); // checked when it was read: it loads (else the menu simply stays)
+    // Checked when it was read, it loads; taken up by another window meanwhile, it does not,
+    // and the menu stays with the reason on its status line.
+    FHistory->Continue();
     SyncWithGame();
 }
 

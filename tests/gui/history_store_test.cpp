@@ -181,7 +181,7 @@ TEST_F(HistoryStore, AnOlderSchemaIsUpgradedKeepingItsGames)
     EXPECT_TRUE(store.SaveGame("a game for later", 1000)) << "the upgrade adds the place for a game kept for later";
 }
 
-TEST_F(HistoryStore, OneGameIsKeptForLaterUntilAGameIsWritten)
+TEST_F(HistoryStore, OneGameIsKeptForLaterAndTakenOnce)
 {
     TGameStore store(File);
     ASSERT_TRUE(store.Available());
@@ -197,11 +197,20 @@ TEST_F(HistoryStore, OneGameIsKeptForLaterUntilAGameIsWritten)
         EXPECT_EQ(state, QByteArray("second\0game", 11)) << "bytes kept whole, zeros and all";
         EXPECT_EQ(started, 200);
     }
-    // The game ends: it is written and the game kept for later goes in the same transaction.
-    ASSERT_TRUE(store.WriteGame(MakeRecord(false, true, {{"Ann", TPlayerKind::Person, 5, true, false}}, {})));
+    // Taken as it was read, once: a second taker finds it gone, as does one holding a game
+    // replaced since.
+    using TTaken = TGameStore::TTaken;
+    EXPECT_EQ(store.TakeSavedGame(QByteArray("first\0game", 10)), TTaken::Gone);
+    EXPECT_EQ(store.TakeSavedGame(state), TTaken::Taken);
+    EXPECT_EQ(store.TakeSavedGame(state), TTaken::Gone);
     EXPECT_FALSE(store.ReadSavedGame(&state, &started));
+    // A game written, or another dropped, leaves alone the game another window put away.
     ASSERT_TRUE(store.SaveGame("third", 300));
-    store.DropSavedGame();
+    ASSERT_TRUE(store.WriteGame(MakeRecord(false, true, {{"Ann", TPlayerKind::Person, 5, true, false}}, {})));
+    store.DropSavedGame("second");
+    ASSERT_TRUE(store.ReadSavedGame(&state, &started));
+    EXPECT_EQ(state, "third");
+    store.DropSavedGame("third");
     EXPECT_FALSE(store.ReadSavedGame(&state, &started));
 }
 

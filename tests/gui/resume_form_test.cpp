@@ -172,7 +172,7 @@ TEST_F(ResumeForm, TheContinuedGameIsWrittenOnceWithItsFirstStart)
     ASSERT_EQ(Games.size(), 1u);
     EXPECT_EQ(Games[0].Started, Started);
     EXPECT_EQ(Games[0].Scores.size(), 1u);
-    EXPECT_EQ(SavedGames(History), 0) << "a game that ended is not continued";
+    EXPECT_EQ(SavedGames(History), 0) << "a game continued is no longer kept";
     Click(400, 300); // back to the menu
     F->close();
     F.reset();
@@ -207,6 +207,52 @@ TEST_F(ResumeForm, ANewGameGivesUpTheOneKept)
     F->close(); // on the menu: nothing to put away
     F.reset();
     EXPECT_EQ(SavedGames(History), 0);
+}
+
+// Two windows started on the same game put away: the first to continue it plays it on, the
+// other is told and offers it no more; the game is written once, and its end leaves alone the
+// game the other window puts away meanwhile.
+TEST_F(ResumeForm, TwoWindowsOfferingTheSameGameContinueItOnce)
+{
+    Reopen();
+    StartGame(ClassicGameItem, 1, false);
+    F->close();
+    F.reset();
+
+    Reopen();
+    std::unique_ptr<TMainForm> First = std::move(F);
+    Reopen();
+    ASSERT_TRUE(First->Menu.Items[ContinueGameItem].Hot);
+    ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
+    std::swap(F, First);
+    ClickItem(ContinueGameItem);
+    ASSERT_TRUE(F->GameTimer->isActive());
+    EXPECT_EQ(SavedGames(History), 0) << "taken out of the store as it continues";
+
+    std::swap(F, First);
+    testing::internal::CaptureStderr();
+    ClickItem(ContinueGameItem);
+    const std::string Said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(Said.find("continued in another window"), std::string::npos) << Said;
+    EXPECT_FALSE(F->GameTimer->isActive()) << "the second window stays on its menu";
+    F->ScrTimerTimer();
+    EXPECT_FALSE(F->Menu.Items[ContinueGameItem].Hot);
+    EXPECT_EQ(F->History()->StatusLine(), "That game was continued in another window.");
+    StartGame(ClassicGameItem, 1, false); // a game of its own, put away as the window closes
+    F->close();
+    F.reset();
+    ASSERT_EQ(SavedGames(History), 1);
+
+    F = std::move(First);
+    F->EndGameClick(); // asks
+    F->EndGameClick(); // ends
+    EXPECT_EQ(F->History()->Store().ReadGames().size(), 1u);
+    EXPECT_EQ(SavedGames(History), 1) << "the other window's game is still kept";
+    Click(400, 300);
+    F->close();
+    F.reset();
+    Reopen();
+    EXPECT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
 }
 
 TEST_F(ResumeForm, ADamagedGameIsDroppedAndTheMenuGoesOn)
