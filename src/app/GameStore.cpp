@@ -1,6 +1,7 @@
 #include "app/GameStore.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 #include <array>
 #include <atomic>
@@ -186,8 +188,16 @@ bool TGameStore::Open(bool MayRecover)
             // Reading the schema touches the first pages: a file that is no database says so here.
             run("SELECT count(*) FROM sqlite_master");
             newer = fault.Text.isEmpty() && version > SchemaVersion;
-            if (!newer)
-                run("PRAGMA journal_mode=WAL");
+            // Turning a file to write-ahead logging takes an exclusive lock without waiting
+            // for it: two copies opening a new history at once would find it busy. Asked
+            // again until the busy time is over (a file already in WAL mode answers at once).
+            if (!newer) {
+                const QDeadlineTimer busyUntil(BusyTimeoutMs);
+                while (!run("PRAGMA journal_mode=WAL") && fault.Code == SqliteBusy && !busyUntil.hasExpired()) {
+                    fault = {};
+                    QThread::msleep(5);
+                }
+            }
             run("PRAGMA foreign_keys=ON");
             // With a write-ahead log a commit survives a killed program at this level too;
             // only a power cut may lose the last few games.
