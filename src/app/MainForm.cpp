@@ -940,8 +940,9 @@ void TMainForm::HintClick()
 
 std::optional<THint> TMainForm::VisibleHint() const
 {
-    // For people only, and only once the solver has finished (it starts at start-up).
-    if (!HintOn || Game.IsComputer[Game.CurrentPlayer] || !SharedSolverReady())
+    // For people only, and only once the solver has finished (it starts at start-up). End
+    // Game's question stands over the box: no rings over it while it asks.
+    if (!HintOn || !Game.HintEnabled() || Game.EndGameAsked || !SharedSolverReady())
         return std::nullopt;
     TAdvice advice;
     if (!Game.BestMove(advice))

@@ -756,6 +756,12 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_EQ(F->Game.ThrowNumber(), 1);
     EXPECT_EQ(F->Game.ScoreCard.Cell[Total][1], 0);
     EXPECT_FALSE(F->Game.AwaitingThrow);
+    // End Game's question hides it while it asks; playing on brings it back.
+    ClickWidget(F->EndGame);
+    ASSERT_TRUE(F->Game.EndGameAsked);
+    EXPECT_FALSE(F->VisibleHint());
+    QTest::keyClick(F.get(), Qt::Key_Escape);
+    EXPECT_EQ(F->VisibleHint(), hint);
     // The button hides it again, and the frame under it shows.
     ClickWidget(F->HintBtn);
     EXPECT_FALSE(F->HintOn);
