@@ -13,6 +13,9 @@ TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64
     : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClock(std::move(Clock))
 {
     FGame.OnGameStarted = [this] {
+        // A passing word is said until the next game begins; a trouble of the store stays.
+        if (std::exchange(FPassing, false))
+            FStatusLine.clear();
         FStarted = Now();
         FNewBests.clear();
         // A new game: the one put away is given up.
@@ -63,6 +66,7 @@ bool TGameHistory::Continue()
     // cannot continue it as well, and the game ends (and is written) once.
     if (FStore->TakeSavedGame(QByteArray::fromStdString(state)) == TGameStore::TTaken::Gone) {
         Say(QStringLiteral("That game was continued in another window."));
+        FPassing = true;
         return false;
     }
     std::string error;
@@ -104,6 +108,7 @@ void TGameHistory::Say(const QString& Sentence, bool OnStatusLine)
     if (!OnStatusLine)
         return;
     // The status line is short: it names the file without its folder (stderr has it all).
+    FPassing = false;
     FStatusLine = Sentence;
     FStatusLine.replace(QDir::toNativeSeparators(QFileInfo(FStore->Path()).absolutePath() + "/"), QString());
     if (OnStatusChanged)

@@ -57,4 +57,5 @@ private:
     std::string FSavedState; // checked, not yet taken up
     int64_t FSavedStarted = 0;
     QString FStatusLine;
+    bool FPassing = false; // the status line tells a passing word, not a trouble of the store
 };

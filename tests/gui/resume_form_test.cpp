@@ -239,6 +239,7 @@ TEST_F(ResumeForm, TwoWindowsOfferingTheSameGameContinueItOnce)
     EXPECT_FALSE(F->Menu.Items[ContinueGameItem].Hot);
     EXPECT_EQ(F->History()->StatusLine(), "That game was continued in another window.");
     StartGame(ClassicGameItem, 1, false); // a game of its own, put away as the window closes
+    EXPECT_TRUE(F->History()->StatusLine().isEmpty()) << "said until the next game";
     F->close();
     F.reset();
     ASSERT_EQ(SavedGames(History), 1);
