@@ -208,7 +208,7 @@ bool TGame::RollAgainEnabled() const
     return HoldsAllowed() && HeldCount >= 1 && HeldCount <= 4;
 }
 
-bool TGame::HintEnabled() const { return GameTimerEnabled && !ResultsShown && !IsComputer[CurrentPlayer]; }
+bool TGame::HintEnabled() const { return HumanMayAct(); }
 
 bool TGame::HoldsAllowed() const { return HumanMayAct() && HoldAllowed(); }
 

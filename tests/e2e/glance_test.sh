@@ -100,8 +100,7 @@ sleep 0.3
 click 68 506
 sleep 0.5
 shot 06-results
-read -r r g b < <(pixel 06-results 400 300)
-[ "$r" -gt 150 ] && [ "$g" -gt 130 ] && [ "$b" -lt 140 ] || fail "no results table after the second press: $r $g $b"
+seen=$(results_shown 06-results) || fail "no results table after the second press: $seen"
 click 400 300
 sleep 0.5
 click 400 530 # Exit

@@ -141,6 +141,15 @@ pixel() {
   convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
 }
 
+# results_shown NAME: true when the shot NAME has the results table in the middle (golden paper
+# at 400, 300); prints that pixel.
+results_shown() {
+  local r g b
+  read -r r g b < <(pixel "$1" 400 300)
+  echo "$r $g $b"
+  [ "$r" -gt 150 ] && [ "$g" -gt 130 ] && [ "$b" -lt 140 ]
+}
+
 # colours NAME: the number of distinct colours of a shot.
 colours() { convert "$WORK/$1.png" -format %k info:; }
 

@@ -104,8 +104,7 @@ xdotool click 1                                         # a second press ends
 sleep 0.5
 shot 10-results
 # The results table stands in the middle: golden paper there.
-read -r r g b < <(pixel 10-results 400 300)
-[ "$r" -gt 150 ] && [ "$g" -gt 130 ] && [ "$b" -lt 140 ] || fail "no results table in the middle: $r $g $b"
+seen=$(results_shown 10-results) || fail "no results table in the middle: $seen"
 click 400 300
 sleep 0.5
 shot 11-menu-again
