@@ -12,18 +12,12 @@
 TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64_t()> Clock)
     : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClock(std::move(Clock))
 {
-    FGame.OnGameStarted = [this] {
-        // A passing word is said until the next game begins; a trouble of the store stays.
-        if (std::exchange(FPassing, false))
-            FStatusLine.clear();
-        FStarted = Now();
-        FNewBests.clear();
-        // A new game: the one put away is given up.
-        if (!FSavedState.empty())
-            FStore->DropSavedGame(QByteArray::fromStdString(FSavedState));
-        FSavedState.clear();
-    };
-    FGame.OnGameEnded = [this](bool Finished) { GameEnded(Finished); };
+    FListener = FGame.Listen([this](const TGameEvent& Event) {
+        if (Event.Kind == TGameEventKind::GameStarted)
+            GameStarted();
+        else if (Event.Kind == TGameEventKind::GameEnded)
+            GameEnded(Event.Finished);
+    });
     ReadSavedGame();
 }
 
@@ -78,10 +72,19 @@ bool TGameHistory::Continue()
     return true;
 }
 
-TGameHistory::~TGameHistory()
+TGameHistory::~TGameHistory() { FGame.Unlisten(FListener); }
+
+void TGameHistory::GameStarted()
 {
-    FGame.OnGameStarted = nullptr;
-    FGame.OnGameEnded = nullptr;
+    // A passing word is said until the next game begins; a trouble of the store stays.
+    if (std::exchange(FPassing, false))
+        FStatusLine.clear();
+    FStarted = Now();
+    FNewBests.clear();
+    // A new game: the one put away is given up.
+    if (!FSavedState.empty())
+        FStore->DropSavedGame(QByteArray::fromStdString(FSavedState));
+    FSavedState.clear();
 }
 
 int64_t TGameHistory::Now() const { return FClock ? FClock() : QDateTime::currentSecsSinceEpoch(); }

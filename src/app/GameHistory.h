@@ -45,11 +45,13 @@ public:
 private:
     void GameEnded(bool Finished);
     void ReadSavedGame();
+    void GameStarted();
     // Tells a trouble on stderr and, unless told otherwise, on the status line.
     void Say(const QString& Sentence, bool OnStatusLine = true);
     int64_t Now() const;
 
     TGame& FGame;
+    int FListener = 0;
     std::unique_ptr<TGameStore> FStore;
     std::function<int64_t()> FClock;
     int64_t FStarted = 0;

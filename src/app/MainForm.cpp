@@ -10,11 +10,13 @@
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
+#include "game/Moves.h"
 #include "game/Preview.h"
 #include "render/DieDraw.h"
 #include "render/Frame.h"
 #include "render/ScreenLayer.h"
 #include "render/Sheet.h"
+#include "render/SheetLayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -115,19 +117,10 @@ TMainForm::TMainForm(TMainFormOptions Options)
 
     GameTimer = new QTimer(this);
     ScrTimer = new QTimer(this);
-    DelayTimer = new QTimer(this);
-    MarkTimer = new QTimer(this);
-    MarkTimer->setSingleShot(true);
     for (QTimer* t : {GameTimer, ScrTimer})
         t->setInterval(10), t->setTimerType(Qt::PreciseTimer);
-    DelayTimer->setInterval(3000);
     connect(GameTimer, &QTimer::timeout, this, &TMainForm::GameTimerTimer);
     connect(ScrTimer, &QTimer::timeout, this, &TMainForm::ScrTimerTimer);
-    connect(DelayTimer, &QTimer::timeout, this, &TMainForm::DelayTimerTimer);
-    connect(MarkTimer, &QTimer::timeout, this, [this] {
-        Game.MarkTimerTimer();
-        SyncWithGame();
-    });
 
     CreateControls();
     LayOut();
@@ -136,8 +129,19 @@ TMainForm::TMainForm(TMainFormOptions Options)
     FAudio = std::make_unique<TAudioThread>([this, real = FOptions.RealAudio, data = DataPath] {
         return real ? TAudio::MakeQt(MusicRng, data) : TAudio::MakeSilent(MusicRng, data);
     });
-    Game.DiceSet.OnDrop = [this] { FAudio->RequestDrop(); };
-    Game.OnShowResults = [this] { ShowResultsPicture(); };
+    Game.Listen([this](const TGameEvent& Event) { GameEvent(Event); });
+}
+
+void TMainForm::GameEvent(const TGameEvent& Event)
+{
+    switch (Event.Kind) {
+    case TGameEventKind::DieDropped: FAudio->RequestDrop(); break;
+    case TGameEventKind::BonusRefused: FBonusRefused = true; break;
+    case TGameEventKind::DiceThrown:
+    case TGameEventKind::TurnPassed:
+    case TGameEventKind::GameStarted: FBonusRefused = false; break;
+    default: break;
+    }
 }
 
 TMainForm::~TMainForm() = default;
@@ -371,8 +375,6 @@ bool TMainForm::StartUp()
     FMenuTile = start;
     FMenuTile2x = LoadDoubleSize(DataPath, "start.bmp");
     MenuBitmap = TileFrame(FMenuTile, FMenuTile2x, Map);
-    Game.MessageLine.clear();
-    Game.PromptLine.clear();
 
     FAudio->StartUp(settings.Music, settings.Sound);
 
@@ -397,7 +399,6 @@ bool TMainForm::StartUp()
     ShadowBtn->SetDown(settings.DrawShadows);
     PlaceControl(EndGame, QRect(16, ScreenHeight - 110, 105, 33));
 
-    Game.ScrTimerEnabled = true;
     SyncWithGame();
     ScrTimerTimer(); // the first frame at once, not 10 ms later
 
@@ -481,8 +482,6 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     // read the settings, so it must not overwrite them either.
     GameTimer->stop();
     ScrTimer->stop();
-    DelayTimer->stop();
-    MarkTimer->stop();
     // A game still running is put away, to be continued on the next start.
     if (FHistory)
         FHistory->PutAway();
@@ -698,8 +697,8 @@ void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
         Menu.Highlight = NoMenuItem;
         Menu.HighlightByMouse = false;
     }
-    Game.UpdateHoverRow(X, Y, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap.width(),
-                        Theme.ScoreSheetBitmap.height());
+    Game.PointAtRow(SheetLayout::RowAt(X, Y, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap.width(),
+                                       Theme.ScoreSheetBitmap.height()));
     // A row that cannot take the dice says so under the pointer.
     setCursor(under != NoMenuItem || scoresHot ? Qt::PointingHandCursor
               : HoverOnTakenRow(Game)          ? Qt::ForbiddenCursor
@@ -734,7 +733,7 @@ constexpr double WheelZoomStep = 0.1; // one notch: as much as a 10-pixel Ctrl d
 
 void TMainForm::FormWheel(int Steps)
 {
-    if (ScrTimer->isActive() || Game.ResultsShown)
+    if (ScrTimer->isActive() || Game.ResultsShown())
         return;
     for (int i = 0; i < std::abs(Steps); ++i)
         MoveView(Camera, 0, 0, Steps > 0 ? WheelZoomStep : -WheelZoomStep, false);
@@ -742,7 +741,7 @@ void TMainForm::FormWheel(int Steps)
 
 void TMainForm::FormDoubleClick(int X, int Y)
 {
-    if (ScrTimer->isActive() || Game.ResultsShown || !OnBoxBorder(Camera, X, Y))
+    if (ScrTimer->isActive() || Game.ResultsShown() || !OnBoxBorder(Camera, X, Y))
         return;
     // A held die stands on the wall: clicking it twice is holding and releasing, not the border.
     for (int i = 1; i <= 5; ++i)
@@ -785,10 +784,11 @@ void TMainForm::FormClick()
         return;
 
     // The game's part.
-    if (Game.ResultsShown)
+    if (Game.ResultsShown())
         LeaveResults();
     else
-        Game.GameClick([this](int i) { return DieContainsMouse(i); });
+        for (const TMove& Move : ClickMoves(Game, [this](int i) { return DieContainsMouse(i); }))
+            ApplyMove(Game, Move);
     SyncWithGame();
 }
 
@@ -888,6 +888,7 @@ void TMainForm::GameTimerTimer()
     if (hint != FShownHint)
         FShownFrame.reset();
     scene.HintLine = hint ? HintLine(Game, *hint) : QString();
+    scene.BonusRefused = FBonusRefused;
     const bool drawn = GameFrameIfChanged(scene, FShownFrame);
     if (drawn) {
         FShownHint = hint;
@@ -909,7 +910,6 @@ void TMainForm::GameTimerTimer()
 
 void TMainForm::DelayTimerTimer()
 {
-    DelayTimer->stop(); // the handler's own "disable"; the game may start it again
     Game.DelayTimerTimer();
     SyncWithGame();
 }
@@ -959,24 +959,18 @@ void TMainForm::ShowResultsPicture()
 
 void TMainForm::SyncWithGame()
 {
-    if (Game.GameTimerEnabled != GameTimer->isActive())
-        Game.GameTimerEnabled ? GameTimer->start() : GameTimer->stop();
-    if (Game.ScrTimerEnabled != ScrTimer->isActive())
-        Game.ScrTimerEnabled ? ScrTimer->start() : ScrTimer->stop();
-    // A game timer runs in its Qt timer: stopped when off, started when on and idle, and
-    // started again when it counts another moment (a new interval, a new record's mark).
-    const auto mirror = [](QTimer* Timer, const TDelayTimer& Of, bool Another) {
-        if (!Of.Enabled)
-            Timer->stop();
-        else if (!Timer->isActive() || Another)
-            Timer->start(Of.Interval);
-    };
-    mirror(DelayTimer, Game.DelayTimer, DelayTimer->interval() != Game.DelayTimer.Interval);
-    mirror(MarkTimer, Game.MarkTimer, std::exchange(FMarkTag, Game.MarkTimer.Tag) != Game.MarkTimer.Tag);
-    RollAgain->setVisible(Game.ButtonsVisible);
+    const bool inGame = Game.Phase != TGamePhase::Idle;
+    if (inGame != GameTimer->isActive())
+        inGame ? GameTimer->start() : GameTimer->stop();
+    if (!inGame != ScrTimer->isActive())
+        !inGame ? ScrTimer->start() : ScrTimer->stop();
+    // The results table, once the game is over (the history has said which records are new).
+    if (Game.ResultsShown() && ResultsBitmap.isNull())
+        ShowResultsPicture();
+    RollAgain->setVisible(Game.Playing());
     RollAgain->setEnabled(Game.RollAgainEnabled());
-    EndGame->setVisible(Game.ButtonsVisible);
-    HintBtn->setVisible(Game.ButtonsVisible);
+    EndGame->setVisible(Game.Playing());
+    HintBtn->setVisible(Game.Playing());
     HintBtn->setEnabled(Game.HintEnabled());
 }
 

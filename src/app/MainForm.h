@@ -180,8 +180,6 @@ public:
     TXiButton* HintBtn = nullptr;
     QTimer* GameTimer = nullptr;
     QTimer* ScrTimer = nullptr;
-    QTimer* DelayTimer = nullptr;
-    QTimer* MarkTimer = nullptr; // the moment a record stays marked on its sheet
     TAudioThread* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
@@ -242,6 +240,8 @@ private:
     void ApplySettings(const TSettings& Settings);
     bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
     void SyncWithGame();
+    // What the window does with the game's events: the drop sound, the refusal's words.
+    void GameEvent(const TGameEvent& Event);
     // The menu gives way to the game screen: no menu item reacts until the game is over.
     void LeaveMenuForGame();
     void ShowResultsPicture();
@@ -266,7 +266,7 @@ private:
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     std::optional<THint> FShownHint;      // the hint drawn over it
     int FKeptFrames = 0;
-    int FMarkTag = 0; // the record whose moment MarkTimer counts
+    bool FBonusRefused = false; // the dice shown were refused for the Bonus row
     int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;
     QString FLastSessionNote;

@@ -185,7 +185,7 @@ bool TMainForm::GameKey(const QKeyEvent& Key)
     // A held key acts once: its repeats never throw, hold or record again.
     if (Key.isAutoRepeat())
         return true;
-    if (Game.ResultsShown) {
+    if (Game.ResultsShown()) {
         if (key == Qt::Key_Escape) {
             FKeyChoseScreen = true;
             LeaveResults();
@@ -193,17 +193,17 @@ bool TMainForm::GameKey(const QKeyEvent& Key)
         return true;
     }
     if (key == Qt::Key_E) {
-        if (Game.ButtonsVisible)
+        if (Game.Playing())
             EndGame->click(); // the button's own way: it asks first, a second press ends
     } else if (Game.EndGameAsked) {
         // End Game's question: Enter ends the game; Escape, or any other key of the game,
         // plays on and does nothing more.
         enter ? Game.ConfirmEndGame() : Game.CancelEndGame();
     } else if (key == Qt::Key_R) {
-        if (Game.ButtonsVisible)
+        if (Game.Playing())
             RollAgainClick();
     } else if (key == Qt::Key_H) {
-        if (Game.ButtonsVisible)
+        if (Game.Playing())
             HintClick();
     } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
         Game.HoldDie(CurrentDieNumbers()[key - Qt::Key_0]);

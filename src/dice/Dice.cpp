@@ -272,7 +272,7 @@ void TDice::FloorBounce()
     // A rebound that would rise no higher than RestBounceHeight leaves the die on the floor.
     OnFloor = Velocity.Y * Velocity.Y / BounceHeightDivisor <= RestBounceHeight;
     if (FOwner)
-        FOwner->RequestDrop();
+        ++FOwner->Drops;
 }
 
 // After a wall impact the die keeps its direction along the wall's axis (the new

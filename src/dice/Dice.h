@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 
 class TDiceSet;
@@ -82,13 +83,10 @@ public:
     // Frees die i (if any) and puts a fresh one in its place.
     TDice& Replace(int i);
 
-    // Asked for by every floor bounce; the application connects the drop sound here.
-    std::function<void()> OnDrop;
-    void RequestDrop() const
-    {
-        if (OnDrop)
-            OnDrop();
-    }
+    // Floor bounces counted by the steps: whoever steps the world takes them afterwards
+    // (the game turns them into drop events once its step is over).
+    int Drops = 0;
+    int TakeDrops() { return std::exchange(Drops, 0); }
 
     // The throw: Launch for dice 1 to 5 and the clock back to zero.
     void Throw();

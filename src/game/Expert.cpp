@@ -4,7 +4,7 @@
 
 bool TGame::SolverPosition(TPosition& P) const
 {
-    if (!GameTimerEnabled || ResultsShown || AwaitingThrow || !Evaluated || !DiceAtRest)
+    if (!Playing() || AwaitingThrow || !Evaluated || !DiceAtRest)
         return false;
     P = TPosition{};
     P.Professional = ProfessionalGame;

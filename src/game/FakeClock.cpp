@@ -18,8 +18,8 @@ void TFakeClock::GiveUpThrow()
 
 void TFakeClock::RunComputers()
 {
-    while (!Game.ResultsShown && Game.GameTimerEnabled) {
-        if (Game.DelayTimer.Enabled) {
+    while (Game.Playing()) {
+        if (Game.ComputerStep.Pending) {
             Game.DelayTimerTimer();
             continue;
         }

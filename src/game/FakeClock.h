@@ -1,5 +1,5 @@
-// Drives a game without a window: the delay timer's steps fire at once and the frame
-// tick runs in 10 ms steps of a fake millisecond counter. Used by the autoplay tool,
+// Drives a game without a window: the computer's pending steps are taken at once and the
+// frame tick runs in 10 ms steps of a fake millisecond counter. Used by the autoplay tool,
 // the tests and the benchmarks to play computer turns through the real game code.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "dice/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,13 +12,6 @@ constexpr int LookDelay = 3000;    // ms a computer looks at the dice before dec
 constexpr int PassDelay = 1500;    // ms a classic computer's record stays on its sheet
 constexpr int MarkDelay = 1500;    // ms a record stays marked on its player's sheet
 
-// Score sheet picture geometry for the row under the pointer.
-constexpr int SheetSideMargin = 34;
-constexpr int SheetTopMargin = 30;
-constexpr int SheetBottomMargin = 53;
-constexpr int SheetRowOffset = 7;
-constexpr int SheetRowHeight = 21;
-
 } // namespace
 
 TGame::TGame(TRandom& Rng) : Rng(Rng)
@@ -25,14 +19,51 @@ TGame::TGame(TRandom& Rng) : Rng(Rng)
     ThirdThrowLeft.fill(true);
 }
 
-void TGame::SetMessage(const std::string& Text)
+TGame::TStep::~TStep()
 {
-    MessageLine = Text;
-    PromptLine.clear();
+    if (--G.FDepth == 0)
+        G.Deliver();
+}
+
+void TGame::Deliver()
+{
+    // A listener may act on the game: what it raises is delivered by this same loop, after
+    // what was already waiting.
+    if (FDelivering)
+        return;
+    FDelivering = true;
+    for (size_t i = 0; i < FEvents.size(); ++i) {
+        const TGameEvent Event = FEvents[i];
+        const auto Listeners = FListeners; // a listener may come or go meanwhile
+        for (const auto& [Handle, Listener] : Listeners)
+            Listener(Event);
+    }
+    FEvents.clear();
+    FDelivering = false;
+}
+
+int TGame::Listen(TListener Listener)
+{
+    FListeners.emplace_back(FNextListener, std::move(Listener));
+    return FNextListener++;
+}
+
+void TGame::Unlisten(int Handle)
+{
+    std::erase_if(FListeners, [Handle](const auto& L) { return L.first == Handle; });
+}
+
+void TGame::Schedule(TPendingStep& Step, int Kind, int Delay)
+{
+    // Its moment is counted from the next tick, the first one that knows the time.
+    Step = {true, Delay, Kind, 0};
+    Step.Due = LastTick + static_cast<uint32_t>(Delay);
+    FArmAtNextTick = LastTick == 0;
 }
 
 void TGame::StartGame(const TGameSetup& Setup)
 {
+    TStep Step(*this);
     ProfessionalGame = Setup.Professional;
     PlayerCount = ProfessionalGame ? 2 : std::clamp(Setup.PlayerCount, 1, 5);
     CurrentPlayer = 1;
@@ -45,25 +76,22 @@ void TGame::StartGame(const TGameSetup& Setup)
     Recorded.clear();
     ThirdThrowLeft.fill(true);
     // A step left pending by an earlier game must not act on this one.
-    DelayTimer = TDelayTimer{};
+    ComputerStep = {};
     RecordMark = {};
-    MarkTimer = TDelayTimer{};
+    MarkStep = {};
     EndGameAsked = false;
-    ResultsShown = false;
     HoverRow = 0;
-    ButtonsVisible = true;
+    Phase = TGamePhase::Playing;
     NewTurn();
-    GameTimerEnabled = true;
-    ScrTimerEnabled = false;
     if (IsComputer[1])
         ScheduleComputer(ComputerStepThrow, ThrowDelay);
     GameOpen = true;
-    if (OnGameStarted)
-        OnGameStarted();
+    Raise({TGameEventKind::GameStarted, CurrentPlayer});
 }
 
 void TGame::NewTurn()
 {
+    TStep Step(*this);
     SetOutAllDice(DiceSet, Rng);
     HeldCount = 0;
     AwaitingThrow = true;
@@ -74,12 +102,11 @@ void TGame::NewTurn()
     // Dice waiting for the throw score nothing yet: no candidate shows until the pointer
     // moves over the sheet after the throw.
     HoverRow = 0;
-    if (!IsComputer[CurrentPlayer])
-        SetMessage(TextClickToThrow);
 }
 
 void TGame::ReRoll()
 {
+    TStep Step(*this);
     SetOutLooseDice(DiceSet, Rng);
     AwaitingThrow = true;
     // A second re-roll in the turn is the player's one third throw of the game.
@@ -91,11 +118,11 @@ void TGame::ReRoll()
     DiceAtRest = false;
     Evaluated = false;
     HoverRow = 0;
-    SetMessage(TextClickToThrow);
 }
 
 void TGame::NextPlayer()
 {
+    TStep Step(*this);
     const bool GoesOn = CurrentPlayer != PlayerCount || AnyRowFree();
     CurrentPlayer = CurrentPlayer % PlayerCount + 1;
     if (!GoesOn) {
@@ -105,35 +132,30 @@ void TGame::NextPlayer()
     NewTurn();
     if (IsComputer[CurrentPlayer])
         ScheduleComputer(ComputerStepThrow, ThrowDelay);
+    Raise({TGameEventKind::TurnPassed, CurrentPlayer});
 }
 
 void TGame::Throw()
 {
+    TStep Step(*this);
     if (!DiceSet.Filled())
         return;
     // A person's throw in the classic game turns the sheet to their own column at once; a
     // computer's throw leaves the last record its moment.
     if (!IsComputer[CurrentPlayer] && !ProfessionalGame)
-        MarkTimerTimer();
+        EndRecordMark();
     DiceSet.Throw();
     AwaitingThrow = false;
     Evaluated = false;
     // The launched dice move from now on; until the next frame says otherwise they are
     // not at rest, so a quick second click cannot hold a die in flight.
     DiceAtRest = false;
-    SetMessage(TextDragToRotate);
-    if (IsComputer[CurrentPlayer])
-        return;
-    if (!Rerolled)
-        PromptLine = TextPromptFirst;
-    else if (ThirdThrowLeft[CurrentPlayer])
-        PromptLine = TextPromptSecond;
-    else
-        PromptLine = TextPromptLast;
+    Raise({TGameEventKind::DiceThrown, CurrentPlayer});
 }
 
 void TGame::EvaluateDice()
 {
+    TStep Step(*this);
     if (Evaluated || !DiceSet.Filled())
         return;
     std::array<int, 5> Faces{};
@@ -141,7 +163,15 @@ void TGame::EvaluateDice()
         Faces[i - 1] = DiceSet[i].TopFace();
     CandidateScores = ScoreDice(Faces, Rerolled, ThirdThrowTaken);
     Evaluated = true;
-    DelayTimer.Enabled = IsComputer[CurrentPlayer];
+    // Set-out dice waiting for the throw are scored too, but only thrown dice are looked at:
+    // a computer looks at them for a moment before it decides.
+    if (AwaitingThrow)
+        return;
+    if (IsComputer[CurrentPlayer])
+        ScheduleComputer(ComputerStepDecide, LookDelay);
+    else
+        ComputerStep.Pending = false;
+    Raise({TGameEventKind::DiceAtRest, CurrentPlayer});
 }
 
 bool TGame::IsRowFree(int Row) const
@@ -155,17 +185,16 @@ bool TGame::IsRowFree(int Row) const
 
 void TGame::RecordScore(int Row)
 {
+    TStep Step(*this);
     if (Row < 1 || Row > ScoringRows)
         return;
     ScoreCard.Cell[Row][CurrentPlayer] = CandidateScores[Row];
     ScoreCard.Cell[Total][CurrentPlayer] += CandidateScores[Row];
     Recorded.push_back({CurrentPlayer, Row, CandidateScores[Row], ThrowNumber()});
     RecordMark = {CurrentPlayer, Row};
-    MarkTimer.Interval = MarkDelay;
-    MarkTimer.Enabled = true;
-    MarkTimer.Tag = int(Recorded.size()); // each record's moment is its own
-    if (OnScoreRecorded)
-        OnScoreRecorded(Recorded.back());
+    Schedule(MarkStep, int(Recorded.size()), MarkDelay); // each record's moment is its own
+    const TScoreEntry& e = Recorded.back();
+    Raise({TGameEventKind::ScoreRecorded, e.Player, e.Row, e.Score, e.Throw});
 }
 
 bool TGame::AnyRowFree() const
@@ -178,7 +207,7 @@ bool TGame::AnyRowFree() const
 
 bool TGame::HumanMayAct() const
 {
-    return GameTimerEnabled && !ScrTimerEnabled && !ResultsShown && DiceSet.Filled() && !IsComputer[CurrentPlayer];
+    return Playing() && DiceSet.Filled() && !IsComputer[CurrentPlayer];
 }
 
 bool TGame::AnswerPlayOn()
@@ -191,6 +220,7 @@ bool TGame::AnswerPlayOn()
 
 bool TGame::ThrowDice()
 {
+    TStep Step(*this);
     if (AnswerPlayOn() || !HumanMayAct() || !AwaitingThrow)
         return false;
     Throw();
@@ -214,6 +244,7 @@ bool TGame::HoldsAllowed() const { return HumanMayAct() && HoldAllowed(); }
 
 bool TGame::HoldDie(int i)
 {
+    TStep Step(*this);
     if (AnswerPlayOn() || i < 1 || i > 5 || !HoldsAllowed())
         return false;
     ToggleHeld(i);
@@ -222,13 +253,14 @@ bool TGame::HoldDie(int i)
 
 bool TGame::RecordRow(int Row)
 {
+    TStep Step(*this);
     // Only the dice on the screen, at rest and scored, can be recorded.
     if (AnswerPlayOn() || !HumanMayAct() || AwaitingThrow || !DiceAtRest || !Evaluated || !IsRowFree(Row))
         return false;
     if (ProfessionalGame && Row == Bonus && CandidateScores[Bonus] < ProfessionalBonusMinimum) {
         for (int Other = 1; Other <= ScoringRows; ++Other)
             if (Other != Bonus && IsRowFree(Other)) {
-                SetMessage(TextBonusRefused);
+                Raise({TGameEventKind::BonusRefused, CurrentPlayer});
                 return false;
             }
     }
@@ -250,28 +282,6 @@ bool TGame::SheetFull() const
     return true;
 }
 
-void TGame::GameClick(const std::function<bool(int)>& DieHit)
-{
-    if (ScrTimerEnabled || !GameTimerEnabled)
-        return;
-    if (ResultsShown) {
-        DismissResults();
-        return;
-    }
-    if (AnswerPlayOn() || !HumanMayAct())
-        return;
-    if (AwaitingThrow) {
-        ThrowDice();
-    } else if (HoverRow != 0 && Evaluated) {
-        RecordRow(HoverRow);
-    } else {
-        // Overlapping dice under the point are all toggled.
-        for (int i = 1; i <= 5; ++i)
-            if (DieHit(i))
-                HoldDie(i);
-    }
-}
-
 void TGame::ToggleHeld(int i)
 {
     TDice& Die = DiceSet[i];
@@ -290,16 +300,16 @@ void TGame::ToggleHeld(int i)
 
 void TGame::DismissResults()
 {
-    GameTimerEnabled = false;
-    ScrTimerEnabled = true;
-    ResultsShown = false;
-    DelayTimer.Enabled = false;
+    TStep Step(*this);
+    Phase = TGamePhase::Idle;
+    ComputerStep.Pending = false;
 }
 
 bool TGame::RollAgainClick()
 {
     // Once per re-roll: while the set-out dice wait for the throw, another press does
     // nothing (it would spend the third throw on dice never thrown).
+    TStep Step(*this);
     if (AnswerPlayOn() || !RollAgainEnabled())
         return false;
     ReRoll();
@@ -308,7 +318,8 @@ bool TGame::RollAgainClick()
 
 void TGame::EndGameClick()
 {
-    if (!GameTimerEnabled || ScrTimerEnabled || ResultsShown)
+    TStep Step(*this);
+    if (!Playing())
         return;
     if (EndGameAsked)
         ConfirmEndGame();
@@ -318,41 +329,42 @@ void TGame::EndGameClick()
 
 void TGame::ConfirmEndGame()
 {
-    if (EndGameAsked && !ResultsShown)
+    TStep Step(*this);
+    if (EndGameAsked && Playing())
         ShowResults();
 }
 
 void TGame::CancelEndGame() { EndGameAsked = false; }
 
-void TGame::MarkTimerTimer()
+void TGame::EndRecordMark()
 {
     RecordMark = {};
-    MarkTimer.Enabled = false;
+    MarkStep.Pending = false;
 }
 
 int TGame::SheetPlayer() const { return RecordMark.Player != 0 ? RecordMark.Player : CurrentPlayer; }
 
 void TGame::ShowResults()
 {
-    ButtonsVisible = false;
+    TStep Step(*this);
     EndGameAsked = false;
-    MarkTimerTimer();
+    EndRecordMark();
     // The game is over: a computer step still pending must not throw, record or pass.
-    DelayTimer.Enabled = false;
-    ResultsShown = true;
+    ComputerStep.Pending = false;
+    Phase = TGamePhase::Results;
     HoverRow = 0;
-    // The history hears of a game's end once, however often the results are shown again.
+    // A game ends once, however often the results are shown again.
     if (GameOpen) {
         GameOpen = false;
-        if (OnGameEnded)
-            OnGameEnded(SheetFull());
+        TGameEvent Ended{TGameEventKind::GameEnded, CurrentPlayer};
+        Ended.Finished = SheetFull();
+        Raise(Ended);
     }
-    if (OnShowResults)
-        OnShowResults();
 }
 
 bool TGame::StepHoverRow(int Direction)
 {
+    TStep Step(*this);
     if (AnswerPlayOn() || !HumanMayAct() || AwaitingThrow || !Evaluated || !DiceAtRest || Direction == 0)
         return false;
     const int step = Direction > 0 ? 1 : -1;
@@ -365,18 +377,10 @@ bool TGame::StepHoverRow(int Direction)
     return false;
 }
 
-void TGame::UpdateHoverRow(int X, int Y, int ScoreX, int ScoreY, int SheetWidth, int SheetHeight)
+void TGame::PointAtRow(int Row)
 {
-    const bool Outside = X <= ScoreX + SheetSideMargin || X >= ScoreX + SheetWidth - SheetSideMargin
-        || Y <= ScoreY + SheetTopMargin || Y >= ScoreY + SheetHeight - SheetBottomMargin;
-    if (Outside || AwaitingThrow || IsComputer[CurrentPlayer]) {
-        HoverRow = 0;
-        return;
-    }
-    // Rows are 21 pixels high and start 7 pixels below the sheet's top edge. A taller
-    // sheet picture must not make the Total row (or anything below) selectable.
-    const int Row = (Y - ScoreY - SheetRowOffset) / SheetRowHeight;
-    HoverRow = Row >= 1 && Row <= ScoringRows ? Row : 0;
+    // A computer's dice, and dice waiting for the throw, offer no row.
+    HoverRow = AwaitingThrow || IsComputer[CurrentPlayer] || Row < 1 || Row > ScoringRows ? 0 : Row;
 }
 
 TVector3 TGame::HoldPosition(int i)
@@ -386,15 +390,31 @@ TVector3 TGame::HoldPosition(int i)
         BoxMinZ - WallThickness / 2.0);
 }
 
+namespace {
+
+// Whether the millisecond count Now has reached Due (on a counter that wraps).
+bool Reached(uint32_t Now, uint32_t Due) { return static_cast<int32_t>(Now - Due) >= 0; }
+
+} // namespace
+
 bool TGame::Tick(uint32_t Now)
 {
+    TStep Step(*this);
     // No dice before the first game, and none stepped while the results are shown.
-    if (ResultsShown || !DiceSet.Filled())
+    if (ResultsShown() || !DiceSet.Filled())
         return false;
+    // Steps set before the clock was known count their moment from now.
+    if (std::exchange(FArmAtNextTick, false) || LastTick == 0) {
+        for (TPendingStep* S : {&ComputerStep, &MarkStep})
+            if (S->Pending)
+                S->Due = Now + static_cast<uint32_t>(S->Delay);
+    }
     // Unsigned difference: a wrap of the tick counter still gives the elapsed time.
     const uint32_t Elapsed = LastTick != 0 ? static_cast<uint32_t>(Now - LastTick) : StepMicroseconds / 1000;
     LastTick = Now;
     DiceSet.Advance(int64_t{Elapsed} * 1000);
+    for (int n = DiceSet.TakeDrops(); n > 0; --n)
+        Raise({TGameEventKind::DieDropped, CurrentPlayer});
     const bool Moving = DiceSet.AnyMoving();
     DiceAtRest = !Moving;
     // The candidate scores describe the dice on the screen: a die that moves after they
@@ -403,35 +423,40 @@ bool TGame::Tick(uint32_t Now)
         Evaluated = false;
     else
         EvaluateDice();
+    // Then the steps whose moment has come: the mark's end first, so a computer's pass
+    // that comes with it finds the sheet as the next turn shows it.
+    if (MarkStep.Pending && Reached(Now, MarkStep.Due))
+        EndRecordMark();
+    if (ComputerStep.Pending && Reached(Now, ComputerStep.Due))
+        DelayTimerTimer();
     return Moving;
 }
 
-void TGame::ScheduleComputer(int Tag, int Interval)
-{
-    DelayTimer.Tag = Tag;
-    DelayTimer.Interval = Interval;
-    DelayTimer.Enabled = true;
-}
+void TGame::ScheduleComputer(int Kind, int Delay) { Schedule(ComputerStep, Kind, Delay); }
 
 void TGame::DelayTimerTimer()
 {
+    TStep Step(*this);
     // While End Game's question is open the step waits for the answer: it comes round again.
-    DelayTimer.Enabled = EndGameAsked && !ResultsShown;
-    if (!EndGameAsked && !ResultsShown && IsComputer[CurrentPlayer])
+    if (EndGameAsked && !ResultsShown()) {
+        ScheduleComputer(ComputerStep.Kind, ComputerStep.Delay);
+        return;
+    }
+    ComputerStep.Pending = false;
+    if (Playing() && IsComputer[CurrentPlayer])
         ComputerMove();
 }
 
 void TGame::ComputerMove()
 {
-    switch (DelayTimer.Tag) {
+    TStep Step(*this);
+    switch (ComputerStep.Kind) {
     case ComputerStepPass:
-        DelayTimer.Tag = ComputerStepDecide;
-        DelayTimer.Interval = LookDelay;
+        ComputerStep.Kind = ComputerStepDecide;
         NextPlayer();
         break;
     case ComputerStepThrow:
-        DelayTimer.Tag = ComputerStepDecide;
-        DelayTimer.Interval = LookDelay;
+        ComputerStep.Kind = ComputerStepDecide;
         Throw();
         break;
     default:
@@ -461,6 +486,7 @@ TDecisionInput TGame::DecisionInput() const
 
 void TGame::Decide()
 {
+    TStep Step(*this);
     // Only dice at rest and scored are looked at.
     if (!Evaluated || AwaitingThrow)
         return;
@@ -489,6 +515,7 @@ void TGame::Decide()
 
 void TGame::ComputerRecord(int Row)
 {
+    TStep Step(*this);
     // The strategy only names free rows; a row already taken is never overwritten.
     if (IsRowFree(Row))
         RecordScore(Row);
@@ -500,6 +527,7 @@ void TGame::ComputerRecord(int Row)
 
 void TGame::ComputerHold(int Plan)
 {
+    TStep Step(*this);
     std::array<bool, 6> Before{};
     for (int i = 1; i <= 5; ++i)
         Before[i] = DiceSet[i].Held;
@@ -510,6 +538,7 @@ void TGame::ComputerHold(int Plan)
 // dice, or no throw left) leave the dice as they are, and the computer records instead.
 void TGame::HoldAndThrow(const std::array<bool, 6>& Holds)
 {
+    TStep Step(*this);
     const auto Count = std::count(Holds.begin() + 1, Holds.end(), true);
     if (!HoldAllowed() || Count < 1 || Count > 4) {
         const TDecisionInput In = DecisionInput();

@@ -1,6 +1,6 @@
-// The state of one game and the flow of its turns, for human and computer players.
-// Everything here is plain C++: the window mirrors the plain flags (timers, buttons,
-// results) into its Qt objects after every call and calls back in on events.
+// The state of one game and the flow of its turns, for human and computer players: state,
+// verbs and events. Everything here is plain C++; the window draws the state, turns input
+// into the verbs, ticks the game with its clock and listens to the events.
 #pragma once
 
 #include "dice/Dice.h"
@@ -16,26 +16,42 @@
 #include <string>
 #include <vector>
 
-// Texts of the status lines.
-inline constexpr const char* TextClickToThrow = "Click on the screen or press Space to throw.";
-inline constexpr const char* TextDragToRotate = "Drag mouse to rotate screen, hold down Ctrl button to scale.";
-inline constexpr const char* TextPromptFirst =
-    "Click on the dice you want to hold and click \"Roll Again\" button, or record your score.";
-inline constexpr const char* TextPromptSecond =
-    "Record your score, or click on the dice you want to hold and click \"Roll Again\" button.";
-inline constexpr const char* TextPromptLast = "Record your score.";
-inline constexpr const char* TextBonusRefused = "You can not record Bonus less than 20 in professional game.";
-
 // Professional Bonus scores below this may only go into the last free row.
 inline constexpr int ProfessionalBonusMinimum = 20;
 
-// The computer player's pacing timer; Tag is its pending step.
-struct TDelayTimer {
-    bool Enabled = false;
-    int Interval = 3000;
-    int Tag = 0;
+// What the game is doing: no game on (the menus show), a game being played, or its results.
+enum class TGamePhase { Idle, Playing, Results };
+
+// A step the game takes by itself once its moment has come: a computer player's next step,
+// or the end of a record's mark. Due is on the game's clock, the millisecond count Tick is
+// given; Tick takes the step once that count reaches it.
+struct TPendingStep {
+    bool Pending = false;
+    int Delay = 0; // ms from when it was set to Due
+    int Kind = 0;  // the computer's TComputerStep; for the mark, which record it marks
+    uint32_t Due = 0;
 };
 enum TComputerStep { ComputerStepDecide = 0, ComputerStepPass = 1, ComputerStepThrow = 2 };
+
+// What happened in a step of the game. Events are collected while a verb or a tick runs and
+// handed to every listener, in order, once it is over: a listener always sees the game in a
+// settled state, and may call the game's verbs itself.
+enum class TGameEventKind {
+    GameStarted,   // a new game, or one taken up again
+    DiceThrown,    // Player threw
+    DieDropped,    // a die hit the floor (the drop sound)
+    DiceAtRest,    // Player's dice came to rest and are scored
+    ScoreRecorded, // Score went onto the sheet
+    BonusRefused,  // a professional Bonus below the minimum was refused
+    TurnPassed,    // Player's turn begins
+    GameEnded,     // Finished: played to the end rather than ended early
+};
+struct TGameEvent {
+    TGameEventKind Kind{};
+    int Player = 0;
+    int Row = 0, Score = 0, Throw = 0; // ScoreRecorded
+    bool Finished = false;             // GameEnded
+};
 
 struct TGameSetup {
     bool Professional = false;
@@ -76,23 +92,22 @@ public:
     bool Rerolled = false, ThirdThrowTaken = false, AwaitingThrow = false, Evaluated = false;
     int HeldCount = 0;
     int HoverRow = 0;
-    std::string MessageLine, PromptLine;
-    TDelayTimer DelayTimer;
-    // The record just made, marked on its player's sheet for a moment. MarkTimer runs while
-    // the mark shows (its Tag tells one record's moment from the next); the window mirrors it
-    // into a timer and calls MarkTimerTimer. Player 0: no mark.
+    TGamePhase Phase = TGamePhase::Idle;
+    bool Playing() const { return Phase == TGamePhase::Playing; }
+    bool ResultsShown() const { return Phase == TGamePhase::Results; }
+    // The computer player's next step (Kind: a TComputerStep).
+    TPendingStep ComputerStep;
+    // The record just made, marked on its player's sheet for a moment; MarkStep ends the
+    // moment (its Kind tells one record's moment from the next). Player 0: no mark.
     struct TRecordMark {
         int Player = 0, Row = 0;
         bool operator==(const TRecordMark&) const = default;
     };
     TRecordMark RecordMark;
-    TDelayTimer MarkTimer;
+    TPendingStep MarkStep;
     // End Game was pressed once in a game that is not over: the game asks before it ends,
     // and a computer's pending step waits for the answer.
     bool EndGameAsked = false;
-    // plain state the window mirrors into its Qt objects after every call
-    bool GameTimerEnabled = false, ScrTimerEnabled = false, ButtonsVisible = false, ResultsShown = false;
-    std::function<void()> OnShowResults; // the window composes the results picture here
     // Called with every computer decision before it is carried out (autoplay traces these).
     std::function<void(const TDecision&)> OnDecision;
     // Every score of the game so far, in the order it was recorded.
@@ -100,17 +115,19 @@ public:
     // The game's life as the history sees it: a game starts, scores go onto the sheet, and
     // it ends once, finished (no row left) or ended early (End Game).
     bool GameOpen = false;
-    std::function<void()> OnGameStarted;
-    std::function<void(const TScoreEntry&)> OnScoreRecorded;
-    std::function<void(bool Finished)> OnGameEnded;
 
-    void SetMessage(const std::string& Text);
-    // Players, score card, first turn, timers; the menu side is the window's.
+    // Listeners hear every event once, in order, after the step that raised it. Listen
+    // returns a handle for Unlisten.
+    using TListener = std::function<void(const TGameEvent&)>;
+    int Listen(TListener Listener);
+    void Unlisten(int Handle);
+
+    // Players, score card, first turn; the menu side is the window's.
     void StartGame(const TGameSetup& Setup);
     void NewTurn();
     void ReRoll();
     void NextPlayer();
-    // The dice world's throw, AwaitingThrow/Evaluated false, message (+ prompt for humans)
+    // The dice world's throw: AwaitingThrow and Evaluated false.
     void Throw();
     void EvaluateDice();
     bool IsRowFree(int Row) const;
@@ -131,7 +148,8 @@ public:
     bool StepHoverRow(int Direction);
     // Sets out the loose dice again for the next throw, with 1 to 4 dice held.
     bool RollAgainClick();
-    // Records the dice at rest in a free row (with the professional Bonus rule).
+    // Records the dice at rest in a free row (with the professional Bonus rule: a refused
+    // Bonus raises BonusRefused).
     bool RecordRow(int Row);
     // Whether a press of Roll Again would act now: a person's dice at rest with one to four
     // held and a throw of the turn left (the window enables the button by it).
@@ -149,31 +167,29 @@ public:
     void ConfirmEndGame();
     void CancelEndGame();
     // The record mark's moment is over.
-    void MarkTimerTimer();
+    void EndRecordMark();
     // The player whose column the live sheet shows: the one whose record is marked, else the
     // current player.
     int SheetPlayer() const;
     // No player has a free row left: the game was played to its end.
     bool SheetFull() const;
-    // The game's part of a click on the window at the last mouse position; DieHit(i)
-    // says whether die i contains that point (picking is the renderer's). While the
-    // results show, the click dismisses them; otherwise it throws, records the row under
-    // the pointer or holds the dice under it, whichever the turn allows.
-    void GameClick(const std::function<bool(int)>& DieHit);
-    // click on the results: GameTimer off, ScrTimer on, ResultsShown false
+    // Back from the results to the menus.
     void DismissResults();
-    // Ends the game: buttons hidden, any pending computer step stopped, results shown.
+    // Ends the game: any pending computer step stopped, results shown.
     void ShowResults();
-    void UpdateHoverRow(int X, int Y, int ScoreX, int ScoreY, int SheetWidth, int SheetHeight);
+    // Points the highlight at a row of the sheet (0: none), as the pointer moves over it; only
+    // while a person's dice may be recorded or looked at, else it stays at none.
+    void PointAtRow(int Row);
     static TVector3 HoldPosition(int i);
     // The game's half of the frame tick, at the millisecond count Now: the dice world runs
     // the steps the time since the last tick holds (one step on the very first tick; the
     // difference is unsigned 32-bit, so a wrap of the counter still gives the elapsed
-    // time), then DiceAtRest := none moving, and EvaluateDice if at rest. Nothing runs while
-    // the results show. Returns whether any die moves.
+    // time), then DiceAtRest := none moving, and EvaluateDice if at rest; then the pending
+    // steps whose moment has come are taken. The dice do not move while the results show.
+    // Returns whether any die moves.
     bool Tick(uint32_t Now);
 
-    // computer player
+    // computer player: the pending step, taken now (Tick takes it when it is due)
     void DelayTimerTimer();
     void ComputerMove();
     bool CanRollAgain(bool UseThird) const;
@@ -194,6 +210,26 @@ public:
     bool BestMove(TAdvice& A) const;
 
 private:
+    // Every public verb and tick runs inside one: the events it raised are delivered when
+    // the outermost one ends.
+    class TStep {
+    public:
+        explicit TStep(TGame& Game) : G(Game) { ++G.FDepth; }
+        ~TStep();
+        TStep(const TStep&) = delete;
+        TStep& operator=(const TStep&) = delete;
+    private:
+        TGame& G;
+    };
+    void Raise(TGameEvent Event) { FEvents.push_back(Event); }
+    void Deliver();
+    void Schedule(TPendingStep& Step, int Kind, int Delay);
+    int FDepth = 0;
+    bool FArmAtNextTick = false;
+    bool FDelivering = false;
+    std::vector<TGameEvent> FEvents;
+    std::vector<std::pair<int, TListener>> FListeners;
+    int FNextListener = 1;
     // A person's turn in a running game: the verbs act only then.
     bool HumanMayAct() const;
     // A player's verb while End Game's question is open answers it with "play on" and does
@@ -204,7 +240,7 @@ private:
     // with one to four of them held.
     bool HoldAllowed() const;
     void ToggleHeld(int i);
-    void ScheduleComputer(int Tag, int Interval);
+    void ScheduleComputer(int Kind, int Delay);
     void Decide();
     // An expert's decision: filled in D, true when the solver could decide.
     bool DecideExpert(TDecision& D) const;

@@ -8,7 +8,7 @@ namespace {
 bool Recordable(const TGame& Game)
 {
     return Game.HoverRow >= 1 && Game.HoverRow <= ScoringRows && Game.DiceAtRest && Game.Evaluated &&
-           !Game.AwaitingThrow && !Game.ResultsShown;
+           !Game.AwaitingThrow && !Game.ResultsShown();
 }
 
 } // namespace

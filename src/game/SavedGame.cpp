@@ -206,11 +206,15 @@ void Transfer(IO& io, TGame& G)
     io.Flag(G.DiceAtRest, "the resting dice");
     io.Int(G.HeldCount, 0, 5, "the held dice");
     io.Int(G.HoverRow, 0, ScoringRows, "the highlighted row");
-    io.Text(G.MessageLine, "the message line");
-    io.Text(G.PromptLine, "the prompt line");
-    io.Flag(G.DelayTimer.Enabled, "the computer's step");
-    io.Int(G.DelayTimer.Interval, 0, MaxDelay, "the computer's step");
-    io.Int(G.DelayTimer.Tag, ComputerStepDecide, ComputerStepThrow, "the computer's step");
+    // Two status lines were kept here once; the window reads them off the state now. The
+    // places stay, empty, so files of either kind read alike.
+    std::string Unused;
+    io.Text(Unused, "the message line");
+    Unused.clear();
+    io.Text(Unused, "the prompt line");
+    io.Flag(G.ComputerStep.Pending, "the computer's step");
+    io.Int(G.ComputerStep.Delay, 0, MaxDelay, "the computer's step");
+    io.Int(G.ComputerStep.Kind, ComputerStepDecide, ComputerStepThrow, "the computer's step");
     int Count = static_cast<int>(G.Recorded.size());
     io.Int(Count, 0, MaxRecorded, "the number of recorded scores");
     if (!io.Ok())
@@ -277,7 +281,7 @@ std::string RuleBroken(const TGame& G)
         return "the held dice are miscounted";
     if (G.DiceAtRest && G.DiceSet.AnyMoving())
         return "the dice rest and move at once";
-    if (G.DelayTimer.Enabled && !G.IsComputer[G.CurrentPlayer])
+    if (G.ComputerStep.Pending && !G.IsComputer[G.CurrentPlayer])
         return "a computer's step is pending in a person's turn";
     return {};
 }
@@ -316,7 +320,7 @@ std::string Check(std::string_view Bytes)
 
 bool GameInProgress(const TGame& Game)
 {
-    return Game.GameOpen && !Game.ResultsShown && Game.DiceSet.Filled();
+    return Game.GameOpen && !Game.ResultsShown() && Game.DiceSet.Filled();
 }
 
 void SettleDice(TGame& Game)
@@ -324,14 +328,12 @@ void SettleDice(TGame& Game)
     TDiceSet& Dice = Game.DiceSet;
     if (!Dice.Filled() || !Dice.AnyMoving())
         return;
-    const std::function<void()> Drop = std::move(Dice.OnDrop);
-    Dice.OnDrop = nullptr;
     for (int64_t k = 0; k < SettleLimitSteps && Dice.AnyMoving(); ++k)
         Dice.Step();
     for (int i = 1; i <= 5; ++i)
         Dice[i].Moving = false;
     Dice.PendingMicroseconds = 0;
-    Dice.OnDrop = Drop;
+    Dice.TakeDrops(); // a game put away makes no sound
     Game.DiceAtRest = true;
     Game.EvaluateDice();
 }
@@ -340,7 +342,7 @@ void ReadyToPutAway(TGame& Game)
 {
     SettleDice(Game);
     Game.CancelEndGame();
-    Game.MarkTimerTimer();
+    Game.EndRecordMark();
 }
 
 std::string SaveGameState(const TGame& Game)
@@ -370,9 +372,6 @@ bool LoadGameState(std::string_view Bytes, TGame& Game, std::string* Error)
     // next frame.
     Game.LastTick = 0;
     Game.GameOpen = true;
-    Game.ResultsShown = false;
-    Game.ButtonsVisible = true;
-    Game.GameTimerEnabled = true;
-    Game.ScrTimerEnabled = false;
+    Game.Phase = TGamePhase::Playing;
     return true;
 }

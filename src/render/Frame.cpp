@@ -1,4 +1,5 @@
 #include "render/Frame.h"
+#include "render/StatusText.h"
 
 #include "game/Game.h"
 #include "render/Box.h"
@@ -105,7 +106,7 @@ void BeginPainting(QPainter& Painter, const TScene& Scene)
 
 bool HaveResults(const TScene& Scene) { return Scene.ResultsBitmap && !Scene.ResultsBitmap->isNull(); }
 
-bool ResultsShowing(const TScene& Scene) { return Scene.Game.ResultsShown || HaveResults(Scene); }
+bool ResultsShowing(const TScene& Scene) { return Scene.Game.ResultsShown() || HaveResults(Scene); }
 
 // The results screen instead of the box, while the results show.
 bool DrawResultsIfShowing(TScene& Scene)
@@ -170,7 +171,7 @@ void DrawBox(TScene& Scene)
     if (HaveDice && Scene.DieNumbers)
         DrawDieNumbers(Painter, Game.DiceSet, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
     DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
-    DrawStatusLines(Painter, Game, Scene.Camera, Scene.Theme, Scene.HintLine);
+    DrawStatusLines(Painter, Game, StatusLines(Game, Scene.BonusRefused), Scene.Camera, Scene.Theme, Scene.HintLine);
     DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme);
     Painter.end();
     RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
@@ -213,7 +214,7 @@ TFrameKey FrameKey(const TScene& Scene)
             Key.Dice[i] = {Die.Corners, Die.Position, Die.Held};
         }
     Key.DiceAtRest = Game.DiceAtRest;
-    Key.ResultsShown = Game.ResultsShown;
+    Key.ResultsShown = Game.ResultsShown();
     Key.ProfessionalGame = Game.ProfessionalGame;
     Key.PlayerCount = Game.PlayerCount;
     Key.CurrentPlayer = Game.CurrentPlayer;
@@ -224,8 +225,9 @@ TFrameKey FrameKey(const TScene& Scene)
             Key.Score[Row][Player] = Game.ScoreCard.Cell[Row][Player];
     Key.IsComputer = Game.IsComputer;
     Key.PlayerName = Game.PlayerName;
-    Key.MessageLine = Game.MessageLine;
-    Key.PromptLine = Game.PromptLine;
+    const TStatusLines Lines = StatusLines(Game, Scene.BonusRefused);
+    Key.MessageLine = Lines.Message;
+    Key.PromptLine = Lines.Prompt;
     Key.Rerolled = Game.Rerolled;
     Key.ThirdThrowTaken = Game.ThirdThrowTaken;
     Key.EndGameAsked = Game.EndGameAsked;

@@ -35,6 +35,8 @@ struct TScene {
     const TDieNumbers* DieNumbers = nullptr;
     // The hint's words for the status line (HintLine); empty while no hint shows.
     QString HintLine{};
+    // The game just refused the dice shown for the Bonus row: the status line says so.
+    bool BonusRefused = false;
 };
 
 // Draws the frame of the game's current state (the window repaints after it).

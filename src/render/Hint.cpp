@@ -15,9 +15,6 @@ namespace {
 const QColor HintColor(255, 215, 0);
 constexpr int HintPen = 3;
 constexpr int RingMargin = 5;
-// The row frame spans the sheet between its side margins, as the pointer's rows do.
-constexpr int SheetSideMargin = 34;
-constexpr int SheetRowOffset = 7;
 
 QString Points(double Value) { return QString::number(Value, 'f', 1); }
 
@@ -74,8 +71,9 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
         DrawCandidate(Painter, Game, Camera, Theme, A.Row);
         Painter.setPen(QPen(HintColor, HintPen));
         const int Width = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
-        Painter.drawRoundedRect(QRect(Camera.ScoreX + SheetSideMargin - 4, Camera.ScoreY + SheetRowOffset + RowHeight * A.Row,
-                                    Width - 2 * SheetSideMargin + 8, RowHeight),
+        // The frame spans the row's band, as the pointer finds it.
+        Painter.drawRoundedRect(QRect(Camera.ScoreX + SheetLayout::SideMargin - 4, Camera.ScoreY + SheetLayout::BandTop(A.Row),
+                                    Width - 2 * SheetLayout::SideMargin + 8, RowHeight),
             4, 4);
     }
     Painter.restore();

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int NumberColumn = 140; // x of the numbers on the sheet picture
-constexpr int FirstRowTop = 27;   // text top of row 1: 21 * 1 + 6
 constexpr int ResultsMargin = 10; // the results table keeps this far from the window's sides
 constexpr int TakenRowInset = 36; // the taken-row frame keeps this far from the sheet's sides
 const QColor Paper(220, 195, 74);
@@ -29,7 +28,7 @@ QString FromUtf8(const std::string& Text) { return QString::fromStdString(Text);
 
 TScreenPoint RowPosition(const TCamera& Camera, int Row)
 {
-    return {Camera.ScoreX + NumberColumn, Camera.ScoreY + FirstRowTop + (Row - 1) * RowHeight};
+    return {Camera.ScoreX + NumberColumn, Camera.ScoreY + SheetLayout::TextTop(Row)};
 }
 
 void WriteNumber(QPainter& Painter, TScreenPoint At, int Value)
@@ -244,7 +243,7 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
             if (Card[n][2] != EmptyScore)
                 WriteNumberIn(Painter, RowPosition(Camera, n), Card[n][2], Theme.ScoreTextColor2);
         // Player 2's total sits 40 pixels left of player 1's on the total row.
-        WriteNumberIn(Painter, {Camera.ScoreX + 100, Camera.ScoreY + FirstRowTop + 12 * RowHeight}, Card[13][2],
+        WriteNumberIn(Painter, {Camera.ScoreX + 100, Camera.ScoreY + SheetLayout::TextTop(13)}, Card[13][2],
                       Theme.ScoreTextColor2);
     } else {
         // A record just made stays on its player's column for its moment.
@@ -270,19 +269,18 @@ void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, 
     WriteNumberIn(Painter, RowPosition(Camera, Row), Game.CandidateScores[Row], Theme.CandidateColor);
 }
 
-void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme,
-                     const QString& HintLine)
+void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& Lines, const TCamera& Camera,
+                     const TTheme& Theme, const QString& HintLine)
 {
     const int r = RowHeight, Bottom = Camera.ScreenHeight - 2 * r;
     Painter.setPen(Theme.StatusTextColor);
-    DrawTextAt(Painter, r, Bottom, FromUtf8(Game.PromptLine));
+    DrawTextAt(Painter, r, Bottom, FromUtf8(Lines.Prompt));
     // Pointing at a free row explains its throw adjustment in place of the message, unless the
     // message is a refusal the player has to read.
     const std::string Breakdown = HoverBreakdown(Game);
-    const std::string& Message =
-        Breakdown.empty() || Game.MessageLine == TextBonusRefused ? Game.MessageLine : Breakdown;
-    const bool Tip = Breakdown.empty() && Game.MessageLine == TextDragToRotate;
-    DrawTextAt(Painter, r, Game.PromptLine.empty() ? Bottom : Bottom - r,
+    const std::string& Message = Breakdown.empty() || Lines.Message == TextBonusRefused ? Lines.Message : Breakdown;
+    const bool Tip = Breakdown.empty() && IsViewTip(Lines);
+    DrawTextAt(Painter, r, Lines.Prompt.empty() ? Bottom : Bottom - r,
                Tip && !HintLine.isEmpty() ? HintLine : FromUtf8(Message));
 }
 

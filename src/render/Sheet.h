@@ -1,6 +1,8 @@
 // The score sheet, the status lines and the results table drawn over the game screen.
 #pragma once
 
+#include "render/StatusText.h"
+
 #include "render/Camera.h"
 #include "render/Theme.h"
 
@@ -27,8 +29,8 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
 void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row);
 // The prompt and message lines at the bottom.
 // A hint line takes the place of the view tip; a row's breakdown and a refusal come first.
-void DrawStatusLines(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme,
-                     const QString& HintLine = QString());
+void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& Lines, const TCamera& Camera,
+                     const TTheme& Theme, const QString& HintLine = QString());
 // What a glance at the game should tell: the standings at the top left (every player's name
 // and total, an arrow at the current player, a screen by a computer, a ringed 3 while the
 // player's third throw is unused, a star by the leader), the throw counter beside End Game,

@@ -2,6 +2,8 @@
 // drawing code reads them. The window's theme loader fills it.
 #pragma once
 
+#include "render/SheetLayout.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -19,4 +21,3 @@ struct TTheme {
     int ButtonScheme = 0;                    // 0 NeoSun, 1 NeoSilver
 };
 
-inline constexpr int RowHeight = 21;

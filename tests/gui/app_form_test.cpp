@@ -341,13 +341,13 @@ TEST_F(Form, WholeClassicGameForOneHumanThroughClicks)
     F->PlayerNameBox[1]->setText("Solo");
     ClickItem(StartGameItem);
     ASSERT_EQ(F->Game.PlayerCount, 1);
-    for (int turn = 1; turn <= 12 && !F->Game.ResultsShown; ++turn) {
+    for (int turn = 1; turn <= 12 && !F->Game.ResultsShown(); ++turn) {
         Frame();
         PlayHumanTurn(*this, turn);
         if (HasFatalFailure())
             return;
     }
-    ASSERT_TRUE(F->Game.ResultsShown);
+    ASSERT_TRUE(F->Game.ResultsShown());
     EXPECT_FALSE(F->ResultsBitmap.isNull());
     EXPECT_FALSE(F->RollAgain->isVisible());
     int total = 0;
@@ -370,7 +370,7 @@ TEST_F(Form, WholeProfessionalGameForTwoHumans)
     ClickItem(StartGameItem);
     ASSERT_TRUE(F->Game.ProfessionalGame);
     int records = 0;
-    for (int turn = 1; turn <= 12 && !F->Game.ResultsShown; ++turn, ++records) {
+    for (int turn = 1; turn <= 12 && !F->Game.ResultsShown(); ++turn, ++records) {
         Frame();
         EXPECT_EQ(F->Game.CurrentPlayer, (turn - 1) % 2 + 1);
         PlayHumanTurn(*this, turn);
@@ -378,7 +378,7 @@ TEST_F(Form, WholeProfessionalGameForTwoHumans)
             return;
     }
     EXPECT_EQ(records, 12);
-    ASSERT_TRUE(F->Game.ResultsShown);
+    ASSERT_TRUE(F->Game.ResultsShown());
     for (int row = 1; row <= 12; ++row)
         EXPECT_NE((F->Game.ScoreCard.Cell[row][1] == EmptyScore), (F->Game.ScoreCard.Cell[row][2] == EmptyScore))
             << "each row belongs to exactly one player, row " << row;
@@ -386,7 +386,7 @@ TEST_F(Form, WholeProfessionalGameForTwoHumans)
     EXPECT_TRUE(F->ScrTimer->isActive());
 }
 
-TEST_F(Form, ComputerPlaysItsTurnThroughTheDelayTimer)
+TEST_F(Form, ComputerPlaysItsTurnOnTheGamesClock)
 {
     Open();
     ClickItem(ClassicGameItem);
@@ -397,19 +397,14 @@ TEST_F(Form, ComputerPlaysItsTurnThroughTheDelayTimer)
     Frame();
     PlayHumanTurn(*this, 2);
     ASSERT_EQ(F->Game.CurrentPlayer, 2);
-    ASSERT_TRUE(F->DelayTimer->isActive());
-    EXPECT_EQ(F->DelayTimer->interval(), 1000);
+    ASSERT_TRUE(F->Game.ComputerStep.Pending);
+    EXPECT_EQ(F->Game.ComputerStep.Delay, 1000);
     // Clicks are ignored while the computer plays.
     Click(600, 300);
     EXPECT_TRUE(F->Game.AwaitingThrow);
-    // Fire the pacing steps by hand until the turn passes back.
-    for (int step = 0; step < 20 && F->Game.CurrentPlayer == 2; ++step) {
-        if (F->DelayTimer->isActive())
-            F->DelayTimerTimer();
-        FramesUntilRest();
-        if (HasFatalFailure())
-            return;
-    }
+    // The frames alone carry its turn: each step comes when its moment on the clock has come.
+    for (int frame = 0; frame < 20000 && F->Game.CurrentPlayer == 2; ++frame)
+        Frame();
     EXPECT_EQ(F->Game.CurrentPlayer, 1);
     int recorded = 0;
     for (int row = 1; row <= 12; ++row)
@@ -465,13 +460,11 @@ TEST_F(Form, RollAgainFollowsTheGameAndEndGameAsksFirst)
     EXPECT_TRUE(F->Game.Recorded.empty());
     Click(F->Camera.ScoreX + 100, F->Camera.ScoreY + 40); // records Ones
     ASSERT_EQ(F->Game.Recorded.size(), 1u);
-    EXPECT_TRUE(F->MarkTimer->isActive());
+    EXPECT_TRUE(F->Game.MarkStep.Pending);
     EXPECT_FALSE(F->RollAgain->isEnabled()) << "waiting for the next throw";
-    F->MarkTimer->setInterval(0);
-    for (int i = 0; i < 50 && F->MarkTimer->isActive(); ++i)
-        QTest::qWait(5);
+    Idle(F->Game.MarkStep.Delay / 10 + 2); // the mark's moment passes on the game's clock
     EXPECT_EQ(F->Game.RecordMark.Player, 0);
-    EXPECT_FALSE(F->MarkTimer->isActive());
+    EXPECT_FALSE(F->Game.MarkStep.Pending);
 }
 
 TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
@@ -485,7 +478,7 @@ TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
     Frame();
     ClickWidget(F->EndGame); // asks
     ClickWidget(F->EndGame); // ends
-    EXPECT_TRUE(F->Game.ResultsShown);
+    EXPECT_TRUE(F->Game.ResultsShown());
     EXPECT_EQ(F->ResultsBitmap.size(), QSize(F->ResultsBitmap.width(), 355));
     EXPECT_FALSE(F->EndGame->isVisible());
     Frame();
@@ -657,7 +650,7 @@ TEST_F(Form, KeptFramesShowTheGameAsItIs)
     Idle(3);
     ASSERT_EQ(F->Game.CurrentPlayer, 2);
     for (int step = 0; step < 20 && F->Game.CurrentPlayer == 2; ++step) {
-        if (F->DelayTimer->isActive())
+        if (F->Game.ComputerStep.Pending)
             F->DelayTimerTimer();
         FramesUntilRest();
         Idle(4);
@@ -667,7 +660,7 @@ TEST_F(Form, KeptFramesShowTheGameAsItIs)
     ClickWidget(F->EndGame); // asks
     ClickWidget(F->EndGame); // ends
     Idle(4);
-    EXPECT_TRUE(F->Game.ResultsShown);
+    EXPECT_TRUE(F->Game.ResultsShown());
     EXPECT_GT(F->KeptFrames(), keptBeforeThrow + 40);
 }
 

@@ -262,7 +262,7 @@ public:
         for (int Row = 1; Row <= ScoringRows; ++Row)
             for (int p = 1; p <= 5; ++p)
                 recorded += g.ScoreCard.Cell[Row][p] != EmptyScore;
-        return {g.AwaitingThrow, g.Rerolled, g.ResultsShown, F->ScrTimer->isActive(), g.EndGameAsked, g.HeldCount, g.HoverRow,
+        return {g.AwaitingThrow, g.Rerolled, g.ResultsShown(), F->ScrTimer->isActive(), g.EndGameAsked, g.HeldCount, g.HoverRow,
                 g.CurrentPlayer, recorded, F->Camera.Azimuth, F->Camera.Scale};
     }
     static TEffect EffectOf(const TGameLook& a, const TGameLook& b)

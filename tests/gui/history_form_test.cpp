@@ -62,7 +62,7 @@ TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
     F->Game.DiceAtRest = true;
     F->Game.HoverRow = Zindaro;
     F->FormClick();
-    ASSERT_TRUE(F->Game.ResultsShown);
+    ASSERT_TRUE(F->Game.ResultsShown());
     games = F->History()->Store().ReadGames();
     ASSERT_EQ(games.size(), 3u);
     EXPECT_TRUE(games[2].Finished);

@@ -40,7 +40,7 @@ TEST(FrameTest, NothingStepsWhileTheResultsShow)
     QImage Results(100, 80, QImage::Format_RGB32);
     Results.fill(QColor(255, 0, 255));
     Rig.Results = &Results;
-    Rig.Game.ResultsShown = true;
+    Rig.Game.Phase = TGamePhase::Results;
     Rig.Game.LastTick = 1000;
     EXPECT_FALSE(Rig.Game.Tick(1500));
     TScene Scene = Rig.Scene();
@@ -60,7 +60,8 @@ TEST(FrameTest, ThemeWithoutPicturesStillGivesAFrame)
     TRenderRig Rig{TTheme{}}; // every picture null, as after a failed load
     Rig.PlaceDice(RestingPlaces);
     Rig.Game.DiceSet[2].Held = true;
-    Rig.Game.MessageLine = "Click on the screen to throw.";
+    Rig.Game.Phase = TGamePhase::Playing;
+    Rig.Game.AwaitingThrow = true; // "Click on the screen or press Space to throw."
     TScene Scene = Rig.Scene();
     GameFrame(Scene);
     EXPECT_EQ(Rig.BackBuffer.size(), QSize(800, 600));
@@ -94,7 +95,7 @@ public:
     QImage FreshPicture()
     {
         QImage Picture = Rig.BackBuffer.copy();
-        TScene Scene{Rig.Game, Rig.Camera, Rig.Theme, Rig.DrawShadows, Picture, Rig.Font, Rig.Results};
+        TScene Scene = Rig.SceneOn(Picture);
         GameFrame(Scene);
         return Picture;
     }
@@ -106,7 +107,7 @@ TEST_P(KeepFrameTest, DrawsAgainWhenWhatItShowsChanges)
     Rig.Game.PlayerCount = 2;
     Rig.Game.PlayerName[1] = "Ann";
     Rig.Game.PlayerName[2] = "Bo";
-    Rig.Game.MessageLine = "Ann's turn.";
+    Rig.Game.Phase = TGamePhase::Playing; // thrown dice: the view tip and the first prompt
     EXPECT_TRUE(Tick()) << "the first tick draws";
     EXPECT_FALSE(Tick());
     EXPECT_FALSE(Tick());
@@ -124,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Frame, KeepFrameTest,
     testing::Values(
         TKeepCase{"HoveredRow", [](TRenderRig& R) { R.Game.HoverRow = 4; }},
-        TKeepCase{"Message", [](TRenderRig& R) { R.Game.MessageLine = "Bo's turn."; }},
-        TKeepCase{"Prompt", [](TRenderRig& R) { R.Game.PromptLine = "Click on a row."; }},
+        TKeepCase{"Message", [](TRenderRig& R) { R.BonusRefused = true; }},
+        TKeepCase{"Prompt", [](TRenderRig& R) { R.Game.AwaitingThrow = true; }},
         TKeepCase{"Score", [](TRenderRig& R) { R.Game.ScoreCard.Cell[3][2] = 9; }},
         TKeepCase{"Candidates", [](TRenderRig& R) { R.Game.CandidateScores[6] = 24; }},
         TKeepCase{"Player", [](TRenderRig& R) { R.Game.CurrentPlayer = 2; }},
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
             static QImage Table(120, 90, QImage::Format_RGB32);
             Table.fill(Qt::darkRed);
             R.Results = &Table;
-            R.Game.ResultsShown = true;
+            R.Game.Phase = TGamePhase::Results;
         }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 

@@ -49,7 +49,8 @@ TEST_P(ViewTest, FloorCentreShowsFloorAndFrameIsSaved)
     }
     TDice& Held = Rig.PlaceDie(4, TGame::HoldPosition(4));
     Held.Held = true;
-    Rig.Game.MessageLine = "Click on the screen to throw.";
+    Rig.Game.Phase = TGamePhase::Playing;
+    Rig.Game.AwaitingThrow = true;
     Rig.Game.HoverRow = 3;
     Rig.Game.DiceAtRest = true;
     Rig.Game.CandidateScores[3] = 9;
@@ -94,7 +95,7 @@ TEST_P(ResultsViewTest, ResultsScreenShowsTheTable)
         Rig.Game.ScoreCard.Cell[13][p] = 123 * p;
     const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font, 800);
     Rig.Results = &Results;
-    Rig.Game.ResultsShown = true;
+    Rig.Game.Phase = TGamePhase::Results;
     const QImage& Frame = Rig.Draw();
     EXPECT_EQ(Frame.pixel((800 - Results.width()) / 2 + 5, (600 - Results.height()) / 2 + 5), Results.pixel(5, 5));
     const QString Dir = qEnvironmentVariable("ZINDARO_FRAME_DIR");

@@ -105,7 +105,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
          [](ResumeForm& T) {
              T.F->DelayTimerTimer(); // the computer throws
              T.Rest();
-             ASSERT_TRUE(T.F->DelayTimer->isActive()) << "it looks at its dice";
+             ASSERT_TRUE(T.F->Game.ComputerStep.Pending) << "it looks at its dice";
          }},
         {"professional game", ProfessionalGameItem, 2, false,
          [](ResumeForm& T) {
@@ -128,7 +128,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
         const std::string Left = SaveGameState(F->Game);
         Frame(); // the screen the game would have shown next
         const QImage NextScreen = F->BackBuffer.copy();
-        const bool StepPending = F->Game.DelayTimer.Enabled;
+        const bool StepPending = F->Game.ComputerStep.Pending;
         F.reset();
         EXPECT_EQ(SavedGames(History), 1);
 
@@ -140,7 +140,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
         ASSERT_TRUE(F->GameTimer->isActive());
         EXPECT_FALSE(F->ScrTimer->isActive());
         EXPECT_TRUE(F->RollAgain->isVisibleTo(F.get()) && F->EndGame->isVisibleTo(F.get()));
-        EXPECT_EQ(F->DelayTimer->isActive(), StepPending);
+        EXPECT_EQ(F->Game.ComputerStep.Pending, StepPending);
         EXPECT_EQ(SaveGameState(F->Game), Left);
         Frame();
         EXPECT_TRUE(F->BackBuffer == NextScreen) << "the same next screen";

@@ -60,6 +60,7 @@ protected:
             Rig.Game.ScoreCard.Cell[13][p] = 0;
         }
     }
+    TStatusLines Status; // the lines LiveSheet draws
     QImage Results() { return ComposeResults(Rig.Game, Rig.Theme, Rig.Font, 800); }
     // The live sheet and status lines alone, over a plain background.
     QImage LiveSheet()
@@ -70,7 +71,7 @@ protected:
         Painter.setRenderHint(QPainter::TextAntialiasing);
         Painter.setFont(Rig.Font);
         DrawScoreSheet(Painter, Rig.Game, Rig.Camera, Rig.Theme);
-        DrawStatusLines(Painter, Rig.Game, Rig.Camera, Rig.Theme);
+        DrawStatusLines(Painter, Rig.Game, Status, Rig.Camera, Rig.Theme);
         return Frame;
     }
     int ColumnWidth(const std::string& Name) { return ResultsColumnWidth(Rig.Font, QString::fromStdString(Name)); }
@@ -239,8 +240,7 @@ TEST_P(SheetFixture, HoverExplainsTheThrowAdjustmentOnTheStatusLine)
     Rig.Game.DiceAtRest = Rig.Game.Evaluated = true;
     Rig.Game.AwaitingThrow = false;
     Rig.Game.CandidateScores[11] = 29;
-    Rig.Game.MessageLine = TextDragToRotate;
-    Rig.Game.PromptLine = TextPromptFirst;
+    Status = {TextDragToRotate, TextPromptFirst};
     const QRect MessageLine(21, 537, 700, RowHeight);
     const struct {
         bool Rerolled, Third;
@@ -255,7 +255,7 @@ TEST_P(SheetFixture, HoverExplainsTheThrowAdjustmentOnTheStatusLine)
     for (const auto& C : Cases) {
         Rig.Game.Rerolled = C.Rerolled;
         Rig.Game.ThirdThrowTaken = C.Third;
-        Rig.Game.MessageLine = C.Message;
+        Status.Message = C.Message;
         Rig.Game.HoverRow = 0;
         const QImage Before = LiveSheet();
         Rig.Game.HoverRow = 11;
@@ -295,11 +295,11 @@ TEST_P(SheetFixture, MessageTakesTheBottomLineWhenThereIsNoPrompt)
     SetPlayers({"Ann"});
     const QRect Bottom(21, 558, 500, RowHeight), Above(21, 537, 500, RowHeight);
     const QImage Blank = LiveSheet();
-    Rig.Game.MessageLine = "Click on the screen to throw.";
+    Status.Message = "Click on the screen to throw.";
     const QImage OnlyMessage = LiveSheet();
     EXPECT_GT(Difference(Blank, OnlyMessage, Bottom).Count, 0);
     EXPECT_EQ(Difference(Blank, OnlyMessage, Above.adjusted(0, 0, 0, -4)).Count, 0);
-    Rig.Game.PromptLine = "Record your score.";
+    Status.Prompt = "Record your score.";
     const QImage Both = LiveSheet();
     EXPECT_GT(Difference(Blank, Both, Above).Count, 0);
     EXPECT_GT(Difference(Blank, Both, Bottom).Count, 0);

@@ -31,7 +31,12 @@ protected:
     {
         Game.OnDecision = [this](const TDecision& D) { Decisions.push_back(D); };
     }
-    void Note() { Seen.push_back({Game.DelayTimer.Tag, Game.DelayTimer.Interval, Game.DelayTimer.Enabled}); }
+    // A step that is not pending has no delay to speak of.
+    void Note()
+    {
+        const TPendingStep& S = Game.ComputerStep;
+        Seen.push_back({S.Kind, S.Pending ? S.Delay : 0, S.Pending});
+    }
     void Fire()
     {
         Game.DelayTimerTimer();
@@ -49,8 +54,7 @@ TEST_F(ComputerTurn, ClassicTurnIsPacedThrowLookHoldLookRecordPass)
     Start(2, false, {1});
     Note();
     Fire(); // throw
-    EXPECT_EQ(Game.MessageLine, TextDragToRotate);
-    EXPECT_EQ(Game.PromptLine, "");
+    EXPECT_FALSE(Game.AwaitingThrow);
     Land({2, 5, 5, 3, 6});
     Fire(); // plan 2: hold the fives and throw again at once
     EXPECT_TRUE(Game.DiceSet[2].Held && Game.DiceSet[3].Held);
@@ -63,11 +67,11 @@ TEST_F(ComputerTurn, ClassicTurnIsPacedThrowLookHoldLookRecordPass)
     EXPECT_EQ(Game.CurrentPlayer, 1);
     Fire(); // pass to the human
     EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_EQ(Game.MessageLine, TextClickToThrow);
+    EXPECT_TRUE(Game.AwaitingThrow);
 
     const std::vector<TTimerState> Expected = {
-        {2, 1000, true}, {0, 3000, false}, {0, 3000, true}, {0, 3000, false},
-        {0, 3000, true}, {1, 1500, true},  {0, 3000, false},
+        {2, 1000, true}, {0, 0, false}, {0, 3000, true}, {0, 0, false},
+        {0, 3000, true}, {1, 1500, true},  {0, 0, false},
     };
     EXPECT_EQ(Seen, Expected);
 }
@@ -82,7 +86,7 @@ TEST_F(ComputerTurn, ProfessionalTurnPassesAtOnceAfterTheRecord)
     EXPECT_EQ(Game.ScoreCard.Cell[FullHouse][1], 42);
     EXPECT_EQ(Game.CurrentPlayer, 2);
     const std::vector<TTimerState> Expected = {
-        {2, 1000, true}, {0, 3000, false}, {0, 3000, true}, {2, 1000, true},
+        {2, 1000, true}, {0, 0, false}, {0, 3000, true}, {2, 1000, true},
     };
     EXPECT_EQ(Seen, Expected);
 }
@@ -188,7 +192,7 @@ TEST_P(WholeGames, KeepTheRulesFromStartToEnd)
         Records = 0;
         Game.StartGame(Setup);
         Clock.RunComputers();
-        ASSERT_TRUE(Game.ResultsShown);
+        ASSERT_TRUE(Game.ResultsShown());
         EXPECT_EQ(Records, C.Professional ? 12 : 12 * C.Players);
         for (auto [Player, Count] : ThirdThrowDecisions)
             EXPECT_LE(Count, 1) << "player " << Player;
@@ -226,7 +230,7 @@ TEST_F(GameFixture, FivePlayersWithTheLastAComputerEndAfterItsTwelfthRecord)
     TFakeClock Clock(Game);
     int ComputerRecords = 0;
     Game.OnDecision = [&](const TDecision& D) { ComputerRecords += D.Choice.Action == TAction::Record; };
-    for (int Turn = 0; Turn < 100 && !Game.ResultsShown; ++Turn) {
+    for (int Turn = 0; Turn < 100 && !Game.ResultsShown(); ++Turn) {
         if (Game.IsComputer[Game.CurrentPlayer]) {
             Clock.RunComputers();
             continue;
@@ -236,9 +240,9 @@ TEST_F(GameFixture, FivePlayersWithTheLastAComputerEndAfterItsTwelfthRecord)
         while (!Game.IsRowFree(Row))
             ++Row;
         ClickRow(Row);
-        ASSERT_FALSE(Game.ResultsShown) << "ended by a human, computer records: " << ComputerRecords;
+        ASSERT_FALSE(Game.ResultsShown()) << "ended by a human, computer records: " << ComputerRecords;
     }
-    EXPECT_TRUE(Game.ResultsShown);
+    EXPECT_TRUE(Game.ResultsShown());
     EXPECT_EQ(ComputerRecords, 12);
     for (int p = 1; p <= 5; ++p)
         for (int Row = 1; Row <= 12; ++Row)
@@ -290,7 +294,7 @@ TEST_P(ComputerHolds, FollowAPersonsRules)
     } else {
         EXPECT_EQ(Game.HeldCount, HeldBefore);
         EXPECT_EQ(Game.Rerolled, RerolledBefore);
-        EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepPass) << "it recorded instead";
+        EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepPass) << "it recorded instead";
         EXPECT_NE(Game.ScoreCard.Cell[Total][1], 0);
     }
 }

@@ -31,7 +31,6 @@ class DiceStep : public testing::Test {
 protected:
     void SetUp() override
     {
-        Set.OnDrop = [this] { ++Drops; };
         for (int i = 1; i <= 5; ++i) {
             Set.Replace(i).SetPosition(StartPosition(i));
         }
@@ -62,7 +61,6 @@ protected:
     static constexpr double HoldHeightSpeed = 4.9 * StepTime;
 
     TDiceSet Set;
-    int Drops = 0;
 };
 
 TEST_F(DiceStep, FreeFlightFollowsGravityAndDamping)
@@ -76,7 +74,7 @@ TEST_F(DiceStep, FreeFlightFollowsGravityAndDamping)
     EXPECT_EQ(D.Spin, (TVector3{0.99, 2 * 0.99, -3 * 0.99}));
     EXPECT_EQ(D.FloorSteps, 0);
     EXPECT_FALSE(D.OnFloor);
-    EXPECT_EQ(Drops, 0);
+    EXPECT_EQ(Set.Drops, 0);
 }
 
 TEST_F(DiceStep, DieThatIsNotMovingOrIsHeldDoesNotStep)
@@ -236,7 +234,7 @@ TEST_P(DiceFloorBounce, RestBounceHeightDecidesFloorContact)
     ASSERT_NEAR(D.Velocity.Y, GetParam().After, 1e-13);
     EXPECT_EQ(D.OnFloor, GetParam().OnFloor);
     EXPECT_NEAR(D.LowestY(), FloorY + 0.01, 1e-9);
-    EXPECT_EQ(Drops, 1);
+    EXPECT_EQ(Set.Drops, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rebounds, DiceFloorBounce,
@@ -248,10 +246,10 @@ TEST_F(DiceStep, EveryFloorBounceRequestsTheDropSound)
 {
     TDice& D = Flying(1, {0, FloorY + 10, 0}, {0, -20, 0});
     D.Step();
-    EXPECT_EQ(Drops, 1);
+    EXPECT_EQ(Set.Drops, 1);
     D.SetPosition({0, FloorY + 10, 0});
     D.Step();
-    EXPECT_EQ(Drops, 2);
+    EXPECT_EQ(Set.Drops, 2);
 }
 
 TEST(DiceDropHook, BounceWithoutAHookOrOwnerDoesNothingElse)
@@ -411,7 +409,7 @@ TEST_P(DiceSettle, StopsOnlyAfterMoreThanTheSettleTime)
     TDice& D = Lying(1, GetParam().FloorSteps - 1);
     D.Spin = {0, 2, 0};
     D.Step();
-    EXPECT_EQ(Drops, 0);
+    EXPECT_EQ(Set.Drops, 0);
     EXPECT_DOUBLE_EQ(D.Spin.Y, 2 * 0.99 * GetParam().Retention);
     EXPECT_EQ(D.Moving, GetParam().Moving);
     if (!D.Moving) {
@@ -434,7 +432,7 @@ TEST_F(DiceStep, TiltedDieKeepsRollingPastTheSettleTime)
     Turn(D, RotateAboutZ, 0.3); // 30 (cos 0.3 + sin 0.3) = 37.5 high, above 31.5
     D.Position.Y += FloorY + 0.01 - D.LowestY();
     D.Step();
-    EXPECT_EQ(Drops, 0);
+    EXPECT_EQ(Set.Drops, 0);
     EXPECT_TRUE(D.Moving);
     EXPECT_NEAR(D.LowestY(), FloorY + 0.01, 1e-9);
 }

@@ -192,13 +192,13 @@ TThrowResult ThrowToRest(uint64_t Seed)
 {
     TDiceSet Set;
     TThrowResult Result;
-    Set.OnDrop = [&Result] { ++Result.Drops; };
     TRandom Rng = TRandom::FromSeed(Seed);
     SetOutAllDice(Set, Rng);
     Set.Throw();
     for (int Frame = 0; Frame < 6000 && Set.AnyMoving(); ++Frame)
         Set.Advance(StepMicroseconds);
     Result.Steps = Set.Steps;
+    Result.Drops = Set.Drops;
     for (int i = 1; i <= 5; ++i)
         Result.Dice[i] = {Set[i].Position, Set[i].TopFace()};
     return Result;

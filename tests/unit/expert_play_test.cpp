@@ -22,17 +22,17 @@ protected:
 TEST_F(ExpertTurn, KeepsTheComputersPacingAndDoesWhatTheHintSays)
 {
     StartExpert(2, false, {1});
-    EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepThrow);
-    EXPECT_EQ(Game.DelayTimer.Interval, 1000);
+    EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepThrow);
+    EXPECT_EQ(Game.ComputerStep.Delay, 1000);
     TAdvice Hint;
     EXPECT_FALSE(Game.BestMove(Hint)) << "no hint while the dice wait for the throw";
     Game.DelayTimerTimer(); // throw
-    EXPECT_EQ(Game.MessageLine, TextDragToRotate);
+    EXPECT_FALSE(Game.AwaitingThrow);
     EXPECT_FALSE(Game.BestMove(Hint)) << "no hint while the dice move";
     // An open straight: the expert throws the spare five again, as the hint says.
     LandDice(Game, {2, 3, 4, 5, 5});
-    EXPECT_TRUE(Game.DelayTimer.Enabled);
-    EXPECT_EQ(Game.DelayTimer.Interval, 3000);
+    EXPECT_TRUE(Game.ComputerStep.Pending);
+    EXPECT_EQ(Game.ComputerStep.Delay, 3000);
     ASSERT_TRUE(Game.BestMove(Hint));
     ASSERT_FALSE(Hint.Record);
     Game.DelayTimerTimer();
@@ -52,11 +52,11 @@ TEST_F(ExpertTurn, KeepsTheComputersPacingAndDoesWhatTheHintSays)
     EXPECT_EQ(Hint.Row, Straight);
     Game.DelayTimerTimer();
     EXPECT_EQ(Game.ScoreCard.Cell[Straight][1], 30);
-    EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepPass);
-    EXPECT_EQ(Game.DelayTimer.Interval, 1500);
+    EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepPass);
+    EXPECT_EQ(Game.ComputerStep.Delay, 1500);
     Game.DelayTimerTimer();
     EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_EQ(Game.MessageLine, TextClickToThrow);
+    EXPECT_TRUE(Game.AwaitingThrow);
 }
 
 TEST_F(ExpertTurn, HintForAPersonCountsTheTotalSoFarAndNeverActs)
@@ -67,7 +67,7 @@ TEST_F(ExpertTurn, HintForAPersonCountsTheTotalSoFarAndNeverActs)
     ASSERT_TRUE(Game.BestMove(Hint));
     EXPECT_GT(Hint.OwnPoints, 0);
     // Asking changes nothing: the dice stay, no timer runs, the turn is the person's.
-    EXPECT_FALSE(Game.DelayTimer.Enabled);
+    EXPECT_FALSE(Game.ComputerStep.Pending);
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(Game.DiceSet[i].Held);
     EXPECT_EQ(Game.CurrentPlayer, 1);

@@ -119,7 +119,7 @@ TEST_F(ControlsTest, RollAgainAndTheCounterInEveryTurnState)
             return;
         EXPECT_EQ(Game.RollAgainEnabled(), C.RollAgain) << C.State;
         // A person's turn: the hint may be asked for until the results show.
-        EXPECT_EQ(Game.HintEnabled(), !Game.ResultsShown) << C.State;
+        EXPECT_EQ(Game.HintEnabled(), !Game.ResultsShown()) << C.State;
         EXPECT_EQ(std::to_string(Game.ThrowNumber()) + " of " + std::to_string(Game.ThrowsThisTurn()), C.Counter)
             << C.State;
         // Enabled means a press sets the loose dice out again (or, with the question open,
@@ -187,22 +187,22 @@ TEST_F(ControlsTest, EndGameAsksOnceInEveryState)
     for (const auto& S : States)
         for (TAnswer Answer : {SecondPress, Enter, Escape, ClickElsewhere, RollAgain, HoldKey}) {
             Start(2, false, S.Computers);
-            ResultsComposed = 0;
+            GamesEnded = 0;
             S.Reach(*this);
             const bool Awaiting = Game.AwaitingThrow, Rest = Game.DiceAtRest;
             const int Player = Game.CurrentPlayer, Held = Game.HeldCount;
             const size_t Records = Game.Recorded.size();
-            const TDelayTimer Step = Game.DelayTimer;
+            const TPendingStep Step = Game.ComputerStep;
             Game.EndGameClick();
             EXPECT_TRUE(Game.EndGameAsked) << S.State;
-            EXPECT_FALSE(Game.ResultsShown) << S.State << ": the first press only asks";
-            EXPECT_EQ(ResultsComposed, 0) << S.State;
+            EXPECT_FALSE(Game.ResultsShown()) << S.State << ": the first press only asks";
+            EXPECT_EQ(GamesEnded, 0) << S.State;
             // A computer's step that comes due while the question is open does nothing and
             // comes round again.
-            if (Step.Enabled) {
+            if (Step.Pending) {
                 Game.DelayTimerTimer();
-                EXPECT_TRUE(Game.DelayTimer.Enabled) << S.State;
-                EXPECT_EQ(Game.DelayTimer.Tag, Step.Tag) << S.State;
+                EXPECT_TRUE(Game.ComputerStep.Pending) << S.State;
+                EXPECT_EQ(Game.ComputerStep.Kind, Step.Kind) << S.State;
                 EXPECT_EQ(Game.CurrentPlayer, Player) << S.State;
                 EXPECT_EQ(Game.Recorded.size(), Records) << S.State;
                 EXPECT_EQ(Game.AwaitingThrow, Awaiting) << S.State;
@@ -216,11 +216,11 @@ TEST_F(ControlsTest, EndGameAsksOnceInEveryState)
             case HoldKey: Game.HoldDie(3); break;
             }
             const bool Ends = Answer == SecondPress || Answer == Enter;
-            EXPECT_EQ(Game.ResultsShown, Ends) << S.State << ", answer " << Answer;
-            EXPECT_EQ(ResultsComposed, Ends ? 1 : 0) << S.State << ", answer " << Answer;
+            EXPECT_EQ(Game.ResultsShown(), Ends) << S.State << ", answer " << Answer;
+            EXPECT_EQ(GamesEnded, Ends ? 1 : 0) << S.State << ", answer " << Answer;
             EXPECT_FALSE(Game.EndGameAsked) << S.State << ", answer " << Answer;
             if (Ends) {
-                EXPECT_FALSE(Game.DelayTimer.Enabled) << S.State << ": no computer step after the end";
+                EXPECT_FALSE(Game.ComputerStep.Pending) << S.State << ": no computer step after the end";
             } else {
                 // Playing on: the answer did not throw, record or hold, and the computer's
                 // step is still to come.
@@ -229,7 +229,7 @@ TEST_F(ControlsTest, EndGameAsksOnceInEveryState)
                 EXPECT_EQ(Game.HeldCount, Held) << S.State << ", answer " << Answer;
                 EXPECT_EQ(Game.CurrentPlayer, Player) << S.State << ", answer " << Answer;
                 EXPECT_EQ(Game.Recorded.size(), Records) << S.State << ", answer " << Answer;
-                EXPECT_EQ(Game.DelayTimer.Enabled, Step.Enabled) << S.State << ", answer " << Answer;
+                EXPECT_EQ(Game.ComputerStep.Pending, Step.Pending) << S.State << ", answer " << Answer;
             }
         }
 }
@@ -238,15 +238,15 @@ TEST_F(ControlsTest, NothingIsAskedOnceTheGameIsOverOrBeforeTheNext)
 {
     Start(1);
     Game.ShowResults();
-    ResultsComposed = 0;
+    GamesEnded = 0;
     Game.EndGameClick();
     EXPECT_FALSE(Game.EndGameAsked);
     Game.ConfirmEndGame();
-    EXPECT_EQ(ResultsComposed, 0);
+    EXPECT_EQ(GamesEnded, 0);
     // Enter with nothing asked ends nothing.
     Start(1);
     Game.ConfirmEndGame();
-    EXPECT_FALSE(Game.ResultsShown);
+    EXPECT_FALSE(Game.ResultsShown());
     // A question left open when the game ends on its own is gone with it, and a new game
     // starts without one.
     Game.EndGameClick();
@@ -267,13 +267,13 @@ TEST_F(ControlsTest, RecordIsMarkedOnItsPlayersSheet)
     ClickRow(FullHouse);
     EXPECT_EQ(Game.CurrentPlayer, 2);
     EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{1, FullHouse}));
-    EXPECT_TRUE(Game.MarkTimer.Enabled);
-    EXPECT_GE(Game.MarkTimer.Interval, 1000);
-    EXPECT_LE(Game.MarkTimer.Interval, 2000);
+    EXPECT_TRUE(Game.MarkStep.Pending);
+    EXPECT_GE(Game.MarkStep.Delay, 1000);
+    EXPECT_LE(Game.MarkStep.Delay, 2000);
     EXPECT_EQ(Game.SheetPlayer(), 1) << "the sheet still shows the record";
-    Game.MarkTimerTimer();
+    Game.EndRecordMark();
     EXPECT_EQ(Game.SheetPlayer(), 2);
-    EXPECT_FALSE(Game.MarkTimer.Enabled);
+    EXPECT_FALSE(Game.MarkStep.Pending);
     // The next person's throw turns the sheet to their own column at once.
     ThrowAndLand({1, 2, 3, 4, 5});
     ClickRow(Straight);
@@ -287,16 +287,16 @@ TEST_F(ControlsTest, RecordIsMarkedOnItsPlayersSheet)
     Start(2, false, {2});
     ThrowAndLand({1, 2, 3, 4, 5});
     ClickRow(Straight);
-    Game.MarkTimerTimer();
+    Game.EndRecordMark();
     Game.DelayTimerTimer(); // the computer throws
     EXPECT_EQ(Game.SheetPlayer(), 2);
     LandDice(Game, {5, 5, 5, 5, 5});
     Game.DelayTimerTimer(); // records Zindaro
     EXPECT_EQ(Game.CurrentPlayer, 2);
     EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{2, Zindaro}));
-    EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepPass);
-    EXPECT_GE(Game.DelayTimer.Interval, Game.MarkTimer.Interval) << "play moves on after the mark's moment";
-    Game.MarkTimerTimer();
+    EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepPass);
+    EXPECT_GE(Game.ComputerStep.Delay, Game.MarkStep.Delay) << "play moves on after the mark's moment";
+    Game.EndRecordMark();
     Game.DelayTimerTimer(); // passes
     EXPECT_EQ(Game.CurrentPlayer, 1);
     EXPECT_EQ(Game.SheetPlayer(), 1);
@@ -306,7 +306,7 @@ TEST_F(ControlsTest, RecordIsMarkedOnItsPlayersSheet)
     ClickRow(Ones);
     Game.ShowResults();
     EXPECT_EQ(Game.RecordMark.Player, 0);
-    EXPECT_FALSE(Game.MarkTimer.Enabled);
+    EXPECT_FALSE(Game.MarkStep.Pending);
     Start(2);
     EXPECT_EQ(Game.RecordMark.Player, 0);
 }
@@ -321,10 +321,10 @@ TEST_F(ControlsTest, AProfessionalRecordStaysMarkedThroughTheNextThrow)
     ThrowAndLand({6, 6, 6, 2, 2});
     EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{1, Straight}));
     // The next record, within the first one's moment, has a moment of its own.
-    const int First = Game.MarkTimer.Tag;
+    const int First = Game.MarkStep.Kind;
     ClickRow(FullHouse);
     EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{2, FullHouse}));
-    EXPECT_NE(Game.MarkTimer.Tag, First);
+    EXPECT_NE(Game.MarkStep.Kind, First);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "dice_faces.h"
 #include "game/Game.h"
+#include "game/Moves.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Seats named P1..P5; the players in Computers are computers, those in Experts experts too.
 inline TGameSetup Seats(int Players, bool Professional = false, std::set<int> Computers = {}, std::set<int> Experts = {})
@@ -30,11 +32,16 @@ class GameFixture : public testing::Test {
 protected:
     TRandom Rng = TRandom::FromSeed(11);
     TGame Game{Rng};
-    int ResultsComposed = 0;
+    // Every event the game raised, as a listener hears it, and the games that ended.
+    std::vector<TGameEvent> Events;
+    int GamesEnded = 0;
 
     GameFixture()
     {
-        Game.OnShowResults = [this] { ++ResultsComposed; };
+        Game.Listen([this](const TGameEvent& E) {
+            Events.push_back(E);
+            GamesEnded += E.Kind == TGameEventKind::GameEnded;
+        });
     }
 
     // Experts: computer seats that play the solver's best moves.
@@ -48,9 +55,11 @@ protected:
     // One frame of the game screen.
     void Frame() { TickGame(Game); }
 
+    // A click on the game screen with these dice under the pointer: the moves it means.
     void Click(std::set<int> DiceUnderPointer = {})
     {
-        Game.GameClick([&](int i) { return DiceUnderPointer.count(i) > 0; });
+        for (const TMove& Move : ClickMoves(Game, [&](int i) { return DiceUnderPointer.count(i) > 0; }))
+            ApplyMove(Game, Move);
     }
 
     // A click that throws, then the dice land on Faces (held dice keep theirs).

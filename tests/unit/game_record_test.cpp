@@ -14,9 +14,14 @@ protected:
 
     GameRecordTest()
     {
-        Game.OnGameStarted = [this] { ++Started; };
-        Game.OnScoreRecorded = [this](const TScoreEntry& E) { Heard.push_back(E); };
-        Game.OnGameEnded = [this](bool Finished) { Ends.push_back(Finished); };
+        Game.Listen([this](const TGameEvent& E) {
+            if (E.Kind == TGameEventKind::GameStarted)
+                ++Started;
+            else if (E.Kind == TGameEventKind::ScoreRecorded)
+                Heard.push_back({E.Player, E.Row, E.Score, E.Throw});
+            else if (E.Kind == TGameEventKind::GameEnded)
+                Ends.push_back(E.Finished);
+        });
     }
 };
 

@@ -16,7 +16,6 @@ TEST_F(Rows, RecordAddsTheCandidateToTheCurrentColumnAndPassesTheTurn)
     EXPECT_EQ(Game.ScoreCard.Cell[FullHouse][2], EmptyScore);
     EXPECT_EQ(Game.CurrentPlayer, 2);
     EXPECT_TRUE(Game.AwaitingThrow);
-    EXPECT_EQ(Game.MessageLine, TextClickToThrow);
 }
 
 TEST_F(Rows, ARowAlreadyTakenIsIgnoredWithoutMessage)
@@ -27,8 +26,8 @@ TEST_F(Rows, ARowAlreadyTakenIsIgnoredWithoutMessage)
     ThrowAndLand({1, 1, 3, 4, 6});
     ClickRow(Ones);
     EXPECT_EQ(Game.ScoreCard.Cell[Ones][1], 6);
-    EXPECT_EQ(Game.MessageLine, TextDragToRotate);
     EXPECT_FALSE(Game.AwaitingThrow); // still this turn's dice
+    EXPECT_EQ(std::count_if(Events.begin(), Events.end(), [](const TGameEvent& E) { return E.Kind == TGameEventKind::BonusRefused; }), 0);
 }
 
 TEST_F(Rows, ANegativeRecordLowersTheTotal)
@@ -74,7 +73,8 @@ TEST_F(Rows, ProfessionalBonusBelowTwentyIsRefusedWhileAnotherRowIsFree)
     Start(2, true);
     ThrowAndLand({1, 2, 2, 3, 4}); // Bonus 12 + 5
     ClickRow(Bonus);
-    EXPECT_EQ(Game.MessageLine, TextBonusRefused);
+    ASSERT_FALSE(Events.empty());
+    EXPECT_EQ(Events.back().Kind, TGameEventKind::BonusRefused);
     EXPECT_EQ(Game.ScoreCard.Cell[Bonus][1], EmptyScore);
     EXPECT_EQ(Game.CurrentPlayer, 1);
     // The player may choose another row after the refusal.
@@ -102,8 +102,8 @@ TEST_F(Rows, ProfessionalBonusBelowTwentyIsAcceptedAsTheLastRowAndEndsTheGame)
     ThrowAndLand({1, 1, 2, 2, 3});
     ClickRow(Bonus);
     EXPECT_EQ(Game.ScoreCard.Cell[Bonus][2], 14);
-    EXPECT_TRUE(Game.ResultsShown);
-    EXPECT_EQ(ResultsComposed, 1);
+    EXPECT_TRUE(Game.ResultsShown());
+    EXPECT_EQ(GamesEnded, 1);
 }
 
 TEST_F(Rows, ClassicBonusBelowTwentyIsAlwaysAccepted)
@@ -123,13 +123,13 @@ TEST_F(Rows, AFullColumnEndsTheGameOnlyAfterTheLastPlayer)
     ClickRow(Zindaro);
     EXPECT_FALSE(Game.AnyRowFree() && Game.CurrentPlayer == 1);
     EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_FALSE(Game.ResultsShown);
-    EXPECT_TRUE(Game.ButtonsVisible);
+    EXPECT_FALSE(Game.ResultsShown());
+    EXPECT_TRUE(Game.Playing());
     ThrowAndLand({1, 2, 3, 4, 6});
     ClickRow(Zindaro);
-    EXPECT_TRUE(Game.ResultsShown);
-    EXPECT_FALSE(Game.ButtonsVisible);
-    EXPECT_EQ(ResultsComposed, 1);
+    EXPECT_TRUE(Game.ResultsShown());
+    EXPECT_FALSE(Game.Playing());
+    EXPECT_EQ(GamesEnded, 1);
     EXPECT_EQ(Game.ScoreCard.Cell[Total][2], 11 + 5);
 }
 
@@ -137,11 +137,11 @@ TEST_F(Rows, AOnePlayerGameEndsAfterTwelveRecords)
 {
     Start(1);
     for (int Row = 1; Row <= 12; ++Row) {
-        ASSERT_FALSE(Game.ResultsShown) << "before record " << Row;
+        ASSERT_FALSE(Game.ResultsShown()) << "before record " << Row;
         ThrowAndLand({1, 2, 3, 4, 6});
         ClickRow(Row);
     }
-    EXPECT_TRUE(Game.ResultsShown);
+    EXPECT_TRUE(Game.ResultsShown());
     EXPECT_FALSE(Game.AnyRowFree());
 }
 

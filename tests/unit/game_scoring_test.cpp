@@ -105,7 +105,7 @@ protected:
         TGameSetup Setup;
         Setup.Computer[1] = Computer;
         Game.StartGame(Setup);
-        Game.DelayTimer.Enabled = false;
+        Game.ComputerStep.Pending = false;
         Game.Throw();
     }
 };
@@ -157,10 +157,10 @@ TEST_F(Evaluation, StartsTheDelayTimerOnlyForAComputer)
 {
     Start(false);
     LandDice(Game, {1, 2, 3, 4, 5});
-    EXPECT_FALSE(Game.DelayTimer.Enabled);
+    EXPECT_FALSE(Game.ComputerStep.Pending);
     Start(true);
     LandDice(Game, {1, 2, 3, 4, 5});
-    EXPECT_TRUE(Game.DelayTimer.Enabled);
+    EXPECT_TRUE(Game.ComputerStep.Pending);
 }
 
 } // namespace

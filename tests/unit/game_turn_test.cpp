@@ -1,6 +1,7 @@
 // The flow of a turn: starting a game, throws and their prompts, holding dice,
 // "Roll Again", the once-per-game third throw, ending the game, hover and clock.
 #include "game_fixture.h"
+#include "render/SheetLayout.h"
 
 #include "dice/World.h"
 
@@ -17,40 +18,35 @@ TEST_F(Turn, StartGameSetsUpPlayersSheetAndTimers)
     EXPECT_TRUE(Game.IsComputer[2]);
     for (int p = 1; p <= 5; ++p)
         EXPECT_TRUE(Game.ThirdThrowLeft[p]);
-    EXPECT_TRUE(Game.ButtonsVisible);
-    EXPECT_TRUE(Game.GameTimerEnabled);
-    EXPECT_FALSE(Game.ScrTimerEnabled);
+    EXPECT_TRUE(Game.Playing());
+    EXPECT_TRUE((Game.Phase != TGamePhase::Idle));
+    EXPECT_FALSE((Game.Phase == TGamePhase::Idle));
     EXPECT_TRUE(Game.AwaitingThrow);
-    EXPECT_EQ(Game.MessageLine, TextClickToThrow);
-    EXPECT_EQ(Game.PromptLine, "");
-    EXPECT_FALSE(Game.DelayTimer.Enabled);
+    EXPECT_FALSE(Game.ComputerStep.Pending);
 }
 
 TEST_F(Turn, AComputerFirstPlayerThrowsOneSecondAfterTheStart)
 {
     Start(2, false, {1});
-    EXPECT_TRUE(Game.DelayTimer.Enabled);
-    EXPECT_EQ(Game.DelayTimer.Tag, ComputerStepThrow);
-    EXPECT_EQ(Game.DelayTimer.Interval, 1000);
+    EXPECT_TRUE(Game.ComputerStep.Pending);
+    EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepThrow);
+    EXPECT_EQ(Game.ComputerStep.Delay, 1000);
 }
 
-TEST_F(Turn, ThrowsCountUpAndThePromptFollowsThem)
+TEST_F(Turn, ThrowsCountUpAndTheThirdThrowIsSpentOnce)
 {
     Start(1);
     Click();
     EXPECT_FALSE(Game.AwaitingThrow);
-    EXPECT_EQ(Game.MessageLine, TextDragToRotate);
-    EXPECT_EQ(Game.PromptLine, TextPromptFirst);
+    EXPECT_FALSE(Game.Rerolled);
     LandDice(Game, {1, 2, 3, 4, 6});
     EXPECT_EQ(Game.ThrowNumber(), 1);
 
     Hold({2, 3});
     Game.RollAgainClick();
     EXPECT_TRUE(Game.AwaitingThrow);
-    EXPECT_EQ(Game.MessageLine, TextClickToThrow);
-    EXPECT_EQ(Game.PromptLine, "");
     Click();
-    EXPECT_EQ(Game.PromptLine, TextPromptSecond);
+    EXPECT_TRUE(Game.Rerolled);
     LandDice(Game, {1, 2, 3, 4, 6});
     EXPECT_EQ(Game.ThrowNumber(), 2);
     EXPECT_TRUE(Game.ThirdThrowLeft[1]);
@@ -58,7 +54,7 @@ TEST_F(Turn, ThrowsCountUpAndThePromptFollowsThem)
     Game.RollAgainClick();
     EXPECT_FALSE(Game.ThirdThrowLeft[1]);
     Click();
-    EXPECT_EQ(Game.PromptLine, TextPromptLast);
+    EXPECT_TRUE(Game.ThirdThrowTaken);
     LandDice(Game, {1, 2, 3, 4, 6});
     EXPECT_EQ(Game.ThrowNumber(), 3);
     // No fourth throw.
@@ -81,7 +77,7 @@ TEST_F(Turn, AfterTheThirdThrowIsUsedEveryLaterSecondThrowOnlyRecords)
     Hold({1});
     Game.RollAgainClick();
     Click();
-    EXPECT_EQ(Game.PromptLine, TextPromptLast);
+    EXPECT_FALSE(Game.ThirdThrowLeft[1]) << "the third throw stays spent";
     LandDice(Game, {1, 2, 3, 4, 5});
     const TVector3 Before = Game.DiceSet[3].Position;
     Hold({3});
@@ -195,7 +191,8 @@ TEST_F(Turn, ASecondRollAgainBeforeTheThrowDoesNothing)
         EXPECT_EQ(Game.ThirdThrowLeft[1], ThirdLeft);
         EXPECT_EQ(&Game.DiceSet[2], Waiting) << "the waiting dice are not set out again";
         Click();
-        EXPECT_EQ(Game.PromptLine, ThirdLeft ? TextPromptSecond : TextPromptLast);
+        EXPECT_EQ(Game.ThirdThrowLeft[1], ThirdLeft);
+        EXPECT_FALSE(Game.ThirdThrowTaken);
     }
 }
 
@@ -230,7 +227,7 @@ TEST_F(Turn, HumanInputIsIgnoredDuringAComputersTurn)
     Game.HeldCount = 1;
     Game.RollAgainClick();
     EXPECT_FALSE(Game.Rerolled);
-    Game.UpdateHoverRow(600, 150, 500, 100, 208, 332);
+    Game.PointAtRow(SheetLayout::RowAt(600, 150, 500, 100, 208, 332));
     EXPECT_EQ(Game.HoverRow, 0);
     ClickRow(Sixes);
     EXPECT_EQ(Game.ScoreCard.Cell[Sixes][1], EmptyScore);
@@ -244,9 +241,9 @@ TEST_F(Turn, EndGameMidTurnShowsTheCellsSoFarAndAClickReturnsToTheMenu)
     ThrowAndLand({1, 2, 3, 4, 6});
     Game.EndGameClick(); // asks
     Game.EndGameClick(); // ends
-    EXPECT_TRUE(Game.ResultsShown);
-    EXPECT_FALSE(Game.ButtonsVisible);
-    EXPECT_EQ(ResultsComposed, 1);
+    EXPECT_TRUE(Game.ResultsShown());
+    EXPECT_FALSE(Game.Playing());
+    EXPECT_EQ(GamesEnded, 1);
     EXPECT_EQ(Game.ScoreCard.Cell[Fives][1], 15);
     EXPECT_EQ(Game.ScoreCard.Cell[Total][2], 0);
     // The dice and the clock stand still while the results show.
@@ -258,9 +255,9 @@ TEST_F(Turn, EndGameMidTurnShowsTheCellsSoFarAndAClickReturnsToTheMenu)
     EXPECT_EQ(Game.DiceSet[1].Position, Before.Position);
     EXPECT_EQ(Game.DiceSet[1].Corners, Before.Corners);
     Click();
-    EXPECT_FALSE(Game.ResultsShown);
-    EXPECT_FALSE(Game.GameTimerEnabled);
-    EXPECT_TRUE(Game.ScrTimerEnabled);
+    EXPECT_FALSE(Game.ResultsShown());
+    EXPECT_FALSE((Game.Phase != TGamePhase::Idle));
+    EXPECT_TRUE((Game.Phase == TGamePhase::Idle));
 }
 
 TEST_F(Turn, AClickOnTheResultsReturnsToTheMenuDuringAComputersTurn)
@@ -271,8 +268,8 @@ TEST_F(Turn, AClickOnTheResultsReturnsToTheMenuDuringAComputersTurn)
     Game.EndGameClick(); // asks
     Game.EndGameClick(); // ends
     Click();
-    EXPECT_TRUE(Game.ScrTimerEnabled);
-    EXPECT_FALSE(Game.ResultsShown);
+    EXPECT_TRUE((Game.Phase == TGamePhase::Idle));
+    EXPECT_FALSE(Game.ResultsShown());
 }
 
 // A computer step pending when the game is ended must not act afterwards, even if a
@@ -291,22 +288,22 @@ TEST_P(EndGameWithPendingStep, NothingHappensAfterTheResults)
     LandDice(Game, {6, 6, 6, 2, 2});
     if (GetParam().Tag == ComputerStepPass)
         Game.DelayTimerTimer(); // records the full house, then waits to pass
-    ASSERT_EQ(Game.DelayTimer.Tag, GetParam().Tag);
-    ASSERT_TRUE(Game.DelayTimer.Enabled);
+    ASSERT_EQ(Game.ComputerStep.Kind, GetParam().Tag);
+    ASSERT_TRUE(Game.ComputerStep.Pending);
     const TScoreCard Card = Game.ScoreCard;
     const int Player = Game.CurrentPlayer;
 
     Game.EndGameClick(); // asks
     Game.EndGameClick(); // ends
-    EXPECT_FALSE(Game.DelayTimer.Enabled);
+    EXPECT_FALSE(Game.ComputerStep.Pending);
     Game.DelayTimerTimer();
     EXPECT_EQ(Game.CurrentPlayer, Player);
-    EXPECT_EQ(ResultsComposed, 1);
-    EXPECT_TRUE(Game.ResultsShown);
+    EXPECT_EQ(GamesEnded, 1);
+    EXPECT_TRUE(Game.ResultsShown());
     for (int Row = 1; Row <= 13; ++Row)
         EXPECT_EQ(Game.ScoreCard.Cell[Row][1], Card.Cell[Row][1]);
     Frame();
-    EXPECT_FALSE(Game.DelayTimer.Enabled);
+    EXPECT_FALSE(Game.ComputerStep.Pending);
 }
 
 const TPendingCase PendingCases[] = {{"Decide", ComputerStepDecide}, {"Pass", ComputerStepPass}};
@@ -329,9 +326,9 @@ TEST_F(Turn, ANewGameForgetsAStepLeftPendingByTheLastOne)
     Game.EndGameClick(); // ends
     Click();
     Start(2, false, {2});
-    EXPECT_FALSE(Game.DelayTimer.Enabled);
-    EXPECT_TRUE(Game.ButtonsVisible);
-    EXPECT_FALSE(Game.ResultsShown);
+    EXPECT_FALSE(Game.ComputerStep.Pending);
+    EXPECT_TRUE(Game.Playing());
+    EXPECT_FALSE(Game.ResultsShown());
 }
 
 // Sheet 208 x 332 at (500, 100): rows are 21 pixels high from y = 107.
@@ -348,7 +345,7 @@ TEST_P(Hover, FindsTheRowUnderThePointer)
     Start(1);
     ThrowAndLand({1, 2, 3, 4, 6});
     const THoverCase& C = GetParam();
-    Game.UpdateHoverRow(C.X, C.Y, 500, 100, 208, C.SheetHeight);
+    Game.PointAtRow(SheetLayout::RowAt(C.X, C.Y, 500, 100, 208, C.SheetHeight));
     EXPECT_EQ(Game.HoverRow, C.Row);
 }
 
@@ -370,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Pointer, Hover, testing::ValuesIn(HoverCases),
 TEST_F(Turn, NoRowIsHoveredWhileTheDiceWait)
 {
     Start(1);
-    Game.UpdateHoverRow(600, 200, 500, 100, 208, 332);
+    Game.PointAtRow(SheetLayout::RowAt(600, 200, 500, 100, 208, 332));
     EXPECT_EQ(Game.HoverRow, 0);
 }
 
@@ -378,7 +375,8 @@ TEST(NoGameYet, EventsBeforeTheFirstGameTouchNoDice)
 {
     TRandom Rng = TRandom::FromSeed(1);
     TGame Game(Rng);
-    Game.GameClick([](int) { return true; });
+    for (const TMove& Move : ClickMoves(Game, [](int) { return true; }))
+        ApplyMove(Game, Move);
     Game.RollAgainClick();
     Game.Throw();
     Game.EvaluateDice();

@@ -24,7 +24,7 @@ struct TPlayer {
     // move or wait to be scored, or a person's throw, hold, roll or record.
     void Act(TGame& G, TFakeClock& Clock)
     {
-        if (G.DelayTimer.Enabled) {
+        if (G.ComputerStep.Pending) {
             G.DelayTimerTimer();
         } else if (!G.DiceAtRest || !G.Evaluated) {
             Clock.Frame();
@@ -80,13 +80,15 @@ struct TPlay {
 
     explicit TPlay(uint64_t Seed) : Rng(TRandom::FromSeed(Seed))
     {
-        Game.OnGameStarted = [this] { ++Started; };
-        Game.OnGameEnded = [this](bool) { ++Ended; };
+        Game.Listen([this](const TGameEvent& E) {
+            Started += E.Kind == TGameEventKind::GameStarted;
+            Ended += E.Kind == TGameEventKind::GameEnded;
+        });
     }
     // Acts until Stop holds (true) or the game ends (false).
     bool PlayUntil(const std::function<bool(const TGame&)>& Stop)
     {
-        for (int k = 0; k < 2000000 && !Game.ResultsShown; ++k) {
+        for (int k = 0; k < 2000000 && !Game.ResultsShown(); ++k) {
             if (Stop(Game))
                 return true;
             Player.Act(Game, Clock);
@@ -114,13 +116,13 @@ const TPoint Points[] = {
      [](const TGame& G) { return G.Recorded.size() >= 4 && G.AwaitingThrow && G.Rerolled; }},
     {"a computer looking at its dice", 2, false, {2},
      [](const TGame& G) {
-         return G.CurrentPlayer == 2 && G.Recorded.size() >= 3 && G.DelayTimer.Enabled
-             && G.DelayTimer.Tag == ComputerStepDecide && G.Evaluated;
+         return G.CurrentPlayer == 2 && G.Recorded.size() >= 3 && G.ComputerStep.Pending
+             && G.ComputerStep.Kind == ComputerStepDecide && G.Evaluated;
      }},
     {"a computer's record waiting to pass", 3, false, {2, 3},
-     [](const TGame& G) { return G.Recorded.size() >= 5 && G.DelayTimer.Enabled && G.DelayTimer.Tag == ComputerStepPass; }},
+     [](const TGame& G) { return G.Recorded.size() >= 5 && G.ComputerStep.Pending && G.ComputerStep.Kind == ComputerStepPass; }},
     {"a computer about to throw", 2, false, {1, 2},
-     [](const TGame& G) { return G.Recorded.size() >= 2 && G.DelayTimer.Enabled && G.DelayTimer.Tag == ComputerStepThrow; }},
+     [](const TGame& G) { return G.Recorded.size() >= 2 && G.ComputerStep.Pending && G.ComputerStep.Kind == ComputerStepThrow; }},
     {"in a professional game", 2, true, {2},
      [](const TGame& G) { return G.Recorded.size() >= 5 && G.CurrentPlayer == 1 && G.DiceAtRest && !G.AwaitingThrow; }},
     {"near the end of a professional game", 2, true, {},
@@ -137,7 +139,7 @@ TEST(SavedGame, PutAwayAnywhereItPlaysOnToTheSameEnd)
             TPlay Whole(Seed);
             Whole.Game.StartGame(S);
             Whole.PlayToEnd();
-            ASSERT_TRUE(Whole.Game.ResultsShown);
+            ASSERT_TRUE(Whole.Game.ResultsShown());
 
             TPlay Left(Seed);
             Left.Game.StartGame(S);
@@ -153,9 +155,7 @@ TEST(SavedGame, PutAwayAnywhereItPlaysOnToTheSameEnd)
             EXPECT_EQ(SaveGameState(Taken.Game), Bytes) << "the same state, byte for byte";
             EXPECT_EQ(Taken.Game.Rng.State, Left.Rng.State);
             EXPECT_TRUE(GameInProgress(Taken.Game));
-            EXPECT_TRUE(Taken.Game.GameTimerEnabled && !Taken.Game.ScrTimerEnabled && Taken.Game.ButtonsVisible);
-            EXPECT_EQ(Taken.Game.MessageLine, Left.Game.MessageLine);
-            EXPECT_EQ(Taken.Game.PromptLine, Left.Game.PromptLine);
+            EXPECT_TRUE(Taken.Game.Playing());
 
             // The next act gives the same game on both.
             Left.Player.Act(Left.Game, Left.Clock);
@@ -164,7 +164,7 @@ TEST(SavedGame, PutAwayAnywhereItPlaysOnToTheSameEnd)
 
             Left.PlayToEnd();
             Taken.PlayToEnd();
-            ASSERT_TRUE(Taken.Game.ResultsShown);
+            ASSERT_TRUE(Taken.Game.ResultsShown());
             EXPECT_EQ(Taken.Game.Recorded, Whole.Game.Recorded);
             EXPECT_EQ(Left.Game.Recorded, Whole.Game.Recorded);
             for (int p = 1; p <= 5; ++p)
@@ -187,10 +187,8 @@ TEST(SavedGame, FlyingDiceAreSettledAsTheFramesWouldHave)
         P->Clock.Frame();
     }
     ASSERT_TRUE(Settled.Game.DiceSet.AnyMoving());
-    int Drops = 0;
-    Settled.Game.DiceSet.OnDrop = [&] { ++Drops; };
     SettleDice(Settled.Game);
-    EXPECT_EQ(Drops, 0) << "a game put away makes no sound";
+    EXPECT_EQ(Settled.Game.DiceSet.Drops, 0) << "a game put away makes no sound: its bounces are never heard";
     EXPECT_TRUE(Settled.Game.DiceAtRest && Settled.Game.Evaluated);
     while (Framed.Game.DiceSet.AnyMoving())
         Framed.Clock.Frame();
@@ -223,7 +221,7 @@ TEST(SavedGame, TheMomentsMarkAndQuestionAreNotPutAway)
     ReadyToPutAway(P.Game);
     EXPECT_FALSE(P.Game.EndGameAsked);
     EXPECT_EQ(P.Game.RecordMark.Player, 0);
-    EXPECT_FALSE(P.Game.MarkTimer.Enabled);
+    EXPECT_FALSE(P.Game.MarkStep.Pending);
     EXPECT_TRUE(GameInProgress(P.Game)) << "the game itself goes on";
 }
 
@@ -324,14 +322,14 @@ TEST_F(DamagedBytes, ValuesAgainstTheRulesAreRefused)
         {"a recorded score not on the sheet", [](TGame& G) { G.Recorded.front().Score += 1; }},
         {"a score recorded twice", [](TGame& G) { G.Recorded.push_back(G.Recorded.front()); }},
         {"a cell above any score", [](TGame& G) { G.ScoreCard.Cell[Ones][5] = 5000; }},
-        {"a computer's step of no kind", [](TGame& G) { G.DelayTimer.Tag = 7; }},
+        {"a computer's step of no kind", [](TGame& G) { G.ComputerStep.Kind = 7; }},
         {"a computer's step in a person's turn",
          [](TGame& G) {
-             G.DelayTimer.Enabled = true;
+             G.ComputerStep.Pending = true;
              G.IsComputer[G.CurrentPlayer] = false;
              G.IsExpert[G.CurrentPlayer] = false;
          }},
-        {"a step an hour long", [](TGame& G) { G.DelayTimer.Interval = 3600000; }},
+        {"a step an hour long", [](TGame& G) { G.ComputerStep.Delay = 3600000; }},
         {"the third throw taken and still left",
          [](TGame& G) { G.Rerolled = G.ThirdThrowTaken = G.ThirdThrowLeft[G.CurrentPlayer] = true; }},
         {"a row beyond the sheet", [](TGame& G) { G.HoverRow = 13; }},

@@ -206,6 +206,7 @@ std::optional<double> SimulateThrow(TDiceSet& Dice, TRandom& Rng, const TOptions
         if (Dice.Steps > StepLimit)
             break;
     }
+    Stats.FloorBounces += static_cast<uint64_t>(Dice.TakeDrops());
     for (int i = 1; i <= 5; ++i) {
         Stats.Escaped += Faults.Escaped[i];
         Stats.NonFinite += Faults.NonFinite[i];
@@ -326,7 +327,6 @@ int main(int argc, char** argv)
     TStats Stats;
     TRandom Rng = TRandom::FromSeed(Options->Seed);
     TDiceSet Dice;
-    Dice.OnDrop = [&Stats] { ++Stats.FloorBounces; };
     for (uint64_t t = 0; t < Options->Throws; ++t) {
         const auto Seconds = SimulateThrow(Dice, Rng, *Options, Stats);
         if (!Seconds) {

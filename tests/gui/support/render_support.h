@@ -34,8 +34,15 @@ struct TRenderRig {
     QFont Font;
     const QImage* Results = nullptr;
     bool DrawShadows = true;
+    bool BonusRefused = false;
 
-    TScene Scene() { return TScene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, Results}; }
+    TScene Scene() { return SceneOn(BackBuffer); }
+    TScene SceneOn(QImage& Picture)
+    {
+        TScene S{Game, Camera, Theme, DrawShadows, Picture, Font, Results};
+        S.BonusRefused = BonusRefused;
+        return S;
+    }
     // Five fresh dice, all resting unturned on the floor at the given (X, Z) places.
     void PlaceDice(const std::array<std::pair<double, double>, 5>& Places);
     // Die i unturned, at rest, centred at P.
