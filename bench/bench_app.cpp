@@ -86,7 +86,7 @@ void BM_MenuFrameShown(benchmark::State& State)
         return;
     W.Form->show();
     QCoreApplication::processEvents();
-    W.Form->ScrTimer->stop(); // the benchmark is the only clock
+    W.Form->FrameTimer->stop(); // the benchmark is the only clock
     for (auto _ : State) {
         W.Form->ScrTimerTimer();
         QCoreApplication::processEvents();

@@ -47,6 +47,11 @@ bool TGameHistory::PutAway()
     ReadyToPutAway(FGame);
     const std::string bytes = SaveGameState(FGame);
     const bool kept = FStore->SaveGame(QByteArray::fromStdString(bytes), FStarted);
+    // Kept, it is offered at once: the menus of this window may continue it as well.
+    if (kept) {
+        FSavedState = bytes;
+        FSavedStarted = FStarted;
+    }
     Tell();
     return kept;
 }

@@ -5,6 +5,8 @@
 #include "app/DataFiles.h"
 #include "app/DataFolder.h"
 #include "app/GameHistory.h"
+#include "app/GameScreens.h"
+#include "app/MenuScreens.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsNote.h"
 #include "app/ThemeLoader.h"
@@ -49,10 +51,7 @@ namespace {
 constexpr int PlayerLeft = 208, AutoLeft = 512, ExpertLeft = 642, NameLeft = 344;
 constexpr int PlayerTop(int n) { return 184 + 40 * (n - 1); }
 constexpr int ToggleSize = 25;
-constexpr int MainMenuStep = 50; // between the main menu's items
-constexpr int LabelOffset = 30;
 constexpr int ButtonFontPixels = 19; // the game buttons and the name boxes
-const QColor Maroon(128, 0, 0);
 // The property a control's logical rectangle is kept in.
 const char* const LogicalGeometryProperty = "zindaroLogicalGeometry";
 
@@ -112,15 +111,23 @@ TMainForm::TMainForm(TMainFormOptions Options)
     installEventFilter(this);        // a mouse press ends the keys' turn (see SetKeysInUse)
     move(area.x() + (area.width() - size.Width) / 2, area.y() + (area.height() - size.Height) / 2);
     FirstActivation = true;
-    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fullScreen, &QShortcut::activated, this, &TMainForm::ToggleFullScreen);
+    // One frame timer for every screen: a screen draws only when its picture changed.
+    FrameTimer = new QTimer(this);
+    FrameTimer->setInterval(10);
+    FrameTimer->setTimerType(Qt::PreciseTimer);
+    connect(FrameTimer, &QTimer::timeout, this, &TMainForm::FrameTick);
 
-    GameTimer = new QTimer(this);
-    ScrTimer = new QTimer(this);
-    for (QTimer* t : {GameTimer, ScrTimer})
-        t->setInterval(10), t->setTimerType(Qt::PreciseTimer);
-    connect(GameTimer, &QTimer::timeout, this, &TMainForm::GameTimerTimer);
-    connect(ScrTimer, &QTimer::timeout, this, &TMainForm::ScrTimerTimer);
+    FScreens[MainMenu] = std::make_unique<TMainMenuScreen>(*this);
+    FScreens[ClassicSetup] = std::make_unique<TSetupScreen>(*this, false);
+    FScreens[ProfessionalSetup] = std::make_unique<TSetupScreen>(*this, true);
+    FScreens[OptionsScreen] = std::make_unique<TOptionsScreen>(*this);
+    FScreens[AboutScreen] = std::make_unique<TAboutScreen>(*this);
+    FScreens[ScoresScreen] = std::make_unique<TScoresMenuScreen>(*this);
+    FScreens[GameScreen] = std::make_unique<TGameScreen>(*this);
+    FScreens[ResultsScreen] = std::make_unique<TResultsScreen>(*this);
+    FScreens[PausePanel] = std::make_unique<TPausePanel>(*this);
+    FScreens[KeysPanel] = std::make_unique<TKeysPanel>(*this);
+    FStack = {FScreens[MainMenu].get()};
 
     CreateControls();
     LayOut();
@@ -170,6 +177,7 @@ void TMainForm::CreateControls()
         box->setStyleSheet(NameBoxStyle(false));
         box->setMaxLength(MaxNameLength);
         box->hide();
+        connect(box, &QLineEdit::textChanged, this, [this, n](const QString& Name) { Setup.SetName(n, Name.toStdString()); });
         PlayerNameBox[n] = box;
     }
     PlayerBtn[1]->SetDown(true);
@@ -180,29 +188,17 @@ void TMainForm::CreateControls()
     MusicBtn = MakeToggle(304, 352, 13, true);
     ShadowBtn = MakeToggle(304, 392, 14, true);
 
-    const std::array<void (TMainForm::*)(), 6> chain{nullptr, nullptr, &TMainForm::Player2Click, &TMainForm::Player3Click,
-                                                     &TMainForm::Player4Click, &TMainForm::Player5Click};
-    for (int n = 2; n <= 5; ++n) {
-        connect(PlayerBtn[n], &TImageButton::clicked, this, chain[n]);
-        connect(PlayerAuto[n], &TImageButton::clicked, this, chain[n]);
-    }
-    // An expert is a computer player: ticking Expert ticks Computer, unticking Computer
-    // unticks Expert.
+    // Every toggle is an action: the set-up's rules and the options go through the table.
     for (int n = 1; n <= 5; ++n) {
-        connect(PlayerExpert[n], &TImageButton::clicked, this, [this, n] {
-            if (PlayerExpert[n]->Down())
-                PlayerAuto[n]->SetDown(true);
-        });
-        connect(PlayerAuto[n], &TImageButton::clicked, this, [this, n] {
-            if (!PlayerAuto[n]->Down())
-                PlayerExpert[n]->SetDown(false);
-        });
+        connect(PlayerBtn[n], &TImageButton::clicked, this, [this, n] { Act({TPlayerAction::Seat, n}); });
+        connect(PlayerAuto[n], &TImageButton::clicked, this, [this, n] { Act({TPlayerAction::SeatComputer, n}); });
+        connect(PlayerExpert[n], &TImageButton::clicked, this, [this, n] { Act({TPlayerAction::SeatExpert, n}); });
     }
-    connect(Theme1Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
-    connect(Theme2Btn, &TImageButton::clicked, this, &TMainForm::Theme1BtnClick);
-    connect(SoundBtn, &TImageButton::clicked, this, &TMainForm::SoundBtnClick);
-    connect(MusicBtn, &TImageButton::clicked, this, &TMainForm::MusicBtnClick);
-    connect(ShadowBtn, &TImageButton::clicked, this, &TMainForm::ShadowBtnClick);
+    connect(Theme1Btn, &TImageButton::clicked, this, [this] { Act({TPlayerAction::ThemeChoice, 1}); });
+    connect(Theme2Btn, &TImageButton::clicked, this, [this] { Act({TPlayerAction::ThemeChoice, 2}); });
+    connect(SoundBtn, &TImageButton::clicked, this, [this] { Act({TPlayerAction::Sounds}); });
+    connect(MusicBtn, &TImageButton::clicked, this, [this] { Act({TPlayerAction::Music}); });
+    connect(ShadowBtn, &TImageButton::clicked, this, [this] { Act({TPlayerAction::Shadows}); });
 
     RollAgain = new TXiButton(this);
     RollAgain->setText("Roll Again");
@@ -222,9 +218,9 @@ void TMainForm::CreateControls()
     PlaceControl(HintBtn, QRect(131, 112, 60, 33));
     HintBtn->setFocusPolicy(Qt::NoFocus);
     HintBtn->hide();
-    connect(HintBtn, &QPushButton::clicked, this, &TMainForm::HintClick);
-    connect(RollAgain, &QPushButton::clicked, this, &TMainForm::RollAgainClick);
-    connect(EndGame, &QPushButton::clicked, this, &TMainForm::EndGameClick);
+    connect(HintBtn, &QPushButton::clicked, this, [this] { Act({TPlayerAction::Hint}); });
+    connect(RollAgain, &QPushButton::clicked, this, [this] { Act({TPlayerAction::RollAgain}); });
+    connect(EndGame, &QPushButton::clicked, this, [this] { Act({TPlayerAction::EndGame}); });
 }
 
 uint32_t TMainForm::Now() const
@@ -380,7 +376,7 @@ bool TMainForm::StartUp()
 
     if (!FOptions.HistoryFile.isEmpty()) {
         FHistory = std::make_unique<TGameHistory>(Game, FOptions.HistoryFile);
-        FHistory->OnStatusChanged = [this] { FMenuDrawn = -1; }; // the menu shows it next tick
+        FHistory->OnStatusChanged = [this] { Top().Invalidate(); }; // the menu shows it next frame
         FHistory->Tell();
     }
 
@@ -399,8 +395,8 @@ bool TMainForm::StartUp()
     ShadowBtn->SetDown(settings.DrawShadows);
     PlaceControl(EndGame, QRect(16, ScreenHeight - 110, 105, 33));
 
-    SyncWithGame();
-    ScrTimerTimer(); // the first frame at once, not 10 ms later
+    ShowScreen(MainMenu); // the first frame at once, not 10 ms later
+    FrameTimer->start();
 
     // Closing last time could not save the settings: say so once, over the first menu.
     FLastSessionNote = TakeSettingsNote(NoteFolders(), store->fileName());
@@ -424,14 +420,12 @@ void TMainForm::ApplySettings(const TSettings& s)
     LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
     DrawShadows = s.DrawShadows;
     for (int n = 1; n <= 5; ++n) {
-        PlayerNameBox[n]->setText(s.PlayerNames[n]);
-        PlayerBtn[n]->SetDown(n <= s.PlayerCount);
-        PlayerAuto[n]->SetDown(s.Computer[n]);
-        // An expert is always a computer player.
-        PlayerExpert[n]->SetDown(s.PlayerLevels[n] == ExpertLevel);
-        if (s.PlayerLevels[n] == ExpertLevel)
-            PlayerAuto[n]->SetDown(true);
+        Setup.SetName(n, s.PlayerNames[n].toStdString());
+        Setup.SetSeated(n, n <= s.PlayerCount);
+        Setup.SetComputer(n, s.Computer[n]);
+        Setup.SetExpert(n, s.PlayerLevels[n] == ExpertLevel);
     }
+    ShowSetup();
 }
 
 TSettings TMainForm::CurrentSettings() const
@@ -448,11 +442,10 @@ TSettings TMainForm::CurrentSettings() const
     s.DrawShadows = DrawShadows;
     for (int n = 1; n <= 5; ++n) {
         s.PlayerNames[n] = PlayerNameBox[n]->text();
-        s.PlayerLevels[n] = PlayerExpert[n]->Down() ? ExpertLevel : ComputerLevel;
-        if (PlayerBtn[n]->Down())
-            s.PlayerCount = n;
-        s.Computer[n] = PlayerAuto[n]->Down();
+        s.PlayerLevels[n] = Setup.Expert(n) ? ExpertLevel : ComputerLevel;
+        s.Computer[n] = Setup.Computer(n);
     }
+    s.PlayerCount = Setup.PlayerCount();
     // The size to come back to: a maximised or full-screen window keeps its normal size aside.
     s.WindowWidth = FNormalSize.width();
     s.WindowHeight = FNormalSize.height();
@@ -480,8 +473,7 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 {
     // FormDestroy: stop the clocks, then keep the settings. A start-up that failed never
     // read the settings, so it must not overwrite them either.
-    GameTimer->stop();
-    ScrTimer->stop();
+    FrameTimer->stop();
     // A game still running is put away, to be continued on the next start.
     if (FHistory)
         FHistory->PutAway();
@@ -623,16 +615,8 @@ void TMainForm::LayOut()
         return;
     RebuildFramePictures();
     // Draw the screen at its new size now, not at the next tick.
-    FMenuDrawn = -1;
-    FShownFrame.reset();
-    if (ScrTimer->isActive()) {
-        ScrTimerTimer();
-    } else {
-        TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font,
-                     ResultsBitmap.isNull() ? nullptr : &ResultsBitmap, Map, ShownDieNumbers()};
-        GameFrame(scene);
-        update();
-    }
+    Top().Paint(true);
+    update();
 }
 
 void TMainForm::RebuildFramePictures()
@@ -680,7 +664,7 @@ void TMainForm::mouseMoveEvent(QMouseEvent* Event)
 
 void TMainForm::FormMouseDown(Qt::MouseButton Button, int X, int Y)
 {
-    DragMouseDown(Mouse, ScrTimer->isActive(), Button == Qt::LeftButton, X, Y);
+    DragMouseDown(Mouse, Screen() != GameScreen, Button == Qt::LeftButton, X, Y);
 }
 
 void TMainForm::FormMouseUp() { DragMouseUp(Mouse); }
@@ -689,7 +673,7 @@ void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
 {
     // The item under the pointer takes the hover look (and the keys go on from it).
     const int under = Menu.ItemAt(X, Y);
-    const bool scoresHot = ScrTimer->isActive() && Menu.MenuScreen == ScoresScreen && Scores.Hot(X, Y);
+    const bool scoresHot = Screen() == ScoresScreen && Scores.Hot(X, Y);
     if (under != NoMenuItem) {
         Menu.Highlight = under;
         Menu.HighlightByMouse = true;
@@ -733,7 +717,7 @@ constexpr double WheelZoomStep = 0.1; // one notch: as much as a 10-pixel Ctrl d
 
 void TMainForm::FormWheel(int Steps)
 {
-    if (ScrTimer->isActive() || Game.ResultsShown())
+    if (Screen() != GameScreen)
         return;
     for (int i = 0; i < std::abs(Steps); ++i)
         MoveView(Camera, 0, 0, Steps > 0 ? WheelZoomStep : -WheelZoomStep, false);
@@ -741,7 +725,7 @@ void TMainForm::FormWheel(int Steps)
 
 void TMainForm::FormDoubleClick(int X, int Y)
 {
-    if (ScrTimer->isActive() || Game.ResultsShown() || !OnBoxBorder(Camera, X, Y))
+    if (Screen() != GameScreen || !OnBoxBorder(Camera, X, Y))
         return;
     // A held die stands on the wall: clicking it twice is holding and releasing, not the border.
     for (int i = 1; i <= 5; ++i)
@@ -772,46 +756,30 @@ void TMainForm::FormClick()
 {
     if (Mouse.MouseDragged)
         return;
-    const int x = Mouse.LastMouseX, y = Mouse.LastMouseY;
-    // The menu's part: act on every enabled item under the point, in this order.
-    for (int i = 0; i < MenuItemCount; ++i)
-        if (Menu.Hit(static_cast<TMenuItem>(i), x, y) && ChooseMenuItem(static_cast<TMenuItem>(i)))
-            return;
-    // The Scores screen's own choices: a rule set or a player.
-    if (ScrTimer->isActive() && Menu.MenuScreen == ScoresScreen && Scores.Click(x, y))
-        ReloadScores();
-    if (ScrTimer->isActive())
-        return;
-
-    // The game's part.
-    if (Game.ResultsShown())
-        LeaveResults();
-    else
-        for (const TMove& Move : ClickMoves(Game, [this](int i) { return DieContainsMouse(i); }))
-            ApplyMove(Game, Move);
-    SyncWithGame();
+    // The screen says what lies under the pointer; each of its actions goes through the table.
+    for (const TActionCall& call : Top().ClickAt(Mouse.LastMouseX, Mouse.LastMouseY))
+        Act(call);
 }
 
 void TMainForm::LeaveResults()
 {
-    Menu.MenuScreen = MainMenu;
     Game.DismissResults();
     ResultsBitmap = QImage();
-    SyncWithGame();
+    ShowScreen(MainMenu);
 }
 
 bool TMainForm::ChooseMenuItem(TMenuItem Item)
 {
     switch (Item) {
-    case BackItem: Menu.MenuScreen = MainMenu; break;
+    case BackItem: ShowScreen(MainMenu); return true;
     case StartGameItem: StartGame(); return true;
     case ContinueGameItem: ContinueGame(); return true;
-    case ClassicGameItem: Menu.MenuScreen = ClassicSetup; break;
-    case ProfessionalGameItem: Menu.MenuScreen = ProfessionalSetup; break;
+    case ClassicGameItem: ShowScreen(ClassicSetup); return true;
+    case ProfessionalGameItem: ShowScreen(ProfessionalSetup); return true;
     case ScoresItem: OpenScores(); return true;
-    case OptionsItem: Menu.MenuScreen = OptionsScreen; break;
+    case OptionsItem: ShowScreen(OptionsScreen); return true;
     case HelpItem: OpenLink(QUrl::fromLocalFile(HelpPageFile(DataPath))); break;
-    case AboutItem: Menu.MenuScreen = AboutScreen; break;
+    case AboutItem: ShowScreen(AboutScreen); return true;
     case ExitItem: close(); return true;
     case WebsiteItem: OpenLink(QUrl(WebsiteAddress)); break;
     case EmailItem: OpenLink(QUrl(QStringLiteral("mailto:") + ContactEmail)); break;
@@ -822,132 +790,47 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
 
 void TMainForm::OpenScores()
 {
-    Menu.MenuScreen = ScoresScreen;
-    ReloadScores();
+    Scores.Load(FHistory ? &FHistory->Store() : nullptr);
+    ShowScreen(ScoresScreen);
 }
 
 void TMainForm::ReloadScores()
 {
     Scores.Load(FHistory ? &FHistory->Store() : nullptr);
-    FMenuDrawn = -1; // the screen shows another choice
+    Top().Invalidate(); // the screen shows another choice
 }
 
 // ---- Game --------------------------------------------------------------------------------
 
 void TMainForm::StartGame()
 {
-    TGameSetup setup;
-    setup.Professional = Menu.MenuScreen == ProfessionalSetup;
-    setup.PlayerCount = 1;
-    for (int n = 1; n <= 5; ++n) {
-        if (PlayerBtn[n]->Down())
-            setup.PlayerCount = n;
-        setup.Computer[n] = PlayerAuto[n]->Down();
-        setup.Expert[n] = PlayerExpert[n]->Down();
-        setup.Names[n] = PlayerNameBox[n]->text().toStdString();
-    }
-    if (setup.Professional)
-        setup.PlayerCount = 2;
-    LeaveMenuForGame();
-    Game.StartGame(setup);
-    SyncWithGame();
+    Game.StartGame(Setup.GameSetup());
+    ShowScreen(GameScreen);
 }
+
+bool TMainForm::CanContinue() const { return FHistory && FHistory->CanContinue(); }
 
 void TMainForm::ContinueGame()
 {
-    if (!FHistory || !FHistory->CanContinue())
+    if (!CanContinue())
         return;
-    LeaveMenuForGame();
     // Checked when it was read, it loads; taken up by another window meanwhile, it does not,
     // and the menu stays with the reason on its status line.
-    FHistory->Continue();
-    SyncWithGame();
-}
-
-void TMainForm::LeaveMenuForGame()
-{
-    // Back to the main menu once: this hides the set-up controls and leaves the font at 16
-    // points; then no menu item may react during the game.
-    Menu.MenuScreen = MainMenu;
-    FKeyChoseScreen = false;
-    ScrTimerTimer();
-    FMenuScreenSeen = -1; // the game is on: the menu that comes back is a new screen
-    for (int i = ContinueGameItem; i <= ExitItem; ++i)
-        Menu.Items[i].Hot = false;
-    ResultsBitmap = QImage();
-}
-
-void TMainForm::GameTimerTimer()
-{
-    Game.Tick(Now());
-    TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
-                 Map, ShownDieNumbers()};
-    // The hint's rings are drawn over the frame and its words in it: a new hint (or none)
-    // needs a fresh frame.
-    const std::optional<THint> hint = VisibleHint();
-    if (hint != FShownHint)
-        FShownFrame.reset();
-    scene.HintLine = hint ? HintLine(Game, *hint) : QString();
-    scene.BonusRefused = FBonusRefused;
-    const bool drawn = GameFrameIfChanged(scene, FShownFrame);
-    if (drawn) {
-        FShownHint = hint;
-        if (FShownHint) {
-            QPainter p(&BackBuffer);
-            p.setFont(Font);
-            DrawHint(p, Game, Camera, Theme, Map, *FShownHint);
-            p.end();
-            RestoreMargins(BackBuffer, Theme.BackgroundBitmap, Map);
-        }
-    }
-    FMenuDrawn = -1; // the frame holds the game now
-    SyncWithGame();
-    if (drawn)
-        update();
+    if (FHistory->Continue())
+        ShowScreen(GameScreen);
     else
-        ++FKeptFrames;
+        ShowScreen(MainMenu);
 }
 
 void TMainForm::DelayTimerTimer()
 {
     Game.DelayTimerTimer();
-    SyncWithGame();
-}
-
-void TMainForm::RollAgainClick()
-{
-    Game.RollAgainClick();
-    SyncWithGame();
-}
-
-void TMainForm::EndGameClick()
-{
-    Game.EndGameClick();
-    SyncWithGame();
-}
-
-void TMainForm::HintClick()
-{
-    // A press while End Game asks is a click elsewhere: it answers "play on" only.
-    if (Game.EndGameAsked) {
-        Game.CancelEndGame();
-        SyncWithGame();
-        return;
-    }
-    if (Game.HintEnabled())
-        HintOn = !HintOn;
+    ActionDone();
 }
 
 std::optional<THint> TMainForm::VisibleHint() const
 {
-    // For people only, and only once the solver has finished (it starts at start-up). End
-    // Game's question stands over the box: no rings over it while it asks.
-    if (!HintOn || !Game.HintEnabled() || Game.EndGameAsked || !SharedSolverReady())
-        return std::nullopt;
-    TAdvice advice;
-    if (!Game.BestMove(advice))
-        return std::nullopt;
-    return MakeHint(Game, advice);
+    return static_cast<const TGameScreen&>(ScreenObject(GameScreen)).VisibleHint();
 }
 
 void TMainForm::ShowResultsPicture()
@@ -957,21 +840,128 @@ void TMainForm::ShowResultsPicture()
         MarkNewBests(ResultsBitmap, Map.Scale, Game, FHistory->NewBests(), Theme, Font);
 }
 
-void TMainForm::SyncWithGame()
+// ---- Screens ------------------------------------------------------------------------------
+
+TScreenId TMainForm::Screen() const { return Top().Id(); }
+
+void TMainForm::ShowScreen(TScreenId Id)
 {
-    const bool inGame = Game.Phase != TGamePhase::Idle;
-    if (inGame != GameTimer->isActive())
-        inGame ? GameTimer->start() : GameTimer->stop();
-    if (!inGame != ScrTimer->isActive())
-        !inGame ? ScrTimer->start() : ScrTimer->stop();
-    // The results table, once the game is over (the history has said which records are new).
-    if (Game.ResultsShown() && ResultsBitmap.isNull())
+    // The focus leaves the controls of the screen that goes before they are hidden.
+    setFocus(Qt::OtherFocusReason);
+    for (auto it = FStack.rbegin(); it != FStack.rend(); ++it)
+        (*it)->Leave();
+    FStack = {FScreens[Id].get()};
+    Menu.Highlight = NoMenuItem;
+    Menu.HighlightByMouse = false;
+    Top().Enter();
+    if (Id == ResultsScreen && ResultsBitmap.isNull())
         ShowResultsPicture();
-    RollAgain->setVisible(Game.Playing());
-    RollAgain->setEnabled(Game.RollAgainEnabled());
-    EndGame->setVisible(Game.Playing());
-    HintBtn->setVisible(Game.Playing());
-    HintBtn->setEnabled(Game.HintEnabled());
+    if (FStartedUp) {
+        Top().Paint(true);
+        update();
+    }
+    // Now that the screen's controls show, a screen the keys chose gets its first stop.
+    MenuScreenChanged();
+}
+
+void TMainForm::OpenPanel(TScreenId Panel)
+{
+    auto* panel = static_cast<TPanel*>(FScreens[Panel].get());
+    if (&Top() == panel || IsMenuScreen(Panel))
+        return;
+    panel->Over(&Top());
+    FStack.push_back(panel);
+    panel->Enter();
+    SyncButtons();
+}
+
+void TMainForm::ClosePanel()
+{
+    if (FStack.size() < 2)
+        return;
+    Top().Leave();
+    FStack.pop_back();
+    // The clock stood still under the pause panel: play goes on from here.
+    Game.ClockPaused();
+    Top().Invalidate();
+    SyncButtons();
+}
+
+void TMainForm::PauseMove(int Step)
+{
+    if (Screen() == PausePanel)
+        static_cast<TPausePanel&>(Top()).MoveHighlight(Step);
+}
+
+void TMainForm::PauseChoose(int Choice)
+{
+    if (Screen() != PausePanel)
+        return;
+    if (Choice == 0)
+        Choice = static_cast<TPausePanel&>(Top()).Highlight() + 1;
+    ClosePanel();
+    if (Choice == 2) {
+        // As closing the window does: the game is kept for Continue Game.
+        if (FHistory)
+            FHistory->PutAway();
+        Game.PutAside();
+        ShowScreen(MainMenu);
+    } else if (Choice == 3) {
+        ApplyMove(Game, {TMoveKind::EndGame});
+        ApplyMove(Game, {TMoveKind::ConfirmEnd});
+    }
+    ActionDone();
+}
+
+void TMainForm::FollowGame()
+{
+    const TScreenId shown = FStack.front()->Id();
+    if (shown == GameScreen && Game.ResultsShown())
+        ShowScreen(ResultsScreen);
+    else if ((shown == GameScreen || shown == ResultsScreen) && Game.Phase == TGamePhase::Idle)
+        ShowScreen(MainMenu);
+}
+
+void TMainForm::ActionDone()
+{
+    FollowGame();
+    SyncButtons();
+}
+
+void TMainForm::SyncButtons()
+{
+    const bool shown = Screen() == GameScreen;
+    RollAgain->setVisible(shown);
+    EndGame->setVisible(shown);
+    HintBtn->setVisible(shown);
+    RollAgain->setEnabled(ActionEnabled(*this, {TPlayerAction::RollAgain}));
+    HintBtn->setEnabled(ActionEnabled(*this, {TPlayerAction::Hint}));
+    EndGame->setEnabled(ActionEnabled(*this, {TPlayerAction::EndGame}));
+}
+
+void TMainForm::FrameTick()
+{
+    if (BackBuffer.isNull())
+        return;
+    Top().Tick();
+    ActionDone(); // the game's own steps may have changed the screen
+    const bool drawn = Top().Paint(std::exchange(FRepaint, false));
+    if (drawn)
+        update();
+}
+
+int TMainForm::KeptFrames() const
+{
+    return static_cast<const TGameScreen&>(ScreenObject(GameScreen)).KeptFrames() +
+           static_cast<const TGameScreen&>(ScreenObject(ResultsScreen)).KeptFrames();
+}
+
+TScene TMainForm::Scene()
+{
+    TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
+                 Map, ShownDieNumbers()};
+    scene.BonusRefused = FBonusRefused;
+    return scene;
 }
 
 // ---- Options ------------------------------------------------------------------------------
@@ -988,194 +978,29 @@ void TMainForm::SoundBtnClick() { FAudio->SoundBtnClick(SoundBtn->Down()); }
 
 void TMainForm::MusicBtnClick() { FAudio->MusicBtnClick(MusicBtn->Down()); }
 
-// ---- Player chain: a row can be on only if the row above it is on --------------------------
+// ---- Set-up ----------------------------------------------------------------------------------
 
-void TMainForm::Player2Click()
+void TMainForm::SetupToggled(TPlayerAction Toggle, int Seat)
 {
-    if (Menu.MenuScreen == ProfessionalSetup)
-        PlayerBtn[2]->SetDown(true);
-    if (!PlayerBtn[2]->Down())
-        for (int n = 3; n <= 5; ++n)
-            PlayerBtn[n]->SetDown(false);
-}
-
-void TMainForm::Player3Click()
-{
-    if (PlayerBtn[3]->Down())
-        PlayerBtn[3]->SetDown(PlayerBtn[2]->Down());
-    if (!PlayerBtn[3]->Down())
-        PlayerBtn[4]->SetDown(false), PlayerBtn[5]->SetDown(false);
-}
-
-void TMainForm::Player4Click()
-{
-    if (PlayerBtn[4]->Down())
-        PlayerBtn[4]->SetDown(PlayerBtn[3]->Down());
-    if (!PlayerBtn[4]->Down())
-        PlayerBtn[5]->SetDown(false);
-}
-
-void TMainForm::Player5Click()
-{
-    if (PlayerBtn[5]->Down())
-        PlayerBtn[5]->SetDown(PlayerBtn[4]->Down());
-}
-
-// ---- Menu tick ----------------------------------------------------------------------------
-
-void TMainForm::ScrTimerTimer()
-{
-    if (BackBuffer.isNull())
+    if (Seat < 1 || Seat > 5)
         return;
-    const int screen = Menu.MenuScreen;
-    const bool setup = screen == ClassicSetup || screen == ProfessionalSetup;
-    const bool newScreen = screen != FMenuScreenSeen;
-    const bool canContinue = FHistory && FHistory->CanContinue();
-    if (newScreen) {
-        // The focus leaves the controls of the screen that goes before they are hidden.
-        FMenuScreenSeen = screen;
-        setFocus(Qt::OtherFocusReason);
-        Menu.Highlight = NoMenuItem;
-        Menu.HighlightByMouse = false;
+    switch (Toggle) {
+    case TPlayerAction::Seat: Setup.SetSeated(Seat, PlayerBtn[Seat]->Down()); break;
+    case TPlayerAction::SeatComputer: Setup.SetComputer(Seat, PlayerAuto[Seat]->Down()); break;
+    case TPlayerAction::SeatExpert: Setup.SetExpert(Seat, PlayerExpert[Seat]->Down()); break;
+    default: break;
     }
-    // A menu screen looks the same on every tick: its picture is drawn when the screen
-    // changes (or a game frame overwrote it); the other ticks only keep the flags, the
-    // controls and the player chain in step.
-    const bool draw = screen != FMenuDrawn || Menu.Highlight != FMenuDrawnHighlight;
-    QPainter p;
-    QFont f = Font;
-    if (draw) {
-        p.begin(&BackBuffer);
-        FShownFrame.reset(); // the frame holds a menu now
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.drawImage(0, 0, MenuBitmap);
-        BeginLogical(p, Map); // the menu is laid out on the logical screen
-    }
-    auto setSize = [&](int points) {
-        f.setPixelSize(PointsToPixels(points));
-        if (draw)
-            p.setFont(f);
-    };
-    auto text = [&](const QString& text, int placement, int y, int depth) {
-        if (draw)
-            DrawMenuText(p, text, placement, 0, y, depth, ScreenWidth, ScreenHeight);
-    };
-    auto item = [&](TMenuItem i, const QString& text, int placement, int y, int depth) {
-        if (draw)
-            Menu.Items[i].Rect =
-                DrawMenuText(p, text, placement, 0, y, depth, ScreenWidth, ScreenHeight, Menu.Highlight == i);
-    };
-    auto label = [&](QWidget* beside, const QString& text) {
-        if (draw)
-            DrawTextAt(p, LogicalGeometry(beside).x() + LabelOffset, LogicalGeometry(beside).y(), text);
-    };
+    ShowSetup();
+}
 
-    setSize(100);
-    text("Zindaro", 2, 3, 3);
-
-    Menu.Items[BackItem].Hot = screen != MainMenu;
-    if (Menu.Items[BackItem].Hot) {
-        setSize(40);
-        item(BackItem, "Back", 31, 0, 2);
-    }
-    if (screen == MainMenu) {
-        setSize(40);
-        // 50 pixels apart from y 200 to 500, and above them the game put away, if any.
-        if (canContinue)
-            item(ContinueGameItem, "Continue Game", 2, 200 - MainMenuStep, 2);
-        int y = 200;
-        const std::pair<TMenuItem, const char*> entries[] = {
-            {ClassicGameItem, "Classic Game"}, {ProfessionalGameItem, "Professional Game"}, {ScoresItem, "Scores"},
-            {OptionsItem, "Options"}, {HelpItem, "Help"}, {AboutItem, "About"}, {ExitItem, "Exit"}};
-        for (const auto& [i, text] : entries) {
-            item(i, text, 2, y, 2);
-            y += MainMenuStep; // less than the text's height: see TMenuState::Hit
-        }
-    }
-    for (int i = ClassicGameItem; i <= ExitItem; ++i)
-        Menu.Items[i].Hot = screen == MainMenu;
-    Menu.Items[ContinueGameItem].Hot = screen == MainMenu && canContinue;
-
-    setSize(16);
+void TMainForm::ShowSetup()
+{
     for (int n = 1; n <= 5; ++n) {
-        const bool shown = n <= 2 ? setup : screen == ClassicSetup;
-        PlayerBtn[n]->setVisible(shown);
-        PlayerNameBox[n]->setVisible(shown);
-        PlayerAuto[n]->setVisible(shown);
-        PlayerExpert[n]->setVisible(shown);
+        PlayerBtn[n]->SetDown(Setup.Seated(n));
+        PlayerAuto[n]->SetDown(Setup.Computer(n));
+        PlayerExpert[n]->SetDown(Setup.Expert(n));
+        const QString name = QString::fromStdString(Setup.Name(n));
+        if (PlayerNameBox[n]->text() != name)
+            PlayerNameBox[n]->setText(name);
     }
-    if (draw)
-        p.setPen(Maroon);
-    if (setup) {
-        Player2Click();
-        for (int n = 1; n <= 2; ++n) {
-            label(PlayerBtn[n], QStringLiteral("Player %1").arg(n));
-            label(PlayerAuto[n], "Computer");
-            label(PlayerExpert[n], "Expert");
-        }
-    }
-    if (screen == ClassicSetup) {
-        Player3Click();
-        Player4Click();
-        Player5Click();
-        for (int n = 3; n <= 5; ++n) {
-            label(PlayerBtn[n], QStringLiteral("Player %1").arg(n));
-            label(PlayerAuto[n], "Computer");
-            label(PlayerExpert[n], "Expert");
-        }
-    }
-    Menu.Items[StartGameItem].Hot = setup;
-    if (setup) {
-        setSize(40);
-        item(StartGameItem, "Start Game", 33, 0, 2);
-    }
-
-    const bool options = screen == OptionsScreen;
-    for (TImageButton* b : {Theme1Btn, Theme2Btn, SoundBtn, MusicBtn, ShadowBtn})
-        b->setVisible(options);
-    if (options) {
-        setSize(16);
-        if (draw) {
-            p.setPen(Maroon);
-            const int themeWidth = p.fontMetrics().horizontalAdvance("Theme");
-            const QRect theme1 = LogicalGeometry(Theme1Btn);
-            DrawTextAt(p, theme1.x() - themeWidth - 10, theme1.y() + theme1.height() - 5, "Theme");
-        }
-        label(Theme1Btn, "Classic");
-        label(Theme2Btn, "Stone");
-        label(SoundBtn, "Play Sounds");
-        label(MusicBtn, "Play Musics");
-        label(ShadowBtn, "Draw Shadows");
-    }
-
-    const bool about = screen == AboutScreen;
-    Menu.Items[EmailItem].Hot = about;
-    Menu.Items[WebsiteItem].Hot = about;
-    if (about) {
-        setSize(25);
-        text("Version 1.0", 2, 200, 2);
-        text(AuthorCredit, 2, 250, 2);
-        item(EmailItem, ContactEmail, 2, 300, 2);
-        item(WebsiteItem, WebsiteAddress, 2, 350, 2);
-        text("2006", 2, 400, 2);
-    }
-    if (draw && screen == ScoresScreen)
-        Scores.Draw(p, Font, ScreenWidth, ScreenHeight);
-    if (draw && FHistory && !FHistory->StatusLine().isEmpty() && (screen == MainMenu)) {
-        // The history's trouble, if any, on the menu's status line.
-        setSize(12);
-        p.setPen(Maroon);
-        p.drawText(QRect(21, ScreenHeight - 36, ScreenWidth - 42, 34), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                   FHistory->StatusLine());
-    }
-    if (draw) {
-        p.end();
-        RestoreMargins(BackBuffer, MenuBitmap, Map);
-        FMenuDrawn = screen;
-        FMenuDrawnHighlight = Menu.Highlight;
-        update();
-    }
-    // Now that the screen's controls show, a screen the keys chose gets its first stop.
-    if (newScreen)
-        MenuScreenChanged();
 }

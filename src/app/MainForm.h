@@ -1,11 +1,15 @@
-// The one window of the game. It owns the Qt objects (timers, buttons, name boxes, audio),
-// turns Qt events into calls of the game, and after each call brings the Qt objects in line
-// with the game's plain state. Everything the player sees is drawn into BackBuffer and
-// copied to the window.
+// The one window of the game. It owns the screens (one object each, one showing at a time, a
+// panel over it at most), the frame timer, the frame image and the scaling, and the Qt
+// objects (buttons, name boxes, audio). It lays out and maps input: a key, a click (once the
+// screen has said what is under the pointer) or a button becomes an action of the action
+// table, which holds the rules of what each may do. Everything the player sees is drawn into
+// BackBuffer and copied to the window.
 #pragma once
 
+#include "app/Actions.h"
 #include "app/LogicalScreen.h"
 #include "app/Menu.h"
+#include "app/SetupModel.h"
 #include "app/ScoresScreen.h"
 #include "app/Settings.h"
 #include "app/ThemeLoader.h"
@@ -35,6 +39,10 @@ class QKeyEvent;
 class QLineEdit;
 class QTimer;
 class TAudioThread;
+class TGameScreen;
+class TPanel;
+class TPausePanel;
+class TScreen;
 class TGameHistory;
 class TImageButton;
 class TXiButton;
@@ -123,8 +131,38 @@ public:
     bool DrawShadows = true;
 
     bool KeysInUse() const { return FKeysInUse; }
+    // The seats of the next game, as the set-up screens show them.
+    TSetupModel Setup;
 
-    // Event handlers, public so tests can drive them directly.
+    // Which screen shows (a panel over the game counts as the panel), and the screen objects.
+    TScreenId Screen() const;
+    bool InMenus() const { return IsMenuScreen(Screen()); }
+    bool InGame() const { return !InMenus(); }
+    void ShowScreen(TScreenId Id);
+    void OpenPanel(TScreenId Panel);
+    void ClosePanel();
+    TScreen& ScreenObject(TScreenId Id) const { return *FScreens[Id]; }
+
+    // Every action of the player, however it came: see the action table.
+    bool Act(const TActionCall& Call) { return Trigger(*this, Call); }
+    // After every action: the screen that shows follows the game, and the buttons follow the
+    // table; the picture is drawn again at the next frame.
+    void ActionDone();
+    void SyncButtons();
+
+    // The frame tick: the screen's tick (the game steps its world), then its picture when it
+    // changed. The design's two timers' handlers are this one frame now.
+    void FrameTick();
+    void GameTimerTimer() { FrameTick(); }
+    void ScrTimerTimer() { FrameTick(); }
+    // Game ticks that kept the picture they found, the dice at rest and nothing else changed.
+    int KeptFrames() const;
+    // The game's millisecond clock.
+    uint32_t Now() const;
+    // Everything a game frame is drawn with, as it stands.
+    TScene Scene();
+
+    // Mouse handlers, public so tests can drive them directly.
     void FormClick();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
     void FormMouseUp();
@@ -134,15 +172,11 @@ public:
     void FormWheel(int Steps);
     void FormDoubleClick(int X, int Y);
     void ResetViewToStart();
-    void GameTimerTimer();
-    // Game ticks that kept the picture they found, the dice at rest and nothing else changed.
-    int KeptFrames() const { return FKeptFrames; }
-    void ScrTimerTimer();
+    // The buttons' actions, as thin entry points.
     void DelayTimerTimer();
-    void RollAgainClick();
-    void EndGameClick();
-    // Shows or hides the hint (the H key and the Hint button).
-    void HintClick();
+    void RollAgainClick() { Act({TPlayerAction::RollAgain}); }
+    void EndGameClick() { Act({TPlayerAction::EndGame}); }
+    void HintClick() { Act({TPlayerAction::Hint}); }
     // The hint as it shows now: the current player is a person with dice at rest.
     std::optional<THint> VisibleHint() const;
     bool HintOn = false;
@@ -150,20 +184,36 @@ public:
     void ShadowBtnClick();
     void SoundBtnClick();
     void MusicBtnClick();
-    void Player2Click();
-    void Player3Click();
-    void Player4Click();
-    void Player5Click();
+    // A toggle of a set-up screen was clicked: the set-up's rules, then the toggles show them.
+    void SetupToggled(TPlayerAction Toggle, int Seat);
+    // The set-up's seats and names onto the controls.
+    void ShowSetup();
     void StartGame();
     // Takes up the game put away when the window last closed, on the screen it was left at.
     void ContinueGame();
+    bool CanContinue() const;
     // From the results table back to the main menu (a click or Escape).
     void LeaveResults();
-    // What a click on a menu item does; true when the click handler ends there.
+    // What choosing a menu item does; true when the choice leaves the screen it was made on.
     bool ChooseMenuItem(TMenuItem Item);
     // The Scores screen, read afresh from the history.
     void OpenScores();
     void ReloadScores();
+    // The pause panel's choices: move the highlight; choose (1 Resume, 2 back to the menu
+    // keeping the game, 3 End Game; 0 the highlighted one).
+    void PauseMove(int Step);
+    void PauseChoose(int Choice);
+
+    // The keys' walk over a menu screen's words and controls.
+    void MoveMenuFocus(int Step);
+    bool MenuStopFocused() const;
+    bool MenuItemHighlighted() const;
+    void ChooseMenuStop();
+    bool NameBoxHasFocus() const;
+    // The numbers keys 1 to 5 hold dice by. They are taken when the dice come to rest and when
+    // the view moves, and stay with their dice while dice are held and put back.
+    const TDieNumbers& CurrentDieNumbers();
+    bool DieContainsMouse(int i) const;
 
     // Child controls.
     std::array<TImageButton*, 6> PlayerBtn{};   // Player1..Player5 ([1..5])
@@ -178,8 +228,7 @@ public:
     TXiButton* RollAgain = nullptr;
     TXiButton* EndGame = nullptr;
     TXiButton* HintBtn = nullptr;
-    QTimer* GameTimer = nullptr;
-    QTimer* ScrTimer = nullptr;
+    QTimer* FrameTimer = nullptr;
     TAudioThread* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
@@ -219,16 +268,11 @@ private:
     };
     std::vector<TMenuStop> MenuStops() const;
     int CurrentMenuStop(const std::vector<TMenuStop>& Stops) const;
-    void MoveMenuFocus(int Step);
     void FocusMenuStop(const TMenuStop& Stop);
-    bool MenuKey(const QKeyEvent& Key);
-    bool GameKey(const QKeyEvent& Key);
-    // The numbers keys 1 to 5 hold dice by. They are taken when the dice come to rest and when
-    // the view moves, and stay with their dice while dice are held and put back.
-    const TDieNumbers& CurrentDieNumbers();
+    // A key of the window or of a control: its action, when the screen has one for it.
+    bool HandleKey(const QKeyEvent& Key);
     // The same, when the frame shows them: while the keys are in use and dice may be held.
     const TDieNumbers* ShownDieNumbers();
-    bool HandleKey(const QKeyEvent& Key);
     void MenuScreenChanged();
     // The keys are in use from a key until the next mouse press: the focus shows only then.
     void SetKeysInUse(bool InUse);
@@ -239,33 +283,29 @@ private:
     TImageButton* MakeToggle(int Left, int Top, int Group, bool AllowAllUp);
     void ApplySettings(const TSettings& Settings);
     bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
-    void SyncWithGame();
-    // What the window does with the game's events: the drop sound, the refusal's words.
-    void GameEvent(const TGameEvent& Event);
-    // The menu gives way to the game screen: no menu item reacts until the game is over.
-    void LeaveMenuForGame();
     void ShowResultsPicture();
     void ReportStartUpFailure(const QString& Message);
     void OpenLink(const QUrl& Url);
-    bool DieContainsMouse(int i) const;
-    uint32_t Now() const;
+    // What the window does with the game's events: the drop sound, the refusal's words.
+    void GameEvent(const TGameEvent& Event);
+    // The screen the game's phase asks for, when a game screen shows.
+    void FollowGame();
+    // The screen at the top of the stack, and the one under a panel.
+    TScreen& Top() const { return *FStack.back(); }
 
     TMainFormOptions FOptions;
     std::unique_ptr<TAudioThread> FAudio;
     std::unique_ptr<TGameHistory> FHistory;
     bool FStartedUp = false;
     bool FLeftPressed = false;
-    int FMenuDrawn = -1; // the menu screen BackBuffer shows, -1 for none
-    int FMenuDrawnHighlight = NoMenuItem; // and the item it shows highlighted
-    int FMenuScreenSeen = -1; // the screen whose controls the menu tick last set up
+    std::array<std::unique_ptr<TScreen>, ScreenCount> FScreens;
+    std::vector<TScreen*> FStack; // the screen that shows, and a panel over it
+    bool FRepaint = true;         // draw the top screen whole at the next frame
     bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
     bool FKeysInUse = false;
     TDieNumbers FDieNumbers{};
     bool FDieNumbersKept = false;
     std::array<double, 3> FDieNumbersView{};
-    std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
-    std::optional<THint> FShownHint;      // the hint drawn over it
-    int FKeptFrames = 0;
     bool FBonusRefused = false; // the dice shown were refused for the Bonus row
     int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;

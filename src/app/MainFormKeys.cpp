@@ -1,7 +1,8 @@
-// The keyboard side of the main window: the walk over the menu screens' items and controls,
-// and the keys of a game. Keys call the same handlers as clicks; no rule lives here.
+// The keyboard side of the main window: a key becomes its action of the action table, and the
+// menus' walk over their words and controls. No rule lives here.
 #include "app/MainForm.h"
 
+#include "app/Screen.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
 #include "render/DieNumbers.h"
@@ -11,12 +12,6 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
-
-namespace {
-
-bool IsEnter(int Key) { return Key == Qt::Key_Return || Key == Qt::Key_Enter; }
-
-} // namespace
 
 // The stops of the current menu screen in the order Tab and Down walk them: its controls in
 // reading order (row by row, left to right), then its items as they stand on the screen.
@@ -101,120 +96,39 @@ void TMainForm::MenuScreenChanged()
 
 bool TMainForm::focusNextPrevChild(bool Next)
 {
-    // Tab walks the menu's stops; in a game it does nothing.
-    if (ScrTimer->isActive())
-        MoveMenuFocus(Next ? 1 : -1);
+    // Tab is a key of the table: it walks the menu's stops; in a game it does nothing.
+    if (InMenus())
+        Act({Next ? TPlayerAction::MenuDown : TPlayerAction::MenuUp});
     return true;
 }
 
-bool TMainForm::MenuKey(const QKeyEvent& Key)
+bool TMainForm::MenuStopFocused() const
 {
-    const int key = Key.key();
+    const std::vector<TMenuStop> stops = MenuStops();
+    return CurrentMenuStop(stops) >= 0;
+}
+
+bool TMainForm::MenuItemHighlighted() const
+{
+    const QWidget* focused = focusWidget();
+    return (focused == this || !focused) && Menu.Highlight != NoMenuItem;
+}
+
+bool TMainForm::NameBoxHasFocus() const { return qobject_cast<const QLineEdit*>(focusWidget()) != nullptr; }
+
+void TMainForm::ChooseMenuStop()
+{
     QWidget* focused = focusWidget();
-    const bool onItem = (focused == this || !focused) && Menu.Highlight != NoMenuItem;
-    // On the Scores screen the arrows choose what it shows: Left and Right the rule set, Up
-    // and Down the player; Tab still reaches Back.
-    if (Menu.MenuScreen == ScoresScreen &&
-        (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
-        const bool changed = key == Qt::Key_Left || key == Qt::Key_Right ? Scores.ToggleRuleSet()
-                                                                         : Scores.StepPlayer(key == Qt::Key_Down ? 1 : -1);
-        if (changed)
-            ReloadScores();
-        return true;
-    }
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        MoveMenuFocus(key == Qt::Key_Down ? 1 : -1);
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        if (Menu.MenuScreen != MainMenu && !Key.isAutoRepeat()) {
-            FKeyChoseScreen = true;
-            ChooseMenuItem(BackItem);
-        }
-        return true;
-    }
-    const bool choose = IsEnter(key) || (key == Qt::Key_Space && onItem);
-    if (!choose)
-        return false;
-    if (Key.isAutoRepeat())
-        return true; // one choice per press
-    if (onItem) {
+    if (MenuItemHighlighted()) {
         FKeyChoseScreen = true;
-        ChooseMenuItem(static_cast<TMenuItem>(Menu.Highlight));
+        const TMenuItem item = static_cast<TMenuItem>(Menu.Highlight);
+        if (!ChooseMenuItem(item))
+            FKeyChoseScreen = false;
     } else if (auto* toggle = qobject_cast<TImageButton*>(focused)) {
         toggle->Click();
     } else if (qobject_cast<QLineEdit*>(focused)) {
         MoveMenuFocus(1); // a name is done: on to the next stop
     }
-    return true;
-}
-
-// The game's keys. Each calls the verb a click or a button calls, so the game decides, as for
-// the mouse, whether it acts now (never on dice in motion, never in a computer's turn).
-bool TMainForm::GameKey(const QKeyEvent& Key)
-{
-    const int key = Key.key();
-    const bool ctrl = Key.modifiers().testFlag(Qt::ControlModifier);
-    // The view: turning, tilting and zooming by steps, at any time, held keys repeating.
-    constexpr double TurnStep = 5 * Pi / 180, ZoomStep = 0.1;
-    if (ctrl && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
-        // As the drags: moving right turns the azimuth down, moving down tilts up.
-        const double turn = key == Qt::Key_Left ? TurnStep : key == Qt::Key_Right ? -TurnStep : 0;
-        const double tilt = key == Qt::Key_Down ? TurnStep : key == Qt::Key_Up ? -TurnStep : 0;
-        MoveView(Camera, turn, tilt, 0, true);
-        return true;
-    }
-    if (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus) {
-        MoveView(Camera, 0, 0, key == Qt::Key_Minus ? -ZoomStep : ZoomStep, true);
-        return true;
-    }
-    if (key == Qt::Key_Home && !ctrl) {
-        ResetViewToStart();
-        return true;
-    }
-    // The highlighted row walks with the key held.
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        Game.StepHoverRow(key == Qt::Key_Down ? 1 : -1);
-        return true;
-    }
-    const bool enter = IsEnter(key);
-    const bool known = enter || key == Qt::Key_Space || key == Qt::Key_Escape || key == Qt::Key_E || key == Qt::Key_R ||
-                       key == Qt::Key_H || (key >= Qt::Key_1 && key <= Qt::Key_5);
-    if (!known)
-        return false;
-    // A held key acts once: its repeats never throw, hold or record again.
-    if (Key.isAutoRepeat())
-        return true;
-    if (Game.ResultsShown()) {
-        if (key == Qt::Key_Escape) {
-            FKeyChoseScreen = true;
-            LeaveResults();
-        }
-        return true;
-    }
-    if (key == Qt::Key_E) {
-        if (Game.Playing())
-            EndGame->click(); // the button's own way: it asks first, a second press ends
-    } else if (Game.EndGameAsked) {
-        // End Game's question: Enter ends the game; Escape, or any other key of the game,
-        // plays on and does nothing more.
-        enter ? Game.ConfirmEndGame() : Game.CancelEndGame();
-    } else if (key == Qt::Key_R) {
-        if (Game.Playing())
-            RollAgainClick();
-    } else if (key == Qt::Key_H) {
-        if (Game.Playing())
-            HintClick();
-    } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
-        Game.HoldDie(CurrentDieNumbers()[key - Qt::Key_0]);
-    } else if (enter || key == Qt::Key_Space) {
-        if (Game.AwaitingThrow)
-            Game.ThrowDice();
-        else if (enter && Game.HoverRow != 0)
-            Game.RecordRow(Game.HoverRow);
-    }
-    SyncWithGame();
-    return true;
 }
 
 const TDieNumbers& TMainForm::CurrentDieNumbers()
@@ -236,10 +150,20 @@ const TDieNumbers* TMainForm::ShownDieNumbers()
 
 bool TMainForm::HandleKey(const QKeyEvent& Key)
 {
-    const bool handled = ScrTimer->isActive() ? MenuKey(Key) : GameTimer->isActive() && GameKey(Key);
-    if (handled)
-        SetKeysInUse(true);
-    return handled;
+    if (!FStartedUp)
+        return false;
+    const std::optional<TActionCall> call = ActionForKey(*this, Screen(), Key.key(), Key.modifiers());
+    if (!call)
+        return false;
+    SetKeysInUse(true);
+    // A held key acts once, unless its action is one that walks or turns.
+    if (Key.isAutoRepeat() && !ActionEntry(call->Action).Repeats)
+        return true;
+    // Escape and Back on a menu leave for a screen whose first stop the keys then hold.
+    if (call->Action == TPlayerAction::Back || call->Action == TPlayerAction::LeaveResults)
+        FKeyChoseScreen = true;
+    Act(*call);
+    return true;
 }
 
 QString TMainForm::NameBoxStyle(bool KeysInUse)
@@ -292,13 +216,10 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() == QEvent::MouseButtonPress)
         SetKeysInUse(false);
     // Roll Again keeps the presses it cannot act on (WA_NoMousePropagation): they must not
-    // throw the dice behind it. Like any click away from End Game, such a press answers End
-    // Game's question with "play on".
-    if (Event->type() == QEvent::MouseButtonPress && Watched == RollAgain && !RollAgain->isEnabled() &&
-        Game.EndGameAsked) {
-        Game.CancelEndGame();
-        SyncWithGame();
-    }
+    // throw the dice behind it. Such a press is still Roll Again's action: while End Game asks,
+    // it answers "play on".
+    if (Event->type() == QEvent::MouseButtonPress && Watched == RollAgain && !RollAgain->isEnabled())
+        Act({TPlayerAction::RollAgain});
     // The menu's controls keep most keys to themselves: the walk keys are taken before them.
     if (Event->type() == QEvent::KeyPress && Watched->isWidgetType() &&
         static_cast<QWidget*>(Watched)->parentWidget() == this)

@@ -2,19 +2,13 @@
 // drawn and whether it reacts now, and the embossed text painter.
 #pragma once
 
+#include "app/ScreenId.h"
+
 #include <QFont>
 #include <QImage>
 #include <QString>
 #include <array>
 
-enum TMenuScreen {
-    MainMenu = 0,
-    ClassicSetup = 1,
-    ProfessionalSetup = 2,
-    OptionsScreen = 3,
-    AboutScreen = 4,
-    ScoresScreen = 5
-};
 
 // The clickable texts, in the order a click tests them; the main menu's run from
 // ContinueGameItem to ExitItem.
@@ -50,7 +44,6 @@ struct THotItem {
 inline constexpr int NoMenuItem = -1;
 
 struct TMenuState {
-    int MenuScreen = MainMenu;
     std::array<THotItem, MenuItemCount> Items;
     // The item drawn in the hover look: the one under the pointer, or the one the keys moved to.
     int Highlight = NoMenuItem;

@@ -251,11 +251,16 @@ bool TGame::HoldDie(int i)
     return true;
 }
 
+bool TGame::MayRecord() const
+{
+    // Only the dice on the screen, at rest and scored, can be recorded.
+    return HumanMayAct() && !AwaitingThrow && DiceAtRest && Evaluated;
+}
+
 bool TGame::RecordRow(int Row)
 {
     TStep Step(*this);
-    // Only the dice on the screen, at rest and scored, can be recorded.
-    if (AnswerPlayOn() || !HumanMayAct() || AwaitingThrow || !DiceAtRest || !Evaluated || !IsRowFree(Row))
+    if (AnswerPlayOn() || !MayRecord() || !IsRowFree(Row))
         return false;
     if (ProfessionalGame && Row == Bonus && CandidateScores[Bonus] < ProfessionalBonusMinimum) {
         for (int Other = 1; Other <= ScoringRows; ++Other)
@@ -296,6 +301,15 @@ void TGame::ToggleHeld(int i)
         ++HeldCount;
         Die.Held = true;
     }
+}
+
+void TGame::PutAside()
+{
+    TStep Step(*this);
+    Phase = TGamePhase::Idle;
+    ComputerStep.Pending = false;
+    EndGameAsked = false;
+    GameOpen = false;
 }
 
 void TGame::DismissResults()
@@ -365,7 +379,7 @@ void TGame::ShowResults()
 bool TGame::StepHoverRow(int Direction)
 {
     TStep Step(*this);
-    if (AnswerPlayOn() || !HumanMayAct() || AwaitingThrow || !Evaluated || !DiceAtRest || Direction == 0)
+    if (AnswerPlayOn() || !MayRecord() || Direction == 0)
         return false;
     const int step = Direction > 0 ? 1 : -1;
     for (int Row = HoverRow == 0 ? (step > 0 ? 1 : ScoringRows) : HoverRow + step; Row >= 1 && Row <= ScoringRows;

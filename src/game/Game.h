@@ -142,6 +142,11 @@ public:
     bool HoldDie(int i);
     // Whether the person whose turn it is may hold or put back dice now.
     bool HoldsAllowed() const;
+    // A person's turn in a running game: the verbs act only then.
+    bool HumanMayAct() const;
+    // The person whose turn it is may record the dice shown, or move the highlight over the
+    // rows: they rest, scored, after a throw.
+    bool MayRecord() const;
     // Moves the highlighted row (HoverRow, the one a click or Enter records) to the next free
     // row down (Direction 1) or up (-1) while the dice at rest may be recorded; from no row,
     // down starts at the top and up at the bottom. It stops at the last free row.
@@ -175,6 +180,12 @@ public:
     bool SheetFull() const;
     // Back from the results to the menus.
     void DismissResults();
+    // Leaves a running game without ending it (it has been kept to be continued): back to the
+    // menus, nothing pending, the game no longer open.
+    void PutAside();
+    // The clock stood still (the game was paused): the next tick counts from itself, and the
+    // steps pending wait their whole moment again.
+    void ClockPaused() { LastTick = 0; }
     // Ends the game: any pending computer step stopped, results shown.
     void ShowResults();
     // Points the highlight at a row of the sheet (0: none), as the pointer moves over it; only
@@ -230,8 +241,6 @@ private:
     std::vector<TGameEvent> FEvents;
     std::vector<std::pair<int, TListener>> FListeners;
     int FNextListener = 1;
-    // A person's turn in a running game: the verbs act only then.
-    bool HumanMayAct() const;
     // A player's verb while End Game's question is open answers it with "play on" and does
     // nothing more: returns true then.
     bool AnswerPlayOn();

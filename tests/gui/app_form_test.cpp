@@ -28,9 +28,9 @@ namespace {
 TEST_F(Form, OpensOnTheMainMenuWithItsItemsOnly)
 {
     Open();
-    EXPECT_TRUE(F->ScrTimer->isActive());
-    EXPECT_FALSE(F->GameTimer->isActive());
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_TRUE(F->InMenus());
+    EXPECT_FALSE(F->InGame());
+    EXPECT_EQ(F->Screen(), MainMenu);
     for (TMenuItem i : {ClassicGameItem, ProfessionalGameItem, OptionsItem, HelpItem, AboutItem, ExitItem})
         EXPECT_TRUE(F->Menu.Items[i].Hot) << i;
     for (TMenuItem i : {BackItem, StartGameItem, EmailItem, WebsiteItem})
@@ -55,7 +55,7 @@ TEST_P(MenuScreens, EachScreenEnablesItsOwnItems)
     Open();
     ClickItem(GetParam().Item);
     MenuTick();
-    EXPECT_EQ(F->Menu.MenuScreen, GetParam().Screen);
+    EXPECT_EQ(F->Screen(), GetParam().Screen);
     for (int i = 0; i < MenuItemCount; ++i) {
         const bool expected =
             std::find(GetParam().HotItems.begin(), GetParam().HotItems.end(), i) != GetParam().HotItems.end();
@@ -63,7 +63,7 @@ TEST_P(MenuScreens, EachScreenEnablesItsOwnItems)
     }
     ClickItem(BackItem);
     MenuTick();
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_EQ(F->Screen(), MainMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuScreens,
@@ -101,13 +101,13 @@ TEST_F(Form, BackIsInertOnTheMainMenu)
     const TRect back = F->Menu.Items[BackItem].Rect;
     ClickItem(BackItem);
     MenuTick();
-    ASSERT_EQ(F->Menu.MenuScreen, MainMenu);
+    ASSERT_EQ(F->Screen(), MainMenu);
     // Where "Back" was drawn: no hand cursor, no reaction.
     Move(back.Left + 5, back.Top + 5);
     EXPECT_EQ(F->cursor().shape(), Qt::ArrowCursor);
     Click(back.Left + 5, back.Top + 5);
     MenuTick();
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_EQ(F->Screen(), MainMenu);
     // Over an enabled item the cursor is the hand.
     const TRect options = F->Menu.Items[OptionsItem].Rect;
     Move(options.Left + 5, options.Top + 5);
@@ -120,10 +120,10 @@ TEST_F(Form, OnlyTheMiddleCopyOfATextIsClickable)
     const TRect r = F->Menu.Items[OptionsItem].Rect;
     Click(r.Right, r.Bottom); // on the dark copy's extra edge
     MenuTick();
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_EQ(F->Screen(), MainMenu);
     Click(r.Right - 1, r.Bottom - 1);
     MenuTick();
-    EXPECT_EQ(F->Menu.MenuScreen, OptionsScreen);
+    EXPECT_EQ(F->Screen(), OptionsScreen);
 }
 
 TEST_F(Form, PlayerChainRules)
@@ -170,8 +170,8 @@ TEST_F(Form, ProfessionalStartGivesTwoPlayersAndKeepsHiddenToggles)
     EXPECT_EQ(F->Game.PlayerCount, 2);
     EXPECT_TRUE(F->PlayerBtn[4]->Down()) << "hidden toggles keep their states";
     EXPECT_FALSE(F->PlayerBtn[3]->isVisible());
-    EXPECT_TRUE(F->GameTimer->isActive());
-    EXPECT_FALSE(F->ScrTimer->isActive());
+    EXPECT_TRUE(F->InGame());
+    EXPECT_FALSE(F->InMenus());
     EXPECT_TRUE(F->RollAgain->isVisible());
     EXPECT_TRUE(F->EndGame->isVisible());
     EXPECT_EQ(F->EndGame->y(), 600 - 110);
@@ -185,11 +185,11 @@ TEST_F(Form, MenuItemsDoNotReactDuringAGame)
     MenuTick();
     ClickItem(StartGameItem);
     Frame();
-    ASSERT_TRUE(F->GameTimer->isActive());
+    ASSERT_TRUE(F->InGame());
     Click((classic.Left + classic.Right) / 2, (classic.Top + classic.Bottom) / 2);
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
-    EXPECT_TRUE(F->GameTimer->isActive());
-    EXPECT_FALSE(F->ScrTimer->isActive());
+    EXPECT_EQ(F->Screen(), GameScreen);
+    EXPECT_TRUE(F->InGame());
+    EXPECT_FALSE(F->InMenus());
     EXPECT_FALSE(F->Game.AwaitingThrow) << "the click throws the dice instead";
 }
 
@@ -207,7 +207,7 @@ TEST_F(Form, HelpAndAboutLinksOpen)
     ASSERT_EQ(Opened.size(), 3u);
     EXPECT_EQ(Opened[1].scheme(), "mailto");
     EXPECT_EQ(Opened[2].scheme(), "https");
-    EXPECT_EQ(F->Menu.MenuScreen, AboutScreen);
+    EXPECT_EQ(F->Screen(), AboutScreen);
 }
 
 TEST_F(Form, SmallDesktopShowsTheWholeScreenScaledDown)
@@ -221,7 +221,7 @@ TEST_F(Form, SmallDesktopShowsTheWholeScreenScaledDown)
     EXPECT_DOUBLE_EQ(F->Camera.Scale, 0.8) << "the stored zoom stays";
     EXPECT_EQ(F->BackBuffer.size(), QSize(576, 432));
     ClickItem(ClassicGameItem);
-    EXPECT_EQ(F->Menu.MenuScreen, ClassicSetup) << "the point under the item maps to the logical item";
+    EXPECT_EQ(F->Screen(), ClassicSetup) << "the point under the item maps to the logical item";
     MenuTick();
     const TRect back = F->Menu.Items[BackItem].Rect;
     const TRect start = F->Menu.Items[StartGameItem].Rect;
@@ -356,9 +356,9 @@ TEST_F(Form, WholeClassicGameForOneHumanThroughClicks)
     EXPECT_EQ(F->Game.ScoreCard.Cell[13][1], total);
     Frame(); // the results screen
     Click(400, 300);
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
-    EXPECT_FALSE(F->GameTimer->isActive());
-    EXPECT_TRUE(F->ScrTimer->isActive());
+    EXPECT_EQ(F->Screen(), MainMenu);
+    EXPECT_FALSE(F->InGame());
+    EXPECT_TRUE(F->InMenus());
     EXPECT_TRUE(F->ResultsBitmap.isNull());
 }
 
@@ -383,7 +383,7 @@ TEST_F(Form, WholeProfessionalGameForTwoHumans)
         EXPECT_NE((F->Game.ScoreCard.Cell[row][1] == EmptyScore), (F->Game.ScoreCard.Cell[row][2] == EmptyScore))
             << "each row belongs to exactly one player, row " << row;
     Click(400, 300);
-    EXPECT_TRUE(F->ScrTimer->isActive());
+    EXPECT_TRUE(F->InMenus());
 }
 
 TEST_F(Form, ComputerPlaysItsTurnOnTheGamesClock)
@@ -483,8 +483,8 @@ TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
     EXPECT_FALSE(F->EndGame->isVisible());
     Frame();
     Click(10, 10);
-    EXPECT_TRUE(F->ScrTimer->isActive());
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_TRUE(F->InMenus());
+    EXPECT_EQ(F->Screen(), MainMenu);
     MenuTick();
     // The next game starts cleanly.
     ClickItem(ClassicGameItem);
@@ -823,7 +823,7 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     EXPECT_EQ(F->cursor().shape(), Qt::PointingHandCursor);
     const TRect classic = F->Menu.Items[ClassicGameItem].Rect;
     ClickItem(ClassicGameItem);
-    ASSERT_EQ(F->Menu.MenuScreen, ClassicSetup);
+    ASSERT_EQ(F->Screen(), ClassicSetup);
     EXPECT_EQ(F->Menu.Items[ClassicGameItem].Rect, classic) << "the layout is logical at every size";
     MenuTick();
     // A toggle sits at its scaled place and still toggles.

@@ -30,7 +30,7 @@ public:
     void Type(const QString& Text) { QTest::keyClicks(QApplication::focusWidget(), Text); }
     void MenuTickIfShown()
     {
-        if (F->ScrTimer->isActive())
+        if (F->InMenus())
             MenuTick();
     }
     QWidget* Focused() const { return QApplication::focusWidget(); }
@@ -97,7 +97,7 @@ TEST_P(ChooseByKeys, EnterChoosesTabWalksEscapeGoesBack)
     for (int i = 0; i < GetParam().Downs; ++i)
         Key(Qt::Key_Down);
     Key(Qt::Key_Return);
-    ASSERT_EQ(F->Menu.MenuScreen, GetParam().Screen);
+    ASSERT_EQ(F->Screen(), GetParam().Screen);
     auto stop = [&]() -> int {
         QWidget* w = Focused();
         if (w == F.get())
@@ -125,11 +125,11 @@ TEST_P(ChooseByKeys, EnterChoosesTabWalksEscapeGoesBack)
     Key(Qt::Key_Backtab);
     EXPECT_EQ(stop(), stops.back());
     Key(Qt::Key_Escape);
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_EQ(F->Screen(), MainMenu);
     EXPECT_EQ(F->Menu.Highlight, ClassicGameItem) << "back on the main menu by a key: its first item";
     // Escape on the main menu asks nothing and stays.
     Key(Qt::Key_Escape);
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_EQ(F->Screen(), MainMenu);
     EXPECT_TRUE(F->isVisible());
 }
 
@@ -178,7 +178,7 @@ TEST_F(Keys, SetupByKeysTogglesTypesAndStarts)
     EXPECT_EQ(Focused(), F.get());
     EXPECT_EQ(F->Menu.Highlight, StartGameItem);
     Key(Qt::Key_Return);
-    ASSERT_TRUE(F->GameTimer->isActive());
+    ASSERT_TRUE(F->InGame());
     EXPECT_EQ(F->Game.PlayerCount, 2);
     EXPECT_EQ(F->Game.PlayerName[1], "Ann");
     EXPECT_TRUE(F->Game.IsComputer[2]);
@@ -190,11 +190,11 @@ TEST_F(Keys, HeldEnterChoosesOnceAndExitEndsTheProgram)
     OpenActive();
     Key(Qt::Key_Down);
     Key(Qt::Key_Return);
-    ASSERT_EQ(F->Menu.MenuScreen, ClassicSetup);
+    ASSERT_EQ(F->Screen(), ClassicSetup);
     // Key repeats of a held Enter do not go on choosing on the new screen.
     Key(Qt::Key_Return, Qt::NoModifier, true);
-    EXPECT_EQ(F->Menu.MenuScreen, ClassicSetup);
-    EXPECT_FALSE(F->PlayerBtn[1]->Down() && F->GameTimer->isActive());
+    EXPECT_EQ(F->Screen(), ClassicSetup);
+    EXPECT_FALSE(F->PlayerBtn[1]->Down() && F->InGame());
     Key(Qt::Key_Escape);
     Key(Qt::Key_Up); // round to Exit
     EXPECT_EQ(F->Menu.Highlight, ExitItem);
@@ -262,7 +262,7 @@ public:
         for (int Row = 1; Row <= ScoringRows; ++Row)
             for (int p = 1; p <= 5; ++p)
                 recorded += g.ScoreCard.Cell[Row][p] != EmptyScore;
-        return {g.AwaitingThrow, g.Rerolled, g.ResultsShown(), F->ScrTimer->isActive(), g.EndGameAsked, g.HeldCount, g.HoverRow,
+        return {g.AwaitingThrow, g.Rerolled, g.ResultsShown(), F->InMenus(), g.EndGameAsked, g.HeldCount, g.HoverRow,
                 g.CurrentPlayer, recorded, F->Camera.Azimuth, F->Camera.Scale};
     }
     static TEffect EffectOf(const TGameLook& a, const TGameLook& b)
@@ -309,7 +309,7 @@ public:
         F->setFocus();
         F->Menu.Highlight = StartGameItem;
         Key(Qt::Key_Return);
-        ASSERT_TRUE(F->GameTimer->isActive());
+        ASSERT_TRUE(F->InGame());
         Frame();
         if (State == Waiting || State == ComputerTurn)
             return;

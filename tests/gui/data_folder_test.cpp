@@ -125,7 +125,7 @@ TEST_P(DataThings, RefusedByNameAtOnceOrPlayable)
         EXPECT_LE(form.Theme.FaceBitmaps[slot].width(), MaxDrawnSide);
         EXPECT_LE(form.Theme.FaceBitmaps[slot].height(), MaxDrawnSide);
     }
-    form.Menu.MenuScreen = ClassicSetup;
+    form.ShowScreen(ClassicSetup);
     form.StartGame();
     form.Mouse.LastMouseX = 600;
     form.Mouse.LastMouseY = 300;

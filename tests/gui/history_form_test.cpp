@@ -117,7 +117,7 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     Open();
     ASSERT_TRUE(F->Menu.Items[ScoresItem].Hot);
     ClickItem(ScoresItem);
-    EXPECT_EQ(F->Menu.MenuScreen, ScoresScreen);
+    EXPECT_EQ(F->Screen(), ScoresScreen);
     F->ScrTimerTimer();
     const TScoresData& d = F->Scores.Data;
     ASSERT_EQ(d.Tables.TopTen.size(), 4u);
@@ -142,7 +142,7 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     ASSERT_EQ(F->Scores.Data.Tables.TopTen.size(), 1u);
     EXPECT_EQ(F->Scores.Player, "Cleo");
     ClickItem(BackItem);
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_EQ(F->Screen(), MainMenu);
 }
 
 TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
@@ -154,7 +154,7 @@ TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Down); // Classic Game, Professional Game, Scores
     key(Qt::Key_Return);
-    ASSERT_EQ(F->Menu.MenuScreen, ScoresScreen);
+    ASSERT_EQ(F->Screen(), ScoresScreen);
     F->ScrTimerTimer();
     EXPECT_EQ(F->Scores.Player, "Anna");
     // Down and Up walk the players of the figures, round; each choice is drawn.
@@ -176,7 +176,7 @@ TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
     EXPECT_FALSE(F->Scores.Professional);
     // Escape leaves as Back does.
     key(Qt::Key_Escape);
-    EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+    EXPECT_EQ(F->Screen(), MainMenu);
 }
 
 TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
@@ -204,7 +204,7 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     Click(400, 300); // the results away
     F->ScrTimerTimer();
     ClickItem(ScoresItem);
-    EXPECT_EQ(F->Menu.MenuScreen, ScoresScreen);
+    EXPECT_EQ(F->Screen(), ScoresScreen);
     EXPECT_TRUE(F->Scores.HistoryOff);
 }
 

@@ -202,11 +202,11 @@ protected:
     void PlayWithIt()
     {
         F->ScrTimerTimer();
-        F->Menu.MenuScreen = OptionsScreen;
+        F->ShowScreen(OptionsScreen);
         F->ScrTimerTimer();
         F->show();
         ASSERT_FALSE(F->grab().isNull()); // paints the toggles too
-        F->Menu.MenuScreen = ClassicSetup;
+        F->ShowScreen(ClassicSetup);
         F->StartGame();
         Frame();
         F->Mouse.LastMouseX = 600;
@@ -225,7 +225,7 @@ protected:
         F->Mouse.LastMouseY = 300;
         F->FormClick(); // back to the menu
         F->ScrTimerTimer();
-        EXPECT_EQ(F->Menu.MenuScreen, MainMenu);
+        EXPECT_EQ(F->Screen(), MainMenu);
     }
 };
 
@@ -247,7 +247,7 @@ TEST_P(DamagedFile, StartUpRunsWithItOrNamesIt)
     EXPECT_TRUE(error.contains('"' + c.File + '"')) << error.toStdString();
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(QDir(DataPath).absolutePath()))) << error.toStdString();
     EXPECT_FALSE(F->StartedUp());
-    EXPECT_FALSE(F->ScrTimer->isActive()) << "a failed start-up must not run on";
+    EXPECT_FALSE(F->FrameTimer->isActive()) << "a failed start-up must not run on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, DamagedFile, testing::ValuesIn(PictureCases()), [](const auto& Info) {

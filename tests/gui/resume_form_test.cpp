@@ -43,12 +43,13 @@ public:
     {
         ClickItem(RuleSet);
         F->ScrTimerTimer();
-        F->PlayerBtn[2]->SetDown(Players >= 2);
-        F->PlayerAuto[1]->SetDown(FirstIsComputer);
+        F->Setup.SetSeated(2, Players >= 2);
+        F->Setup.SetComputer(1, FirstIsComputer);
+        F->ShowSetup();
         F->PlayerNameBox[1]->setText("Anna");
         F->PlayerNameBox[2]->setText("Ben");
         ClickItem(StartGameItem);
-        ASSERT_TRUE(F->GameTimer->isActive());
+        ASSERT_TRUE(F->InGame());
         Frame();
     }
     static int64_t SavedGames(const QString& File)
@@ -137,8 +138,8 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
         EXPECT_EQ(F->Menu.Items[ContinueGameItem].Rect.Top, 150);
         EXPECT_LT(F->Menu.Items[ContinueGameItem].Rect.Bottom, F->Menu.Items[ClassicGameItem].Rect.Bottom);
         ClickItem(ContinueGameItem);
-        ASSERT_TRUE(F->GameTimer->isActive());
-        EXPECT_FALSE(F->ScrTimer->isActive());
+        ASSERT_TRUE(F->InGame());
+        EXPECT_FALSE(F->InMenus());
         EXPECT_TRUE(F->RollAgain->isVisibleTo(F.get()) && F->EndGame->isVisibleTo(F.get()));
         EXPECT_EQ(F->Game.ComputerStep.Pending, StepPending);
         EXPECT_EQ(SaveGameState(F->Game), Left);
@@ -226,7 +227,7 @@ TEST_F(ResumeForm, TwoWindowsOfferingTheSameGameContinueItOnce)
     ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
     std::swap(F, First);
     ClickItem(ContinueGameItem);
-    ASSERT_TRUE(F->GameTimer->isActive());
+    ASSERT_TRUE(F->InGame());
     EXPECT_EQ(SavedGames(History), 0) << "taken out of the store as it continues";
 
     std::swap(F, First);
@@ -234,7 +235,7 @@ TEST_F(ResumeForm, TwoWindowsOfferingTheSameGameContinueItOnce)
     ClickItem(ContinueGameItem);
     const std::string Said = testing::internal::GetCapturedStderr();
     EXPECT_NE(Said.find("continued in another window"), std::string::npos) << Said;
-    EXPECT_FALSE(F->GameTimer->isActive()) << "the second window stays on its menu";
+    EXPECT_FALSE(F->InGame()) << "the second window stays on its menu";
     F->ScrTimerTimer();
     EXPECT_FALSE(F->Menu.Items[ContinueGameItem].Hot);
     EXPECT_EQ(F->History()->StatusLine(), "That game was continued in another window.");

@@ -62,6 +62,6 @@ public:
         F->ScrTimerTimer();
         F->PlayerNameBox[1]->setText(Name);
         ClickItem(StartGameItem);
-        ASSERT_TRUE(F->GameTimer->isActive());
+        ASSERT_TRUE(F->InGame());
     }
 };

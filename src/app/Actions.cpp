@@ -1,0 +1,247 @@
+#include "app/Actions.h"
+
+#include "app/MainForm.h"
+#include "game/Moves.h"
+
+#include <QKeySequence>
+#include <algorithm>
+
+namespace {
+
+using W = TMainForm;
+
+constexpr TScreenMask InGame = ScreenBit(GameScreen);
+constexpr TScreenMask Pause = ScreenBit(PausePanel);
+constexpr TScreenMask Menus = MenuScreens;
+constexpr TScreenMask NotPanels = AllScreens & ~(ScreenBit(PausePanel) | ScreenBit(KeysPanel));
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+
+constexpr double TurnStep = 5 * 3.14159265358979323846 / 180, ZoomStep = 0.1;
+
+bool Always(W&, int) { return true; }
+bool Playing(W& w, int) { return w.Game.Playing(); }
+bool Asked(W& w, int) { return w.Game.EndGameAsked; }
+bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.Game.HoverRow != 0); }
+void Turn(W& w, double Turn, double Tilt, double Zoom) { MoveView(w.Camera, Turn, Tilt, Zoom, true); }
+
+// Keys while a name box has the focus are the name's, but for the walk and Enter.
+bool NotTyping(W& w, int) { return !w.NameBoxHasFocus(); }
+
+std::vector<TActionEntry> MakeTable()
+{
+    using A = TPlayerAction;
+    const TKeyBinding Enter{Qt::Key_Return}, KeypadEnter{Qt::Key_Enter};
+    return {
+        // Everywhere.
+        {A::FullScreen, AllScreens, {{Qt::Key_F11}}, "Full screen on or off", false, false, Always,
+         [](W& w, int) { w.ToggleFullScreen(); }},
+        {A::KeysHelp, NotPanels, {{Qt::Key_F1}, {Qt::Key_Question}}, "This list of keys", false, false, NotTyping,
+         [](W& w, int) { w.OpenPanel(KeysPanel); }},
+        {A::CloseKeysHelp, ScreenBit(KeysPanel), {{Qt::Key_Escape}, {Qt::Key_F1}, {Qt::Key_Question}, Enter},
+         "Close this list", false, false, Always, [](W& w, int) { w.ClosePanel(); }},
+
+        // End Game's question first: its answers take Enter and Escape while it asks.
+        {A::ConfirmEnd, InGame, {Enter, KeypadEnter}, "End the game (End Game asks)", false, false, Asked,
+         [](W& w, int) { ApplyMove(w.Game, {TMoveKind::ConfirmEnd}); }},
+        {A::PlayOn, InGame, {{Qt::Key_Escape}}, "Play on (End Game asks)", false, false, Asked,
+         [](W& w, int) { ApplyMove(w.Game, {TMoveKind::PlayOn}); }},
+        {A::Throw, InGame, {{Qt::Key_Space}, Enter, KeypadEnter}, "Throw the dice", false, true,
+         [](W& w, int) { return w.Game.HumanMayAct() && w.Game.AwaitingThrow; },
+         [](W& w, int) { ApplyMove(w.Game, {TMoveKind::Throw}); }},
+        {A::Record, InGame, {Enter, KeypadEnter}, "Record in the highlighted row", false, true, MayRecordRow,
+         [](W& w, int Row) { ApplyMove(w.Game, {TMoveKind::Record, Row ? Row : w.Game.HoverRow}); }},
+        {A::HoldKey, InGame, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}, {Qt::Key_5}},
+         "Hold or put back a die (numbered left to right)", false, true,
+         [](W& w, int) { return w.Game.HoldsAllowed(); },
+         [](W& w, int Number) { ApplyMove(w.Game, {TMoveKind::Hold, w.CurrentDieNumbers()[Number]}); }},
+        {A::HoldDie, InGame, {}, "Hold or put back the die clicked", false, true,
+         [](W& w, int) { return w.Game.HoldsAllowed(); },
+         [](W& w, int Die) { ApplyMove(w.Game, {TMoveKind::Hold, Die}); }},
+        {A::RollAgain, InGame, {{Qt::Key_R}}, "Roll Again", false, true,
+         [](W& w, int) { return w.Game.RollAgainEnabled(); },
+         [](W& w, int) { ApplyMove(w.Game, {TMoveKind::RollAgain}); }},
+        {A::RowUp, InGame, {{Qt::Key_Up}}, "Highlight the free row above", true, true,
+         [](W& w, int) { return w.Game.MayRecord(); }, [](W& w, int) { w.Game.StepHoverRow(-1); }},
+        {A::RowDown, InGame, {{Qt::Key_Down}}, "Highlight the free row below", true, true,
+         [](W& w, int) { return w.Game.MayRecord(); }, [](W& w, int) { w.Game.StepHoverRow(1); }},
+        {A::EndGame, InGame, {{Qt::Key_E}}, "End Game (asks first)", false, false, Playing,
+         [](W& w, int) { ApplyMove(w.Game, {TMoveKind::EndGame}); }},
+        {A::Hint, InGame, {{Qt::Key_H}}, "Show or hide the hint", false, true,
+         [](W& w, int) { return w.Game.HintEnabled(); }, [](W& w, int) { w.HintOn = !w.HintOn; }},
+        {A::Pause, InGame, {{Qt::Key_Escape}}, "Pause", false, false,
+         [](W& w, int) { return w.Game.Playing() && !w.Game.EndGameAsked; }, [](W& w, int) { w.OpenPanel(PausePanel); }},
+        {A::TurnLeft, InGame, {{Qt::Key_Left, Ctrl}}, "Turn the view left", true, false, Always,
+         [](W& w, int) { Turn(w, TurnStep, 0, 0); }},
+        {A::TurnRight, InGame, {{Qt::Key_Right, Ctrl}}, "Turn the view right", true, false, Always,
+         [](W& w, int) { Turn(w, -TurnStep, 0, 0); }},
+        {A::TiltUp, InGame, {{Qt::Key_Up, Ctrl}}, "Tilt the view", true, false, Always,
+         [](W& w, int) { Turn(w, 0, -TurnStep, 0); }},
+        {A::TiltDown, InGame, {{Qt::Key_Down, Ctrl}}, "Tilt the view the other way", true, false, Always,
+         [](W& w, int) { Turn(w, 0, TurnStep, 0); }},
+        {A::ZoomIn, InGame, {{Qt::Key_Plus}, {Qt::Key_Equal}}, "Zoom in", true, false, Always,
+         [](W& w, int) { Turn(w, 0, 0, ZoomStep); }},
+        {A::ZoomOut, InGame, {{Qt::Key_Minus}}, "Zoom out", true, false, Always,
+         [](W& w, int) { Turn(w, 0, 0, -ZoomStep); }},
+        {A::ViewHome, InGame, {{Qt::Key_Home}}, "The view as it was at the start", false, false, Always,
+         [](W& w, int) { w.ResetViewToStart(); }},
+
+        {A::LeaveResults, ScreenBit(ResultsScreen), {{Qt::Key_Escape}}, "Back to the menu", false, false,
+         [](W& w, int) { return w.Game.ResultsShown(); }, [](W& w, int) { w.LeaveResults(); }},
+
+        // The pause panel.
+        {A::PanelUp, Pause, {{Qt::Key_Up}}, "Highlight the choice above", true, false, Always,
+         [](W& w, int) { w.PauseMove(-1); }},
+        {A::PanelDown, Pause, {{Qt::Key_Down}, {Qt::Key_Tab}}, "Highlight the choice below", true, false, Always,
+         [](W& w, int) { w.PauseMove(1); }},
+        {A::PanelChoose, Pause, {Enter, KeypadEnter, {Qt::Key_Space}}, "Choose", false, false, Always,
+         [](W& w, int Choice) { w.PauseChoose(Choice); }},
+        {A::Resume, Pause, {{Qt::Key_Escape}}, "Resume", false, false, Always, [](W& w, int) { w.PauseChoose(1); }},
+        {A::PauseToMenu, Pause, {}, "Back to the menu (the game is kept for Continue Game)", false, false, Always,
+         [](W& w, int) { w.PauseChoose(2); }},
+        {A::PauseEndGame, Pause, {}, "End Game", false, false, Always, [](W& w, int) { w.PauseChoose(3); }},
+
+        // The menus. The Scores screen's arrows choose what it shows before they walk.
+        {A::ScoresRuleSet, ScreenBit(ScoresScreen), {{Qt::Key_Left}, {Qt::Key_Right}}, "The other rule set", true,
+         false, Always, [](W& w, int) {
+             if (w.Scores.ToggleRuleSet())
+                 w.ReloadScores();
+         }},
+        {A::ScoresPlayerUp, ScreenBit(ScoresScreen), {{Qt::Key_Up}}, "The player above", true, false, Always,
+         [](W& w, int) {
+             if (w.Scores.StepPlayer(-1))
+                 w.ReloadScores();
+         }},
+        {A::ScoresPlayerDown, ScreenBit(ScoresScreen), {{Qt::Key_Down}}, "The player below", true, false, Always,
+         [](W& w, int) {
+             if (w.Scores.StepPlayer(1))
+                 w.ReloadScores();
+         }},
+        {A::ScoresPick, ScreenBit(ScoresScreen), {}, "Choose a rule set or a player", false, false, Always,
+         [](W& w, int Point) {
+             if (w.Scores.Click(TActionCall::PointX(Point), TActionCall::PointY(Point)))
+                 w.ReloadScores();
+         }},
+        {A::MenuUp, Menus, {{Qt::Key_Up}, {Qt::Key_Backtab}}, "Highlight the one before", true, false, Always,
+         [](W& w, int) { w.MoveMenuFocus(-1); }},
+        {A::MenuDown, Menus, {{Qt::Key_Down}, {Qt::Key_Tab}}, "Highlight the next one", true, false, Always,
+         [](W& w, int) { w.MoveMenuFocus(1); }},
+        {A::MenuChoose, Menus, {Enter, KeypadEnter}, "Choose the highlighted word, tick the box, end the name", false,
+         false, [](W& w, int) { return w.MenuStopFocused(); }, [](W& w, int) { w.ChooseMenuStop(); }},
+        {A::MenuChooseItem, Menus, {{Qt::Key_Space}}, "Choose the highlighted word, tick the box", false, false,
+         [](W& w, int) { return w.MenuItemHighlighted(); }, [](W& w, int) { w.ChooseMenuStop(); }},
+        {A::ChooseItem, Menus, {}, "Choose a word", false, false,
+         [](W& w, int Item) { return Item >= 0 && Item < MenuItemCount && w.Menu.Items[Item].Hot; },
+         [](W& w, int Item) { w.ChooseMenuItem(static_cast<TMenuItem>(Item)); }},
+        {A::Back, Menus & ~ScreenBit(MainMenu), {{Qt::Key_Escape}}, "Back to the main menu", false, false, Always,
+         [](W& w, int) { w.ChooseMenuItem(BackItem); }},
+        {A::Seat, SetupScreens, {}, "Take or free a seat", false, false, Always,
+         [](W& w, int n) { w.SetupToggled(TPlayerAction::Seat, n); }},
+        {A::SeatComputer, SetupScreens, {}, "A computer in that seat", false, false, Always,
+         [](W& w, int n) { w.SetupToggled(TPlayerAction::SeatComputer, n); }},
+        {A::SeatExpert, SetupScreens, {}, "An expert in that seat", false, false, Always,
+         [](W& w, int n) { w.SetupToggled(TPlayerAction::SeatExpert, n); }},
+        {A::ThemeChoice, ScreenBit(OptionsScreen), {}, "The theme", false, false, Always,
+         [](W& w, int) { w.Theme1BtnClick(); }},
+        {A::Sounds, ScreenBit(OptionsScreen), {}, "Sounds on or off", false, false, Always,
+         [](W& w, int) { w.SoundBtnClick(); }},
+        {A::Music, ScreenBit(OptionsScreen), {}, "Music on or off", false, false, Always,
+         [](W& w, int) { w.MusicBtnClick(); }},
+        {A::Shadows, ScreenBit(OptionsScreen), {}, "Shadows on or off", false, false, Always,
+         [](W& w, int) { w.ShadowBtnClick(); }},
+    };
+}
+
+bool Matches(const TKeyBinding& B, int Key, Qt::KeyboardModifiers Modifiers)
+{
+    // Shift makes the key (+, ?, Backtab); Ctrl, Alt and Meta choose among actions.
+    const Qt::KeyboardModifiers Chooses = Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return B.Key == Key && B.Modifiers == Chooses;
+}
+
+} // namespace
+
+const std::vector<TActionEntry>& ActionTable()
+{
+    static const std::vector<TActionEntry> Table = MakeTable();
+    return Table;
+}
+
+const TActionEntry& ActionEntry(TPlayerAction Action)
+{
+    const auto& table = ActionTable();
+    return *std::find_if(table.begin(), table.end(), [Action](const TActionEntry& E) { return E.Action == Action; });
+}
+
+std::optional<TActionCall> ActionForKey(TMainForm& Window, TScreenId Screen, int Key, Qt::KeyboardModifiers Modifiers)
+{
+    // The number keys give the die's number.
+    const int Arg = Key >= Qt::Key_1 && Key <= Qt::Key_5 ? Key - Qt::Key_0 : 0;
+    const TActionEntry* first = nullptr;
+    for (const TActionEntry& e : ActionTable()) {
+        if (!(e.Screens & ScreenBit(Screen)))
+            continue;
+        if (std::none_of(e.Keys.begin(), e.Keys.end(), [&](const TKeyBinding& B) { return Matches(B, Key, Modifiers); }))
+            continue;
+        if (e.Enabled(Window, 0))
+            return TActionCall{e.Action, e.Action == TPlayerAction::HoldKey ? Arg : 0};
+        if (!first)
+            first = &e;
+    }
+    // A game key whose action is off still takes its key (it never reaches anything else); on
+    // a menu it goes on to the control with the focus (Space ticks a toggle, letters a name).
+    if (first && !IsMenuScreen(Screen))
+        return TActionCall{first->Action, first->Action == TPlayerAction::HoldKey ? Arg : 0};
+    return std::nullopt;
+}
+
+bool ActionEnabled(TMainForm& Window, const TActionCall& Call)
+{
+    return ActionEntry(Call.Action).Enabled(Window, Call.Arg);
+}
+
+bool Trigger(TMainForm& Window, const TActionCall& Call)
+{
+    const TActionEntry& e = ActionEntry(Call.Action);
+    // While End Game asks, a game action answers "play on" and does nothing more.
+    if (e.AnswersEndGame && Window.Game.EndGameAsked) {
+        ApplyMove(Window.Game, {TMoveKind::PlayOn});
+        Window.ActionDone();
+        return true;
+    }
+    if (!e.Enabled(Window, Call.Arg))
+        return false;
+    e.Run(Window, Call.Arg);
+    Window.ActionDone();
+    return true;
+}
+
+QString KeyName(const TKeyBinding& Key)
+{
+    switch (Key.Key) {
+    case Qt::Key_Return: return QStringLiteral("Enter");
+    case Qt::Key_Enter: return QStringLiteral("Keypad Enter");
+    case Qt::Key_Backtab: return QStringLiteral("Shift+Tab");
+    case Qt::Key_Question: return QStringLiteral("?");
+    default: break;
+    }
+    return QKeySequence(QKeyCombination(Key.Modifiers, Qt::Key(Key.Key))).toString(QKeySequence::NativeText);
+}
+
+std::vector<TKeysLine> KeysPanelLines(TMainForm& Window, TScreenId Screen)
+{
+    std::vector<TKeysLine> lines;
+    for (const TActionEntry& e : ActionTable()) {
+        if (!(e.Screens & ScreenBit(Screen)) || e.Keys.empty() || !e.Enabled(Window, 0))
+            continue;
+        if (e.Action == TPlayerAction::KeysHelp)
+            continue; // the list is open
+        QStringList keys;
+        for (const TKeyBinding& k : e.Keys)
+            if (k.Key != Qt::Key_Enter) // Enter says it for both
+                keys << KeyName(k);
+        lines.push_back({keys.join(QStringLiteral(", ")), QString::fromUtf8(e.Label)});
+    }
+    // The keys that open and close the list itself.
+    lines.push_back({KeyName({Qt::Key_F1}) + QStringLiteral(", ?"), QStringLiteral("Open or close this list")});
+    return lines;
+}

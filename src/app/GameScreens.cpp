@@ -1,0 +1,222 @@
+#include "app/GameScreens.h"
+
+#include "app/MainForm.h"
+#include "app/Menu.h"
+#include "controls/XiButton.h"
+#include "game/Moves.h"
+#include "game/Solver.h"
+#include "render/ScreenLayer.h"
+#include "render/Sheet.h"
+
+#include <QPainter>
+
+// ---- The game ------------------------------------------------------------------------------
+
+void TGameScreen::Enter()
+{
+    FShownFrame.reset(); // the frame holds another screen's picture
+    W.SyncButtons();
+}
+
+void TGameScreen::Leave()
+{
+    for (QWidget* b : {static_cast<QWidget*>(W.RollAgain), static_cast<QWidget*>(W.EndGame),
+                       static_cast<QWidget*>(W.HintBtn)})
+        b->hide();
+}
+
+void TGameScreen::Tick() { W.Game.Tick(W.Now()); }
+
+std::optional<THint> TGameScreen::VisibleHint() const
+{
+    // For people only, and only once the solver has finished (it starts at start-up). End
+    // Game's question stands over the box: no rings over it while it asks.
+    const TGame& game = W.Game;
+    if (!W.HintOn || !game.HintEnabled() || game.EndGameAsked || !SharedSolverReady())
+        return std::nullopt;
+    TAdvice advice;
+    if (!game.BestMove(advice))
+        return std::nullopt;
+    return MakeHint(game, advice);
+}
+
+bool TGameScreen::Paint(bool Force)
+{
+    if (Force || FDirty)
+        FShownFrame.reset();
+    FDirty = false;
+    TScene scene = W.Scene();
+    // The hint's rings are drawn over the frame and its words in it: a new hint (or none)
+    // needs a fresh frame.
+    const std::optional<THint> hint = VisibleHint();
+    if (hint != FShownHint)
+        FShownFrame.reset();
+    scene.HintLine = hint ? HintLine(W.Game, *hint) : QString();
+    const bool drawn = GameFrameIfChanged(scene, FShownFrame);
+    if (!drawn) {
+        ++FKeptFrames;
+        return false;
+    }
+    FShownHint = hint;
+    if (FShownHint) {
+        QPainter p(&W.BackBuffer);
+        p.setFont(W.Font);
+        DrawHint(p, W.Game, W.Camera, W.Theme, W.Map, *FShownHint);
+        p.end();
+        RestoreMargins(W.BackBuffer, W.Theme.BackgroundBitmap, W.Map);
+    }
+    return true;
+}
+
+std::vector<TActionCall> TGameScreen::ClickAt(int, int)
+{
+    std::vector<TActionCall> calls;
+    for (const TMove& move : ClickMoves(W.Game, [this](int i) { return W.DieContainsMouse(i); })) {
+        switch (move.Kind) {
+        case TMoveKind::Throw: calls.push_back({TPlayerAction::Throw}); break;
+        case TMoveKind::Hold: calls.push_back({TPlayerAction::HoldDie, move.Arg}); break;
+        case TMoveKind::Record: calls.push_back({TPlayerAction::Record, move.Arg}); break;
+        case TMoveKind::PlayOn: calls.push_back({TPlayerAction::PlayOn}); break;
+        case TMoveKind::LeaveResults: calls.push_back({TPlayerAction::LeaveResults}); break;
+        default: break;
+        }
+    }
+    return calls;
+}
+
+// ---- The results ---------------------------------------------------------------------------
+
+void TResultsScreen::Enter()
+{
+    TGameScreen::Enter();
+    TGameScreen::Leave(); // no buttons over the results
+}
+
+std::vector<TActionCall> TResultsScreen::ClickAt(int, int) { return {{TPlayerAction::LeaveResults}}; }
+
+// ---- Panels --------------------------------------------------------------------------------
+
+namespace {
+
+const QColor PanelInk(128, 0, 0);
+const QColor PanelEdge(28, 28, 255);
+
+// The panel's box, on the logical screen: the screen under it dimmed, the menu background in
+// the box, a blue edge round it.
+void DrawPanelBox(QPainter& P, const TMainForm& W, QRect Box)
+{
+    P.fillRect(QRect(0, 0, W.ScreenWidth, W.ScreenHeight), QColor(0, 0, 0, 110));
+    const QRect device(QPoint(int(W.Map.ToDeviceX(Box.left())), int(W.Map.ToDeviceY(Box.top()))),
+                       QPoint(int(W.Map.ToDeviceX(Box.right() + 1)), int(W.Map.ToDeviceY(Box.bottom() + 1))));
+    P.save();
+    P.resetTransform();
+    P.setClipRect(device);
+    P.drawImage(0, 0, W.MenuBitmap);
+    P.restore();
+    P.setPen(QPen(PanelEdge, 3));
+    P.setBrush(Qt::NoBrush);
+    P.drawRoundedRect(Box, 8, 8);
+}
+
+void BeginPanel(QPainter& P, const TMainForm& W)
+{
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setRenderHint(QPainter::TextAntialiasing);
+    BeginLogical(P, W.Map);
+}
+
+} // namespace
+
+bool TPanel::Paint(bool Force)
+{
+    const bool under = FUnder && FUnder->Paint(Force || FDirty);
+    if (!under && !FDirty && !Force)
+        return false;
+    FDirty = false;
+    DrawPanel();
+    // The margins beside the logical screen stay those of the screen under the panel.
+    const bool overMenu = FUnder && IsMenuScreen(FUnder->Id());
+    RestoreMargins(W.BackBuffer, overMenu ? W.MenuBitmap : W.Theme.BackgroundBitmap, W.Map);
+    return true;
+}
+
+void TPausePanel::Enter()
+{
+    FHighlight = 0;
+    TPanel::Enter();
+}
+
+const char* TPausePanel::ChoiceText(int Choice)
+{
+    static const char* const Texts[ChoiceCount] = {"Resume", "Back to the menu", "End Game"};
+    return Choice >= 0 && Choice < ChoiceCount ? Texts[Choice] : "";
+}
+
+void TPausePanel::MoveHighlight(int Step)
+{
+    FHighlight = ((FHighlight + Step) % ChoiceCount + ChoiceCount) % ChoiceCount;
+    Invalidate();
+}
+
+void TPausePanel::DrawPanel()
+{
+    QPainter p(&W.BackBuffer);
+    BeginPanel(p, W);
+    const QRect box(W.ScreenWidth / 2 - 190, W.ScreenHeight / 2 - 150, 380, 300);
+    DrawPanelBox(p, W, box);
+    QFont f = W.Font;
+    f.setPixelSize(PointsToPixels(36));
+    p.setFont(f);
+    DrawMenuText(p, "Paused", 2, 0, box.top() + 12, 2, W.ScreenWidth, W.ScreenHeight);
+    FChoiceRects.clear();
+    f.setPixelSize(PointsToPixels(26));
+    p.setFont(f);
+    for (int c = 0; c < ChoiceCount; ++c) {
+        const TRect r = DrawMenuText(p, ChoiceText(c), 2, 0, box.top() + 95 + 60 * c, 2, W.ScreenWidth, W.ScreenHeight,
+                                     c == FHighlight);
+        FChoiceRects.push_back(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)));
+    }
+}
+
+std::vector<TActionCall> TPausePanel::ClickAt(int X, int Y)
+{
+    for (int c = 0; c < static_cast<int>(FChoiceRects.size()); ++c)
+        if (FChoiceRects[c].contains(X, Y))
+            return {{TPlayerAction::PanelChoose, c + 1}};
+    return {};
+}
+
+std::vector<TKeysLine> TKeysPanel::Lines() const
+{
+    return FUnder ? KeysPanelLines(W, FUnder->Id()) : std::vector<TKeysLine>{};
+}
+
+void TKeysPanel::DrawPanel()
+{
+    const std::vector<TKeysLine> lines = Lines();
+    QPainter p(&W.BackBuffer);
+    BeginPanel(p, W);
+    constexpr int LineHeight = 22;
+    const int height = std::min(W.ScreenHeight - 40, 110 + LineHeight * static_cast<int>(lines.size()));
+    const QRect box(60, (W.ScreenHeight - height) / 2, W.ScreenWidth - 120, height);
+    DrawPanelBox(p, W, box);
+    QFont f = W.Font;
+    f.setPixelSize(PointsToPixels(28));
+    p.setFont(f);
+    DrawMenuText(p, "Keys", 2, 0, box.top() + 8, 2, W.ScreenWidth, W.ScreenHeight);
+    f.setPixelSize(PointsToPixels(13));
+    p.setFont(f);
+    p.setPen(PanelInk);
+    int y = box.top() + 62;
+    for (const TKeysLine& line : lines) {
+        if (y + LineHeight > box.bottom() - 30)
+            break;
+        const QFontMetrics m(f);
+        DrawTextAt(p, box.left() + 30, y, m.elidedText(line.Keys, Qt::ElideRight, 210));
+        DrawTextAt(p, box.left() + 250, y, m.elidedText(line.Label, Qt::ElideRight, box.width() - 280));
+        y += LineHeight;
+    }
+    DrawTextAt(p, box.left() + 30, box.bottom() - 28, "F1 or Escape closes this list; Help on the main menu tells more.");
+}
+
+std::vector<TActionCall> TKeysPanel::ClickAt(int, int) { return {{TPlayerAction::CloseKeysHelp}}; }

@@ -1,0 +1,110 @@
+// The menu screens: the main menu, the two set-ups, the options, About and the Scores screen.
+// Each draws its words over the menu background when its picture changes (a new screen, a new
+// highlight, news from the history), never on a timer, and marks which of the clickable words
+// react while it shows.
+#pragma once
+
+#include "app/Menu.h"
+#include "app/Screen.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+class QWidget;
+
+// The menus' way of writing: embossed words placed by the placement code, labels beside the
+// controls, at a size in points.
+class TMenuPainter {
+public:
+    TMenuPainter(QPainter& Painter, TMenuState& Menu, const QFont& Face, int ScreenWidth, int ScreenHeight);
+    void Size(int Points);
+    void Text(const QString& Words, int Placement, int Y, int Depth);
+    void Item(TMenuItem Item, const QString& Words, int Placement, int Y, int Depth);
+    // A label 30 pixels right of a control, in maroon.
+    void Label(const QWidget* Beside, const QString& Words);
+    QPainter& Painter() { return P; }
+    int ScreenWidth() const { return W; }
+    int ScreenHeight() const { return H; }
+
+private:
+    QPainter& P;
+    TMenuState& Menu;
+    QFont Font;
+    int W, H;
+};
+
+class TMenuScreen : public TScreen {
+public:
+    using TScreen::TScreen;
+    void Enter() override;
+    void Leave() override;
+    bool Paint(bool Force) override;
+    std::vector<TActionCall> ClickAt(int X, int Y) override;
+
+protected:
+    // The items that react on this screen (Back on all but the main menu).
+    virtual void MarkHot(TMenuState& Menu);
+    // The screen's own words, between the title and the status line.
+    virtual void DrawContent(TMenuPainter& P) = 0;
+    // The controls it shows while it is up.
+    virtual std::vector<QWidget*> Controls() const { return {}; }
+
+private:
+    int FDrawnHighlight = NoMenuItem;
+};
+
+class TMainMenuScreen : public TMenuScreen {
+public:
+    using TMenuScreen::TMenuScreen;
+    TScreenId Id() const override { return MainMenu; }
+
+protected:
+    void MarkHot(TMenuState& Menu) override;
+    void DrawContent(TMenuPainter& P) override;
+};
+
+class TSetupScreen : public TMenuScreen {
+public:
+    TSetupScreen(TMainForm& Window, bool Professional) : TMenuScreen(Window), FProfessional(Professional) {}
+    TScreenId Id() const override { return FProfessional ? ProfessionalSetup : ClassicSetup; }
+    void Enter() override;
+
+protected:
+    void MarkHot(TMenuState& Menu) override;
+    void DrawContent(TMenuPainter& P) override;
+    std::vector<QWidget*> Controls() const override;
+
+private:
+    bool FProfessional;
+};
+
+class TOptionsScreen : public TMenuScreen {
+public:
+    using TMenuScreen::TMenuScreen;
+    TScreenId Id() const override { return OptionsScreen; }
+
+protected:
+    void DrawContent(TMenuPainter& P) override;
+    std::vector<QWidget*> Controls() const override;
+};
+
+class TAboutScreen : public TMenuScreen {
+public:
+    using TMenuScreen::TMenuScreen;
+    TScreenId Id() const override { return AboutScreen; }
+
+protected:
+    void MarkHot(TMenuState& Menu) override;
+    void DrawContent(TMenuPainter& P) override;
+};
+
+class TScoresMenuScreen : public TMenuScreen {
+public:
+    using TMenuScreen::TMenuScreen;
+    TScreenId Id() const override { return ScoresScreen; }
+    std::vector<TActionCall> ClickAt(int X, int Y) override;
+
+protected:
+    void DrawContent(TMenuPainter& P) override;
+};

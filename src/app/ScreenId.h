@@ -1,0 +1,30 @@
+// Which screen shows: the names of the window's screens, and sets of them for the action
+// table.
+#pragma once
+
+#include <cstdint>
+
+// The screens, and the two panels that stand over the game as screens of their own for the
+// keys and the pointer.
+enum TScreenId {
+    MainMenu = 0,
+    ClassicSetup = 1,
+    ProfessionalSetup = 2,
+    OptionsScreen = 3,
+    AboutScreen = 4,
+    ScoresScreen = 5,
+    GameScreen = 6,
+    ResultsScreen = 7,
+    PausePanel = 8,
+    KeysPanel = 9,
+    ScreenCount
+};
+
+using TScreenMask = uint32_t;
+constexpr TScreenMask ScreenBit(TScreenId Id) { return TScreenMask{1} << Id; }
+constexpr TScreenMask MenuScreens = ScreenBit(MainMenu) | ScreenBit(ClassicSetup) | ScreenBit(ProfessionalSetup) |
+                                    ScreenBit(OptionsScreen) | ScreenBit(AboutScreen) | ScreenBit(ScoresScreen);
+constexpr TScreenMask SetupScreens = ScreenBit(ClassicSetup) | ScreenBit(ProfessionalSetup);
+constexpr TScreenMask AllScreens = (TScreenMask{1} << ScreenCount) - 1;
+
+constexpr bool IsMenuScreen(int Id) { return Id >= 0 && Id < ScreenCount && (MenuScreens & ScreenBit(TScreenId(Id))); }
