@@ -5,15 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-constexpr int ThrowDelay = 1000;   // ms before a computer throws a new turn
-constexpr int LookDelay = 3000;    // ms a computer looks at the dice before deciding
-constexpr int PassDelay = 1500;    // ms a classic computer's record stays on its sheet
-constexpr int MarkDelay = 1500;    // ms a record stays marked on its player's sheet
-
-} // namespace
-
 TGame::TGame(TRandom& Rng) : Rng(Rng)
 {
     ThirdThrowLeft.fill(true);
@@ -84,7 +75,7 @@ void TGame::StartGame(const TGameSetup& Setup)
     Phase = TGamePhase::Playing;
     NewTurn();
     if (IsComputer[1])
-        ScheduleComputer(ComputerStepThrow, ThrowDelay);
+        ScheduleComputer(ComputerStepThrow, ComputerThrowDelay);
     GameOpen = true;
     Raise({TGameEventKind::GameStarted, CurrentPlayer});
 }
@@ -131,7 +122,7 @@ void TGame::NextPlayer()
     }
     NewTurn();
     if (IsComputer[CurrentPlayer])
-        ScheduleComputer(ComputerStepThrow, ThrowDelay);
+        ScheduleComputer(ComputerStepThrow, ComputerThrowDelay);
     Raise({TGameEventKind::TurnPassed, CurrentPlayer});
 }
 
@@ -168,7 +159,7 @@ void TGame::EvaluateDice()
     if (AwaitingThrow)
         return;
     if (IsComputer[CurrentPlayer])
-        ScheduleComputer(ComputerStepDecide, LookDelay);
+        ScheduleComputer(ComputerStepDecide, ComputerLookDelay);
     else
         ComputerStep.Pending = false;
     Raise({TGameEventKind::DiceAtRest, CurrentPlayer});
@@ -192,7 +183,7 @@ void TGame::RecordScore(int Row)
     ScoreCard.Cell[Total][CurrentPlayer] += CandidateScores[Row];
     Recorded.push_back({CurrentPlayer, Row, CandidateScores[Row], ThrowNumber()});
     RecordMark = {CurrentPlayer, Row};
-    Schedule(MarkStep, int(Recorded.size()), MarkDelay); // each record's moment is its own
+    Schedule(MarkStep, int(Recorded.size()), RecordMarkDelay); // each record's moment is its own
     const TScoreEntry& e = Recorded.back();
     Raise({TGameEventKind::ScoreRecorded, e.Player, e.Row, e.Score, e.Throw});
 }
@@ -444,124 +435,4 @@ bool TGame::Tick(uint32_t Now)
     if (ComputerStep.Pending && Reached(Now, ComputerStep.Due))
         DelayTimerTimer();
     return Moving;
-}
-
-void TGame::ScheduleComputer(int Kind, int Delay) { Schedule(ComputerStep, Kind, Delay); }
-
-void TGame::DelayTimerTimer()
-{
-    TStep Step(*this);
-    // While End Game's question is open the step waits for the answer: it comes round again.
-    if (EndGameAsked && !ResultsShown()) {
-        ScheduleComputer(ComputerStep.Kind, ComputerStep.Delay);
-        return;
-    }
-    ComputerStep.Pending = false;
-    if (Playing() && IsComputer[CurrentPlayer])
-        ComputerMove();
-}
-
-void TGame::ComputerMove()
-{
-    TStep Step(*this);
-    switch (ComputerStep.Kind) {
-    case ComputerStepPass:
-        ComputerStep.Kind = ComputerStepDecide;
-        NextPlayer();
-        break;
-    case ComputerStepThrow:
-        ComputerStep.Kind = ComputerStepDecide;
-        Throw();
-        break;
-    default:
-        Decide();
-        break;
-    }
-}
-
-bool TGame::CanRollAgain(bool UseThird) const
-{
-    return UseThird && Rerolled ? ThirdThrowLeft[CurrentPlayer] : !Rerolled;
-}
-
-TDecisionInput TGame::DecisionInput() const
-{
-    TDecisionInput In;
-    for (int i = 1; i <= 5; ++i)
-        In.Dice[i] = DiceSet[i].TopFace();
-    In.Cand = CandidateScores;
-    for (int Row = 1; Row <= ScoringRows; ++Row)
-        In.Free[Row] = IsRowFree(Row);
-    In.Professional = ProfessionalGame;
-    In.Rerolled = Rerolled;
-    In.ThirdThrowLeft = ThirdThrowLeft[CurrentPlayer];
-    return In;
-}
-
-void TGame::Decide()
-{
-    TStep Step(*this);
-    // Only dice at rest and scored are looked at.
-    if (!Evaluated || AwaitingThrow)
-        return;
-    const TDecisionInput In = DecisionInput();
-    TDecision D;
-    D.Player = CurrentPlayer;
-    D.Throw = ThrowNumber();
-    D.ThirdLeft = In.ThirdThrowLeft;
-    D.Professional = ProfessionalGame;
-    D.Dice = In.Dice;
-    for (int i = 1; i <= 5; ++i)
-        D.HeldBefore[i] = DiceSet[i].Held;
-    D.Free = In.Free;
-    D.Cand = In.Cand;
-    if (!IsExpert[CurrentPlayer] || !DecideExpert(D)) {
-        D.Choice = DecideMove(In);
-        D.HeldAfter = D.Choice.Action == TAction::Hold ? PlanHolds(D.Choice.Plan, In, D.HeldBefore) : D.HeldBefore;
-    }
-    if (OnDecision)
-        OnDecision(D);
-    if (D.Choice.Action == TAction::Record)
-        ComputerRecord(D.Choice.Row);
-    else
-        HoldAndThrow(D.HeldAfter);
-}
-
-void TGame::ComputerRecord(int Row)
-{
-    TStep Step(*this);
-    // The strategy only names free rows; a row already taken is never overwritten.
-    if (IsRowFree(Row))
-        RecordScore(Row);
-    if (ProfessionalGame)
-        NextPlayer();
-    else
-        ScheduleComputer(ComputerStepPass, PassDelay);
-}
-
-void TGame::ComputerHold(int Plan)
-{
-    TStep Step(*this);
-    std::array<bool, 6> Before{};
-    for (int i = 1; i <= 5; ++i)
-        Before[i] = DiceSet[i].Held;
-    HoldAndThrow(PlanHolds(Plan, DecisionInput(), Before));
-}
-
-// A computer's holds follow a person's rules. Holds the rules refuse (none or all five
-// dice, or no throw left) leave the dice as they are, and the computer records instead.
-void TGame::HoldAndThrow(const std::array<bool, 6>& Holds)
-{
-    TStep Step(*this);
-    const auto Count = std::count(Holds.begin() + 1, Holds.end(), true);
-    if (!HoldAllowed() || Count < 1 || Count > 4) {
-        const TDecisionInput In = DecisionInput();
-        ComputerRecord(FallbackRow(In, FindFeatures(In).EndPhase));
-        return;
-    }
-    for (int i = 1; i <= 5; ++i)
-        if (Holds[i] != DiceSet[i].Held)
-            ToggleHeld(i);
-    ReRoll();
-    Throw();
 }

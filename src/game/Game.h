@@ -32,6 +32,11 @@ struct TPendingStep {
     uint32_t Due = 0;
 };
 enum TComputerStep { ComputerStepDecide = 0, ComputerStepPass = 1, ComputerStepThrow = 2 };
+// The computer's pace and a record's moment, in milliseconds of the game's clock: before a
+// computer throws a new turn, while it looks at its dice, while a classic computer's record
+// stays on its sheet, and while any record stays marked.
+inline constexpr int ComputerThrowDelay = 1000, ComputerLookDelay = 3000, ComputerPassDelay = 1500;
+inline constexpr int RecordMarkDelay = 1500;
 
 // What happened in a step of the game. Events are collected while a verb or a tick runs and
 // handed to every listener, in order, once it is over: a listener always sees the game in a

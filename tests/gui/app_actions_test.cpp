@@ -147,8 +147,9 @@ TEST_F(Actions, EachKeyAsksForItsActionOnEachScreen)
             return;
         const std::optional<A> got = KeyAction(c.Key, c.Mods);
         EXPECT_EQ(got, c.Expected);
-        if (got)
+        if (got) {
             EXPECT_EQ(ActionEnabled(*F, {*got}), c.Enabled);
+        }
         F.reset();
     }
 }
@@ -326,8 +327,9 @@ TEST_F(Actions, TheKeysPanelListsExactlyTheKeysThatActNow)
             const auto call = ActionForKey(*F, screen, key, Qt::KeyboardModifiers(mods));
             const bool acts = call && ActionEnabled(*F, *call);
             const QString name = key == Qt::Key_Enter ? KeyName({Qt::Key_Return}) : KeyName({key, Qt::KeyboardModifiers(mods)});
-            if (acts)
+            if (acts) {
                 EXPECT_TRUE(listed.contains(name)) << name.toStdString() << " acts but is not listed";
+            }
         }
         for (const QString& name : listed) {
             bool found = false;
