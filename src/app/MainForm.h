@@ -7,9 +7,11 @@
 #pragma once
 
 #include "app/Actions.h"
+#include "app/Assets.h"
 #include "app/LogicalScreen.h"
 #include "app/Menu.h"
 #include "app/SetupModel.h"
+#include "app/WindowPlacement.h"
 #include "app/ScoresScreen.h"
 #include "app/Settings.h"
 #include "app/ThemeLoader.h"
@@ -79,6 +81,8 @@ public:
     explicit TMainForm(TMainFormOptions Options);
     ~TMainForm() override;
 
+    // The game buttons' and the name boxes' type size, in logical pixels.
+    static constexpr int ButtonFontPixels = 19;
     // FormCreate's choices. The logical screen is the design's 800 x 600 on every desktop.
     int ScreenWidth = 800, ScreenHeight = 600;
     double ScreenFitScale = 0;
@@ -94,9 +98,9 @@ public:
     // Device pixels per window pixel (Qt's high-DPI scaling) the layout was made for.
     double PixelRatio() const { return FPixelRatio; }
     // Shows the window as it was left: maximised, full screen or at its stored size.
-    void ShowAsStored();
+    void ShowAsStored() { FPlacement.ShowAsStored(); }
     // F11: full screen on, or back to the window it was.
-    void ToggleFullScreen();
+    void ToggleFullScreen() { FPlacement.ToggleFullScreen(); }
 
     // The scaling layer for controls: a child control placed at a logical rectangle follows
     // the window's scale (position, size, pictures of toggles, fonts of name boxes).
@@ -312,10 +316,7 @@ private:
     QString FLastSessionNote;
     QStringList NoteFolders() const;
     double FPixelRatio = 1;
-    QImage FMenuTile, FMenuTile2x;          // start.bmp and its double-size version
-    QImage FUncheck, FCheck, FUncheck2x, FCheck2x; // the toggles' pictures
-    TSettings FStoredWindow;                // the window part of the settings read at creation
-    QSize FNormalSize;                      // the window's size when neither maximised nor full screen
-    bool FWasMaximized = false;             // the window full screen was entered from
+    TAssets FAssets;                        // the face and pictures of the Data folder
+    TWindowPlacement FPlacement{*this};
     TSettings FLoadedSettings; // as read at start-up: closing writes what changed since
 };

@@ -1,17 +1,30 @@
-// The keyboard side of the main window: a key becomes its action of the action table, and the
+// The window's input: a key or a click becomes its action of the action table (a click once
+// the screen has said what lies under the pointer), drags and the wheel move the view, and the
 // menus' walk over their words and controls. No rule lives here.
 #include "app/MainForm.h"
 
 #include "app/Screen.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
+#include "game/Preview.h"
+#include "render/DieDraw.h"
 #include "render/DieNumbers.h"
+#include "render/SheetLayout.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr double WheelZoomStep = 0.1; // one notch: as much as a 10-pixel Ctrl drag
+
+} // namespace
 
 // The stops of the current menu screen in the order Tab and Down walk them: its controls in
 // reading order (row by row, left to right), then its items as they stand on the screen.
@@ -225,4 +238,124 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
         static_cast<QWidget*>(Watched)->parentWidget() == this)
         return HandleKey(*static_cast<QKeyEvent*>(Event));
     return QWidget::eventFilter(Watched, Event);
+}
+
+// ---- Mouse -------------------------------------------------------------------------------
+
+void TMainForm::mousePressEvent(QMouseEvent* Event)
+{
+    const QPoint pos = LogicalPoint(Event->position());
+    if (Event->button() == Qt::LeftButton)
+        FLeftPressed = true;
+    FormMouseDown(Event->button(), pos.x(), pos.y());
+}
+
+void TMainForm::mouseReleaseEvent(QMouseEvent* Event)
+{
+    const QPoint pos = LogicalPoint(Event->position());
+    // A left release over the window that began over it is a click; the click comes first.
+    if (Event->button() == Qt::LeftButton && FLeftPressed && rect().contains(Event->position().toPoint())) {
+        FLeftPressed = false;
+        if (!Mouse.MouseDragged) {
+            Mouse.LastMouseX = pos.x();
+            Mouse.LastMouseY = pos.y();
+        }
+        FormClick();
+    }
+    if (Event->button() == Qt::LeftButton)
+        FLeftPressed = false;
+    FormMouseUp();
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* Event)
+{
+    const QPoint pos = LogicalPoint(Event->position());
+    FormMouseMove(Event->modifiers(), pos.x(), pos.y());
+}
+
+void TMainForm::FormMouseDown(Qt::MouseButton Button, int X, int Y)
+{
+    DragMouseDown(Mouse, Screen() != GameScreen, Button == Qt::LeftButton, X, Y);
+}
+
+void TMainForm::FormMouseUp() { DragMouseUp(Mouse); }
+
+void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    // The item under the pointer takes the hover look (and the keys go on from it).
+    const int under = Menu.ItemAt(X, Y);
+    const bool scoresHot = Screen() == ScoresScreen && Scores.Hot(X, Y);
+    if (under != NoMenuItem) {
+        Menu.Highlight = under;
+        Menu.HighlightByMouse = true;
+    } else if (Menu.HighlightByMouse) {
+        Menu.Highlight = NoMenuItem;
+        Menu.HighlightByMouse = false;
+    }
+    Game.PointAtRow(SheetLayout::RowAt(X, Y, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap.width(),
+                                       Theme.ScoreSheetBitmap.height()));
+    // A row that cannot take the dice says so under the pointer.
+    setCursor(under != NoMenuItem || scoresHot ? Qt::PointingHandCursor
+              : HoverOnTakenRow(Game)          ? Qt::ForbiddenCursor
+                                               : Qt::ArrowCursor);
+    DragMouseMove(Mouse, Camera, Shift.testFlag(Qt::ControlModifier), X, Y, Theme.ScoreSheetBitmap.width(),
+                  Theme.ScoreSheetBitmap.height());
+}
+
+void TMainForm::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    // The second press of a double click is a press like any other; then the view may reset.
+    mousePressEvent(Event);
+    if (Event->button() == Qt::LeftButton) {
+        const QPoint pos = LogicalPoint(Event->position());
+        FormDoubleClick(pos.x(), pos.y());
+    }
+}
+
+void TMainForm::wheelEvent(QWheelEvent* Event)
+{
+    FWheelRest += Event->angleDelta().y();
+    const int steps = FWheelRest / QWheelEvent::DefaultDeltasPerStep;
+    FWheelRest -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        FormWheel(steps);
+    Event->accept();
+}
+
+void TMainForm::FormWheel(int Steps)
+{
+    if (Screen() != GameScreen)
+        return;
+    for (int i = 0; i < std::abs(Steps); ++i)
+        MoveView(Camera, 0, 0, Steps > 0 ? WheelZoomStep : -WheelZoomStep, false);
+}
+
+void TMainForm::FormDoubleClick(int X, int Y)
+{
+    if (Screen() != GameScreen || !OnBoxBorder(Camera, X, Y))
+        return;
+    // A held die stands on the wall: clicking it twice is holding and releasing, not the border.
+    for (int i = 1; i <= 5; ++i)
+        if (Game.DiceSet.Filled() && ContainsPoint(Game.DiceSet[i], Camera, X, Y))
+            return;
+    ResetViewToStart();
+}
+
+void TMainForm::ResetViewToStart()
+{
+    ResetView(Camera, ScreenFitScale != 0 ? ScreenFitScale : TCamera{}.Scale);
+}
+
+bool TMainForm::DieContainsMouse(int i) const
+{
+    return ContainsPoint(Game.DiceSet[i], Camera, Mouse.LastMouseX, Mouse.LastMouseY);
+}
+
+void TMainForm::FormClick()
+{
+    if (Mouse.MouseDragged)
+        return;
+    // The screen says what lies under the pointer; each of its actions goes through the table.
+    for (const TActionCall& call : Top().ClickAt(Mouse.LastMouseX, Mouse.LastMouseY))
+        Act(call);
 }
