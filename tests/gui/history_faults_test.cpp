@@ -173,6 +173,23 @@ TEST_F(HistoryFaults, AGameInTheJournalTheRulesCannotGiveIsDroppedOnceAndSaidSo)
     EXPECT_TRUE(again.TakeProblems().isEmpty()) << "not told at every start";
 }
 
+// An empty entry for the game kept for later (the probe's) is refused and removed, so it is
+// not reported again at every start.
+TEST_F(HistoryFaults, AnEmptyKeptGameIsRemovedWhenDropped)
+{
+    {
+        TGameStore store(File);
+    }
+    Sql(File, "INSERT INTO saved_game(id, saved, started, state) VALUES(1, 0, 0, x'')");
+    TGameStore store(File);
+    QByteArray state;
+    int64_t started = 0;
+    ASSERT_TRUE(store.ReadSavedGame(&state, &started));
+    EXPECT_TRUE(state.isEmpty());
+    store.DropSavedGame(state);
+    EXPECT_FALSE(store.ReadSavedGame(&state, &started));
+}
+
 // The page numbers of a table's leaves in File: its root's rightmost child when the root is
 // an interior page, else the root itself.
 int RightmostLeaf(const QString& File, const QString& Table)
