@@ -67,6 +67,17 @@ const std::vector<std::vector<const char*>> Migrations = {
         " started INTEGER NOT NULL,"
         " state BLOB NOT NULL)",
     },
+    {
+        // One game kept for later per copy of the game closed mid-game, not one in all.
+        "CREATE TABLE saved_game_new("
+        " id INTEGER PRIMARY KEY,"
+        " saved INTEGER NOT NULL,"
+        " started INTEGER NOT NULL,"
+        " state BLOB NOT NULL)",
+        "INSERT INTO saved_game_new SELECT id, saved, started, state FROM saved_game",
+        "DROP TABLE saved_game",
+        "ALTER TABLE saved_game_new RENAME TO saved_game",
+    },
 };
 
 QString CsvField(const QString& Field)
@@ -262,16 +273,38 @@ bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
     }
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
+    // This copy's own game replaces the one it kept before; another copy's stays.
     bool ok = q.exec("BEGIN IMMEDIATE");
+    if (ok && FSavedId != 0) {
+        q.prepare("DELETE FROM saved_game WHERE id = ?");
+        q.addBindValue(FSavedId);
+        ok = q.exec();
+    }
     if (ok) {
-        q.prepare("INSERT OR REPLACE INTO saved_game(id, saved, started, state) VALUES(1, ?, ?, ?)");
+        q.prepare("INSERT INTO saved_game(saved, started, state) VALUES(?, ?, ?)");
         q.addBindValue(QVariant::fromValue<qint64>(QDateTime::currentSecsSinceEpoch()));
         q.addBindValue(QVariant::fromValue<qint64>(Started));
         q.addBindValue(State);
-        ok = q.exec() && q.exec("COMMIT");
+        ok = q.exec();
     }
-    if (ok)
+    const qint64 id = ok ? q.lastInsertId().toLongLong() : 0;
+    // Beyond the most kept, the oldest goes, and that is said.
+    int dropped = 0;
+    if (ok && q.exec(QStringLiteral("SELECT count(*) FROM saved_game")) && q.next())
+        dropped = std::max(0, q.value(0).toInt() - MaxKeptGames);
+    if (ok && dropped > 0)
+        ok = q.exec(QStringLiteral("DELETE FROM saved_game WHERE id IN (SELECT id FROM saved_game ORDER BY id LIMIT %1)")
+                        .arg(dropped));
+    ok = ok && q.exec("COMMIT");
+    if (ok) {
+        FSavedId = id;
+        if (dropped > 0)
+            Say(QStringLiteral("%1 kept for later from other windows %2 dropped: %3 are kept at most.")
+                    .arg(dropped == 1 ? QStringLiteral("The oldest game") : QStringLiteral("The %1 oldest games").arg(dropped),
+                         dropped == 1 ? "is" : "are")
+                    .arg(MaxKeptGames));
         return true;
+    }
     Problem(QStringLiteral("The game cannot be kept for later (%1).").arg(q.lastError().text()));
     q.exec("ROLLBACK");
     return false;
@@ -284,7 +317,8 @@ bool TGameStore::ReadSavedGame(QByteArray* State, int64_t* Started)
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec("SELECT state, started FROM saved_game WHERE id = 1") || !q.next())
+    // The newest first; the others are offered in turn as each is taken up.
+    if (!q.exec("SELECT state, started FROM saved_game ORDER BY id DESC LIMIT 1") || !q.next())
         return false;
     *State = q.value(0).toByteArray();
     *Started = q.value(1).toLongLong();
@@ -298,12 +332,12 @@ TGameStore::TTaken TGameStore::TakeSavedGame(const QByteArray& State)
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
     // One statement: of two windows taking it at once, one deletes the row and the other
-    // finds nothing.
-    // An empty entry is matched by its length: an empty array binds as NULL, equal to nothing.
+    // finds nothing. An empty entry is matched by its length: an empty array binds as NULL,
+    // equal to nothing.
     if (State.isEmpty()) {
-        q.prepare("DELETE FROM saved_game WHERE id = 1 AND length(state) = 0");
+        q.prepare("DELETE FROM saved_game WHERE id = (SELECT id FROM saved_game WHERE length(state) = 0 LIMIT 1)");
     } else {
-        q.prepare("DELETE FROM saved_game WHERE id = 1 AND state = ?");
+        q.prepare("DELETE FROM saved_game WHERE id = (SELECT id FROM saved_game WHERE state = ? LIMIT 1)");
         q.addBindValue(State);
     }
     if (!q.exec())

@@ -6,6 +6,7 @@
 #include "app/GameStoreSql.h"
 #include "game/GameRecord.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -39,7 +40,9 @@ class TGameStore {
 public:
     // Schema versions, kept in PRAGMA user_version; the migrations in GameStore.cpp lead
     // from each to the next.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
+    // Games kept for later, one per copy of the game closed mid-game, at most this many.
+    static constexpr int MaxKeptGames = 5;
     // ~/.local/share/Qorv/Zindaro/zindaro.sqlite on Linux (the application data folder).
     static QString DefaultPath();
 
@@ -68,10 +71,12 @@ public:
     // as on a full disk. 0: none.
     void FailStatementForTest(int N) { FFailAt = N; }
 
-    // The game left running when the window closed: one at most, put away (replacing any
-    // other) in one transaction. Started is when it began, for its place in the history.
+    // The game left running when the window closed, put away in one transaction. Each copy
+    // of the game keeps its own (a second save of this store replaces its first); beyond
+    // MaxKeptGames the oldest is dropped, and that is said. Started is when it began, for
+    // its place in the history.
     bool SaveGame(const QByteArray& State, int64_t Started);
-    // False when there is none (or the store cannot be used).
+    // The newest game kept; false when there is none (or the store cannot be used).
     bool ReadSavedGame(QByteArray* State, int64_t* Started);
     // Takes the game put away out of the store as it continues, so that one window alone
     // plays it on and the history gets it once. Gone: it is no longer there as it was read
@@ -123,5 +128,6 @@ private:
     std::vector<TGameRecord> FPending;
     size_t FWaiting = 0; // the first games of FPending, told already that they wait
     int FFailAt = 0;
+    qint64 FSavedId = 0; // the row of the game this store kept last
     bool FMakeFolder = true;
 };

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QRegularExpression>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -282,6 +283,29 @@ TEST_F(HistoryStore, OneGameIsKeptForLaterAndTakenOnce)
     EXPECT_EQ(state, "third");
     store.DropSavedGame("third");
     EXPECT_FALSE(store.ReadSavedGame(&state, &started));
+}
+
+TEST_F(HistoryStore, EachCopyKeepsAGameOfItsOwnAndTheOldestBeyondTheLimitIsDroppedAloud)
+{
+    std::vector<std::unique_ptr<TGameStore>> copies;
+    for (int k = 0; k < TGameStore::MaxKeptGames; ++k) {
+        copies.push_back(std::make_unique<TGameStore>(File));
+        ASSERT_TRUE(copies.back()->SaveGame(QByteArray("game ") + QByteArray::number(k), k));
+        ASSERT_TRUE(copies.back()->SaveGame(QByteArray("again ") + QByteArray::number(k), k)) << "its own replaced";
+        EXPECT_TRUE(copies.back()->TakeProblems().isEmpty());
+    }
+    EXPECT_EQ(Sql(File, "SELECT count(*) FROM saved_game").toInt(), TGameStore::MaxKeptGames);
+    TGameStore one_more(File);
+    ASSERT_TRUE(one_more.SaveGame("the newest", 99));
+    const QStringList said = one_more.TakeProblems();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains("The oldest game kept for later from other windows is dropped")) << said[0].toStdString();
+    EXPECT_EQ(Sql(File, "SELECT count(*) FROM saved_game").toInt(), TGameStore::MaxKeptGames);
+    EXPECT_EQ(Sql(File, "SELECT count(*) FROM saved_game WHERE state = CAST('again 0' AS BLOB)").toInt(), 0);
+    QByteArray state;
+    int64_t started = 0;
+    ASSERT_TRUE(one_more.ReadSavedGame(&state, &started));
+    EXPECT_EQ(state, "the newest");
 }
 
 TEST_F(HistoryStore, ADamagedFileIsSetAsideAndANewHistoryBegins)
