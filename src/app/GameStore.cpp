@@ -1,5 +1,6 @@
 #include "app/GameStore.h"
 
+#include "app/PageCheck.h"
 #include "app/SafeFile.h"
 #include "game/GameCheck.h"
 
@@ -24,11 +25,6 @@ namespace {
 
 // How long a copy of the game waits for another one that is writing.
 constexpr int BusyTimeoutMs = 3000;
-// A history up to this size is checked page by page at every start (PRAGMA quick_check, a
-// few milliseconds on a history of thousands of games); a larger one is checked when a
-// statement finds damage.
-constexpr qint64 QuickCheckBytes = 16 << 20;
-
 // Each step leads from schema version k to k + 1 and runs in one transaction with the new
 // user_version, so a database is always at one whole version.
 const std::vector<std::vector<const char*>> Migrations = {
@@ -119,6 +115,7 @@ TGameStore::~TGameStore() { Close(); }
 
 void TGameStore::Close()
 {
+    FPageCheck.reset();
     if (QSqlDatabase::contains(FConnection)) {
         {
             QSqlDatabase db = QSqlDatabase::database(FConnection, false);
@@ -194,9 +191,9 @@ bool TGameStore::Open(bool MayRecover)
                 version = q.value(0).toInt();
             // Reading the schema touches the first pages: a file that is no database says so here.
             run("SELECT count(*) FROM sqlite_master");
-            // Damage elsewhere shows in a check of every page, cheap enough on a history of
-            // ordinary size to run at every start.
-            if (fault.Text.isEmpty() && QFileInfo(FPath).size() <= QuickCheckBytes && run("PRAGMA quick_check")
+            // Damage elsewhere shows in a check of every page, cheap enough on a small history
+            // to run as the game starts; a larger one is checked beside the game (TPageCheck).
+            if (fault.Text.isEmpty() && QFileInfo(FPath).size() <= InlineCheckBytes && run("PRAGMA quick_check")
                 && q.next() && q.value(0).toString() != "ok")
                 fault = {Corrupt, QStringLiteral("the check of its pages found: %1").arg(q.value(0).toString())};
             newer = fault.Text.isEmpty() && version > SchemaVersion;
@@ -240,6 +237,8 @@ bool TGameStore::Open(bool MayRecover)
     }
     if (fault.Text.isEmpty()) {
         FAvailable = true;
+        if (QFileInfo(FPath).size() > InlineCheckBytes)
+            FPageCheck = std::make_unique<TPageCheck>(FPath);
         return true;
     }
     Close();

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "app/GameStoreSql.h"
+#include "app/PageCheck.h"
 #include "game/GameRecord.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct TTopEntry {
@@ -43,6 +45,12 @@ public:
     static constexpr int SchemaVersion = 3;
     // Games kept for later, one per copy of the game closed mid-game, at most this many.
     static constexpr int MaxKeptGames = 5;
+    // A history up to this size has every page checked as it opens (PRAGMA quick_check,
+    // about 15 ms for 2 MB, some 2,500 games); a larger one is checked on a thread beside
+    // the game, and damage found there is dealt with at the next write. Tests lower it.
+    static inline qint64 InlineCheckBytes = 2 << 20;
+    // Whether the check beside the game still runs (tests wait on it).
+    bool PageCheckRunning() const { return FPageCheck && !FPageCheck->Done(); }
     // ~/.local/share/Qorv/Zindaro/zindaro.sqlite on Linux (the application data folder).
     static QString DefaultPath();
 
@@ -129,5 +137,6 @@ private:
     size_t FWaiting = 0; // the first games of FPending, told already that they wait
     int FFailAt = 0;
     qint64 FSavedId = 0; // the row of the game this store kept last
+    std::unique_ptr<TPageCheck> FPageCheck;
     bool FMakeFolder = true;
 };

@@ -248,6 +248,12 @@ bool TGameStore::WritePending()
     std::vector<TGameRecord> written;
     if (!FAvailable)
         fault = {CantOpen, QStringLiteral("the history cannot be used")};
+    else if (FPageCheck && FPageCheck->Done()) {
+        // The check beside the game has its finding.
+        if (!FPageCheck->Damage().isEmpty())
+            fault = {Corrupt, QStringLiteral("the check of its pages found: %1").arg(FPageCheck->Damage())};
+        FPageCheck.reset();
+    }
     while (!fault.Failed() && !FPending.empty() && WriteOne(FPending.front(), &fault)) {
         written.push_back(std::move(FPending.front()));
         FPending.erase(FPending.begin());

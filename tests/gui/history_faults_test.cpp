@@ -7,6 +7,7 @@
 #include "game/GameCheck.h"
 #include "game/ScoreCard.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <QThread>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -209,8 +211,15 @@ int RightmostLeaf(const QString& File, const QString& Table)
 
 TEST_F(HistoryFaults, APageDamagedInAnyTableIsNoticedAtStartAndTheReadableGamesAreKept)
 {
-    for (const char* table : {"games", "players", "scores"}) {
-        SCOPED_TRACE(table);
+    // A small history is checked as it opens; a large one beside the game, its finding
+    // dealt with at the next write (the limit lowered here to make this one large).
+    struct TCase {
+        const char* Table;
+        bool Beside;
+    };
+    for (const TCase c : {TCase{"games", false}, TCase{"players", false}, TCase{"scores", false}, TCase{"scores", true}}) {
+        const char* table = c.Table;
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(table, c.Beside ? ", checked beside the game" : "").toStdString());
         QTemporaryDir dir;
         const QString file = dir.filePath("zindaro.sqlite");
         std::vector<TGameRecord> written;
@@ -232,12 +241,28 @@ TEST_F(HistoryFaults, APageDamagedInAnyTableIsNoticedAtStartAndTheReadableGamesA
         }
         ASSERT_NE(Sql(file, "PRAGMA quick_check").toString(), "ok");
 
+        const qint64 limit = std::exchange(TGameStore::InlineCheckBytes, c.Beside ? 0 : TGameStore::InlineCheckBytes);
         TGameStore store(file);
+        TGameStore::InlineCheckBytes = limit;
         ASSERT_TRUE(store.Available());
+        if (c.Beside) {
+            EXPECT_TRUE(store.TakeProblems().isEmpty()) << "nothing known yet as it opens";
+            QDeadlineTimer deadline(30000);
+            while (store.PageCheckRunning() && !deadline.hasExpired())
+                QThread::msleep(5);
+            ASSERT_FALSE(store.PageCheckRunning());
+            const TGameRecord next = Game(999999000, 1);
+            EXPECT_TRUE(store.WriteGame(next));
+            written.push_back(next);
+        }
         const QStringList said = store.TakeProblems();
         ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
         const std::vector<TGameRecord> kept = store.ReadGames();
-        EXPECT_TRUE(said[0].contains(QStringLiteral("with the %1 games").arg(kept.size()))) << said[0].toStdString();
+        // The recovered games, and after them the game that found the damage.
+        const size_t recovered = kept.size() - (c.Beside ? 1 : 0);
+        EXPECT_TRUE(said[0].contains(QStringLiteral("with the %1 games").arg(recovered))) << said[0].toStdString();
+        if (c.Beside)
+            EXPECT_EQ(kept.back(), written.back());
         // Most games are on other pages; none comes back changed.
         EXPECT_GT(kept.size(), 200u);
         EXPECT_LT(kept.size(), written.size());
