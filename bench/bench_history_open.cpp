@@ -38,7 +38,8 @@ void BM_HistoryOpen(benchmark::State& State)
         State.ResumeTiming();
     }
 }
-BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
+// Few iterations: on a large history each close waits for the check beside the game.
+BENCHMARK(BM_HistoryOpen)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryQuickCheck(benchmark::State& State)
 {
@@ -58,6 +59,6 @@ void BM_HistoryQuickCheck(benchmark::State& State)
     }
     QSqlDatabase::removeDatabase("bench-quick-check");
 }
-BENCHMARK(BM_HistoryQuickCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryQuickCheck)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
