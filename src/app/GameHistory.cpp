@@ -23,21 +23,25 @@ TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64
 
 void TGameHistory::ReadSavedGame()
 {
-    QByteArray state;
-    int64_t started = 0;
-    if (!FStore->ReadSavedGame(&state, &started))
-        return;
-    std::string bytes = state.toStdString();
-    std::string error;
-    if (!CheckGameState(bytes, &error)) {
+    // The newest kept game that the rules allow; one that breaks them is dropped with its
+    // reason, and the next is looked at.
+    for (int k = 0; k <= TGameStore::MaxKeptGames; ++k) {
+        QByteArray state;
+        int64_t started = 0;
+        if (!FStore->ReadSavedGame(&state, &started))
+            return;
+        std::string bytes = state.toStdString();
+        std::string error;
+        if (CheckGameState(bytes, &error)) {
+            FSavedState = std::move(bytes);
+            FSavedStarted = started;
+            return;
+        }
         // Never a reason to stop: the game is dropped and the menu offers none.
         std::fprintf(stderr, "zindaro: the game kept for later cannot be continued (%s); it is dropped.\n", error.c_str());
         std::fflush(stderr);
         FStore->DropSavedGame(state);
-        return;
     }
-    FSavedState = std::move(bytes);
-    FSavedStarted = started;
 }
 
 bool TGameHistory::PutAway()
@@ -74,6 +78,8 @@ bool TGameHistory::Continue()
     // The same game as before: it keeps its start.
     FStarted = FSavedStarted;
     FNewBests.clear();
+    // Another window's game kept as well is offered next.
+    ReadSavedGame();
     return true;
 }
 

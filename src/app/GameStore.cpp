@@ -1,11 +1,14 @@
 #include "app/GameStore.h"
 
+#include "app/PageCheck.h"
+#include "app/SafeFile.h"
+#include "game/GameCheck.h"
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,15 +19,12 @@
 #include <atomic>
 #include <map>
 
-namespace {
+using namespace StoreSql;
 
-// SQLite's primary result codes, as Qt SQL passes them on in QSqlError::nativeErrorCode().
-constexpr int SqliteBusy = 5, SqliteLocked = 6, SqliteReadOnly = 8, SqliteCorrupt = 11, SqliteCantOpen = 14,
-              SqliteNotADatabase = 26;
+namespace {
 
 // How long a copy of the game waits for another one that is writing.
 constexpr int BusyTimeoutMs = 3000;
-
 // Each step leads from schema version k to k + 1 and runs in one transaction with the new
 // user_version, so a database is always at one whole version.
 const std::vector<std::vector<const char*>> Migrations = {
@@ -63,31 +63,27 @@ const std::vector<std::vector<const char*>> Migrations = {
         " started INTEGER NOT NULL,"
         " state BLOB NOT NULL)",
     },
-};
-
-int NativeCode(const QSqlError& Error) { return Error.nativeErrorCode().toInt(); }
-
-bool IsDamage(int Code) { return Code == SqliteCorrupt || Code == SqliteNotADatabase; }
-
-QString KindText(TPlayerKind Kind)
-{
-    const std::string_view name = PlayerKindName(Kind);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-QString Shown(const QString& Path) { return QDir::toNativeSeparators(Path); }
-
-// A failed statement: its SQLite code and text.
-struct TSqlFault {
-    int Code = 0;
-    QString Text;
+    {
+        // One game kept for later per copy of the game closed mid-game, not one in all.
+        "CREATE TABLE saved_game_new("
+        " id INTEGER PRIMARY KEY,"
+        " saved INTEGER NOT NULL,"
+        " started INTEGER NOT NULL,"
+        " state BLOB NOT NULL)",
+        "INSERT INTO saved_game_new SELECT id, saved, started, state FROM saved_game",
+        "DROP TABLE saved_game",
+        "ALTER TABLE saved_game_new RENAME TO saved_game",
+    },
 };
 
 QString CsvField(const QString& Field)
 {
-    QString f = Field;
-    // A cell beginning with one of these is taken for a formula by spreadsheets: keep it text.
-    if (!f.isEmpty() && QStringLiteral("=+-@\t\r").contains(f[0]))
+    // Names are text: control characters (a NUL among them) never reach the file.
+    QString f = QString::fromStdString(CleanName(Field.toStdString()));
+    // A cell beginning with one of these, after any spaces, is taken for a formula by
+    // spreadsheets: keep it text.
+    const qsizetype first = std::find_if(f.begin(), f.end(), [](QChar c) { return c != ' '; }) - f.begin();
+    if (first < f.size() && QStringLiteral("=+-@").contains(f[first]))
         f.prepend('\'');
     if (f.contains(',') || f.contains('"') || f.contains('\n') || f.contains('\r') || f.contains('\''))
         f = '"' + f.replace('"', "\"\"") + '"';
@@ -107,17 +103,19 @@ QString TGameStore::DefaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/zindaro.sqlite";
 }
 
-TGameStore::TGameStore(const QString& Path) : FPath(Path)
+TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMakeFolder(MakeFolder)
 {
     static std::atomic<int> Count{0};
     FConnection = QStringLiteral("zindaro-history-%1").arg(++Count);
     Open(true);
+    TakeJournal();
 }
 
 TGameStore::~TGameStore() { Close(); }
 
 void TGameStore::Close()
 {
+    FPageCheck.reset();
     if (QSqlDatabase::contains(FConnection)) {
         {
             QSqlDatabase db = QSqlDatabase::database(FConnection, false);
@@ -158,16 +156,22 @@ bool TGameStore::Open(bool MayRecover)
         return false;
     }
     const QFileInfo info(FPath);
-    if (!QDir().mkpath(info.absolutePath())) {
-        Problem(QStringLiteral("History is off: cannot create the folder %1.").arg(Shown(info.absolutePath())));
+    if (FMakeFolder ? !QDir().mkpath(info.absolutePath()) : !info.absoluteDir().exists()) {
+        Problem(QStringLiteral("History is off: %1 the folder %2.")
+                    .arg(FMakeFolder ? "cannot create" : "there is no", Shown(info.absolutePath())));
         return false;
     }
-    if (info.exists() && (!info.isFile() || !info.isReadable())) {
+    QString why;
+    if (!MayReplace(FPath, &why)) {
+        Problem(QStringLiteral("History is off: %1.").arg(why));
+        return false;
+    }
+    if (info.exists() && !info.isReadable()) {
         Problem(QStringLiteral("History is off: cannot read %1; it is left as it is.").arg(Shown(FPath)));
         return false;
     }
 
-    TSqlFault fault;
+    TFault fault;
     int version = 0;
     bool newer = false;
     {
@@ -187,13 +191,18 @@ bool TGameStore::Open(bool MayRecover)
                 version = q.value(0).toInt();
             // Reading the schema touches the first pages: a file that is no database says so here.
             run("SELECT count(*) FROM sqlite_master");
+            // Damage elsewhere shows in a check of every page, cheap enough on a small history
+            // to run as the game starts; a larger one is checked beside the game (TPageCheck).
+            if (fault.Text.isEmpty() && QFileInfo(FPath).size() <= InlineCheckBytes && run("PRAGMA quick_check")
+                && q.next() && q.value(0).toString() != "ok")
+                fault = {Corrupt, QStringLiteral("the check of its pages found: %1").arg(q.value(0).toString())};
             newer = fault.Text.isEmpty() && version > SchemaVersion;
             // Turning a file to write-ahead logging takes an exclusive lock without waiting
             // for it: two copies opening a new history at once would find it busy. Asked
             // again until the busy time is over (a file already in WAL mode answers at once).
             if (!newer) {
                 const QDeadlineTimer busyUntil(BusyTimeoutMs);
-                while (!run("PRAGMA journal_mode=WAL") && fault.Code == SqliteBusy && !busyUntil.hasExpired()) {
+                while (!run("PRAGMA journal_mode=WAL") && fault.Code == Busy && !busyUntil.hasExpired()) {
                     fault = {};
                     QThread::msleep(5);
                 }
@@ -228,116 +237,30 @@ bool TGameStore::Open(bool MayRecover)
     }
     if (fault.Text.isEmpty()) {
         FAvailable = true;
+        if (QFileInfo(FPath).size() > InlineCheckBytes)
+            FPageCheck = std::make_unique<TPageCheck>(FPath);
         return true;
     }
     Close();
-    if (IsDamage(fault.Code) && MayRecover && SetAside())
-        return Open(false);
+    QString aside;
+    if (IsDamage(fault.Code) && MayRecover && SetAside(&aside)) {
+        const bool opened = Open(false);
+        const int kept = opened ? Recover(aside) : 0;
+        Problem(QStringLiteral("The history file %1 was damaged: it is kept as %2, and a new history begins with "
+                               "the %3 games it still held readable.")
+                    .arg(Shown(FPath), Shown(aside))
+                    .arg(kept));
+        return opened;
+    }
     if (IsDamage(fault.Code))
         Problem(QStringLiteral("History is off: %1 is damaged and could not be set aside (%2).")
                     .arg(Shown(FPath), fault.Text));
-    else if (fault.Code == SqliteBusy || fault.Code == SqliteLocked)
+    else if (fault.Code == Busy || fault.Code == Locked)
         Problem(QStringLiteral("History is off: %1 is locked by another program; it is left as it is.").arg(Shown(FPath)));
-    else if (fault.Code == SqliteReadOnly || fault.Code == SqliteCantOpen)
+    else if (fault.Code == ReadOnly || fault.Code == CantOpen)
         Problem(QStringLiteral("History is off: cannot write %1 (%2); it is left as it is.").arg(Shown(FPath), fault.Text));
     else
         Problem(QStringLiteral("History is off: %1 cannot be used (%2); it is left as it is.").arg(Shown(FPath), fault.Text));
-    return false;
-}
-
-bool TGameStore::SetAside()
-{
-    // The damaged file keeps its bytes under a name of its own; its journal files go with it.
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-    QString aside = FPath + ".damaged-" + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = FPath + ".damaged-" + stamp + "-" + QString::number(n);
-    if (!QFile::rename(FPath, aside))
-        return false;
-    for (const char* suffix : {"-wal", "-shm"})
-        if (QFileInfo::exists(FPath + suffix))
-            QFile::rename(FPath + suffix, aside + suffix);
-    Problem(QStringLiteral("The history file %1 was damaged: it is kept as %2 and a new history begins.")
-                .arg(Shown(FPath), Shown(aside)));
-    return true;
-}
-
-bool TGameStore::WriteGame(const TGameRecord& Record)
-{
-    FPending.push_back(Record);
-    if (!FAvailable)
-        Problem(QStringLiteral("This game is not kept in the history: %1 cannot be used.").arg(Shown(FPath)));
-    return FAvailable && WritePending();
-}
-
-bool TGameStore::WritePending()
-{
-    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
-    QSqlQuery q(db);
-    TSqlFault fault;
-    auto check = [&](bool Ok) {
-        if (!Ok && fault.Text.isEmpty())
-            fault = {NativeCode(q.lastError()), q.lastError().text()};
-        return fault.Text.isEmpty();
-    };
-    size_t written = 0;
-    for (const TGameRecord& r : FPending) {
-        if (!check(q.exec("BEGIN IMMEDIATE")))
-            break;
-        q.prepare("INSERT INTO games(started, ended, professional, finished) VALUES(?, ?, ?, ?)");
-        q.addBindValue(QVariant::fromValue<qint64>(r.Started));
-        q.addBindValue(QVariant::fromValue<qint64>(r.Ended));
-        q.addBindValue(r.Professional ? 1 : 0);
-        q.addBindValue(r.Finished ? 1 : 0);
-        check(q.exec());
-        const qint64 id = q.lastInsertId().toLongLong();
-        for (size_t s = 0; s < r.Players.size() && fault.Text.isEmpty(); ++s) {
-            const TRecordPlayer& p = r.Players[s];
-            bool zindaro = false;
-            for (const TScoreEntry& e : r.Scores)
-                zindaro = zindaro || (e.Player == static_cast<int>(s + 1) && e.Row == Zindaro && e.Score > 0);
-            q.prepare("INSERT INTO players(game_id, seat, name, kind, total, winner, third_throw, zindaro) "
-                      "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
-            q.addBindValue(id);
-            q.addBindValue(static_cast<int>(s + 1));
-            q.addBindValue(QString::fromStdString(p.Name));
-            q.addBindValue(KindText(p.Kind));
-            q.addBindValue(p.Total);
-            q.addBindValue(p.Winner ? 1 : 0);
-            q.addBindValue(p.ThirdThrowUsed ? 1 : 0);
-            q.addBindValue(zindaro ? 1 : 0);
-            check(q.exec());
-        }
-        for (size_t t = 0; t < r.Scores.size() && fault.Text.isEmpty(); ++t) {
-            const TScoreEntry& e = r.Scores[t];
-            q.prepare("INSERT INTO scores(game_id, turn, seat, row_no, score, throw_no) VALUES(?, ?, ?, ?, ?, ?)");
-            q.addBindValue(id);
-            q.addBindValue(static_cast<int>(t + 1));
-            q.addBindValue(e.Player);
-            q.addBindValue(e.Row);
-            q.addBindValue(e.Score);
-            q.addBindValue(e.Throw);
-            check(q.exec());
-        }
-        if (!check(q.exec("COMMIT"))) {
-            q.exec("ROLLBACK");
-            break;
-        }
-        ++written;
-    }
-    FPending.erase(FPending.begin(), FPending.begin() + static_cast<long>(written));
-    if (FPending.empty())
-        return true;
-    const QString games = FPending.size() == 1 ? QStringLiteral("this game is") : QStringLiteral("%1 games are").arg(FPending.size());
-    if (IsDamage(fault.Code)) {
-        // Damage found while writing: set the file aside and write into a new one.
-        Close();
-        if (SetAside() && Open(false))
-            return WritePending();
-        Problem(QStringLiteral("History is off: %1 is damaged; %2 not kept.").arg(Shown(FPath), games));
-        return false;
-    }
-    Problem(QStringLiteral("Could not write the history (%1); %2 kept until the next try.").arg(fault.Text, games));
     return false;
 }
 
@@ -349,16 +272,38 @@ bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
     }
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
+    // This copy's own game replaces the one it kept before; another copy's stays.
     bool ok = q.exec("BEGIN IMMEDIATE");
+    if (ok && FSavedId != 0) {
+        q.prepare("DELETE FROM saved_game WHERE id = ?");
+        q.addBindValue(FSavedId);
+        ok = q.exec();
+    }
     if (ok) {
-        q.prepare("INSERT OR REPLACE INTO saved_game(id, saved, started, state) VALUES(1, ?, ?, ?)");
+        q.prepare("INSERT INTO saved_game(saved, started, state) VALUES(?, ?, ?)");
         q.addBindValue(QVariant::fromValue<qint64>(QDateTime::currentSecsSinceEpoch()));
         q.addBindValue(QVariant::fromValue<qint64>(Started));
         q.addBindValue(State);
-        ok = q.exec() && q.exec("COMMIT");
+        ok = q.exec();
     }
-    if (ok)
+    const qint64 id = ok ? q.lastInsertId().toLongLong() : 0;
+    // Beyond the most kept, the oldest goes, and that is said.
+    int dropped = 0;
+    if (ok && q.exec(QStringLiteral("SELECT count(*) FROM saved_game")) && q.next())
+        dropped = std::max(0, q.value(0).toInt() - MaxKeptGames);
+    if (ok && dropped > 0)
+        ok = q.exec(QStringLiteral("DELETE FROM saved_game WHERE id IN (SELECT id FROM saved_game ORDER BY id LIMIT %1)")
+                        .arg(dropped));
+    ok = ok && q.exec("COMMIT");
+    if (ok) {
+        FSavedId = id;
+        if (dropped > 0)
+            Say(QStringLiteral("%1 kept for later from other windows %2 dropped: %3 are kept at most.")
+                    .arg(dropped == 1 ? QStringLiteral("The oldest game") : QStringLiteral("The %1 oldest games").arg(dropped),
+                         dropped == 1 ? "is" : "are")
+                    .arg(MaxKeptGames));
         return true;
+    }
     Problem(QStringLiteral("The game cannot be kept for later (%1).").arg(q.lastError().text()));
     q.exec("ROLLBACK");
     return false;
@@ -371,7 +316,8 @@ bool TGameStore::ReadSavedGame(QByteArray* State, int64_t* Started)
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec("SELECT state, started FROM saved_game WHERE id = 1") || !q.next())
+    // The newest first; the others are offered in turn as each is taken up.
+    if (!q.exec("SELECT state, started FROM saved_game ORDER BY id DESC LIMIT 1") || !q.next())
         return false;
     *State = q.value(0).toByteArray();
     *Started = q.value(1).toLongLong();
@@ -385,9 +331,14 @@ TGameStore::TTaken TGameStore::TakeSavedGame(const QByteArray& State)
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
     // One statement: of two windows taking it at once, one deletes the row and the other
-    // finds nothing.
-    q.prepare("DELETE FROM saved_game WHERE id = 1 AND state = ?");
-    q.addBindValue(State);
+    // finds nothing. An empty entry is matched by its length: an empty array binds as NULL,
+    // equal to nothing.
+    if (State.isEmpty()) {
+        q.prepare("DELETE FROM saved_game WHERE id = (SELECT id FROM saved_game WHERE length(state) = 0 LIMIT 1)");
+    } else {
+        q.prepare("DELETE FROM saved_game WHERE id = (SELECT id FROM saved_game WHERE state = ? LIMIT 1)");
+        q.addBindValue(State);
+    }
     if (!q.exec())
         return TTaken::Unknown;
     return q.numRowsAffected() == 1 ? TTaken::Taken : TTaken::Gone;
@@ -442,6 +393,9 @@ std::vector<TGameRecord> TGameStore::ReadGames()
 
 bool TGameStore::ExportCsv(const QString& File, QString* Error)
 {
+    // Refused before the history is read: a special file stays as it is.
+    if (!MayReplace(File, Error))
+        return false;
     if (!FAvailable) {
         *Error = FTold.isEmpty() ? QStringLiteral("the history cannot be read") : FTold.last();
         return false;
@@ -475,17 +429,7 @@ bool TGameStore::ExportCsv(const QString& File, QString* Error)
             lines << f.join(',');
         }
     }
-    QSaveFile out(File);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *Error = QStringLiteral("cannot write %1: %2").arg(Shown(File), out.errorString());
-        return false;
-    }
-    out.write((lines.join('\n') + '\n').toUtf8());
-    if (!out.commit()) {
-        *Error = QStringLiteral("cannot write %1: %2").arg(Shown(File), out.errorString());
-        return false;
-    }
-    return true;
+    return WriteWholeFile(File, (lines.join('\n') + '\n').toUtf8(), Error);
 }
 
 std::vector<bool> TGameStore::NewBests(const TGameRecord& Record)
@@ -514,11 +458,18 @@ TScoreTables TGameStore::Tables(bool Professional)
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare("SELECT p.name, p.kind, p.total, g.started FROM players p JOIN games g ON g.id = p.game_id "
-              "WHERE g.professional = ? AND g.finished = 1 ORDER BY p.total DESC, g.ended, p.seat LIMIT 10");
+    q.prepare("SELECT p.name, p.kind, p.total, g.started, g.id FROM players p JOIN games g ON g.id = p.game_id "
+              "WHERE g.professional = ? AND g.finished = 1 ORDER BY p.total DESC, g.ended, p.seat");
     q.addBindValue(Professional ? 1 : 0);
     q.exec();
-    while (q.next()) {
+    // Down the ranking until ten places are filled by games the rules can give.
+    std::map<qint64, bool> possible;
+    while (t.TopTen.size() < 10 && q.next()) {
+        const qint64 id = q.value(4).toLongLong();
+        if (!possible.contains(id))
+            possible[id] = RecordBroken(ReadGame(id)).empty();
+        if (!possible[id])
+            continue;
         TTopEntry e;
         e.Name = q.value(0).toString();
         ParsePlayerKind(q.value(1).toString().toStdString(), &e.Kind);

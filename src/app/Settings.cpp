@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "game/GameCheck.h"
 #include "render/Camera.h"
 
 #include <QVariant>
@@ -60,7 +61,7 @@ void ReadName(const QSettings& Store, int Player, QString* Name)
     const QVariant v = Store.value(QStringLiteral("Player%1").arg(Player));
     if (!v.isValid() || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QStringList)
         return;
-    QString name = v.toString().left(MaxNameLength);
+    QString name = QString::fromStdString(CleanName(v.toString().toStdString())).left(MaxNameLength);
     // The cut must not leave half of a character written as two UTF-16 units (an emoji, say).
     if (!name.isEmpty() && name.back().isHighSurrogate())
         name.chop(1);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
+#include "app/DisplayLoss.h"
 #include "app/GameStore.h"
 #include "app/MainForm.h"
 #include "app/SignalCloser.h"
@@ -27,5 +28,7 @@ int main(int argc, char** argv)
         if (!form.close())
             QCoreApplication::quit();
     });
+    // A broken connection to the display: the same close again.
+    CloseOnDisplayLoss([&form] { form.close(); });
     return app.exec();
 }

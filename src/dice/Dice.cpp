@@ -346,7 +346,46 @@ int TDiceSet::Advance(int64_t ElapsedMicroseconds)
     int Run = 0;
     for (; Run < Due && Filled() && AnyMoving(); ++Run)
         Step();
+    if (Run > 0 && EscapeGuard)
+        SetDownEscaped();
     return Run;
+}
+
+bool OutsideBox(TVector3 Centre)
+{
+    const double Reach = BoxMaxX + DieHalfDiagonal;
+    return !(std::abs(Centre.X) <= Reach && std::abs(Centre.Z) <= Reach && Centre.Y >= FloorY);
+}
+
+int TDiceSet::SetDownEscaped()
+{
+    if (!Filled())
+        return 0;
+    int Count = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const TDice& D = (*this)[i];
+        if (!D.Held && (OutsideBox(D.Position) || (D.Moving && Steps >= MaxThrowSteps))) {
+            SetDownInBox(i);
+            ++Count;
+        }
+    }
+    return Count;
+}
+
+void TDiceSet::SetDownInBox(int i)
+{
+    TDice& D = (*this)[i];
+    const double Reach = DieHalfDiagonal;
+    auto Clamp = [&](double V, double Lo, double Hi) { return std::isfinite(V) ? std::clamp(V, Lo + Reach, Hi - Reach) : 0.0; };
+    const TVector3 Wanted{Clamp(D.Position.X, BoxMinX, BoxMaxX), FloorY + DieHalfSize, Clamp(D.Position.Z, BoxMinZ, BoxMaxZ)};
+    // Flat on a face: the die as it is made, three pips up.
+    for (int c = 1; c <= 8; ++c)
+        D.Corners[c] = InitialCorners[c];
+    D.Velocity = D.Spin = TVector3{};
+    D.Position = D.PreviousPosition = FreePlaceNear(*this, i, Wanted);
+    D.FloorSteps = 0;
+    D.OnFloor = true;
+    D.Moving = false;
 }
 
 bool TDiceSet::AnyMoving() const

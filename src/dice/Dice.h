@@ -100,12 +100,29 @@ public:
     // True while any die of the set is still being simulated.
     bool AnyMoving() const;
 
+    // The guard against a die that escapes: a loose die outside the box, or any die still
+    // moving MaxThrowSteps after the throw, is set down at rest on the floor of the box, and
+    // the throw ends as thrown. The physics keeps dice in, so a normal throw never meets it.
+    // Advance applies it after its steps while EscapeGuard holds (the throw statistics turn
+    // it off to see the physics as it is). Returns the number of dice set down.
+    int SetDownEscaped();
+    bool EscapeGuard = true;
+    // Puts die i down at rest, flat on the floor inside the walls, as near as it can to
+    // where it was, clear of the other loose dice.
+    void SetDownInBox(int i);
+
     std::array<std::unique_ptr<TDice>, 6> Items; // [1..5]
     // Steps run since the throw; once no die moves, the throw's time to rest.
     int64_t Steps = 0;
     // Time handed to Advance that did not yet make a whole step.
     int64_t PendingMicroseconds = 0;
 };
+
+// 20 s of simulated time: far beyond the longest throw the physics makes.
+inline constexpr int64_t MaxThrowSteps = 2000;
+
+// Whether a die's centre lies outside the box: beyond a wall's reach or below the floor.
+bool OutsideBox(TVector3 Centre);
 
 // Where die i can be put down near Wanted without touching any other loose die: Wanted
 // itself when no loose die's centre is within two half diagonals of it (so no corners

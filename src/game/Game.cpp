@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "dice/World.h"
+#include "game/GameCheck.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,7 +60,8 @@ void TGame::StartGame(const TGameSetup& Setup)
     PlayerCount = ProfessionalGame ? 2 : std::clamp(Setup.PlayerCount, 1, 5);
     CurrentPlayer = 1;
     IsComputer = Setup.Computer;
-    PlayerName = Setup.Names;
+    for (int k = 0; k <= 5; ++k)
+        PlayerName[k] = CleanName(Setup.Names[k]); // names are text, whoever typed them
     IsComputer[0] = false;
     for (int k = 0; k <= 5; ++k)
         IsExpert[k] = IsComputer[k] && Setup.Expert[k];

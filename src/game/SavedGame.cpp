@@ -1,6 +1,7 @@
 #include "game/SavedGame.h"
 
 #include "dice/World.h"
+#include "game/GameCheck.h"
 
 #include <cmath>
 #include <cstring>
@@ -249,6 +250,8 @@ std::string RuleBroken(const TGame& G)
     for (const TScoreEntry& e : G.Recorded) {
         if (e.Player > G.PlayerCount || Covered[e.Row][e.Player] || G.ScoreCard.Cell[e.Row][e.Player] != e.Score)
             return "the recorded scores do not match the sheet";
+        if (!ScorePossible(e.Row, e.Score, e.Throw))
+            return "a recorded score is one no dice can give";
         Covered[e.Row][e.Player] = true;
     }
     for (int p = 1; p <= 5; ++p) {
@@ -273,6 +276,8 @@ std::string RuleBroken(const TGame& G)
     for (int i = 1; i <= 5; ++i) {
         const TDice& D = G.DiceSet[i];
         Held += D.Held ? 1 : 0;
+        if (D.Held && (D.Moving || OutsideBox(D.Position)))
+            return "a held die is not at rest on the wall";
         for (int c = 1; c <= 8; ++c)
             if (std::fabs(VectorLength(D.Corners[c]) - std::sqrt(3.0)) > 1e-3)
                 return "a die is not a cube";
@@ -284,6 +289,26 @@ std::string RuleBroken(const TGame& G)
     if (G.ComputerStep.Pending && !G.IsComputer[G.CurrentPlayer])
         return "a computer's step is pending in a person's turn";
     return {};
+}
+
+// What the game can put right itself rather than refuse: names are made plain text, a loose
+// die outside the box (or flying past any throw's time) is set down in it, and the
+// candidate scores of dice at rest are worked out again from the faces they show.
+void Repair(TGame& G)
+{
+    for (int p = 1; p <= 5; ++p)
+        G.PlayerName[p] = CleanName(G.PlayerName[p]);
+    G.DiceSet.SetDownEscaped();
+    // A held die goes back where it lay when let go: that place too lies in the box.
+    for (int i = 1; i <= 5; ++i)
+        if (G.DiceSet[i].Held && OutsideBox(G.DiceSet[i].PreviousPosition))
+            G.DiceSet[i].PreviousPosition = TVector3{0, FloorY + DieHalfSize, 0};
+    if (G.Evaluated && G.DiceAtRest && !G.DiceSet.AnyMoving()) {
+        std::array<int, 5> Faces{};
+        for (int i = 1; i <= 5; ++i)
+            Faces[static_cast<size_t>(i - 1)] = G.DiceSet[i].TopFace();
+        G.CandidateScores = ScoreDice(Faces, G.Rerolled, G.ThirdThrowTaken);
+    }
 }
 
 // Reads Bytes into G (a game of its own or the one to load into); the reason when refused.
@@ -306,6 +331,7 @@ std::string Read(std::string_view Bytes, TGame& G)
         return io.Fault;
     if (io.At != Body.size())
         return "bytes are left over after the game";
+    Repair(G);
     return RuleBroken(G);
 }
 

@@ -2,6 +2,7 @@
 // new best, the Scores screen shows the store and picks players and rule sets by clicks, and
 // a history that cannot be used is said on the main menu.
 #include "app/GameHistory.h"
+#include "game/GameCheck.h"
 #include "support/history_form.h"
 #include "app/MainForm.h"
 #include "render/Sheet.h"
@@ -21,6 +22,10 @@
 
 namespace {
 
+// A finished game with Total on Name's sheet, every score one the rules give at the second
+// throw (the history ranks no other): the fixed rows take what they can, the sum of the dice
+// (Bonus, 0 to 30) and the ones (0 to 5) the rest. In a professional game a second player,
+// Zed, takes the rows left at 0.
 TGameRecord Solo(const char* Name, int Total, bool Professional = false)
 {
     TGameRecord r;
@@ -28,8 +33,23 @@ TGameRecord Solo(const char* Name, int Total, bool Professional = false)
     r.Ended = r.Started + 900;
     r.Professional = Professional;
     r.Finished = true;
+    const std::pair<int, int> steps[] = {{Zindaro, 50}, {Straight, 30}, {Sixes, 6}, {Fives, 5},
+                                         {Fours, 4},    {Threes, 3},    {Twos, 2}};
+    std::array<int, 13> score{};
+    int left = Total;
+    for (auto [row, step] : steps) {
+        const int most = row == Zindaro || row == Straight ? step : 5 * step;
+        score[row] = std::min(most, left / step * step);
+        left -= score[row];
+    }
+    score[Bonus] = std::min(30, left);
+    score[Ones] = left - score[Bonus];
+    for (int row = 1; row <= ScoringRows; ++row)
+        r.Scores.push_back({Professional && score[row] == 0 ? 2 : 1, row, score[row], 2});
     r.Players = {{Name, TPlayerKind::Person, Total, true, false}};
-    r.Scores = {{1, Ones, Total, 1}};
+    if (Professional)
+        r.Players.push_back({"Zed", TPlayerKind::Person, 0, false, false});
+    EXPECT_EQ(RecordBroken(r), "") << Name << " " << Total;
     return r;
 }
 
@@ -139,7 +159,7 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     // The other rule set has its own table.
     ClickRect(F->Scores.RuleSetRect(true));
     EXPECT_TRUE(F->Scores.Professional);
-    ASSERT_EQ(F->Scores.Data.Tables.TopTen.size(), 1u);
+    ASSERT_EQ(F->Scores.Data.Tables.TopTen.size(), 2u); // Cleo and Zed
     EXPECT_EQ(F->Scores.Player, "Cleo");
     ClickItem(BackItem);
     EXPECT_EQ(F->Screen(), MainMenu);
@@ -196,11 +216,11 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     const QImage menu = F->BackBuffer.copy(0, F->ScreenHeight - 36, 340, 36);
     const QImage bare = F->MenuBitmap.copy(0, F->ScreenHeight - 36, 340, 36);
     EXPECT_NE(menu, bare);
-    // The game still plays, and its end is said once more: it is not kept.
+    // The game still plays, and its end is said once more: it waits beside the history.
     StartSolo("Solo");
     F->EndGameClick();
     F->EndGameClick();
-    EXPECT_TRUE(F->History()->StatusLine().contains("not kept")) << F->History()->StatusLine().toStdString();
+    EXPECT_TRUE(F->History()->StatusLine().contains("the game waits")) << F->History()->StatusLine().toStdString();
     Click(400, 300); // the results away
     F->ScrTimerTimer();
     ClickItem(ScoresItem);

@@ -2,6 +2,8 @@
 // kind of database it cannot use: damaged, newer, unwritable, locked, shared with another
 // copy of the game, or killed in the middle of a write.
 #include "app/GameStore.h"
+#include "game/GameCheck.h"
+#include "game/ScoreCard.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVariant>
+#include <QRegularExpression>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -103,28 +108,60 @@ TEST_F(HistoryStore, GamesComeBackAsTheyWereWritten)
     EXPECT_EQ(Sql(File, "PRAGMA user_version").toInt(), TGameStore::SchemaVersion);
 }
 
+// A whole sheet for Seat, every row scored from the same five dice at one throw: scores the
+// rules give, as the top ten asks.
+std::vector<TScoreEntry> Sheet(int Seat, const std::array<int, 5>& Faces, int ThrowNo = 1)
+{
+    const std::array<int, 13> s = ScoreDice(Faces, ThrowNo > 1, ThrowNo == 3);
+    std::vector<TScoreEntry> sheet;
+    for (int row = 1; row <= ScoringRows; ++row)
+        sheet.push_back({Seat, row, s[row], ThrowNo});
+    return sheet;
+}
+
+int SumOf(const std::vector<TScoreEntry>& Scores, int Seat)
+{
+    int sum = 0;
+    for (const TScoreEntry& e : Scores)
+        sum += e.Player == Seat ? e.Score : 0;
+    return sum;
+}
+
+TGameRecord Solo(const char* Name, TPlayerKind Kind, const std::array<int, 5>& Faces, bool Third = false)
+{
+    const std::vector<TScoreEntry> s = Sheet(1, Faces, Third ? 3 : 1);
+    return MakeRecord(false, true, {{Name, Kind, SumOf(s, 1), true, Third}}, s);
+}
+
 TEST_F(HistoryStore, TablesCountFinishedGamesPerRuleSet)
 {
     TGameStore store(File);
-    auto solo = [](const char* Name, int Total, bool Third, bool FiveEqual) {
-        std::vector<TScoreEntry> s{{1, Ones, Total, 1}};
-        if (FiveEqual)
-            s.push_back({1, Zindaro, 50, 2});
-        return MakeRecord(false, true, {{Name, TPlayerKind::Person, Total + (FiveEqual ? 50 : 0), true, Third}}, s);
-    };
-    store.WriteGame(solo("Anna", 100, true, false));
-    store.WriteGame(solo("Anna", 150, false, true));
-    store.WriteGame(solo("Ben", 120, false, false));
+    const TGameRecord anna1 = Solo("Anna", TPlayerKind::Person, {1, 2, 3, 4, 5}, true);
+    const TGameRecord anna2 = Solo("Anna", TPlayerKind::Person, {6, 6, 6, 6, 6});
+    const TGameRecord ben = Solo("Ben", TPlayerKind::Person, {5, 5, 5, 2, 2});
+    const TGameRecord computer = Solo("Anna", TPlayerKind::Computer, {1, 1, 1, 2, 2}, true);
+    const int a1 = anna1.Players[0].Total, a2 = anna2.Players[0].Total, b = ben.Players[0].Total,
+              c = computer.Players[0].Total;
+    ASSERT_TRUE(a2 > b && b > a1 && a1 > c) << a2 << " " << b << " " << a1 << " " << c;
+    store.WriteGame(anna1);
+    store.WriteGame(anna2);
+    store.WriteGame(ben);
     // Ended early, professional, or a computer of the same name: not Anna's classic figures.
-    store.WriteGame(MakeRecord(false, false, {{"Anna", TPlayerKind::Person, 300, false, true}}, {}));
-    store.WriteGame(MakeRecord(true, true, {{"Anna", TPlayerKind::Person, 90, true, false}}, {}));
-    store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Computer, 10, true, false}}, {}));
+    store.WriteGame(MakeRecord(false, false, {{"Anna", TPlayerKind::Person, 0, false, true}}, {}));
+    std::vector<TScoreEntry> shared = Sheet(1, {4, 4, 4, 1, 1});
+    for (size_t k = 6; k < shared.size(); ++k)
+        shared[k].Player = 2; // one sheet of two players
+    store.WriteGame(MakeRecord(true, true,
+                               {{"Anna", TPlayerKind::Person, SumOf(shared, 1), SumOf(shared, 1) >= SumOf(shared, 2), false},
+                                {"Ben", TPlayerKind::Person, SumOf(shared, 2), SumOf(shared, 2) >= SumOf(shared, 1), false}},
+                               shared));
+    store.WriteGame(computer);
 
     const TScoreTables t = store.Tables(false);
     ASSERT_EQ(t.TopTen.size(), 4u);
     EXPECT_EQ(t.TopTen[0].Name, "Anna");
-    EXPECT_EQ(t.TopTen[0].Total, 200);
-    EXPECT_EQ(t.TopTen[1].Total, 120);
+    EXPECT_EQ(t.TopTen[0].Total, a2);
+    EXPECT_EQ(t.TopTen[1].Total, b);
     EXPECT_EQ(t.TopTen[3].Kind, TPlayerKind::Computer);
     ASSERT_GE(t.Players.size(), 1u);
     const TPlayerFigures& anna = t.Players[0];
@@ -132,21 +169,55 @@ TEST_F(HistoryStore, TablesCountFinishedGamesPerRuleSet)
     EXPECT_EQ(anna.Kind, TPlayerKind::Person);
     EXPECT_EQ(anna.Games, 2);
     EXPECT_EQ(anna.Wins, 2);
-    EXPECT_DOUBLE_EQ(anna.Mean, 150);
-    EXPECT_EQ(anna.Best, 200);
+    EXPECT_DOUBLE_EQ(anna.Mean, (a1 + a2) / 2.0);
+    EXPECT_EQ(anna.Best, a2);
     EXPECT_EQ(anna.Zindaros, 1);
     EXPECT_EQ(anna.ThirdThrows, 1);
-    EXPECT_EQ(store.Totals("Anna", TPlayerKind::Person, false), (std::vector<int>{100, 200}));
-    EXPECT_EQ(store.Totals("Anna", TPlayerKind::Person, false, 1), (std::vector<int>{200}));
-    EXPECT_EQ(store.Tables(true).TopTen.size(), 1u);
+    EXPECT_EQ(store.Totals("Anna", TPlayerKind::Person, false), (std::vector<int>{a1, a2}));
+    EXPECT_EQ(store.Totals("Anna", TPlayerKind::Person, false, 1), (std::vector<int>{a2}));
+    EXPECT_EQ(store.Tables(true).TopTen.size(), 2u);
 
     // A new best beats every earlier finished game of the same rule set; a first game beats none.
     const TGameRecord next = MakeRecord(false, true,
-                                        {{"Anna", TPlayerKind::Person, 201, true, false},
-                                         {"Ben", TPlayerKind::Person, 119, false, false},
+                                        {{"Anna", TPlayerKind::Person, a2 + 1, true, false},
+                                         {"Ben", TPlayerKind::Person, b - 1, false, false},
                                          {"Cleo", TPlayerKind::Person, 5, false, false}},
                                         {});
     EXPECT_EQ(store.NewBests(next), (std::vector<bool>{true, false, false}));
+}
+
+// Games edited into the history that the rules cannot give never reach the top ten; the
+// games around them keep their places.
+TEST_F(HistoryStore, TheTopTenRanksOnlyPossibleGames)
+{
+    TGameStore store(File);
+    const TGameRecord real = Solo("Anna", TPlayerKind::Person, {6, 6, 6, 6, 6});
+    store.WriteGame(real);
+    struct TCase {
+        const char* Name;
+        std::function<void(TGameRecord&)> Forge;
+    };
+    const TCase cases[] = {
+        {"a 1,000-point row", [](TGameRecord& r) { r.Scores[0].Score = 1000; }},
+        {"a negative row", [](TGameRecord& r) { r.Scores[6].Score = -60; }},
+        {"a total that is not the sum", [](TGameRecord& r) { r.Players[0].Total = 11000; }},
+        {"a row scored twice", [](TGameRecord& r) { r.Scores[1].Row = Ones; }},
+        {"a finished game with rows left", [](TGameRecord& r) { r.Scores.pop_back(); }},
+        {"a score from a fourth throw", [](TGameRecord& r) { r.Scores[2].Throw = 4; }},
+    };
+    for (const TCase& c : cases) {
+        TGameRecord forged = Solo(c.Name, TPlayerKind::Person, {6, 6, 6, 6, 6});
+        c.Forge(forged);
+        // The total made to add up wherever the case does not break it on purpose.
+        if (forged.Players[0].Total != 11000)
+            forged.Players[0].Total = SumOf(forged.Scores, 1);
+        EXPECT_FALSE(RecordBroken(forged).empty()) << c.Name;
+        store.WriteGame(forged);
+    }
+    const TScoreTables t = store.Tables(false);
+    ASSERT_EQ(t.TopTen.size(), 1u) << t.TopTen[0].Name.toStdString();
+    EXPECT_EQ(t.TopTen[0].Name, "Anna");
+    EXPECT_TRUE(RecordBroken(real).empty()) << RecordBroken(real);
 }
 
 TEST_F(HistoryStore, AnOlderSchemaIsUpgradedKeepingItsGames)
@@ -214,6 +285,29 @@ TEST_F(HistoryStore, OneGameIsKeptForLaterAndTakenOnce)
     EXPECT_FALSE(store.ReadSavedGame(&state, &started));
 }
 
+TEST_F(HistoryStore, EachCopyKeepsAGameOfItsOwnAndTheOldestBeyondTheLimitIsDroppedAloud)
+{
+    std::vector<std::unique_ptr<TGameStore>> copies;
+    for (int k = 0; k < TGameStore::MaxKeptGames; ++k) {
+        copies.push_back(std::make_unique<TGameStore>(File));
+        ASSERT_TRUE(copies.back()->SaveGame(QByteArray("game ") + QByteArray::number(k), k));
+        ASSERT_TRUE(copies.back()->SaveGame(QByteArray("again ") + QByteArray::number(k), k)) << "its own replaced";
+        EXPECT_TRUE(copies.back()->TakeProblems().isEmpty());
+    }
+    EXPECT_EQ(Sql(File, "SELECT count(*) FROM saved_game").toInt(), TGameStore::MaxKeptGames);
+    TGameStore one_more(File);
+    ASSERT_TRUE(one_more.SaveGame("the newest", 99));
+    const QStringList said = one_more.TakeProblems();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains("The oldest game kept for later from other windows is dropped")) << said[0].toStdString();
+    EXPECT_EQ(Sql(File, "SELECT count(*) FROM saved_game").toInt(), TGameStore::MaxKeptGames);
+    EXPECT_EQ(Sql(File, "SELECT count(*) FROM saved_game WHERE state = CAST('again 0' AS BLOB)").toInt(), 0);
+    QByteArray state;
+    int64_t started = 0;
+    ASSERT_TRUE(one_more.ReadSavedGame(&state, &started));
+    EXPECT_EQ(state, "the newest");
+}
+
 TEST_F(HistoryStore, ADamagedFileIsSetAsideAndANewHistoryBegins)
 {
     // A file that is no database at all, and a database whose table pages were overwritten
@@ -255,7 +349,8 @@ TEST_F(HistoryStore, ADamagedFileIsSetAsideAndANewHistoryBegins)
         EXPECT_TRUE(store.Available());
         EXPECT_EQ(store.ReadGames(), std::vector<TGameRecord>{game});
         // The damaged bytes are kept, whole, under the name the message gives.
-        const QStringList aside = QDir(dir.path()).entryList({"zindaro.sqlite.damaged-*"}, QDir::Files);
+        QStringList aside = QDir(dir.path()).entryList({"zindaro.sqlite.damaged-*"}, QDir::Files);
+        aside = aside.filter(QRegularExpression("-[0-9]{8}-[0-9]{6}$"));
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(problems[0].contains(aside[0]));
         EXPECT_EQ(Bytes(dir.filePath(aside[0])), damaged);
@@ -276,9 +371,11 @@ TEST_F(HistoryStore, ANewerSchemaIsLeftAloneAndGamesWait)
     EXPECT_TRUE(problems[0].contains("newer")) << problems[0].toStdString();
     EXPECT_FALSE(store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 1, true, false}}, {})));
     EXPECT_EQ(store.PendingGames(), 1);
-    EXPECT_EQ(store.TakeProblems().size(), 1); // the lost game is said, once
+    EXPECT_EQ(store.TakeProblems().size(), 1); // the waiting game is said
     EXPECT_FALSE(store.WriteGame(MakeRecord(false, true, {{"Anna", TPlayerKind::Person, 2, true, false}}, {})));
-    EXPECT_TRUE(store.TakeProblems().isEmpty());
+    const QStringList again = store.TakeProblems(); // and said again with the next one
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0].contains("2 games wait")) << again[0].toStdString();
     EXPECT_EQ(Bytes(File), before);
     QString error;
     EXPECT_FALSE(store.ExportCsv(Dir.filePath("out.csv"), &error));

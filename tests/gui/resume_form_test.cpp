@@ -257,6 +257,40 @@ TEST_F(ResumeForm, TwoWindowsOfferingTheSameGameContinueItOnce)
     EXPECT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
 }
 
+TEST_F(ResumeForm, TwoCopiesClosingMidGameKeepBothGamesOfferedInTurn)
+{
+    Reopen();
+    std::unique_ptr<TMainForm> First = std::move(F);
+    Reopen();
+    StartGame(ClassicGameItem, 1, false);
+    std::swap(F, First);
+    StartGame(ClassicGameItem, 2, false);
+    std::swap(F, First);
+    F->close(); // the game for one is put away first
+    F.reset();
+    F = std::move(First);
+    F->close(); // then the game for two
+    F.reset();
+    ASSERT_EQ(SavedGames(History), 2) << "each window's game kept";
+
+    // The newest first; once it is taken up, the other is offered on the menu.
+    Reopen();
+    ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
+    ClickItem(ContinueGameItem);
+    ASSERT_TRUE(F->InGame());
+    EXPECT_EQ(F->Game.PlayerCount, 2);
+    EXPECT_EQ(SavedGames(History), 1);
+    F->EndGameClick(); // asks
+    F->EndGameClick(); // ends
+    Click(400, 300);   // the results away
+    F->ScrTimerTimer();
+    ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot) << "the other window's game is offered next";
+    ClickItem(ContinueGameItem);
+    ASSERT_TRUE(F->InGame());
+    EXPECT_EQ(F->Game.PlayerCount, 1);
+    EXPECT_EQ(SavedGames(History), 0);
+}
+
 TEST_F(ResumeForm, ADamagedGameIsDroppedAndTheMenuGoesOn)
 {
     struct TCase {
@@ -280,6 +314,8 @@ TEST_F(ResumeForm, ADamagedGameIsDroppedAndTheMenuGoesOn)
             QByteArray State;
             int64_t Started = 0;
             ASSERT_TRUE(Store.ReadSavedGame(&State, &Started));
+            // The kept game in place of the one put away: each copy keeps a game of its own.
+            ASSERT_EQ(Store.TakeSavedGame(State), TGameStore::TTaken::Taken);
             ASSERT_TRUE(Store.SaveGame(c.Damage(State), Started));
         }
         testing::internal::CaptureStderr();

@@ -3,6 +3,7 @@
 // prints one JSON object of statistics. With --trace FILE it also writes one JSON line
 // per computer decision and one per finished game; --expert SEATS lets those seats play
 // the solver's exact best moves.
+#include "app/FileKind.h"
 #include "dice/Random.h"
 #include "game/FakeClock.h"
 #include "game/Game.h"
@@ -156,6 +157,11 @@ int main(int argc, char** argv)
     const bool Tracing = !O.TraceFile.empty();
     std::ofstream Trace;
     if (Tracing) {
+        // Only a regular file is written: a device, a FIFO or a link found there is left alone.
+        if (const char* What = NotRegularFile(O.TraceFile.c_str()); *What != '\0') {
+            std::cerr << "zindaro-autoplay: " << O.TraceFile << " is " << What << ", not a regular file; it is left as it is\n";
+            return 1;
+        }
         Trace.open(O.TraceFile);
         if (!Trace) {
             std::cerr << "zindaro-autoplay: cannot write " << O.TraceFile << ": " << std::strerror(errno) << "\n";

@@ -18,6 +18,7 @@
 namespace {
 
 const char* UsageText = "usage: zindaro-history [--games N] [--seed S] [--forever] FILE\n"
+                        "  FILE        the history to add to, made if missing (its folder must exist)\n"
                         "  --games N   games to add (default 100)\n"
                         "  --seed S    seed of the made-up dice (default 1)\n"
                         "  --forever   keep adding games until stopped\n";
@@ -122,29 +123,41 @@ int main(int argc, char** argv)
     long long games = 100, seed = 1;
     bool endless = false;
     QString file;
+    auto refuse = [](const QString& Why) {
+        std::cerr << "zindaro-history: " << Why.toStdString() << "\n" << UsageText;
+        return 2;
+    };
     for (int k = 1; k < args.size(); ++k) {
         const QString a = args[k];
         bool ok = true;
-        if (a == "--games" && k + 1 < args.size())
-            games = args[++k].toLongLong(&ok);
-        else if (a == "--seed" && k + 1 < args.size())
-            seed = args[++k].toLongLong(&ok);
-        else if (a == "--forever")
+        if (a == "--help" || a == "-h") {
+            std::cout << UsageText;
+            return 0;
+        }
+        if ((a == "--games" || a == "--seed") && k + 1 >= args.size())
+            return refuse(a + " needs a number");
+        if (a == "--games" || a == "--seed") {
+            const QString v = args[++k];
+            const long long n = v.toLongLong(&ok);
+            if (!ok || n < 0)
+                return refuse(QStringLiteral("%1 %2: not a whole number of at least 0").arg(a, v));
+            (a == "--games" ? games : seed) = n;
+        } else if (a == "--forever") {
             endless = true;
-        else if (!a.startsWith("--") && file.isEmpty())
+        } else if (a.startsWith("-")) {
+            return refuse(QStringLiteral("unknown option %1").arg(a));
+        } else if (!file.isEmpty()) {
+            return refuse(QStringLiteral("one file only (%1 and %2)").arg(file, a));
+        } else if (a.isEmpty()) {
+            return refuse(QStringLiteral("an empty file name"));
+        } else {
             file = a;
-        else
-            ok = false;
-        if (!ok || games < 0 || seed < 0) {
-            std::cerr << "zindaro-history: cannot use " << a.toStdString() << "\n" << UsageText;
-            return 2;
         }
     }
-    if (file.isEmpty()) {
-        std::cerr << UsageText;
-        return 2;
-    }
-    TGameStore store(file);
+    if (file.isEmpty())
+        return refuse(QStringLiteral("no file given"));
+    // The file's folder must be there: a tool makes no folder it was not asked for.
+    TGameStore store(file, false);
     for (const QString& p : store.TakeProblems())
         std::cerr << "zindaro-history: " << p.toStdString() << "\n";
     if (!store.Available())

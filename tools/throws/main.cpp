@@ -88,42 +88,49 @@ template <class T, class U> bool Store(T& Into, const std::optional<U>& Parsed)
     return Parsed.has_value();
 }
 
-std::optional<TOptions> ParseOptions(int argc, char** argv)
+// The options of the command line; nothing, with the reason in Why, when one is refused.
+std::optional<TOptions> ParseOptions(int argc, char** argv, std::string* Why)
 {
     TOptions Options;
+    auto Refuse = [Why](const std::string& Reason) -> std::optional<TOptions> {
+        *Why = Reason;
+        return std::nullopt;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string Name = argv[i];
+        const bool Known = Name == "--throws" || Name == "--seed" || Name == "--frame-ms" || Name == "--stall-every"
+            || Name == "--stall-ms" || Name == "--max-sim-seconds";
+        if (!Known)
+            return Refuse("unknown option " + Name);
         if (i + 1 >= argc)
-            return std::nullopt;
+            return Refuse(Name + " needs a value");
         const std::string Value = argv[++i];
+        const std::string Bad = Name + " " + Value + ": ";
         if (Name == "--throws") {
             const auto N = ParseCount(Value);
             if (!N || *N == 0)
-                return std::nullopt;
+                return Refuse(Bad + "not a whole number of at least 1");
             Options.Throws = *N;
         } else if (Name == "--seed") {
             if (!Store(Options.Seed, ParseCount(Value)))
-                return std::nullopt;
+                return Refuse(Bad + "not a whole number from 0 to 2^64-1");
         } else if (Name == "--frame-ms") {
             // Shorter frames would never let a throw end in any time worth waiting for.
             if (!Store(Options.FrameMs, ParseFrameMs(Value)))
-                return std::nullopt;
+                return Refuse(Bad + "not a number from 1 to 1000");
         } else if (Name == "--stall-every") {
             if (!Store(Options.StallEvery, ParseCount(Value)))
-                return std::nullopt;
+                return Refuse(Bad + "not a whole number of at least 0");
         } else if (Name == "--stall-ms") {
             if (!Store(Options.StallMs, ParseFrameMs(Value)))
-                return std::nullopt;
-        } else if (Name == "--max-sim-seconds") {
-            if (!Store(Options.MaxSimSeconds, ParsePositive(Value)))
-                return std::nullopt;
-        } else {
-            return std::nullopt;
+                return Refuse(Bad + "not a number from 1 to 1000");
+        } else if (!Store(Options.MaxSimSeconds, ParsePositive(Value))) {
+            return Refuse(Bad + "not a number above 0");
         }
     }
     // A stall needs both its period and its length.
     if ((Options.StallEvery != 0) != (Options.StallMs != 0))
-        return std::nullopt;
+        return Refuse("--stall-every and --stall-ms go together");
     return Options;
 }
 
@@ -140,12 +147,10 @@ bool HasNonFinite(const TDice& D)
     return false;
 }
 
-// Outside the box: beyond a wall by more than a corner can reach, or below the floor.
-// A NaN centre compares false everywhere, so it is counted as non-finite only.
+// Outside the box as the game's guard sees it; a NaN centre is counted as non-finite only.
 bool IsOutsideBox(const TDice& D)
 {
-    const double Reach = BoxMaxX + DieHalfDiagonal;
-    return std::abs(D.Position.X) > Reach || std::abs(D.Position.Z) > Reach || D.Position.Y < FloorY;
+    return IsFinite(D.Position) && OutsideBox(D.Position);
 }
 
 // Faults seen so far in the current throw, per die; each die counts once per throw.
@@ -318,8 +323,10 @@ void PrintJson(const TOptions& Options, TStats& Stats)
 
 int main(int argc, char** argv)
 {
-    const auto Options = ParseOptions(argc, argv);
+    std::string Why;
+    const auto Options = ParseOptions(argc, argv, &Why);
     if (!Options) {
+        std::fprintf(stderr, "zindaro-throws: %s\n", Why.c_str());
         std::fputs(Usage, stderr);
         return 2;
     }
@@ -327,6 +334,8 @@ int main(int argc, char** argv)
     TStats Stats;
     TRandom Rng = TRandom::FromSeed(Options->Seed);
     TDiceSet Dice;
+    // The statistics show the physics as it is, escapes included: the game's guard is off.
+    Dice.EscapeGuard = false;
     for (uint64_t t = 0; t < Options->Throws; ++t) {
         const auto Seconds = SimulateThrow(Dice, Rng, *Options, Stats);
         if (!Seconds) {

@@ -1,0 +1,35 @@
+// What the history store's source files share: SQLite's result codes as Qt SQL passes them
+// on, a failed statement, and how names of kinds and files are shown.
+#pragma once
+
+#include "game/GameRecord.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QString>
+
+namespace StoreSql {
+
+// SQLite's primary result codes, as Qt SQL passes them on in QSqlError::nativeErrorCode().
+constexpr int Busy = 5, Locked = 6, ReadOnly = 8, IoError = 10, Corrupt = 11, Full = 13, CantOpen = 14,
+              NotADatabase = 26;
+
+inline int NativeCode(const QSqlError& Error) { return Error.nativeErrorCode().toInt(); }
+inline bool IsDamage(int Code) { return Code == Corrupt || Code == NotADatabase; }
+
+inline QString KindText(TPlayerKind Kind)
+{
+    const std::string_view name = PlayerKindName(Kind);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+inline QString Shown(const QString& Path) { return QDir::toNativeSeparators(Path); }
+
+// A failed statement: its SQLite code and text; empty text while all went well.
+struct TFault {
+    int Code = 0;
+    QString Text;
+    bool Failed() const { return !Text.isEmpty(); }
+};
+
+} // namespace StoreSql
