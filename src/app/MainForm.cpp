@@ -7,6 +7,7 @@
 #include "app/GameHistory.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsNote.h"
+#include "app/TestTime.h"
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -138,6 +138,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     });
     Game.DiceSet.OnDrop = [this] { FAudio->RequestDrop(); };
     Game.OnShowResults = [this] { ShowResultsPicture(); };
+    Game.DiceSet.MaxSteps = MaxStepsPerAdvance * TestTime::Scale();
 }
 
 TMainForm::~TMainForm() = default;
@@ -225,15 +226,7 @@ void TMainForm::CreateControls()
 
 uint32_t TMainForm::Now() const
 {
-    if (FOptions.TickCount)
-        return FOptions.TickCount();
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    // Like a system tick count: milliseconds on a counter that wraps at 2^32, never 0 here.
-    return static_cast<uint32_t>(clock.elapsed() + 1000);
+    return FOptions.TickCount ? FOptions.TickCount() : TestTime::Now();
 }
 
 void TMainForm::showEvent(QShowEvent* Event)
@@ -500,6 +493,7 @@ void TMainForm::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, BackBuffer);
     else // the frame's device pixels onto the window's device pixels, one to one
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
+    FTestChannel.Report(Game, Menu.MenuScreen);
 }
 
 // ---- Window size and the scaling layer ----------------------------------------------------
@@ -903,8 +897,10 @@ void TMainForm::GameTimerTimer()
     SyncWithGame();
     if (drawn)
         update();
-    else
+    else {
         ++FKeptFrames;
+        FTestChannel.Report(Game, Menu.MenuScreen); // the screen shows this frame already
+    }
 }
 
 void TMainForm::DelayTimerTimer()
@@ -969,9 +965,9 @@ void TMainForm::SyncWithGame()
         if (!Of.Enabled)
             Timer->stop();
         else if (!Timer->isActive() || Another)
-            Timer->start(Of.Interval);
+            Timer->start(TestTime::Interval(Of.Interval));
     };
-    mirror(DelayTimer, Game.DelayTimer, DelayTimer->interval() != Game.DelayTimer.Interval);
+    mirror(DelayTimer, Game.DelayTimer, DelayTimer->interval() != TestTime::Interval(Game.DelayTimer.Interval));
     mirror(MarkTimer, Game.MarkTimer, std::exchange(FMarkTag, Game.MarkTimer.Tag) != Game.MarkTimer.Tag);
     RollAgain->setVisible(Game.ButtonsVisible);
     RollAgain->setEnabled(Game.RollAgainEnabled());
@@ -1180,6 +1176,8 @@ void TMainForm::ScrTimerTimer()
         FMenuDrawn = screen;
         FMenuDrawnHighlight = Menu.Highlight;
         update();
+    } else {
+        FTestChannel.Report(Game, Menu.MenuScreen);
     }
     // Now that the screen's controls show, a screen the keys chose gets its first stop.
     if (newScreen)

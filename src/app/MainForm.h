@@ -8,6 +8,7 @@
 #include "app/Menu.h"
 #include "app/ScoresScreen.h"
 #include "app/Settings.h"
+#include "app/TestChannel.h"
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"
 #include "game/Game.h"
@@ -266,6 +267,7 @@ private:
     std::optional<TFrameKey> FShownFrame; // the game picture BackBuffer shows, if it shows one
     std::optional<THint> FShownHint;      // the hint drawn over it
     int FKeptFrames = 0;
+    TTestChannel FTestChannel; // facts for the end-to-end tests, when they ask for them
     int FMarkTag = 0; // the record whose moment MarkTimer counts
     int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;
