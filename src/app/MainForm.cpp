@@ -275,7 +275,8 @@ bool TMainForm::StartUp()
     }
     // The expert players and the hint need every position solved: that runs on a worker
     // thread while the window starts up and takes well under a second.
-    StartSharedSolver();
+    if (FOptions.SolveAtStartUp)
+        StartSharedSolver();
     // The folder itself first: a missing one is not the font's fault.
     if (const QString problem = DataFolderProblem(DataPath); !problem.isEmpty()) {
         ReportStartUpFailure(problem);

@@ -64,6 +64,9 @@ struct TMainFormOptions {
     // Where a note that closing could not save the settings is left for the next start; none:
     // the per-user runtime and cache folders (SettingsNoteFolders).
     std::optional<QStringList> NoteFolders;
+    // Solve every position for the expert players and the hint on a worker thread at start-up;
+    // false: when first asked for (window tests, most of which never ask).
+    bool SolveAtStartUp = true;
 };
 
 class TMainForm : public QWidget {
