@@ -494,7 +494,15 @@ void TMainForm::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, BackBuffer);
     else // the frame's device pixels onto the window's device pixels, one to one
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
-    FTestChannel.Report(Game, Menu.MenuScreen);
+    if (TTestChannel::Enabled()) // told once this frame has gone to the screen
+        QTimer::singleShot(0, this, [this] { ReportToTests(); });
+}
+
+void TMainForm::ReportToTests()
+{
+    // Only what the picture shows: a menu while the menus run, the game's frame while it runs.
+    if ((FMenuDrawn >= 0) == Game.ScrTimerEnabled)
+        FTestChannel.Report(Game, Menu.MenuScreen);
 }
 
 // ---- Window size and the scaling layer ----------------------------------------------------
@@ -900,7 +908,7 @@ void TMainForm::GameTimerTimer()
         update();
     else {
         ++FKeptFrames;
-        FTestChannel.Report(Game, Menu.MenuScreen); // the screen shows this frame already
+        ReportToTests(); // the screen shows this frame already
     }
 }
 
@@ -1178,7 +1186,7 @@ void TMainForm::ScrTimerTimer()
         FMenuDrawnHighlight = Menu.Highlight;
         update();
     } else {
-        FTestChannel.Report(Game, Menu.MenuScreen);
+        ReportToTests();
     }
     // Now that the screen's controls show, a screen the keys chose gets its first stop.
     if (newScreen)

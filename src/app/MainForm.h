@@ -271,6 +271,7 @@ private:
     std::optional<THint> FShownHint;      // the hint drawn over it
     int FKeptFrames = 0;
     TTestChannel FTestChannel; // facts for the end-to-end tests, when they ask for them
+    void ReportToTests();
     int FMarkTag = 0; // the record whose moment MarkTimer counts
     int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;

@@ -1,8 +1,8 @@
 // What the game tells the end-to-end tests, so they wait on facts instead of watching the
 // screen. Off unless ZINDARO_TEST_CHANNEL=1; never offered to players.
 //
-// One line per fact on stderr, as the fact shows on the screen (reported after the frame
-// that shows it was painted, or at once when the frame did not change):
+// One line per fact on stderr, as the fact shows on the screen (reported once the frame that
+// shows it has gone to the screen, or at once when the frame did not change):
 //
 //   zindaro-test: screen NAME                 menu, classic-setup, professional-setup,
 //                                             options, about, scores, game

@@ -27,9 +27,12 @@ cleanup() {
 trap cleanup EXIT
 
 # until_true SECONDS WHAT COMMAND...: runs COMMAND every 0.05 s until it succeeds; fails with
-# WHAT after SECONDS, or as soon as the game that was started has ended without it.
+# WHAT after SECONDS (times PATIENCE), or as soon as the game that was started has ended
+# without it. The deadlines are for a quiet machine; PATIENCE (3) stretches them for a sanitizer
+# build sharing the cores with other tests. They only bound a test that hangs.
+PATIENCE=${ZINDARO_TEST_PATIENCE:-3}
 until_true() {
-  local limit=$1 what=$2 end
+  local limit=$(($1 * PATIENCE)) what=$2 end
   shift 2
   end=$(($(date +%s%N) + limit * 1000000000))
   until "$@"; do

@@ -48,16 +48,25 @@ wait_rest
 shot 04-thrown
 # Dice standing on the wall top of the shot NAME: bright blobs above the floor.
 held_dice() { bright_blobs "$1" 230 0 560 40 40 | wc -l; }
-# hold_die N: clicks a die seen on the floor; the game holds it, and N dice stand on the wall.
-# Overlapping dice may look like one blob, so the picture is looked at again before each click.
+# hold_die N: clicks a die seen on the floor until the game holds it and N dice stand on the
+# wall. Overlapping dice may look like one blob whose middle is on neither: then a player clicks
+# again, looking anew.
 hold_die() {
-  shot "04-look-$1"
-  mapfile -t DICE < <(dice_centres "04-look-$1" | awk '$2 > 70')
-  [ "${#DICE[@]}" -ge 1 ] || fail "found no die on the floor"
-  click ${DICE[0]}
-  wait_fact "held count=$1"
-  shot 05-held
-  [ "$(held_dice 05-held)" -ge "$1" ] || fail "$(held_dice 05-held) dice on the wall for die $1"
+  local try
+  for try in $(seq 10); do
+    shot "04-look-$1"
+    mapfile -t DICE < <(dice_centres "04-look-$1" | awk '$2 > 70')
+    [ "${#DICE[@]}" -ge 1 ] || fail "found no die on the floor"
+    click ${DICE[$(( (try - 1) % ${#DICE[@]} ))]}
+    held_now() { next_fact_is "held count=$1"; }
+    if (until_true 2 "" held_now "$1") 2>/dev/null; then
+      next_fact_is "held count=$1"
+      shot 05-held
+      [ "$(held_dice 05-held)" -ge "$1" ] || fail "$(held_dice 05-held) dice on the wall for die $1"
+      return 0
+    fi
+  done
+  fail "no die held after 10 clicks for die $1"
 }
 hold_die 1
 hold_die 2
