@@ -10,6 +10,7 @@
 #include "app/MenuScreens.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsNote.h"
+#include "app/TestTime.h"
 #include "app/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -26,7 +27,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -121,6 +121,8 @@ TMainForm::TMainForm(TMainFormOptions Options)
         return real ? TAudio::MakeQt(MusicRng, data) : TAudio::MakeSilent(MusicRng, data);
     });
     Game.Listen([this](const TGameEvent& Event) { GameEvent(Event); });
+    // A clock that runs faster for tests steps the dice world as much faster.
+    Game.DiceSet.MaxSteps = MaxStepsPerAdvance * TestTime::Scale();
 }
 
 void TMainForm::GameEvent(const TGameEvent& Event)
@@ -139,15 +141,7 @@ TMainForm::~TMainForm() = default;
 
 uint32_t TMainForm::Now() const
 {
-    if (FOptions.TickCount)
-        return FOptions.TickCount();
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    // Like a system tick count: milliseconds on a counter that wraps at 2^32, never 0 here.
-    return static_cast<uint32_t>(clock.elapsed() + 1000);
+    return FOptions.TickCount ? FOptions.TickCount() : TestTime::Now();
 }
 
 void TMainForm::showEvent(QShowEvent* Event)
@@ -196,7 +190,8 @@ bool TMainForm::StartUp()
     }
     // The expert players and the hint need every position solved: that runs on a worker
     // thread while the window starts up and takes well under a second.
-    StartSharedSolver();
+    if (FOptions.SolveAtStartUp)
+        StartSharedSolver();
     QString error;
     if (!FAssets.Load(DataPath, &error)) {
         ReportStartUpFailure(error);
@@ -344,6 +339,14 @@ void TMainForm::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, BackBuffer);
     else // the frame's device pixels onto the window's device pixels, one to one
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
+    if (TTestChannel::Enabled()) // told once this frame has gone to the screen
+        QTimer::singleShot(0, this, [this] { ReportToTests(); });
+}
+
+void TMainForm::ReportToTests()
+{
+    // The frame holds the top screen's picture: what it shows is what is told.
+    FTestChannel.Report(Game, Screen());
 }
 
 // ---- Window size ----------------------------------------------------------------------------

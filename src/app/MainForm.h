@@ -14,6 +14,7 @@
 #include "app/WindowPlacement.h"
 #include "app/ScoresScreen.h"
 #include "app/Settings.h"
+#include "app/TestChannel.h"
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"
 #include "game/Game.h"
@@ -73,6 +74,9 @@ struct TMainFormOptions {
     // Where a note that closing could not save the settings is left for the next start; none:
     // the per-user runtime and cache folders (SettingsNoteFolders).
     std::optional<QStringList> NoteFolders;
+    // Solve every position for the expert players and the hint on a worker thread at start-up;
+    // false: when first asked for (window tests, most of which never ask).
+    bool SolveAtStartUp = true;
 };
 
 class TMainForm : public QWidget {
@@ -311,6 +315,9 @@ private:
     bool FDieNumbersKept = false;
     std::array<double, 3> FDieNumbersView{};
     bool FBonusRefused = false; // the dice shown were refused for the Bonus row
+    TTestChannel FTestChannel; // facts for the end-to-end tests, when they ask for them
+    // Tells the tests' channel what the screen shows now.
+    void ReportToTests();
     int FWheelRest = 0; // wheel turn below one notch, kept for the next event (fine-grained wheels)
     QString FStartUpError;
     QString FLastSessionNote;

@@ -116,6 +116,8 @@ void TMainForm::FrameTick()
     const bool drawn = Top().Paint(std::exchange(FRepaint, false));
     if (drawn)
         update();
+    else if (TTestChannel::Enabled())
+        ReportToTests(); // the screen shows this frame already
 }
 
 int TMainForm::KeptFrames() const

@@ -339,8 +339,8 @@ int TDiceSet::Advance(int64_t ElapsedMicroseconds)
     PendingMicroseconds += std::max<int64_t>(ElapsedMicroseconds, 0);
     int64_t Due = PendingMicroseconds / StepMicroseconds;
     PendingMicroseconds -= Due * StepMicroseconds;
-    if (Due > MaxStepsPerAdvance) {
-        Due = MaxStepsPerAdvance;
+    if (Due > MaxSteps) {
+        Due = MaxSteps;
         PendingMicroseconds = 0;
     }
     int Run = 0;

@@ -8,6 +8,7 @@
 
 #include "dice/Random.h"
 #include "dice/Vector3.h"
+#include "dice/World.h"
 
 #include <array>
 #include <cstdint>
@@ -93,10 +94,12 @@ public:
     // One step of the world: Step for dice 1 to 5, in order.
     void Step();
     // Adds Elapsed to the time not yet simulated and runs as many whole steps as it holds,
-    // at most MaxStepsPerAdvance; time beyond that is dropped, so a stalled program pauses
-    // the dice instead of making them jump. Steps run only while a die moves. Returns the
-    // number of steps run.
+    // at most MaxSteps; time beyond that is dropped, so a stalled program pauses the dice
+    // instead of making them jump. Steps run only while a die moves. Returns the number of
+    // steps run.
     int Advance(int64_t ElapsedMicroseconds);
+    // The most steps one Advance runs: MaxStepsPerAdvance times the clock's speed-up.
+    int MaxSteps = MaxStepsPerAdvance;
     // True while any die of the set is still being simulated.
     bool AnyMoving() const;
 

@@ -3,6 +3,9 @@
 # corner, the computer's record is marked on its own sheet before play moves on, the
 # standings follow the scores and the turn, and End Game asks once. Screenshots go to $SHOTS
 # when that is set.
+# The record marks are looked at while they last (1.5 s of game time): the clock runs only
+# twice as fast here, so a mark stays long enough to be photographed on a busy machine.
+ZINDARO_TEST_TIME_SCALE=2
 source "$(dirname "$0")/lib.sh" "$1"
 
 mkdir -p "$(dirname "$SETTINGS")"
@@ -14,11 +17,11 @@ wait_drawn "$WID"
 
 # Classic set-up: player 2 takes part, as a computer.
 click 400 230
-sleep 0.3
+wait_fact "screen classic-setup"
 click 220 236
 click 524 236
 click 700 555
-sleep 1
+wait_fact "turn player=1"
 shot 01-start
 # The standings: a panel of the sheet's golden paper in the top left corner, clear of Roll
 # Again (y 112) and of the box (x 224).
@@ -42,30 +45,19 @@ mark_pixels() {
 
 note "the person throws and records Bonus"
 click 600 300
-wait_still
+wait_rest
 BONUS_Y=$((150 + 7 + 21 * 11 + 10))
-xdotool mousemove $((WX + 116)) $((WY + BONUS_Y))
-sleep 0.3
 click 116 $BONUS_Y
+wait_fact "record player=1 row=11"
 xdotool mousemove $((WX + 600)) $((WY + 20))
 shot 02-person-record
 [ "$(mark_pixels 02-person-record)" -gt 200 ] || fail "the person's record is not marked"
 
 note "the computer's turn: its record is marked on its own sheet"
-# The person's mark goes after its moment; the computer's comes once it has thrown and decided.
-seen=""
-gone=""
-for _ in $(seq 160); do
-  shot look
-  if [ "$(mark_pixels look)" -gt 200 ]; then
-    if [ -n "$gone" ]; then seen=yes; cp "$WORK/look.png" "$WORK/03-computer-record.png"; break; fi
-  else
-    gone=yes
-  fi
-  sleep 0.2
-done
-[ -n "$seen" ] || fail "no record mark on the computer's sheet"
-[ -n "${SHOTS:-}" ] && cp "$WORK/03-computer-record.png" "$SHOTS/"
+# The computer's mark shows once it has thrown and decided.
+wait_fact "record player=2"
+computer_marked() { shot 03-computer-record; [ "$(mark_pixels 03-computer-record)" -gt 200 ]; }
+until_true 10 "no record mark on the computer's sheet" computer_marked
 # Shown before play moves on: the arrow is still at the computer, and the standings carry
 # both records.
 arrows 03-computer-record arrows-now
@@ -76,33 +68,33 @@ ae=$(compare -metric AE "$WORK/standings-start.png" "$WORK/standings-now.png" nu
 [ "${ae%% *}" -gt 40 ] || fail "the standings did not change after two records ($ae)"
 
 note "play moves on to the person"
-for _ in $(seq 50); do
-  shot back
-  arrows back arrows-now
-  [ "$(compare -metric AE "$WORK/arrows-person.png" "$WORK/arrows-now.png" null: 2>&1 || true)" = 0 ] && break
-  sleep 0.2
-done
+wait_fact "turn player=1"
+shot back
+arrows back arrows-now
 [ "$(compare -metric AE "$WORK/arrows-person.png" "$WORK/arrows-now.png" null: 2>&1 || true)" = 0 ] ||
   fail "the turn did not come back to the person"
 [ "$(mark_pixels back)" -lt 50 ] || fail "the computer's mark stayed after its turn"
 
 note "End Game asks once; Escape plays on; a second press ends"
 click 68 506
-sleep 0.3
+wait_fact end-game-asked
 shot 04-end-asked
 xdotool key Escape
-sleep 0.3
-shot 05-play-on
-ae=$(compare -metric AE "$WORK/04-end-asked.png" "$WORK/05-play-on.png" null: 2>&1 || true)
-[ "${ae%% *}" -gt 1000 ] || fail "the question did not show or did not go ($ae)"
+# Playing on has no fact of its own: the question's picture going away is waited for.
+question_gone() {
+  shot 05-play-on
+  ae=$(compare -metric AE "$WORK/04-end-asked.png" "$WORK/05-play-on.png" null: 2>&1 || true)
+  [ "${ae%% *}" -gt 1000 ]
+}
+until_true 10 "the question did not show or did not go" question_gone
 click 68 506
-sleep 0.3
+wait_fact end-game-asked
 click 68 506
-sleep 0.5
+wait_fact "screen results"
 shot 06-results
 seen=$(results_shown 06-results) || fail "no results table after the second press: $seen"
 click 400 300
-sleep 0.5
+wait_fact "screen menu"
 click 400 530 # Exit
 wait_exit 10
 [ "$RC" = 0 ] || fail "exit status $RC"

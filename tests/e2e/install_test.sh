@@ -40,6 +40,7 @@ run_installed() {
   mkdir -p "$WORK/elsewhere"
   (cd "$WORK/elsewhere" && exec "$bin" >"$WORK/game.log" 2>&1) &
   GAME_PID=$!
+  FACTS_SEEN=0
   wid=$(wait_window)
   wait_drawn "$wid"
   shot "$name-menu"
@@ -54,7 +55,7 @@ run_installed() {
   HELP_URL=$(head -1 "$WORK/browser.log" 2>/dev/null || true)
   click 400 230 # Classic Game
   click 700 555 # Start Game
-  sleep 0.5
+  wait_fact "turn player=1"
   shot "$name-game"
   [ "$(pixel "$name-game" 300 470)" = "0 128 0" ] || fail "$name: no game screen (floor $(pixel "$name-game" 300 470))"
   "$BUILD/tests/wm-close" "$wid"

@@ -11,9 +11,9 @@ wait_drawn "$WID"
 xdotool mousemove 1000 760 # off the window, out of the way, for good
 # There is no window manager to give the window the keyboard: the test does, as a desktop would.
 xdotool windowfocus --sync "$WID"
-sleep 0.3
 
-key() { xdotool key --window "$WID" "$@"; sleep 0.25; }
+# Keys reach the window in order; a key that changes the screen is followed by a wait for it.
+key() { xdotool key --window "$WID" "$@"; }
 
 # highlighted NAME X Y W H: how many pixels of the keys' highlight colour the box holds.
 highlighted() {
@@ -24,37 +24,40 @@ highlighted() {
 whose_turn() { shot turn; convert "$WORK/turn.png" -crop 14x36+23+12 +repage "$WORK/$1.png"; }
 same_picture() { [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" = 0 ]; }
 
-# One turn of a person: throw, wait for the dice, the first free row, record.
+# One turn of a person, once it has come: throw, wait for the dice, the first free row, record.
 turn() {
   key space
-  wait_still 40
+  wait_rest
   key Down
   [ -n "${1:-}" ] && shot "$1"
   key Return
+  wait_fact "record player=1"
 }
 
 note "solitaire: Classic Game, Start Game, by keys"
 key Down
 key Return
+wait_fact "screen classic-setup"
 shot 01-setup
 [ "$(highlighted 01-setup 200 176 40 40)" -gt 20 ] || fail "player 1's toggle shows no focus"
 key shift+Tab
 key shift+Tab # Start Game
 key Return
-sleep 0.5
 
 note "twelve turns"
+wait_fact "turn player=1"
 turn 02-game-row-and-numbers
-for n in $(seq 2 12); do turn; done
-sleep 1
+for n in $(seq 2 12); do wait_fact "turn player=1"; turn; done
+wait_fact "screen results"
 shot 03-results
 key Escape
-sleep 0.5
+wait_fact "screen menu"
 shot 04-menu
 [ "$(highlighted 04-menu 250 195 300 60)" -gt 100 ] || fail "not back on the main menu with Classic Game highlighted"
 
 note "a game against a computer: two rounds, then End Game"
 key Return # Classic Game
+wait_fact "screen classic-setup"
 key Tab    # player 1's name
 key Tab    # player 1's computer toggle
 key Tab    # player 1's expert toggle
@@ -72,23 +75,27 @@ key shift+Tab
 key shift+Tab
 key shift+Tab # back past player 1's row and Back: Start Game
 key Return
-sleep 0.5
+wait_fact "game-started players=2"
+wait_fact "turn player=1"
 whose_turn person
 for round in 1 2; do
   turn
-  # The computer's turn, then the person's again.
-  for _ in $(seq 100); do whose_turn now; same_picture person now || break; sleep 0.2; done
-  same_picture person now && fail "the computer's turn did not come"
-  for _ in $(seq 300); do whose_turn now; same_picture person now && break; sleep 0.2; done
-  same_picture person now || fail "the computer's turn did not end"
+  # The computer's turn, then the person's again: the standings' arrow shows whose it is.
+  wait_fact "turn player=2"
+  whose_turn now
+  same_picture person now && fail "the computer's turn is not shown"
+  wait_fact "record player=2"
+  wait_fact "turn player=1"
+  whose_turn now
+  same_picture person now || fail "the person's turn is not shown after the computer's"
 done
 key e # asks
-sleep 0.3
+wait_fact end-game-asked
 key Return # ends
-sleep 1
+wait_fact "screen results"
 shot 05-results
 key Escape
-sleep 0.5
+wait_fact "screen menu"
 shot 06-menu
 [ "$(highlighted 06-menu 250 195 300 60)" -gt 100 ] || fail "not back on the main menu after the second game"
 

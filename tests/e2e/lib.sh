@@ -9,6 +9,12 @@ chmod 700 "$XDG_RUNTIME_DIR"
 SETTINGS=$XDG_CONFIG_HOME/Qorv/Zindaro.conf
 XVFB_PID=""
 GAME_PID=""
+# The game runs on the test clock, ZINDARO_TEST_TIME_SCALE times faster (the dice, the
+# computers' pacing, the record marks), and tells on stderr what it does (src/app/TestChannel.h):
+# a script waits on those facts, not on the screen settling.
+export ZINDARO_TEST_TIME_SCALE=${ZINDARO_TEST_TIME_SCALE:-10} ZINDARO_TEST_CHANNEL=1
+GAME_LOG=$WORK/game.log
+FACTS_SEEN=0 # lines of the game's stderr that wait_fact has gone past
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
@@ -20,67 +26,98 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# start_x WIDTHxHEIGHT: a fresh Xvfb on a free display number.
-start_x() {
-  local size=${1:-1024x768}
-  for n in $(seq 90 140); do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-      Xvfb :$n -screen 0 ${size}x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=:$n
-      for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-      kill $XVFB_PID 2>/dev/null || true
+# until_true SECONDS WHAT COMMAND...: runs COMMAND every 0.05 s until it succeeds; fails with
+# WHAT after SECONDS (times PATIENCE), or as soon as the game that was started has ended
+# without it. The deadlines are for a quiet machine; PATIENCE (3) stretches them for a sanitizer
+# build sharing the cores with other tests. They only bound a test that hangs.
+PATIENCE=${ZINDARO_TEST_PATIENCE:-3}
+until_true() {
+  local limit=$(($1 * PATIENCE)) what=$2 end
+  shift 2
+  end=$(($(date +%s%N) + limit * 1000000000))
+  until "$@"; do
+    if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+      "$@" && return 0
+      fail "$what: the game ended: $(tail -20 "$GAME_LOG")"
     fi
+    [ "$(date +%s%N)" -lt "$end" ] || fail "$what: not within $limit s"
+    sleep 0.05
   done
-  fail "no X server"
 }
 
-# start_game [BINARY]: runs the game in the background, output in $WORK/game.log.
+# start_x WIDTHxHEIGHT: a fresh Xvfb. It picks a free display itself and names it once it takes
+# connections, so tests running side by side never race for a display.
+start_x() {
+  local size=${1:-1024x768} fd
+  : >"$WORK/display"
+  exec {fd}>"$WORK/display"
+  Xvfb -displayfd "$fd" -screen 0 "${size}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  exec {fd}>&-
+  display_named() { grep -q '^[0-9]' "$WORK/display"; }
+  until_true 30 "no X server ($(cat "$WORK/xvfb.log"))" display_named
+  export DISPLAY=:$(head -1 "$WORK/display")
+}
+
+# start_game [BINARY]: runs the game in the background, its output in $GAME_LOG.
 start_game() {
   local bin=${1:-$BUILD/zindaro}
-  "$bin" >"$WORK/game.log" 2>&1 &
+  "$bin" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
+  FACTS_SEEN=0
 }
+
+# wait_fact PATTERN [SECONDS]: waits for the game's next fact (a line "zindaro-test: FACT")
+# matching the extended regular expression PATTERN from its start, after the facts already
+# waited for; FACT holds the line. Fails after SECONDS (default 60).
+wait_fact() {
+  local pattern=$1 limit=${2:-60}
+  until_true "$limit" "the game never said '$pattern'" next_fact_is "$pattern"
+}
+next_fact_is() {
+  local n
+  n=$(tail -n +$((FACTS_SEEN + 1)) "$GAME_LOG" | grep -n -m1 -E "^zindaro-test: ($1)( |$)" | cut -d: -f1)
+  [ -n "$n" ] || return 1
+  FACTS_SEEN=$((FACTS_SEEN + n))
+  FACT=$(sed -n "${FACTS_SEEN}p" "$GAME_LOG")
+  FACT=${FACT#zindaro-test: }
+}
+# skip_facts: the facts said so far are old news; wait_fact looks only at later ones.
+skip_facts() { FACTS_SEEN=$(wc -l <"$GAME_LOG"); }
+# wait_rest [SECONDS]: the dice thrown last lie still.
+wait_rest() { wait_fact dice-at-rest "${1:-60}"; }
 
 # wait_window: the game's window id, once it is mapped.
 wait_window() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name '^Zindaro$' 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended early: $(cat "$WORK/game.log")"
-    sleep 0.1
-  done
-  fail "no window titled Zindaro"
+  WINDOW_ID=""
+  window_mapped() {
+    WINDOW_ID=$(xdotool search --onlyvisible --name '^Zindaro$' 2>/dev/null | head -1 || true)
+    [ -n "$WINDOW_ID" ]
+  }
+  until_true 30 "no window titled Zindaro" window_mapped
+  echo "$WINDOW_ID"
 }
 
 # wait_drawn WID: WX WY WW WH of the client area, once the window shows its first screen (the
-# main menu: a picture of many colours); the start-up of a sanitizer build on a busy machine can
-# take seconds.
+# main menu: a picture of many colours).
 wait_drawn() {
-  for _ in $(seq 200); do
+  wait_fact screen
+  menu_drawn() {
     read -r WX WY WW WH < <(window_geometry "$1")
     shot started
-    [ "$(colours started)" -gt 500 ] && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended early: $(cat "$WORK/game.log")"
-    sleep 0.1
-  done
-  fail "the window stayed blank for 20 s"
+    [ "$(colours started)" -gt 500 ]
+  }
+  until_true 20 "the window stayed blank" menu_drawn "$1"
 }
 
 # wait_exit SECONDS: sets RC to the game's exit status; fails if it is still running.
 wait_exit() {
-  local limit=$1
-  for _ in $(seq $((limit * 10))); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      RC=0
-      wait "$GAME_PID" || RC=$?
-      GAME_PID=""
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the game did not end within $limit s"
+  local pid=$GAME_PID
+  GAME_PID="" # its end is what is waited for here
+  game_gone() { ! kill -0 "$pid" 2>/dev/null; }
+  until_true "$1" "the game did not end" game_gone
+  RC=0
+  wait "$pid" || RC=$?
 }
 
 # Window geometry: "X Y W H" of the client area on the root window.
@@ -100,27 +137,6 @@ click() {
 shot() {
   import -window root -crop "${WW}x${WH}+${WX}+${WY}" +repage "$WORK/$1.png"
   if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS"; cp "$WORK/$1.png" "$SHOTS/"; fi
-}
-
-# wait_still [LIMIT]: returns once three shots half a second apart are the same (thrown dice
-# at rest, or nearly: a die may still creep by less than a pixel); fails after LIMIT seconds
-# (default 30).
-wait_still() {
-  local limit=${1:-30} n ae same=0
-  shot still-a
-  for n in $(seq $((limit * 2))); do
-    sleep 0.5
-    shot still-b
-    ae=$(compare -metric AE "$WORK/still-a.png" "$WORK/still-b.png" null: 2>&1 || true)
-    if [ "${ae%% *}" = 0 ]; then
-      same=$((same + 1))
-      [ "$same" = 2 ] && return 0
-    else
-      same=0
-    fi
-    mv "$WORK/still-b.png" "$WORK/still-a.png"
-  done
-  fail "the picture still moves after $limit s"
 }
 
 # bright_blobs NAME X Y W H MIN_AREA [CONVERT_OPS...]: the centres "x y" (client coordinates) of

@@ -251,6 +251,6 @@ wait_exit 10
 [ -f "$SETTINGS" ] || fail "no settings file at $SETTINGS"
 grep -q '^Theme1=' "$SETTINGS" && grep -q '^Player5=' "$SETTINGS" || fail "settings incomplete: $(cat "$SETTINGS")"
 [ -s "$WORK/opened.log" ] && note "links opened: $(sort -u "$WORK/opened.log" | tr '\n' ' ')"
-WARN=$(grep -c . "$WORK/game.log" || true)
-[ "$WARN" = 0 ] || { note "program output ($WARN lines):"; sort "$WORK/game.log" | uniq -c | sort -rn | head -10; }
+WARN=$(grep -vc '^zindaro-test: ' "$WORK/game.log" || true)
+[ "$WARN" = 0 ] || { note "program output ($WARN lines):"; grep -v '^zindaro-test: ' "$WORK/game.log" | sort | uniq -c | sort -rn | head -10; }
 echo "monkey test passed"

@@ -2,6 +2,9 @@
 # Sound on a real (private) sound server: PulseAudio with a null sink whose monitor is recorded
 # while the game runs. Music on: the menu is not silent. Music off: silence on the menu, and the
 # dice knocking on the floor when they are thrown.
+# What is heard takes its real time (a recording starts after the throw): the game clock runs
+# at its own speed here.
+ZINDARO_TEST_TIME_SCALE=1
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/pulse.sh"
 
@@ -38,9 +41,9 @@ music_off() {
   note "RMS $RMS"
   louder_than 0.0005 "$RMS" || fail "sound on the menu with music off (RMS $RMS)"
   click 400 230   # Classic Game
-  sleep 0.3
+  wait_fact "screen classic-setup"
   click 700 555   # Start Game
-  sleep 1
+  wait_fact "turn player=1"
   click 600 300   # throw
   RMS=$(record drops 4)
   [ "$RMS" = server-died ] && return $SERVER_DIED

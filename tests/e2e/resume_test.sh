@@ -17,14 +17,12 @@ scores_item() { click $MENU_X 330; }
 start_game_item() { click 700 555; }
 # The sheet's row N on the game screen (sheet at 16, 150).
 row_point() { echo 116 $((150 + 7 + 21 * $1 + 10)); }
-throw_dice() { click 600 300; wait_still; }
+throw_dice() { click 600 300; wait_rest; }
 record_row() {
   local rx ry
   read -r rx ry < <(row_point "$1")
-  xdotool mousemove $((WX + rx)) $((WY + ry))
-  sleep 0.2
   click "$rx" "$ry"
-  sleep 0.3
+  wait_fact "record player=1 row=$1"
 }
 sql() { sqlite3 "$HISTORY" "$1"; }
 
@@ -34,13 +32,12 @@ WID=$(wait_window)
 wait_drawn "$WID"
 shot 01-menu-before
 classic_game
-sleep 0.3
+wait_fact "screen classic-setup"
 click 420 196   # Player 1's name box
 xdotool key ctrl+a
 xdotool type --delay 30 "Resumer"
-sleep 0.2
 start_game_item
-sleep 1
+wait_fact "turn player=1"
 throw_dice
 record_row 1
 throw_dice
@@ -59,8 +56,7 @@ shot 03-menu-continue
 ae=$(compare -metric AE -fuzz 2% "$WORK/01-menu-before.png" "$WORK/03-menu-continue.png" null: 2>&1 || true)
 [ "${ae%% *}" -gt 500 ] || fail "the main menu looks as it did without a game to continue ($ae pixels differ)"
 continue_item
-sleep 1
-wait_still
+wait_rest
 shot 04-continued
 ae=$(compare -metric AE -fuzz 2% "$WORK/02-left.png" "$WORK/04-continued.png" null: 2>&1 || true)
 [ "${ae%% *}" -lt 200 ] || fail "the continued game differs from the one left ($ae pixels)"
@@ -71,7 +67,8 @@ for row in $(seq 3 12); do
   throw_dice
   record_row "$row"
 done
-sleep 0.5
+wait_fact "screen results"
+wait_fact "game-ended finished=1"
 shot 05-results
 [ "$(sql "SELECT count(*) FROM games WHERE finished = 1")" = 1 ] || fail "the finished game is not in the history once"
 [ "$(sql "SELECT count(*) FROM games")" = 1 ] || fail "$(sql "SELECT count(*) FROM games") games in the history"
@@ -81,10 +78,10 @@ shot 05-results
 
 note "Scores shows the game"
 click 400 300   # leaves the results
-sleep 0.5
+wait_fact "screen menu"
 shot 06-menu-after
 scores_item
-sleep 0.5
+wait_fact "screen scores"
 shot 07-scores
 # The top ten's first line: its rank and total in the screen's maroon ink.
 ink=$(convert "$WORK/07-scores.png" -crop 320x24+20+234 +repage -fx '(r>0.35 && g<0.15 && b<0.15) ? 1 : 0' \

@@ -10,7 +10,7 @@ start_x 1920x1080
 openbox --sm-disable >/dev/null 2>&1 &
 WM_PID=$!
 trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
-sleep 0.5
+until_true 10 "no window manager" wmctrl -m
 
 # wait_geometry WID W H: until the client area is W x H.
 wait_geometry() {
@@ -40,29 +40,30 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ "$WW" = 1920 ] || fail "maximised window is ${WW} wide"
-sleep 0.5
 shot 01-maximised
 xdotool windowfocus "$WID" 2>/dev/null || true
 xdotool key F11
 wait_geometry "$WID" 1920 1080
 [ "$WX" = 0 ] && [ "$WY" = 0 ] || fail "full screen at $WX,$WY"
-sleep 0.5
-shot 02-menu
 
 note "the margins show the menu's texture, the title is drawn at its scaled place"
-[ "$(convert "$WORK/02-menu.png" -crop 240x1080+0+0 +repage -format %k info:)" -gt 50 ] || fail "a plain left margin"
-[ "$(pixel 02-menu 100 540)" != "0 0 0" ] || fail "a black margin"
+margins_drawn() {
+  shot 02-menu
+  [ "$(convert "$WORK/02-menu.png" -crop 240x1080+0+0 +repage -format %k info:)" -gt 50 ] &&
+    [ "$(pixel 02-menu 100 540)" != "0 0 0" ]
+}
+until_true 10 "a plain or black left margin" margins_drawn
 
 note "a classic game, thrown"
 lclick 400 226   # Classic Game
-sleep 0.5
+wait_fact "screen classic-setup"
 lclick 690 553   # Start Game
-sleep 1
+wait_fact "turn player=1"
 shot 03-game
 [ "$(pixel 03-game 960 800)" = "0 128 0" ] || fail "no green floor at the middle: $(pixel 03-game 960 800)"
 [ "$(pixel 03-game 100 540)" != "0 0 0" ] || fail "a black margin in the game"
 lclick 600 300
-wait_still 40
+wait_rest
 shot 04-thrown
 
 # Dice at rest on the floor: bright blobs inside the box (the box spans logical x 230..790).
@@ -92,14 +93,14 @@ read -r dx dy <<<"${DICE[0]}"
 note "hold a die by clicking it"
 before=$(bright_blobs 04-thrown 660 0 1000 90 60 | wc -l)
 click "$dx" "$dy"
-sleep 1
+wait_fact "held count=1"
 shot 05-held
 after=$(bright_blobs 05-held 660 0 1000 90 60 | wc -l)
 [ "$after" -gt "$before" ] || fail "no die went onto the wall ($before, $after)"
 
 note "record Ones by clicking its row"
 lclick 116 188
-sleep 1
+wait_fact "record player=1 row=1"
 shot 06-recorded
 # The recorded number, in the sheet's dark ink, where row 1's number is written (logical 156, 177).
 read -r nx ny < <(at 156 177)

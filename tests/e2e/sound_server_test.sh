@@ -6,6 +6,9 @@
 # connection to the server waits for it, so the drop sound must come back over a connection of
 # its own. KILLS (20) sets the number of kills, SOUND_SEED (19) the moments; KEEP_GOING=1 counts
 # crashes and goes on with a fresh game instead of failing (for measuring).
+# The kills come on the wall clock while three computers play one game to the end: the game
+# clock runs at its own speed, so the game outlasts the kills and the listening.
+ZINDARO_TEST_TIME_SCALE=1
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/pulse.sh"
 KILLS=${KILLS:-20}
@@ -21,7 +24,7 @@ start_play() {
   WID=$(wait_window)
   wait_drawn "$WID"
   click 400 230   # Classic Game
-  sleep 0.3
+  wait_fact "screen classic-setup"
   click 220 236   # Player 2
   click 220 276   # Player 3
   click 524 196   # Players 1, 2 and 3 are computers

@@ -717,7 +717,7 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_FALSE(F->Game.DiceAtRest);
     EXPECT_FALSE(F->VisibleHint()) << "hidden while the dice move";
     FramesUntilRest();
-    SharedSolver(); // start-up began the solve; a busy machine may not have finished it yet
+    SharedSolver(); // solved here: the window tests' forms do not start it at start-up
     Frame();
     const std::optional<THint> hint = F->VisibleHint();
     ASSERT_TRUE(hint);

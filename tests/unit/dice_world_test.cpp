@@ -15,10 +15,12 @@
 
 namespace {
 
-// The frames a window hands the world: frame k (from 1) lasts Length(k) microseconds.
+// The frames a window hands the world: frame k (from 1) lasts Length(k) microseconds, and one
+// call runs at most MaxSteps steps (more on a clock that runs faster for tests).
 struct TFramePattern {
     const char* Name;
     std::function<int64_t(int)> Length;
+    int MaxSteps = MaxStepsPerAdvance;
 };
 
 int64_t Every(double Milliseconds) { return std::llround(Milliseconds * 1000); }
@@ -32,6 +34,10 @@ const TFramePattern FramePatterns[] = {
     {"Stalls", [](int k) { return k == 40 ? Every(3000) : k % 13 == 0 ? Every(700) : Every(10); }},
     // Uneven frames, none of them a whole number of steps.
     {"Uneven", [](int k) { return Every(3 + (k * 7919) % 41 + 0.3); }},
+    // The test clock ten times faster: 10 ms frames hand over 100 ms of game time, uneven
+    // frames ten times their length, and the cap grows with the clock.
+    {"TestClock10x", [](int) { return Every(100); }, 10 * MaxStepsPerAdvance},
+    {"TestClock10xUneven", [](int k) { return Every(10 * (3 + (k * 7919) % 41 + 0.3)); }, 10 * MaxStepsPerAdvance},
 };
 
 struct TRestingDie {
@@ -48,9 +54,10 @@ struct TRest {
 };
 
 // One seeded throw, advanced frame by frame until no die moves.
-TRest ThrowToRest(uint64_t Seed, const std::function<int64_t(int)>& Frame)
+TRest ThrowToRest(uint64_t Seed, const std::function<int64_t(int)>& Frame, int MaxSteps = MaxStepsPerAdvance)
 {
     TDiceSet Set;
+    Set.MaxSteps = MaxSteps;
     TRandom Rng = TRandom::FromSeed(Seed);
     SetOutAllDice(Set, Rng);
     Set.Throw();
@@ -70,7 +77,7 @@ TEST_P(SameThrowAtEveryFrameLength, DiceRestExactlyAsWithTenMillisecondFrames)
     for (uint64_t Seed : {1, 2, 3, 42, 1000, 65537}) {
         SCOPED_TRACE(testing::Message() << "seed " << Seed);
         const TRest Reference = ThrowToRest(Seed, [](int) { return Every(10); });
-        const TRest Rest = ThrowToRest(Seed, GetParam().Length);
+        const TRest Rest = ThrowToRest(Seed, GetParam().Length, GetParam().MaxSteps);
         EXPECT_EQ(Rest.Steps, Reference.Steps);
         for (int i = 1; i <= 5; ++i) {
             SCOPED_TRACE(testing::Message() << "die " << i);
@@ -188,6 +195,23 @@ TEST(DiceWorldClock, RunsWholeStepsCarriesTheRemainderAndCaps)
         Set[i].Moving = false;
     EXPECT_EQ(Set.Advance(50000), 0);
     EXPECT_EQ(Set.Steps, 9);
+}
+
+// On the test clock N times faster a frame hands over N times the time: the cap is N times
+// five steps, so a frame runs what it holds, and a stall still drops the rest.
+TEST(DiceWorldClock, TheCapGrowsWithTheTestClock)
+{
+    TDiceSet Set;
+    TRandom Rng = TRandom::FromSeed(3);
+    SetOutAllDice(Set, Rng);
+    Set.MaxSteps = 10 * MaxStepsPerAdvance;
+    Set.Throw();
+    EXPECT_EQ(Set.Advance(100000), 10);
+    EXPECT_EQ(Set.Advance(495000), 49);
+    EXPECT_EQ(Set.PendingMicroseconds, 5000);
+    EXPECT_EQ(Set.Advance(3000000), 50);
+    EXPECT_EQ(Set.PendingMicroseconds, 0);
+    EXPECT_EQ(Set.Steps, 109);
 }
 
 TEST(DiceWorldClock, ThrowStartsTheClockAfresh)
