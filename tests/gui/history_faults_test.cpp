@@ -3,6 +3,7 @@
 // wait and every late write is told; a damaged database is noticed at start, set aside, and
 // the games it still holds readable are kept; a torn log loses no whole game.
 #include "app/GameStore.h"
+#include "support/raw_sql.h"
 #include "app/HistoryJournal.h"
 #include "game/GameCheck.h"
 #include "game/ScoreCard.h"
@@ -45,22 +46,6 @@ TGameRecord Game(int64_t Started, int Seats = 2)
     for (TRecordPlayer& p : r.Players)
         p.Winner = p.Total == best;
     return r;
-}
-
-QVariant Sql(const QString& File, const QString& Statement)
-{
-    QVariant v;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "faults-test-raw");
-        db.setDatabaseName(File);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(Statement)) << Statement.toStdString();
-        if (q.next())
-            v = q.value(0);
-    }
-    QSqlDatabase::removeDatabase("faults-test-raw");
-    return v;
 }
 
 class HistoryFaults : public testing::Test {

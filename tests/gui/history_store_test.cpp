@@ -2,6 +2,7 @@
 // kind of database it cannot use: damaged, newer, unwritable, locked, shared with another
 // copy of the game, or killed in the middle of a write.
 #include "app/GameStore.h"
+#include "support/raw_sql.h"
 #include "game/GameCheck.h"
 #include "game/ScoreCard.h"
 
@@ -44,23 +45,6 @@ std::vector<TScoreEntry> FullSheets(int Players, int Score)
         for (int p = 1; p <= Players; ++p)
             s.push_back({p, row, Score, 1 + (row + p) % 3});
     return s;
-}
-
-// Runs one SQL statement on a file of its own connection; the first column of the first row.
-QVariant Sql(const QString& File, const QString& Statement)
-{
-    QVariant v;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "history-test-raw");
-        db.setDatabaseName(File);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(Statement)) << Statement.toStdString();
-        if (q.next())
-            v = q.value(0);
-    }
-    QSqlDatabase::removeDatabase("history-test-raw");
-    return v;
 }
 
 QByteArray Bytes(const QString& File)
