@@ -12,6 +12,9 @@
 
 #include <string>
 
+// The paper of the results table and of the panels over the game, in both themes.
+inline const QColor SheetPaper(220, 195, 74);
+
 class QPainter;
 class TGame;
 
