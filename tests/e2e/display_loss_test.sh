@@ -10,16 +10,10 @@ start_x 1024x768
 start_game
 WID=$(wait_window)
 wait_drawn "$WID"
-click 400 230   # Classic Game
-sleep 0.3
-click 420 196   # Player 1's name box
-xdotool key ctrl+a
-xdotool type --delay 30 "Lost"
-sleep 0.2
-click 700 555   # Start Game
-sleep 1
+name_first_player "Lost"
+click 700 555   # Start Game: after the typed name, in the display's order
+wait_fact "turn player=1"
 click 600 300   # a throw: the dice fly as the display goes
-sleep 0.2
 
 note "the X server killed under the game"
 kill -KILL "$XVFB_PID"
@@ -37,7 +31,7 @@ start_game
 WID=$(wait_window)
 wait_drawn "$WID"
 click 400 175   # Continue Game
-sleep 1
+wait_fact "screen game"
 kill -TERM "$GAME_PID"
 wait_exit 10
 [ "$RC" = 0 ] || fail "exit status $RC after the game was continued and closed"

@@ -171,3 +171,13 @@ colours() { convert "$WORK/$1.png" -format %k info:; }
 
 # ini_value KEY: a value of the settings file.
 ini_value() { sed -n "s/^$1=//p" "$SETTINGS"; }
+
+# name_first_player NAME: from the main menu, the classic set-up with Player 1 named NAME; the
+# set-up is on the screen when it returns (Start Game or Back go on from there).
+name_first_player() {
+  click 400 230   # Classic Game
+  wait_fact "screen classic-setup"
+  click 420 196   # Player 1's name box
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$1"
+}

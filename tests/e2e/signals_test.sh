@@ -10,12 +10,9 @@ for sig in TERM HUP INT; do
   start_game
   WID=$(wait_window)
   wait_drawn "$WID"
-  click 400 230   # Classic Game
-  sleep 0.3
-  click 420 196   # Player 1's name box
-  xdotool key ctrl+a
-  xdotool type --delay 30 "Sig$sig"
-  sleep 0.3
+  name_first_player "Sig$sig"
+  click 60 555    # Back: after the typed name, in the display's order
+  wait_fact "screen menu"
   kill -s "$sig" "$GAME_PID"
   wait_exit 10
   [ "$RC" = 0 ] || fail "exit status $RC after SIG$sig: $(cat "$WORK/game.log")"
