@@ -43,17 +43,6 @@
 #include <limits>
 #include <utility>
 
-namespace {
-
-std::unique_ptr<QSettings> OpenStore(const QString& File)
-{
-    if (File.isEmpty())
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Qorv", "Zindaro");
-    return std::make_unique<QSettings>(File, QSettings::IniFormat);
-}
-
-} // namespace
-
 TMainForm::TMainForm(TMainFormOptions Options)
     : Rng(Options.Seed ? TRandom::FromSeed(Options.Seed) : TRandom::FromClock()),
       MusicRng(Options.Seed ? TRandom::FromSeed(~Options.Seed) : TRandom::FromClock()), Game(Rng),
@@ -84,7 +73,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     setWindowFlags(Qt::Window);
     setMinimumSize(MinWindowWidth, MinWindowHeight);
     {
-        auto store = OpenStore(FOptions.SettingsFile);
+        auto store = OpenSettingsStore();
         FPlacement.Place(area, LoadSettings(*store, 0, ScreenWidth, ScreenHeight));
     }
     QPalette pal = palette();
@@ -211,7 +200,7 @@ bool TMainForm::StartUp()
     BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
     BackBuffer.fill(Qt::black);
 
-    auto store = OpenStore(FOptions.SettingsFile);
+    auto store = OpenSettingsStore();
     const TSettings settings = LoadSettings(*store, ScreenFitScale, ScreenWidth, ScreenHeight);
     FLoadedSettings = settings;
     // A zoom forced by a small desktop is written back at close whether or not it changed.
@@ -254,66 +243,6 @@ bool TMainForm::StartUp()
     FLastSessionNote = TakeSettingsNote(NoteFolders(), store->fileName());
     if (!FLastSessionNote.isEmpty() && FOptions.MessageBoxes)
         QTimer::singleShot(0, this, [this] { QMessageBox::warning(this, "Zindaro", FLastSessionNote); });
-    return true;
-}
-
-QStringList TMainForm::NoteFolders() const
-{
-    return FOptions.NoteFolders ? *FOptions.NoteFolders : SettingsNoteFolders();
-}
-
-void TMainForm::ApplySettings(const TSettings& s)
-{
-    Camera.Azimuth = s.Azimuth;
-    Camera.Elevation = s.Elevation;
-    Camera.Scale = s.Scale;
-    Camera.ScoreX = s.ScoreX;
-    Camera.ScoreY = s.ScoreY;
-    LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
-    DrawShadows = s.DrawShadows;
-    for (int n = 1; n <= 5; ++n) {
-        Setup.SetName(n, s.PlayerNames[n].toStdString());
-        Setup.SetSeated(n, n <= s.PlayerCount);
-        Setup.SetComputer(n, s.Computer[n]);
-        Setup.SetExpert(n, s.PlayerLevels[n] == ExpertLevel);
-    }
-    ShowSetup();
-}
-
-TSettings TMainForm::CurrentSettings() const
-{
-    TSettings s;
-    s.Theme1 = Theme.Theme1;
-    s.Sound = FAudio->Sound();
-    s.Music = FAudio->Music();
-    s.Azimuth = Camera.Azimuth;
-    s.Elevation = Camera.Elevation;
-    s.Scale = Camera.Scale;
-    s.ScoreX = Camera.ScoreX;
-    s.ScoreY = Camera.ScoreY;
-    s.DrawShadows = DrawShadows;
-    for (int n = 1; n <= 5; ++n) {
-        s.PlayerNames[n] = PlayerNameBox[n]->text();
-        s.PlayerLevels[n] = Setup.Expert(n) ? ExpertLevel : ComputerLevel;
-        s.Computer[n] = Setup.Computer(n);
-    }
-    s.PlayerCount = Setup.PlayerCount();
-    FPlacement.StoreInto(s);
-    return s;
-}
-
-bool TMainForm::SaveSettingsNow()
-{
-    const QString file = OpenStore(FOptions.SettingsFile)->fileName();
-    QString error;
-    if (!StoreSettings(file, FLoadedSettings, CurrentSettings(), ScreenWidth, ScreenHeight, &error)) {
-        std::fprintf(stderr, "zindaro: %s; the settings file is left as it was, and the settings of this session are not kept.\n",
-                     error.toLocal8Bit().constData());
-        std::fflush(stderr);
-        LeaveSettingsNote(NoteFolders(), file, error);
-        return false;
-    }
-    ClearSettingsNote(NoteFolders(), file);
     return true;
 }
 

@@ -27,6 +27,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QSettings>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -290,6 +291,8 @@ private:
     void CreateControls();
     TImageButton* MakeToggle(int Left, int Top, int Group, bool AllowAllUp);
     void ApplySettings(const TSettings& Settings);
+    // The settings store: the given file, or the per-user store of "Qorv" / "Zindaro".
+    std::unique_ptr<QSettings> OpenSettingsStore() const;
     bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
     void ShowResultsPicture();
     void ReportStartUpFailure(const QString& Message);
