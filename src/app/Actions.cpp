@@ -96,9 +96,6 @@ std::vector<TActionEntry> MakeTable()
         {A::PanelChoose, Pause, {Enter, KeypadEnter, {Qt::Key_Space}}, "Choose", false, false, Always,
          [](W& w, int Choice) { w.PauseChoose(Choice); }},
         {A::Resume, Pause, {{Qt::Key_Escape}}, "Resume", false, false, Always, [](W& w, int) { w.PauseChoose(1); }},
-        {A::PauseToMenu, Pause, {}, "Back to the menu (the game is kept for Continue Game)", false, false, Always,
-         [](W& w, int) { w.PauseChoose(2); }},
-        {A::PauseEndGame, Pause, {}, "End Game", false, false, Always, [](W& w, int) { w.PauseChoose(3); }},
 
         // The menus. The Scores screen's arrows choose what it shows before they walk.
         {A::ScoresRuleSet, ScreenBit(ScoresScreen), {{Qt::Key_Left}, {Qt::Key_Right}}, "The other rule set", true,

@@ -41,8 +41,6 @@ enum class TPlayerAction {
     PanelDown,
     PanelChoose,
     Resume,
-    PauseToMenu,
-    PauseEndGame,
     // the menus
     MenuUp,
     MenuDown,

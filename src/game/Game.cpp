@@ -47,10 +47,9 @@ void TGame::Unlisten(int Handle)
 
 void TGame::Schedule(TPendingStep& Step, int Kind, int Delay)
 {
-    // Its moment is counted from the next tick, the first one that knows the time.
+    // Counted from the last tick; before the first, from the first (Tick sets Due then).
     Step = {true, Delay, Kind, 0};
     Step.Due = LastTick + static_cast<uint32_t>(Delay);
-    FArmAtNextTick = LastTick == 0;
 }
 
 void TGame::StartGame(const TGameSetup& Setup)
@@ -411,7 +410,7 @@ bool TGame::Tick(uint32_t Now)
     if (ResultsShown() || !DiceSet.Filled())
         return false;
     // Steps set before the clock was known count their moment from now.
-    if (std::exchange(FArmAtNextTick, false) || LastTick == 0) {
+    if (LastTick == 0) {
         for (TPendingStep* S : {&ComputerStep, &MarkStep})
             if (S->Pending)
                 S->Due = Now + static_cast<uint32_t>(S->Delay);

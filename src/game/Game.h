@@ -241,7 +241,6 @@ private:
     void Deliver();
     void Schedule(TPendingStep& Step, int Kind, int Delay);
     int FDepth = 0;
-    bool FArmAtNextTick = false;
     bool FDelivering = false;
     std::vector<TGameEvent> FEvents;
     std::vector<std::pair<int, TListener>> FListeners;
