@@ -343,11 +343,13 @@ int TDiceSet::Advance(int64_t ElapsedMicroseconds)
         Due = MaxSteps;
         PendingMicroseconds = 0;
     }
+    // The guard looks after every step: a throw ends alike however its steps are batched.
     int Run = 0;
-    for (; Run < Due && Filled() && AnyMoving(); ++Run)
+    for (; Run < Due && Filled() && AnyMoving(); ++Run) {
         Step();
-    if (Run > 0 && EscapeGuard)
-        SetDownEscaped();
+        if (EscapeGuard)
+            SetDownEscaped();
+    }
     return Run;
 }
 

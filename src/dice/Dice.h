@@ -106,7 +106,7 @@ public:
     // The guard against a die that escapes: a loose die outside the box, or any die still
     // moving MaxThrowSteps after the throw, is set down at rest on the floor of the box, and
     // the throw ends as thrown. The physics keeps dice in, so a normal throw never meets it.
-    // Advance applies it after its steps while EscapeGuard holds (the throw statistics turn
+    // Advance applies it after each of its steps while EscapeGuard holds (the throw statistics turn
     // it off to see the physics as it is). Returns the number of dice set down.
     int SetDownEscaped();
     bool EscapeGuard = true;

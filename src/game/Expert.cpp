@@ -2,16 +2,22 @@
 // for it (the hint), and the expert computer player's decisions.
 #include "game/Game.h"
 
+TRowMask TGame::FreeRows() const
+{
+    TRowMask Free = 0;
+    for (int Row = 1; Row <= ScoringRows; ++Row)
+        if (IsRowFree(Row))
+            Free |= RowBit(Row);
+    return Free;
+}
+
 bool TGame::SolverPosition(TPosition& P) const
 {
     if (!Playing() || AwaitingThrow || !Evaluated || !DiceAtRest)
         return false;
     P = TPosition{};
     P.Professional = ProfessionalGame;
-    P.Free = 0;
-    for (int Row = 1; Row <= ScoringRows; ++Row)
-        if (IsRowFree(Row))
-            P.Free |= RowBit(Row);
+    P.Free = FreeRows();
     if (P.Free == 0)
         return false;
     P.ThirdLeft = ThirdThrowLeft[CurrentPlayer];

@@ -55,6 +55,11 @@ void TGame::Schedule(TPendingStep& Step, int Kind, int Delay)
 void TGame::StartGame(const TGameSetup& Setup)
 {
     TStep Step(*this);
+    StartSetup = Setup;
+    Seed = Rng.State;
+    MoveLog.clear();
+    Replayable = true;
+    Helped = false;
     ProfessionalGame = Setup.Professional;
     PlayerCount = ProfessionalGame ? 2 : std::clamp(Setup.PlayerCount, 1, 5);
     CurrentPlayer = 1;
@@ -99,6 +104,7 @@ void TGame::NewTurn()
 void TGame::ReRoll()
 {
     TStep Step(*this);
+    Keep(TMoveKind::RollAgain);
     SetOutLooseDice(DiceSet, Rng);
     AwaitingThrow = true;
     // A second re-roll in the turn is the player's one third throw of the game.
@@ -136,6 +142,7 @@ void TGame::Throw()
     // computer's throw leaves the last record its moment.
     if (!IsComputer[CurrentPlayer] && !ProfessionalGame)
         EndRecordMark();
+    Keep(TMoveKind::Throw);
     DiceSet.Throw();
     AwaitingThrow = false;
     Evaluated = false;
@@ -180,6 +187,7 @@ void TGame::RecordScore(int Row)
     TStep Step(*this);
     if (Row < 1 || Row > ScoringRows)
         return;
+    Keep(TMoveKind::Record, Row);
     ScoreCard.Cell[Row][CurrentPlayer] = CandidateScores[Row];
     ScoreCard.Cell[Total][CurrentPlayer] += CandidateScores[Row];
     Recorded.push_back({CurrentPlayer, Row, CandidateScores[Row], ThrowNumber()});
@@ -254,12 +262,9 @@ bool TGame::RecordRow(int Row)
     TStep Step(*this);
     if (AnswerPlayOn() || !MayRecord() || !IsRowFree(Row))
         return false;
-    if (ProfessionalGame && Row == Bonus && CandidateScores[Bonus] < ProfessionalBonusMinimum) {
-        for (int Other = 1; Other <= ScoringRows; ++Other)
-            if (Other != Bonus && IsRowFree(Other)) {
-                Raise({TGameEventKind::BonusRefused, CurrentPlayer});
-                return false;
-            }
+    if (BonusRefusedIn(Row)) {
+        Raise({TGameEventKind::BonusRefused, CurrentPlayer});
+        return false;
     }
     RecordScore(Row);
     NextPlayer();
@@ -279,8 +284,19 @@ bool TGame::SheetFull() const
     return true;
 }
 
+bool TGame::BonusRefusedIn(int Row) const
+{
+    if (!ProfessionalGame || Row != Bonus || CandidateScores[Bonus] >= ProfessionalBonusMinimum)
+        return false;
+    for (int Other = 1; Other <= ScoringRows; ++Other)
+        if (Other != Bonus && IsRowFree(Other))
+            return true;
+    return false;
+}
+
 void TGame::ToggleHeld(int i)
 {
+    Keep(TMoveKind::Hold, i);
     TDice& Die = DiceSet[i];
     if (Die.Held) {
         // Back where it lay, or, when a die of a later throw lies there now, to the nearest
@@ -361,6 +377,8 @@ void TGame::ShowResults()
     HoverRow = 0;
     // A game ends once, however often the results are shown again.
     if (GameOpen) {
+        if (!SheetFull())
+            Keep(TMoveKind::ConfirmEnd);
         GameOpen = false;
         TGameEvent Ended{TGameEventKind::GameEnded, CurrentPlayer};
         Ended.Finished = SheetFull();

@@ -7,6 +7,7 @@
 #include "dice/Random.h"
 #include "dice/Vector3.h"
 #include "game/Computer.h"
+#include "game/Moves.h"
 #include "game/ScoreCard.h"
 #include "game/Solver.h"
 
@@ -50,6 +51,8 @@ enum class TGameEventKind {
     BonusRefused,  // a professional Bonus below the minimum was refused
     TurnPassed,    // Player's turn begins
     GameEnded,     // Finished: played to the end rather than ended early
+    MovesUndone,   // the last move was taken back: the game stands as it stood before it
+    HelpTaken,     // the first undo or hint of the game: it is marked as helped from now on
 };
 struct TGameEvent {
     TGameEventKind Kind{};
@@ -117,6 +120,15 @@ public:
     std::function<void(const TDecision&)> OnDecision;
     // Every score of the game so far, in the order it was recorded.
     std::vector<TScoreEntry> Recorded;
+    // The game as it can be played again: the setup it started with, the dice generator's
+    // state at its start, and every move that changed it since, in order. Replayable is
+    // false for a game taken up from a save that did not keep its moves.
+    TGameSetup StartSetup;
+    uint64_t Seed = 0;
+    std::vector<TPlayedMove> MoveLog;
+    bool Replayable = true;
+    // An undo or the hint was used in this game: it does not count for the top ten.
+    bool Helped = false;
     // The game's life as the history sees it: a game starts, scores go onto the sheet, and
     // it ends once, finished (no row left) or ended early (End Game).
     bool GameOpen = false;
@@ -205,6 +217,24 @@ public:
     // Returns whether any die moves.
     bool Tick(uint32_t Now);
 
+    // Undo: the last hold, put back, roll again or record of the person whose turn it is or
+    // just was, while no throw and no computer's move came after it. The game is rebuilt
+    // from its start without that move, so a record taken back gives the same dice at rest.
+    bool UndoAllowed() const;
+    bool Undo();
+    // The hint or an undo was used: marks the game as helped (HelpTaken the first time).
+    void TakeHelp();
+    // Plays one kept move as the game's list holds it, whoever's seat it is: the dice are
+    // settled first, and the move must be the one the rules allow now for that player and
+    // throw. False, with the reason in Why, when it is not; the game is then unchanged.
+    bool PlayKept(const TPlayedMove& Move, std::string* Why);
+    // Runs dice still moving to rest at once, step by step as the frame tick runs them, and
+    // scores them (no drop sound).
+    void SettleNow();
+    // Starts the game of Setup afresh from the generator state Seed and plays Moves on it,
+    // raising no events; false with the reason (and the move's number) in Why.
+    bool Rebuild(const TGameSetup& Setup, uint64_t Seed, const std::vector<TPlayedMove>& Moves, std::string* Why);
+
     // computer player: the pending step, taken now (Tick takes it when it is due)
     void DelayTimerTimer();
     void ComputerMove();
@@ -219,6 +249,8 @@ public:
     TDecisionInput DecisionInput() const;
     // The throw of the turn the dice at rest come from: 1, 2 or 3.
     int ThrowNumber() const { return ThirdThrowTaken ? 3 : Rerolled ? 2 : 1; }
+    // The rows the current player may still record in, as the solver counts them.
+    TRowMask FreeRows() const;
     // The dice at rest as the solver sees them, for the current player; false while there
     // is nothing to decide (dice moving or waiting, the game over, a die not lying flat).
     bool SolverPosition(TPosition& P) const;
@@ -237,7 +269,14 @@ private:
     private:
         TGame& G;
     };
-    void Raise(TGameEvent Event) { FEvents.push_back(Event); }
+    void Raise(TGameEvent Event)
+    {
+        if (!FQuiet)
+            FEvents.push_back(Event);
+    }
+    // Keeps a move of the current player in the list (not while the list is being replayed).
+    void Keep(TMoveKind Kind, int Arg = 0);
+    bool FQuiet = false;   // rebuilding: no events, no computer steps, the list as given
     void Deliver();
     void Schedule(TPendingStep& Step, int Kind, int Delay);
     int FDepth = 0;
@@ -252,6 +291,8 @@ private:
     // while they rest after a throw that may be followed by another, and thrown again
     // with one to four of them held.
     bool HoldAllowed() const;
+    // The professional Bonus rule: a Bonus below the minimum only into the last free row.
+    bool BonusRefusedIn(int Row) const;
     void ToggleHeld(int i);
     void ScheduleComputer(int Kind, int Delay);
     void Decide();

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 
-void TGame::ScheduleComputer(int Kind, int Delay) { Schedule(ComputerStep, Kind, Delay); }
+void TGame::ScheduleComputer(int Kind, int Delay)
+{
+    // A game being rebuilt from its moves has its computers' moves in the list.
+    if (!FQuiet)
+        Schedule(ComputerStep, Kind, Delay);
+}
 
 void TGame::DelayTimerTimer()
 {

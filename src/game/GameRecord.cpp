@@ -29,6 +29,11 @@ TGameRecord MakeGameRecord(const TGame& Game, bool Finished, int64_t Started, in
     R.Professional = Game.ProfessionalGame;
     R.Finished = Finished;
     R.Scores = Game.Recorded;
+    if (Game.Replayable) {
+        R.Seed = Game.Seed;
+        R.Moves = Game.MoveLog;
+    }
+    R.Helped = Game.Helped;
     int Best = 0;
     for (int p = 1; p <= Game.PlayerCount; ++p) {
         TRecordPlayer P;
@@ -42,4 +47,18 @@ TGameRecord MakeGameRecord(const TGame& Game, bool Finished, int64_t Started, in
     for (TRecordPlayer& P : R.Players)
         P.Winner = Finished && P.Total == Best;
     return R;
+}
+
+TGameSetup SetupOf(const TGameRecord& Record)
+{
+    TGameSetup Setup;
+    Setup.Professional = Record.Professional;
+    Setup.PlayerCount = static_cast<int>(Record.Players.size());
+    for (size_t k = 0; k < Record.Players.size() && k < 5; ++k) {
+        const TRecordPlayer& P = Record.Players[k];
+        Setup.Names[k + 1] = P.Name;
+        Setup.Computer[k + 1] = P.Kind != TPlayerKind::Person;
+        Setup.Expert[k + 1] = P.Kind == TPlayerKind::Expert;
+    }
+    return Setup;
 }

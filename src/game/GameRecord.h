@@ -30,9 +30,16 @@ struct TGameRecord {
     bool Finished = false; // false: ended early with End Game
     std::vector<TRecordPlayer> Players; // in seat order
     std::vector<TScoreEntry> Scores;    // in the order they were recorded
+    // The game as it can be played again: the dice generator's state at its start and every
+    // move. No moves: a game that cannot be replayed (kept before moves were).
+    uint64_t Seed = 0;
+    std::vector<TPlayedMove> Moves;
+    bool Helped = false; // an undo or the hint was used: the game stays out of the top ten
     bool operator==(const TGameRecord&) const = default;
 };
 
 // The record of a game as it stands now. Winners are the players with the highest total of
 // a finished game; a game ended early has none.
 TGameRecord MakeGameRecord(const TGame& Game, bool Finished, int64_t Started, int64_t Ended);
+// The setup a recorded game started with: its rules, names and kinds of player.
+TGameSetup SetupOf(const TGameRecord& Record);

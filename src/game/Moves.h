@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class TGame;
@@ -23,6 +25,23 @@ struct TMove {
     int Arg = 0;
     bool operator==(const TMove&) const = default;
 };
+
+// A move as the game's list keeps it: who made it, from which throw of the turn (the throw the
+// dice at rest came from, or for a throw the one it makes), and the move. Only moves that
+// change the game are kept: Throw, Hold (also putting back), RollAgain, Record, and
+// ConfirmEnd for a game ended early.
+struct TPlayedMove {
+    int Player = 1;
+    int Throw = 1;
+    TMove Move;
+    bool operator==(const TPlayedMove&) const = default;
+};
+
+// The list as text: one word per move, player, throw, a letter and the move's number, as in
+// "11t", "11h3", "11a", "12t", "12r10", "21e"; a turn to a line. ParseMoves reads that text
+// back; false, with the word it could not read in Error, for anything else.
+std::string MovesText(const std::vector<TPlayedMove>& Moves);
+bool ParseMoves(std::string_view Text, std::vector<TPlayedMove>* Moves, std::string* Error);
 
 // Carries the move out through the verb it names; whether the game acted on it.
 bool ApplyMove(TGame& Game, const TMove& Move);

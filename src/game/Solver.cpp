@@ -18,7 +18,7 @@ namespace {
 constexpr int Outcomes = 252;  // multisets of five dice, ids 0..251
 constexpr int Multisets = 462; // multisets of 0 to 5 dice, larger ones first
 constexpr int EmptySet = Multisets - 1;
-constexpr double Never = -1e9; // the value of an action the rules do not allow
+constexpr double Never = TSolver::NotAllowed; // the value of an action the rules do not allow
 constexpr int FirstThrowBonus = ThrowAdjustment;
 constexpr int ThirdThrowPenalty = -ThrowAdjustment;
 constexpr int ProfessionalBonusMinimum = 20;
@@ -394,6 +394,14 @@ void TSolver::SolveProfessional(int Threads)
 
 TAdvice TSolver::Advise(const TPosition& P) const
 {
+    TAdvice Unused;
+    Unused.Row = 0;
+    Unused.Record = true;
+    return Review(P, Unused);
+}
+
+TAdvice TSolver::Review(const TPosition& P, TAdvice& Made) const
+{
     const TTables& T = Tables();
     auto Turn = std::make_unique<TTurn<true>>();
     TFollow F;
@@ -411,23 +419,40 @@ TAdvice TSolver::Advise(const TPosition& P) const
     TAdvice A;
     // The record: the same choice as the solve makes, row by row.
     const int Adjust = k == 0 ? FirstThrowBonus : k == 1 ? 0 : ThirdThrowPenalty;
-    double Best = Never;
-    for (int r = 1; r <= ScoringRows; ++r) {
-        if (!(P.Free & RowBit(r)))
-            continue;
+    // A record's value: its score now and the position it leads to; Never where the row is
+    // taken or the Bonus rule refuses it.
+    auto RecordValue = [&](int r) {
+        if (r < 1 || r > ScoringRows || !(P.Free & RowBit(r)))
+            return Never;
         const double S = T.Score[r - 1][d];
         if (P.Professional && r == Bonus && P.Free != RowBit(Bonus) && S + Adjust < ProfessionalBonusMinimum)
-            continue;
-        const double Value = S + Adjust + (k == 2 ? F.Value3[r] : F.Value12[r]);
+            return Never;
+        return S + Adjust + (k == 2 ? F.Value3[r] : F.Value12[r]);
+    };
+    double Best = Never;
+    for (int r = 1; r <= ScoringRows; ++r) {
+        const double Value = RecordValue(r);
         if (Value > Best) {
             Best = Value;
             A.Row = r;
             A.Value = Value;
-            A.OwnPoints = S + Adjust + (k == 2 ? F.Points3[r] : F.Points12[r]);
+            A.OwnPoints = T.Score[r - 1][d] + Adjust + (k == 2 ? F.Points3[r] : F.Points12[r]);
         }
     }
     // A hold, when one more throw is allowed and it is worth more than the record.
     const bool MayThrow = k == 0 || (k == 1 && P.ThirdLeft);
+    Made.Value = Made.Record ? RecordValue(Made.Row) : Never;
+    if (!Made.Record && MayThrow) {
+        std::array<int, 6> Kept{};
+        int n = 0;
+        for (int i = 0; i < 5; ++i)
+            if (Made.Hold[i]) {
+                ++Kept[P.Dice[i] - 1];
+                ++n;
+            }
+        if (n >= 1 && n <= 4)
+            Made.Value = Turn->K[k][T.Id(Kept)];
+    }
     int BestKeep = -1;
     if (MayThrow)
         for (int i = T.KeepStart[d]; i < T.KeepStart[d + 1]; ++i) {

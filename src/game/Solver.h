@@ -55,6 +55,11 @@ public:
     // The best action for dice at rest. The position must be legal: a free row, faces 1
     // to 6, a third throw only while ThirdLeft.
     TAdvice Advise(const TPosition& P) const;
+    // The best action, and in Made.Value the value of the action Made names (a record in
+    // Made.Row, or keeping the dice of Made.Hold and throwing the others), on the same scale;
+    // NotAllowed when the rules refuse it.
+    static constexpr double NotAllowed = -1e9;
+    TAdvice Review(const TPosition& P, TAdvice& Made) const;
 
     // Memory held by the solved tables, in bytes.
     std::size_t TableBytes() const;
