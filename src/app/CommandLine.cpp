@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/AnalysisReport.h"
 #include "app/GameStore.h"
 
 #include <QCoreApplication>
@@ -43,18 +44,25 @@ const std::vector<TCommandLineOption>& Options()
 {
     static const std::vector<TCommandLineOption> options{
         {QStringLiteral("--help"), {}, QStringLiteral("show this help and exit"),
-         [](const QString&, std::FILE* Out, std::FILE*) {
+         [](const QString&, const TCommandLine&, std::FILE* Out, std::FILE*) {
              Print(Out, CommandLineHelp(CommandLineOptions()));
              return 0;
          }},
         {QStringLiteral("--version"), {}, QStringLiteral("show the version and exit"),
-         [](const QString&, std::FILE* Out, std::FILE*) {
+         [](const QString&, const TCommandLine&, std::FILE* Out, std::FILE*) {
              Print(Out, VersionText() + QLatin1Char('\n'));
              return 0;
          }},
         {QStringLiteral("--export-history"), QStringLiteral("FILE"),
          QStringLiteral("write the history of games to FILE as CSV and exit"),
-         [](const QString& File, std::FILE*, std::FILE* Err) { return ExportHistory(File, Err); }},
+         [](const QString& File, const TCommandLine&, std::FILE*, std::FILE* Err) { return ExportHistory(File, Err); }},
+        {QStringLiteral("--analyse"), QStringLiteral("FILE"),
+         QStringLiteral("rate every decision of the game in FILE against the best play and exit"),
+         [](const QString& File, const TCommandLine& Line, std::FILE* Out, std::FILE* Err) {
+             return AnalyseGameFile(File.toStdString(), Line.Given.contains(QStringLiteral("--json")), Out, Err);
+         }},
+        {QStringLiteral("--json"), {}, QStringLiteral("with --analyse: print one JSON object")},
+        {QStringLiteral("--replay"), QStringLiteral("FILE"), QStringLiteral("watch the game in FILE again")},
     };
     return options;
 }
@@ -130,7 +138,7 @@ void NameTheApplication()
 
 QString VersionText() { return QStringLiteral("Zindaro " ZINDARO_VERSION); }
 
-std::optional<int> RunCommandLine(const QStringList& Args, std::FILE* Out, std::FILE* Err)
+std::optional<int> RunCommandLine(const QStringList& Args, std::FILE* Out, std::FILE* Err, TCommandLine* Line)
 {
     const std::span<const TCommandLineOption> options = CommandLineOptions();
     const TCommandLine line = ParseCommandLine(Args, options);
@@ -138,9 +146,11 @@ std::optional<int> RunCommandLine(const QStringList& Args, std::FILE* Out, std::
         Print(Err, QStringLiteral("zindaro: %1\nTry 'zindaro --help' for more information.\n").arg(line.Error));
         return 2;
     }
+    if (Line)
+        *Line = line;
     // The first option with an action, in the table's order, decides: --help wins over the rest.
     for (const TCommandLineOption& o : options)
         if (o.Run && line.Given.contains(o.Name))
-            return o.Run(line.Given.value(o.Name), Out, Err);
+            return o.Run(line.Given.value(o.Name), line, Out, Err);
     return std::nullopt;
 }

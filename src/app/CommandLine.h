@@ -12,6 +12,8 @@
 #include <optional>
 #include <span>
 
+struct TCommandLine;
+
 struct TCommandLineOption {
     QString Name;     // "--version"
     QString Argument; // name of the option's value in the help ("FILE"); empty: a plain switch
@@ -19,7 +21,7 @@ struct TCommandLineOption {
     // Runs instead of the game and gives the exit status; Value is the option's value (empty
     // for a switch), Out and Err the streams to write to. Options without it only change how
     // the game runs: the program reads them from TCommandLine::Given.
-    std::function<int(const QString& Value, std::FILE* Out, std::FILE* Err)> Run;
+    std::function<int(const QString& Value, const TCommandLine& Line, std::FILE* Out, std::FILE* Err)> Run;
 };
 
 struct TCommandLine {
@@ -42,7 +44,7 @@ QString VersionText();
 // The organisation and application names the per-user data folder is found by.
 void NameTheApplication();
 
-// Parses, then does what the options ask. Nothing: the game should start. Otherwise the exit
-// status: 0 after --help or --version, 2 for arguments that cannot be used (a short message on
-// Err), or what the option's own action returned.
-std::optional<int> RunCommandLine(const QStringList& Args, std::FILE* Out, std::FILE* Err);
+// Parses, then does what the options ask. Nothing: the game should start (with the options of
+// Line, when given). Otherwise the exit status: 0 after --help or --version, 2 for arguments
+// that cannot be used (a short message on Err), or what the option's own action returned.
+std::optional<int> RunCommandLine(const QStringList& Args, std::FILE* Out, std::FILE* Err, TCommandLine* Line = nullptr);

@@ -2,7 +2,10 @@
 
 #include "game/GameCheck.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fstream>
 #include <cstdio>
 #include <vector>
 
@@ -193,6 +196,24 @@ bool ReplayRecord(const TGameRecord& R, TGame& Game, std::string* Error)
     if (R.Finished != Game.SheetFull() || !Game.ResultsShown()) {
         if (Error)
             *Error = "the moves do not end the game as it ended";
+        return false;
+    }
+    return true;
+}
+
+bool ReadGameFileAt(const std::string& Path, TGameRecord* Record, std::string* Error)
+{
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) {
+        *Error = "cannot read " + Path + ": " + std::strerror(errno);
+        return false;
+    }
+    // One byte more than a game file may have: a larger file is told apart from a full one.
+    std::string Text(GameFileMaxBytes + 1, '\0');
+    In.read(Text.data(), static_cast<std::streamsize>(Text.size()));
+    Text.resize(static_cast<size_t>(In.gcount()));
+    if (!ReadGameFile(Text, Record, Error)) {
+        *Error = Path + ": " + *Error;
         return false;
     }
     return true;

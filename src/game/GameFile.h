@@ -39,3 +39,6 @@ bool ReadGameFile(std::string_view Text, TGameRecord* Record, std::string* Error
 // as the record's game ended. False, with the reason, when the moves break the rules or do
 // not lead to the record's scores.
 bool ReplayRecord(const TGameRecord& Record, TGame& Game, std::string* Error);
+
+// ReadGameFile on the file at Path (read up to GameFileMaxBytes); the reason names the file.
+bool ReadGameFileAt(const std::string& Path, TGameRecord* Record, std::string* Error);

@@ -2,11 +2,13 @@
 // physics, the scoring, the computer player and the turn flow) on a fake clock, and
 // prints one JSON object of statistics. With --trace FILE it also writes one JSON line
 // per computer decision and one per finished game; --expert SEATS lets those seats play
-// the solver's exact best moves.
+// the solver's exact best moves; --save-games DIR writes each game as a game file, and
+// --replay FILE plays a game file again and prints its totals.
 #include "app/FileKind.h"
 #include "dice/Random.h"
 #include "game/FakeClock.h"
 #include "game/Game.h"
+#include "game/GameFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -29,18 +31,23 @@ struct TOptions {
     bool Professional = false;
     unsigned long long Seed = 1;
     std::string TraceFile;
+    std::string SaveDir;
+    std::string ReplayFile;
     std::array<bool, 6> Expert{}; // [1..5]: seats played by the solver
 };
 
 const char* UsageText =
     "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--expert SEATS]\n"
-    "                        [--trace FILE]\n"
+    "                        [--trace FILE] [--save-games DIR]\n"
+    "       zindaro-autoplay --replay FILE\n"
     "  --games N       games to play (default 100)\n"
     "  --players P     computer players, 1 to 5 (default 2)\n"
     "  --professional  the professional game: two players on one shared sheet\n"
     "  --seed S        seed of the dice (default 1); a seed replays the same games\n"
     "  --expert SEATS  these seats (for example 1 or 1,2) play the exact best moves\n"
-    "  --trace FILE    one JSON line per decision and per finished game\n";
+    "  --trace FILE    one JSON line per decision and per finished game\n"
+    "  --save-games DIR  write each game to DIR as game-N.zgame\n"
+    "  --replay FILE   play the game file FILE again; the last line is its totals\n";
 
 [[noreturn]] void Usage(const std::string& Problem)
 {
@@ -103,6 +110,12 @@ TOptions ParseOptions(int argc, char** argv)
             O.TraceFile = Value();
             if (O.TraceFile.empty())
                 Usage("--trace needs a file name");
+        } else if (Arg == "--save-games") {
+            O.SaveDir = Value();
+            if (O.SaveDir.empty())
+                Usage("--save-games needs a folder");
+        } else if (Arg == "--replay") {
+            O.ReplayFile = Value();
         } else {
             Usage("unknown option " + Arg);
         }
@@ -150,9 +163,43 @@ std::string DecisionLine(long Game, const TDecision& D)
 
 } // namespace
 
+// Plays the game file again and prints "totals: T1 T2 ..." in seat order.
+int Replay(const std::string& File)
+{
+    TGameRecord Record;
+    std::string Error;
+    TRandom Rng;
+    TGame Game(Rng);
+    if (!ReadGameFileAt(File, &Record, &Error) || !ReplayRecord(Record, Game, &Error)) {
+        std::cerr << "zindaro-autoplay: " << Error << "\n";
+        return 1;
+    }
+    std::cout << "moves: " << Game.MoveLog.size() << "\ntotals:";
+    for (int p = 1; p <= Game.PlayerCount; ++p)
+        std::cout << ' ' << Game.ScoreCard.Cell[Total][p];
+    std::cout << std::endl;
+    return std::cout ? 0 : 1;
+}
+
+// Writes the game just played to Dir as game-N.zgame; false (told on stderr) when it cannot.
+bool SaveGame(const std::string& Dir, long Number, const TGame& Game)
+{
+    const std::string Path = Dir + "/game-" + std::to_string(Number) + ".zgame";
+    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+    Out << GameFileText(MakeGameRecord(Game, Game.SheetFull(), 0, 0));
+    Out.close();
+    if (!Out) {
+        std::cerr << "zindaro-autoplay: cannot write " << Path << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     const TOptions O = ParseOptions(argc, argv);
+    if (!O.ReplayFile.empty())
+        return Replay(O.ReplayFile);
 
     const bool Tracing = !O.TraceFile.empty();
     std::ofstream Trace;
@@ -229,6 +276,8 @@ int main(int argc, char** argv)
                 Trace << (k ? "," : "") << Totals[k];
             Trace << "]}\n";
         }
+        if (!O.SaveDir.empty() && !SaveGame(O.SaveDir, GameNumber, Game))
+            return 1;
         // Back to the menu, as a click on the results does.
         Game.DismissResults();
         if (Tracing && !Trace)
