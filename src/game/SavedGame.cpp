@@ -18,6 +18,8 @@ constexpr int MinScore = -100, MaxScore = 1000; // a cell, a candidate
 constexpr int MaxTotal = ScoringRows * MaxScore;
 constexpr int MaxRecorded = ScoringRows * 5;
 constexpr int MaxDelay = 60000;
+// Far more moves than the longest game makes (five players, every die held and put back).
+constexpr int MaxMoves = 5000;
 constexpr double MaxCoordinate = 1e6;
 // A throw that has not come to rest after this many steps (ten minutes) is stopped where it is.
 constexpr int64_t SettleLimitSteps = 60000;
@@ -236,6 +238,54 @@ void Transfer(IO& io, TGame& G)
     io.Long(G.DiceSet.PendingMicroseconds, 0, StepMicroseconds - 1, "the dice's pending time");
 }
 
+// The game's list of moves (from version 2): the seed, the moves, and whether help was taken.
+template <class IO>
+void TransferMoves(IO& io, TGame& G)
+{
+    io.Bits(G.Seed, "the seed");
+    io.Flag(G.Replayable, "the list of moves");
+    io.Flag(G.Helped, "the help taken");
+    int Count = static_cast<int>(G.MoveLog.size());
+    io.Int(Count, 0, MaxMoves, "the number of moves");
+    if (!io.Ok())
+        return;
+    G.MoveLog.resize(static_cast<size_t>(Count));
+    for (TPlayedMove& m : G.MoveLog) {
+        int Kind = static_cast<int>(m.Move.Kind);
+        io.Int(m.Player, 1, 5, "a move");
+        io.Int(m.Throw, 1, 3, "a move");
+        io.Int(Kind, static_cast<int>(TMoveKind::Throw), static_cast<int>(TMoveKind::LeaveResults), "a move");
+        io.Int(m.Move.Arg, 0, ScoringRows, "a move");
+        m.Move.Kind = static_cast<TMoveKind>(Kind);
+    }
+}
+
+// The setup the loaded game was started with, from its players.
+TGameSetup SetupOfLoaded(const TGame& G)
+{
+    TGameSetup Setup;
+    Setup.Professional = G.ProfessionalGame;
+    Setup.PlayerCount = G.PlayerCount;
+    for (int p = 1; p <= 5; ++p) {
+        Setup.Names[p] = G.PlayerName[p];
+        Setup.Computer[p] = G.IsComputer[p];
+        Setup.Expert[p] = G.IsExpert[p];
+    }
+    return Setup;
+}
+
+// Whether the moves kept with a loaded game lead to its sheet: a list that does not is
+// dropped (the game plays on, not replayable), never trusted.
+bool MovesLeadToSheet(const TGame& G)
+{
+    TRandom Rng;
+    TGame Replay(Rng);
+    if (!Replay.Rebuild(G.StartSetup, G.Seed, G.MoveLog, nullptr))
+        return false;
+    return Replay.Recorded == G.Recorded && std::memcmp(&Replay.ScoreCard.Cell, &G.ScoreCard.Cell, sizeof G.ScoreCard.Cell) == 0
+        && Replay.ThirdThrowLeft == G.ThirdThrowLeft;
+}
+
 // The rules a whole game keeps, which single values cannot show; empty when all hold.
 std::string RuleBroken(const TGame& G)
 {
@@ -319,7 +369,7 @@ std::string Read(std::string_view Bytes, TGame& G)
     if (Bytes.substr(0, sizeof Magic) != std::string_view(Magic, sizeof Magic))
         return "not a saved game";
     const auto Version = static_cast<uint32_t>(GetLittle(Bytes, sizeof Magic, 4));
-    if (Version != SavedGameVersion)
+    if (Version < 1 || Version > SavedGameVersion)
         return "a saved game of version " + std::to_string(Version) + " (this program reads version "
             + std::to_string(SavedGameVersion) + ")";
     const std::string_view Body = Bytes.substr(0, Bytes.size() - SumSize);
@@ -327,11 +377,21 @@ std::string Read(std::string_view Bytes, TGame& G)
         return "the check sum does not match: the bytes are damaged";
     TReader io(Body, HeadSize);
     Transfer(io, G);
+    G.MoveLog.clear();
+    G.Replayable = false; // a game saved before games kept their moves
+    G.Helped = false;
+    if (Version >= 2)
+        TransferMoves(io, G);
     if (!io.Ok())
         return io.Fault;
     if (io.At != Body.size())
         return "bytes are left over after the game";
     Repair(G);
+    G.StartSetup = SetupOfLoaded(G);
+    if (G.Replayable && !MovesLeadToSheet(G)) {
+        G.Replayable = false;
+        G.MoveLog.clear();
+    }
     return RuleBroken(G);
 }
 
@@ -378,6 +438,7 @@ std::string SaveGameState(const TGame& Game)
     PutLittle(io.Out, SavedGameVersion, 4);
     // The walk only reads the game when writing.
     Transfer(io, const_cast<TGame&>(Game));
+    TransferMoves(io, const_cast<TGame&>(Game));
     PutLittle(io.Out, CheckSum(io.Out), 8);
     return io.Out;
 }

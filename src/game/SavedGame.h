@@ -1,6 +1,6 @@
 // A game in progress as a string of bytes, to be put away when the window closes and taken
 // up again on the next start exactly where it was left: the players, the sheet, the turn,
-// the dice world, a computer's pending step and the dice's random generator.
+// the dice world, a computer's pending step, the dice's random generator and the moves so far.
 //
 // The bytes: the eight letters "ZNDRGAME", a version (32 bits), the state, and a 64-bit
 // check sum of everything before it; numbers little-endian, doubles as their bits. Reading
@@ -14,7 +14,9 @@
 #include <string>
 #include <string_view>
 
-inline constexpr uint32_t SavedGameVersion = 1;
+// Version 2 added the game's seed and moves; version 1 still loads, as a game that cannot
+// be replayed.
+inline constexpr uint32_t SavedGameVersion = 2;
 
 // A game that can be put away: started, not yet ended, with dice on the table.
 bool GameInProgress(const TGame& Game);

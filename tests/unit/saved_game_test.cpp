@@ -170,6 +170,9 @@ TEST(SavedGame, PutAwayAnywhereItPlaysOnToTheSameEnd)
             for (int p = 1; p <= 5; ++p)
                 EXPECT_EQ(Taken.Game.ScoreCard.Cell[Total][p], Whole.Game.ScoreCard.Cell[Total][p]) << "player " << p;
             EXPECT_EQ(Taken.Game.SheetFull(), Whole.Game.SheetFull());
+            // Its moves came along: the whole game's list, and it replays.
+            EXPECT_TRUE(Taken.Game.Replayable);
+            EXPECT_EQ(Taken.Game.MoveLog, Whole.Game.MoveLog);
             // The taken-up game goes on: it never starts again, and it ends once.
             EXPECT_EQ(Taken.Started, 0);
             EXPECT_EQ(Taken.Ended, 1);
@@ -292,6 +295,57 @@ TEST_F(DamagedBytes, AnotherVersionIsRefusedByName)
         EXPECT_TRUE(Refused(Bad, &Why));
         EXPECT_NE(Why.find("version " + std::to_string(Version)), std::string::npos) << Why;
     }
+}
+
+// Body with its check sum (FNV-1a) after it, as the game writes it.
+std::string Signed(std::string Body)
+{
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (unsigned char c : Body)
+        h = (h ^ c) * 0x100000001B3ull;
+    for (int k = 0; k < 8; ++k, h >>= 8)
+        Body.push_back(static_cast<char>(h & 0xFF));
+    return Body;
+}
+
+// The bytes of Good as the first version wrote them: without the moves at the end.
+std::string FirstVersion(const std::string& Good, size_t Moves)
+{
+    std::string Old = Good.substr(0, Good.size() - 8 - (8 + 1 + 1 + 4 + 16 * Moves));
+    Old[8] = 1;
+    return Signed(Old);
+}
+
+TEST_F(DamagedBytes, AGameOfTheFirstVersionLoadsWithoutItsMoves)
+{
+    TRandom R;
+    TGame Saved(R);
+    std::string Error;
+    ASSERT_TRUE(LoadGameState(Good, Saved, &Error)) << Error;
+    ASSERT_TRUE(Saved.Replayable);
+    ASSERT_FALSE(Saved.MoveLog.empty());
+    ASSERT_TRUE(LoadGameState(FirstVersion(Good, Saved.MoveLog.size()), Game, &Error)) << Error;
+    EXPECT_FALSE(Game.Replayable);
+    EXPECT_TRUE(Game.MoveLog.empty());
+    EXPECT_EQ(Game.Recorded, Saved.Recorded);
+    EXPECT_FALSE(Game.UndoAllowed()) << "a game without its moves cannot be rebuilt";
+}
+
+TEST_F(DamagedBytes, MovesThatDoNotLeadToTheSheetAreDropped)
+{
+    // The first move's throw number changed, the bytes signed again: the game loads as it
+    // stands, but its list is not trusted.
+    std::string Body = Good.substr(0, Good.size() - 8);
+    TRandom R;
+    TGame Saved(R);
+    std::string Error;
+    ASSERT_TRUE(LoadGameState(Good, Saved, &Error)) << Error;
+    const size_t FirstMove = Body.size() - 16 * Saved.MoveLog.size();
+    Body[FirstMove + 4] = 2;
+    ASSERT_TRUE(LoadGameState(Signed(Body), Game, &Error)) << Error;
+    EXPECT_FALSE(Game.Replayable);
+    EXPECT_TRUE(Game.MoveLog.empty());
+    EXPECT_EQ(Game.Recorded, Saved.Recorded);
 }
 
 // Bytes written whole, with a good check sum, of a game that breaks a rule: the reading
