@@ -74,6 +74,13 @@ const std::vector<std::vector<const char*>> Migrations = {
         "DROP TABLE saved_game",
         "ALTER TABLE saved_game_new RENAME TO saved_game",
     },
+    {
+        // Every game as it can be played again: the dice generator's seed (hex) and its
+        // moves (NULL for games kept before), and whether an undo or the hint was used.
+        "ALTER TABLE games ADD COLUMN seed TEXT",
+        "ALTER TABLE games ADD COLUMN moves TEXT",
+        "ALTER TABLE games ADD COLUMN helped INTEGER NOT NULL DEFAULT 0",
+    },
 };
 
 QString CsvField(const QString& Field)
@@ -359,13 +366,14 @@ std::vector<TGameRecord> TGameStore::ReadGames()
     QSqlQuery q(db);
     q.setForwardOnly(true);
     std::map<qint64, size_t> index;
-    q.exec("SELECT id, started, ended, professional, finished FROM games ORDER BY id");
+    q.exec("SELECT id, started, ended, professional, finished, seed, moves, helped FROM games ORDER BY id");
     while (q.next()) {
         TGameRecord r;
         r.Started = q.value(1).toLongLong();
         r.Ended = q.value(2).toLongLong();
         r.Professional = q.value(3).toInt() != 0;
         r.Finished = q.value(4).toInt() != 0;
+        ReadMovesColumns(q, &r);
         index[q.value(0).toLongLong()] = games.size();
         games.push_back(std::move(r));
     }
@@ -459,7 +467,7 @@ TScoreTables TGameStore::Tables(bool Professional)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare("SELECT p.name, p.kind, p.total, g.started, g.id FROM players p JOIN games g ON g.id = p.game_id "
-              "WHERE g.professional = ? AND g.finished = 1 ORDER BY p.total DESC, g.ended, p.seat");
+              "WHERE g.professional = ? AND g.finished = 1 AND g.helped = 0 ORDER BY p.total DESC, g.ended, p.seat");
     q.addBindValue(Professional ? 1 : 0);
     q.exec();
     // Down the ranking until ten places are filled by games the rules can give.

@@ -42,7 +42,7 @@ class TGameStore {
 public:
     // Schema versions, kept in PRAGMA user_version; the migrations in GameStore.cpp lead
     // from each to the next.
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     // Games kept for later, one per copy of the game closed mid-game, at most this many.
     static constexpr int MaxKeptGames = 5;
     // A history up to this size has every page checked as it opens (PRAGMA quick_check,
@@ -105,7 +105,7 @@ public:
     // their earlier finished games of the same rule set.
     std::vector<bool> NewBests(const TGameRecord& Record);
     // The top ten holds only games the rules can give (RecordBroken): an edited file ranks
-    // nothing impossible.
+    // nothing impossible. Games in which an undo or the hint was used stay out of it.
     TScoreTables Tables(bool Professional);
     // A player's totals of finished games of a rule set, oldest first; the last Count when
     // Count > 0.

@@ -2,10 +2,13 @@
 // on, a failed statement, and how names of kinds and files are shown.
 #pragma once
 
+#include "game/GameFile.h"
 #include "game/GameRecord.h"
 
 #include <QDir>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 
 namespace StoreSql {
@@ -31,5 +34,24 @@ struct TFault {
     QString Text;
     bool Failed() const { return !Text.isEmpty(); }
 };
+
+// The columns that make a stored game replayable (seed, moves) and mark it helped, read by
+// name from the current row of Q; a row without them (an older database) leaves R as it is.
+inline void ReadMovesColumns(const QSqlQuery& Q, TGameRecord* R)
+{
+    const QSqlRecord Columns = Q.record();
+    if (const int helped = Columns.indexOf("helped"); helped >= 0)
+        R->Helped = Q.value(helped).toInt() != 0;
+    const int seed = Columns.indexOf("seed"), moves = Columns.indexOf("moves");
+    if (seed < 0 || moves < 0 || Q.value(moves).isNull())
+        return;
+    uint64_t Seed = 0;
+    std::vector<TPlayedMove> Moves;
+    if (ParseSeedHex(Q.value(seed).toString().toStdString(), &Seed)
+        && ParseMoves(Q.value(moves).toString().toStdString(), &Moves, nullptr)) {
+        R->Seed = Seed;
+        R->Moves = std::move(Moves);
+    }
+}
 
 } // namespace StoreSql

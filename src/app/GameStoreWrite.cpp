@@ -5,12 +5,14 @@
 
 #include "app/HistoryJournal.h"
 #include "game/GameCheck.h"
+#include "game/GameFile.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <algorithm>
 
@@ -47,22 +49,27 @@ bool TGameStore::SetAside(QString* Aside)
     return true;
 }
 
-TGameRecord TGameStore::ReadGame(qint64 Id)
+namespace {
+
+// One game of the database Db, whole; false when any part of it cannot be read. The columns
+// of a replayable game are read by name: an older database being recovered has none.
+bool ReadGameFrom(const QSqlDatabase& Db, qint64 Id, TGameRecord* R)
 {
-    TGameRecord r;
-    QSqlQuery q(QSqlDatabase::database(FConnection, false));
+    QSqlQuery q(Db);
     q.setForwardOnly(true);
-    q.prepare("SELECT started, ended, professional, finished FROM games WHERE id = ?");
+    q.prepare("SELECT * FROM games WHERE id = ?");
     q.addBindValue(Id);
     if (!q.exec() || !q.next())
-        return r;
-    r.Started = q.value(0).toLongLong();
-    r.Ended = q.value(1).toLongLong();
-    r.Professional = q.value(2).toInt() != 0;
-    r.Finished = q.value(3).toInt() != 0;
+        return false;
+    R->Started = q.value("started").toLongLong();
+    R->Ended = q.value("ended").toLongLong();
+    R->Professional = q.value("professional").toInt() != 0;
+    R->Finished = q.value("finished").toInt() != 0;
+    ReadMovesColumns(q, R);
     q.prepare("SELECT name, kind, total, winner, third_throw FROM players WHERE game_id = ? ORDER BY seat");
     q.addBindValue(Id);
-    q.exec();
+    if (!q.exec())
+        return false;
     while (q.next()) {
         TRecordPlayer p;
         p.Name = q.value(0).toString().toStdString();
@@ -70,13 +77,26 @@ TGameRecord TGameStore::ReadGame(qint64 Id)
         p.Total = q.value(2).toInt();
         p.Winner = q.value(3).toInt() != 0;
         p.ThirdThrowUsed = q.value(4).toInt() != 0;
-        r.Players.push_back(std::move(p));
+        R->Players.push_back(std::move(p));
     }
+    if (q.lastError().isValid())
+        return false;
     q.prepare("SELECT seat, row_no, score, throw_no FROM scores WHERE game_id = ? ORDER BY turn");
     q.addBindValue(Id);
-    q.exec();
+    if (!q.exec())
+        return false;
     while (q.next())
-        r.Scores.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
+        R->Scores.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
+    return !q.lastError().isValid();
+}
+
+} // namespace
+
+TGameRecord TGameStore::ReadGame(qint64 Id)
+{
+    TGameRecord r;
+    if (!ReadGameFrom(QSqlDatabase::database(FConnection, false), Id, &r))
+        r = {};
     return r;
 }
 
@@ -95,37 +115,7 @@ int TGameStore::Recover(const QString& Aside)
         if (db.open()) {
             QSqlQuery ids(db), part(db);
             auto readGame = [&](qint64 Id, TGameRecord* R) {
-                part.prepare("SELECT started, ended, professional, finished FROM games WHERE id = ?");
-                part.addBindValue(Id);
-                if (!part.exec() || !part.next())
-                    return false;
-                R->Started = part.value(0).toLongLong();
-                R->Ended = part.value(1).toLongLong();
-                R->Professional = part.value(2).toInt() != 0;
-                R->Finished = part.value(3).toInt() != 0;
-                part.prepare("SELECT name, kind, total, winner, third_throw FROM players WHERE game_id = ? ORDER BY seat");
-                part.addBindValue(Id);
-                if (!part.exec())
-                    return false;
-                while (part.next()) {
-                    TRecordPlayer p;
-                    p.Name = part.value(0).toString().toStdString();
-                    ParsePlayerKind(part.value(1).toString().toStdString(), &p.Kind);
-                    p.Total = part.value(2).toInt();
-                    p.Winner = part.value(3).toInt() != 0;
-                    p.ThirdThrowUsed = part.value(4).toInt() != 0;
-                    R->Players.push_back(std::move(p));
-                }
-                if (part.lastError().isValid())
-                    return false;
-                part.prepare("SELECT seat, row_no, score, throw_no FROM scores WHERE game_id = ? ORDER BY turn");
-                part.addBindValue(Id);
-                if (!part.exec())
-                    return false;
-                while (part.next())
-                    R->Scores.push_back({part.value(0).toInt(), part.value(1).toInt(), part.value(2).toInt(),
-                                         part.value(3).toInt()});
-                return !part.lastError().isValid() && RecordBroken(*R).empty();
+                return ReadGameFrom(db, Id, R) && RecordBroken(*R).empty();
             };
             std::vector<qint64> seen;
             for (const char* order : {"SELECT id FROM games ORDER BY id", "SELECT id FROM games ORDER BY id DESC"}) {
@@ -193,11 +183,16 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
             there = there || ReadGame(id) == r;
     }
     if (!there) {
-        q.prepare("INSERT INTO games(started, ended, professional, finished) VALUES(?, ?, ?, ?)");
+        q.prepare("INSERT INTO games(started, ended, professional, finished, seed, moves, helped) "
+                  "VALUES(?, ?, ?, ?, ?, ?, ?)");
         q.addBindValue(QVariant::fromValue<qint64>(r.Started));
         q.addBindValue(QVariant::fromValue<qint64>(r.Ended));
         q.addBindValue(r.Professional ? 1 : 0);
         q.addBindValue(r.Finished ? 1 : 0);
+        // A game without moves keeps none: NULL, not an empty list.
+        q.addBindValue(r.Moves.empty() ? QVariant() : QVariant(QString::fromStdString(SeedHex(r.Seed))));
+        q.addBindValue(r.Moves.empty() ? QVariant() : QVariant(QString::fromStdString(MovesText(r.Moves))));
+        q.addBindValue(r.Helped ? 1 : 0);
         run();
         const qint64 id = q.lastInsertId().toLongLong();
         for (size_t s = 0; s < r.Players.size(); ++s) {

@@ -1,6 +1,7 @@
 #include "app/HistoryJournal.h"
 
 #include "app/SafeFile.h"
+#include "game/GameFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,7 +31,10 @@ QJsonObject ToJson(const TGameRecord& R)
                        {"professional", R.Professional},
                        {"finished", R.Finished},
                        {"players", players},
-                       {"scores", scores}};
+                       {"scores", scores},
+                       {"seed", QString::fromStdString(SeedHex(R.Seed))},
+                       {"moves", QString::fromStdString(MovesText(R.Moves))},
+                       {"helped", R.Helped}};
 }
 
 TGameRecord FromJson(const QJsonObject& O)
@@ -53,6 +57,13 @@ TGameRecord FromJson(const QJsonObject& O)
     for (const QJsonValue& v : O["scores"].toArray()) {
         const QJsonArray s = v.toArray();
         R.Scores.push_back({s[0].toInt(), s[1].toInt(), s[2].toInt(), s[3].toInt()});
+    }
+    // Moves that cannot be read are dropped: the game keeps its scores.
+    R.Helped = O["helped"].toBool();
+    if (!ParseSeedHex(O["seed"].toString().toStdString(), &R.Seed)
+        || !ParseMoves(O["moves"].toString().toStdString(), &R.Moves, nullptr)) {
+        R.Seed = 0;
+        R.Moves.clear();
     }
     return R;
 }

@@ -24,12 +24,16 @@ uint64_t CheckSum(std::string_view Bytes)
     return h;
 }
 
-std::string Hex(uint64_t v)
+} // namespace
+
+std::string SeedHex(uint64_t v)
 {
     char Buffer[17];
     std::snprintf(Buffer, sizeof Buffer, "%016llx", static_cast<unsigned long long>(v));
     return Buffer;
 }
+
+namespace {
 
 template <class T>
 bool Number(std::string_view Text, T* Value, int Base = 10)
@@ -55,7 +59,7 @@ std::string GameFileText(const TGameRecord& R)
 {
     std::string Text = std::string(Magic) + std::to_string(GameFileVersion) + "\n";
     Text += std::string("rules: ") + (R.Professional ? "professional" : "classic") + "\n";
-    Text += "seed: " + Hex(R.Seed) + "\n";
+    Text += "seed: " + SeedHex(R.Seed) + "\n";
     Text += "started: " + std::to_string(R.Started) + "\n";
     Text += "ended: " + std::to_string(R.Ended) + "\n";
     Text += std::string("finished: ") + (R.Finished ? "yes" : "no") + "\n";
@@ -68,7 +72,7 @@ std::string GameFileText(const TGameRecord& R)
     Text += "\nmoves:\n" + MovesText(R.Moves);
     if (Text.back() != '\n')
         Text += '\n';
-    Text += "check: " + Hex(CheckSum(Text)) + "\n";
+    Text += "check: " + SeedHex(CheckSum(Text)) + "\n";
     return Text;
 }
 
@@ -218,3 +222,5 @@ bool ReadGameFileAt(const std::string& Path, TGameRecord* Record, std::string* E
     }
     return true;
 }
+
+bool ParseSeedHex(std::string_view Text, uint64_t* Seed) { return Number(Text, Seed, 16); }

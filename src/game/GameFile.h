@@ -42,3 +42,7 @@ bool ReplayRecord(const TGameRecord& Record, TGame& Game, std::string* Error);
 
 // ReadGameFile on the file at Path (read up to GameFileMaxBytes); the reason names the file.
 bool ReadGameFileAt(const std::string& Path, TGameRecord* Record, std::string* Error);
+
+// The seed as the file writes it: sixteen hex digits.
+std::string SeedHex(uint64_t Seed);
+bool ParseSeedHex(std::string_view Text, uint64_t* Seed);

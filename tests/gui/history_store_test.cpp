@@ -3,7 +3,10 @@
 // copy of the game, or killed in the middle of a write.
 #include "app/GameStore.h"
 #include "support/raw_sql.h"
+#include "app/HistoryJournal.h"
+#include "game/FakeClock.h"
 #include "game/GameCheck.h"
+#include "game/GameFile.h"
 #include "game/ScoreCard.h"
 
 #include <QDir>
@@ -232,8 +235,64 @@ TEST_F(HistoryStore, AnOlderSchemaIsUpgradedKeepingItsGames)
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].Players[0].Name, "Anna");
     EXPECT_EQ(games[0].Scores, (std::vector<TScoreEntry>{{1, Threes, 14, 1}}));
+    EXPECT_TRUE(games[0].Moves.empty()) << "a game kept before moves were is not replayable";
+    EXPECT_FALSE(games[0].Helped);
     EXPECT_TRUE(store.WriteGame(MakeRecord(false, true, {{"Ben", TPlayerKind::Person, 1, true, false}}, {})));
     EXPECT_TRUE(store.SaveGame("a game for later", 1000)) << "the upgrade adds the place for a game kept for later";
+}
+
+// A game played through the real game code by two computers.
+TGameRecord PlayedGame(uint64_t Seed, int64_t Started)
+{
+    TRandom Rng = TRandom::FromSeed(Seed);
+    TGame Game(Rng);
+    TFakeClock Clock(Game);
+    TGameSetup Setup;
+    Setup.PlayerCount = 2;
+    for (int p = 1; p <= 2; ++p) {
+        Setup.Names[p] = p == 1 ? "Robo" : "Max";
+        Setup.Computer[p] = true;
+    }
+    Game.StartGame(Setup);
+    Clock.RunComputers();
+    return MakeGameRecord(Game, Game.SheetFull(), Started, Started + 600);
+}
+
+TEST_F(HistoryStore, PlayedGamesComeBackReplayableAndHelpedOnesStayOutOfTheTopTen)
+{
+    TGameStore store(File);
+    ASSERT_TRUE(store.Available());
+    const TGameRecord played = PlayedGame(5, 1767225600);
+    ASSERT_FALSE(played.Moves.empty());
+    TGameRecord helped = PlayedGame(6, 1767229200);
+    helped.Helped = true;
+    for (TRecordPlayer& p : helped.Players)
+        p.Name += " helped";
+    ASSERT_TRUE(store.WriteGame(played));
+    ASSERT_TRUE(store.WriteGame(helped));
+    const std::vector<TGameRecord> games = store.ReadGames();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0], played);
+    EXPECT_EQ(games[1], helped);
+    TRandom Rng;
+    TGame Again(Rng);
+    std::string Error;
+    EXPECT_TRUE(ReplayRecord(games[0], Again, &Error)) << Error;
+
+    const TScoreTables t = store.Tables(false);
+    ASSERT_EQ(t.TopTen.size(), 2u);
+    for (const TTopEntry& e : t.TopTen)
+        EXPECT_FALSE(e.Name.endsWith(" helped")) << e.Name.toStdString();
+    EXPECT_EQ(t.Players.size(), 4u) << "helped games still count in the players' figures";
+
+    // A game that waits beside the history keeps its moves too.
+    THistoryJournal journal(File);
+    QString why;
+    ASSERT_TRUE(journal.Update({}, {helped}, &why)) << why.toStdString();
+    std::vector<TGameRecord> waiting;
+    ASSERT_TRUE(journal.Read(&waiting, &why)) << why.toStdString();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0], helped);
 }
 
 TEST_F(HistoryStore, OneGameIsKeptForLaterAndTakenOnce)
