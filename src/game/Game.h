@@ -228,6 +228,9 @@ public:
     // settled first, and the move must be the one the rules allow now for that player and
     // throw. False, with the reason in Why, when it is not; the game is then unchanged.
     bool PlayKept(const TPlayedMove& Move, std::string* Why);
+    // A game driven by a list of moves (a replay): no computer takes a step of its own and no
+    // event is raised; moves come through PlayKept.
+    void DriveByMoves(bool Driven) { FQuiet = Driven; }
     // Runs dice still moving to rest at once, step by step as the frame tick runs them, and
     // scores them (no drop sound).
     void SettleNow();

@@ -1,6 +1,7 @@
 // A game is its seed and its moves: the list as text, the game file, and a game played again
 // from them, the same to the last bit of every die.
 #include "game/GameFile.h"
+#include "game/Replay.h"
 #include "played_games.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,60 @@ TEST(GameFile, HeaderReadsAsText)
     std::string Error;
     ASSERT_TRUE(ReadGameFile(Text, &Read, &Error)) << Error;
     EXPECT_EQ(Read.Players[0].Name, "Ånna Ü");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Replay, PlaysTheGameMoveByMoveToTheSameEnd)
+{
+    TRandom Rng;
+    TGame Original(Rng);
+    TFakeClock Clock(Original);
+    const TGameRecord Record = PlayCase({"", 3, false, {2}, {3}, 77}, Original, Clock);
+    TReplay Replay;
+    std::string Error;
+    ASSERT_TRUE(Replay.Load(Record, &Error)) << Error;
+    EXPECT_EQ(Replay.Played(), 0u);
+    // Watched at 4x on a clock of 10 ms frames: the whole game, with no step taken twice.
+    Replay.Speed = TReplay::Quadruple;
+    uint32_t Now = 1;
+    for (int Frame = 0; Frame < 2000000 && !Replay.AtEnd(); ++Frame)
+        Replay.Tick(Now += 10);
+    ASSERT_TRUE(Replay.AtEnd());
+    Replay.Tick(Now += 10);
+    EXPECT_TRUE(Replay.Game().ResultsShown());
+    EXPECT_EQ(Replay.Game().Recorded, Original.Recorded);
+}
+
+TEST(Replay, StepsToDecisionsBothWaysAndPauses)
+{
+    TRandom Rng;
+    TGame Original(Rng);
+    TFakeClock Clock(Original);
+    const TGameRecord Record = PlayCase({"", 1, false, {}, {}, 78}, Original, Clock);
+    TReplay Replay;
+    ASSERT_TRUE(Replay.Load(Record, nullptr));
+    Replay.NextDecision();
+    EXPECT_TRUE(Replay.Paused);
+    EXPECT_EQ(Replay.Played(), 1u) << "after the first throw";
+    EXPECT_TRUE(Replay.Game().DiceAtRest && Replay.Game().Evaluated);
+    Replay.NextDecision();
+    const size_t Second = Replay.Played();
+    EXPECT_GT(Second, 1u);
+    EXPECT_EQ(Record.Moves[Second - 1].Move.Kind, TMoveKind::Throw);
+    Replay.PreviousDecision();
+    EXPECT_EQ(Replay.Played(), 1u);
+    Replay.PreviousDecision();
+    EXPECT_EQ(Replay.Played(), 0u);
+    // Stepping on by hand gives the same sheet as the game played.
+    Replay.SeekTo(Replay.MoveCount());
+    EXPECT_EQ(Replay.Game().Recorded, Original.Recorded);
+    TGameRecord Empty = Record;
+    Empty.Moves.clear();
+    TReplay None;
+    EXPECT_FALSE(None.Load(Empty, nullptr));
 }
 
 } // namespace
