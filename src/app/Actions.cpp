@@ -1,6 +1,7 @@
 #include "app/Actions.h"
 
 #include "app/MainForm.h"
+#include "app/Screen.h"
 #include "game/Moves.h"
 
 #include <QKeySequence>
@@ -11,6 +12,10 @@ namespace {
 using W = TMainForm;
 
 constexpr TScreenMask InGame = ScreenBit(GameScreen);
+constexpr TScreenMask Results = ScreenBit(ResultsScreen);
+constexpr TScreenMask Replaying = ScreenBit(ReplayScreen);
+constexpr TScreenMask Analysis = ScreenBit(AnalysisScreen);
+constexpr TScreenMask Games = ScreenBit(GamesScreen);
 constexpr TScreenMask Pause = ScreenBit(PausePanel);
 constexpr TScreenMask Menus = MenuScreens;
 constexpr TScreenMask NotPanels = AllScreens & ~(ScreenBit(PausePanel) | ScreenBit(KeysPanel));
@@ -26,6 +31,18 @@ void Turn(W& w, double Turn, double Tilt, double Zoom) { MoveView(w.Camera, Turn
 
 // Keys while a name box has the focus are the name's, but for the walk and Enter.
 bool NotTyping(W& w, int) { return !w.NameBoxHasFocus(); }
+
+bool PickedGameHasMoves(W& w, int)
+{
+    return w.GamesPick >= 0 && w.GamesPick < static_cast<int>(w.RecentGames.size()) &&
+           !w.RecentGames[static_cast<size_t>(w.GamesPick)].Moves.empty();
+}
+const TGameRecord& PickedGame(W& w) { return w.RecentGames[static_cast<size_t>(w.GamesPick)]; }
+void StepReviewPlayer(W& w, int Step)
+{
+    const int n = w.Review ? static_cast<int>(w.Review->Players.size()) : 1;
+    w.ReviewPlayer = ((w.ReviewPlayer - 1 + Step) % n + n) % n + 1;
+}
 
 std::vector<TActionEntry> MakeTable()
 {
@@ -68,6 +85,8 @@ std::vector<TActionEntry> MakeTable()
          [](W& w, int) { ApplyMove(w.Game, {TMoveKind::EndGame}); }},
         {A::Hint, InGame, {{Qt::Key_H}}, "Show or hide the hint", false, true,
          [](W& w, int) { return w.Game.HintEnabled(); }, [](W& w, int) { w.HintOn = !w.HintOn; }},
+        {A::Undo, InGame, {{Qt::Key_Z, Ctrl}, {Qt::Key_Backspace}}, "Undo your last hold or record", false, true,
+         [](W& w, int) { return w.Game.UndoAllowed(); }, [](W& w, int) { w.Game.Undo(); }},
         {A::Pause, InGame, {{Qt::Key_Escape}}, "Pause", false, false,
          [](W& w, int) { return w.Game.Playing() && !w.Game.EndGameAsked; }, [](W& w, int) { w.OpenPanel(PausePanel); }},
         {A::TurnLeft, InGame, {{Qt::Key_Left, Ctrl}}, "Turn the view left", true, false, Always,
@@ -87,6 +106,79 @@ std::vector<TActionEntry> MakeTable()
 
         {A::LeaveResults, ScreenBit(ResultsScreen), {{Qt::Key_Escape}}, "Back to the menu", false, false,
          [](W& w, int) { return w.Game.ResultsShown(); }, [](W& w, int) { w.LeaveResults(); }},
+        {A::WatchAgain, Results, {{Qt::Key_W}}, "Watch this game again", false, false,
+         [](W& w, int) { return w.Game.ResultsShown() && w.Game.Replayable && !w.Game.MoveLog.empty(); },
+         [](W& w, int) { w.WatchGame(w.EndedGame()); }},
+        {A::AnalyseGame, Results | Replaying, {{Qt::Key_A}}, "The analysis of this game", false, false,
+         [](W& w, int) {
+             return w.Screen() == ReplayScreen ? w.Replay.Loaded()
+                                               : w.Game.ResultsShown() && w.Game.Replayable && !w.Game.MoveLog.empty();
+         },
+         [](W& w, int) { w.AnalyseGame(w.Screen() == ReplayScreen ? w.Replay.Record() : w.EndedGame()); }},
+
+        // Looking back at games.
+        {A::ReplayPlayPause, Replaying, {{Qt::Key_Space}, Enter, KeypadEnter}, "Play or pause", false, false, Always,
+         [](W& w, int) {
+             if (w.Replay.AtEnd())
+                 w.Replay.SeekTo(0), w.Replay.Paused = false;
+             else
+                 w.Replay.Paused = !w.Replay.Paused;
+             w.ScreenObject(ReplayScreen).Invalidate();
+         }},
+        {A::ReplayNext, Replaying, {{Qt::Key_Right}}, "To the next decision", true, false, Always,
+         [](W& w, int) {
+             w.Replay.NextDecision();
+             w.ScreenObject(ReplayScreen).Invalidate();
+         }},
+        {A::ReplayPrevious, Replaying, {{Qt::Key_Left}}, "To the decision before", true, false, Always,
+         [](W& w, int) {
+             w.Replay.PreviousDecision();
+             w.ScreenObject(ReplayScreen).Invalidate();
+         }},
+        {A::ReplaySpeed, Replaying, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}},
+         "Speed: 1x, 2x, 4x, instant", false, false, Always, [](W& w, int n) {
+             constexpr TReplay::TSpeed Speeds[] = {TReplay::Normal, TReplay::Double, TReplay::Quadruple, TReplay::Instant};
+             w.Replay.Speed = Speeds[std::clamp(n, 1, 4) - 1];
+             w.ScreenObject(ReplayScreen).Invalidate();
+         }},
+        {A::ReplayWatch, Analysis, {{Qt::Key_W}}, "Watch this game", false, false,
+         [](W& w, int) { return w.Review.has_value(); },
+         [](W& w, int) { w.WatchGame(TGameRecord(w.ReviewedGame)); }},
+        {A::ReviewBack, ReviewScreens, {{Qt::Key_Escape}}, "Back", false, false, Always,
+         [](W& w, int) { w.ReviewBack(); }},
+        {A::AnalysisPlayerUp, Analysis, {{Qt::Key_Up}}, "The player above", true, false, Always,
+         [](W& w, int) {
+             StepReviewPlayer(w, -1);
+             w.ScreenObject(AnalysisScreen).Invalidate();
+         }},
+        {A::AnalysisPlayerDown, Analysis, {{Qt::Key_Down}}, "The player below", true, false, Always,
+         [](W& w, int) {
+             StepReviewPlayer(w, 1);
+             w.ScreenObject(AnalysisScreen).Invalidate();
+         }},
+        {A::AnalysisPlayer, Analysis, {}, "Choose a player", false, false, Always,
+         [](W& w, int Seat) {
+             w.ReviewPlayer = Seat;
+             w.ScreenObject(AnalysisScreen).Invalidate();
+         }},
+        {A::OpenGames, ScreenBit(ScoresScreen), {{Qt::Key_G}}, "The last games: watch, analyse, save", false, false,
+         Always, [](W& w, int) { w.OpenGames(); }},
+        {A::GamesUp, Games, {{Qt::Key_Up}}, "The game above", true, false, Always,
+         [](W& w, int) { w.PickGame(w.GamesPick - 1); }},
+        {A::GamesDown, Games, {{Qt::Key_Down}}, "The game below", true, false, Always,
+         [](W& w, int) { w.PickGame(w.GamesPick + 1); }},
+        {A::GamesPick, Games, {}, "Watch the game clicked", false, false, Always,
+         [](W& w, int Index) {
+             w.PickGame(Index);
+             if (PickedGameHasMoves(w, 0))
+                 w.WatchGame(PickedGame(w));
+         }},
+        {A::GamesWatch, Games, {Enter, KeypadEnter, {Qt::Key_Space}}, "Watch the game", false, false,
+         PickedGameHasMoves, [](W& w, int) { w.WatchGame(PickedGame(w)); }},
+        {A::GamesAnalyse, Games, {{Qt::Key_A}}, "The analysis of the game", false, false, PickedGameHasMoves,
+         [](W& w, int) { w.AnalyseGame(PickedGame(w)); }},
+        {A::GamesSave, Games, {{Qt::Key_S}}, "Save the game to a file", false, false, PickedGameHasMoves,
+         [](W& w, int) { w.SaveGameFile(PickedGame(w)); }},
 
         // The pause panel.
         {A::PanelUp, Pause, {{Qt::Key_Up}}, "Highlight the choice above", true, false, Always,
@@ -171,8 +263,9 @@ const TActionEntry& ActionEntry(TPlayerAction Action)
 
 std::optional<TActionCall> ActionForKey(TMainForm& Window, TScreenId Screen, int Key, Qt::KeyboardModifiers Modifiers)
 {
-    // The number keys give the die's number.
+    // The number keys give their number (a die's, a speed's).
     const int Arg = Key >= Qt::Key_1 && Key <= Qt::Key_5 ? Key - Qt::Key_0 : 0;
+    auto TakesNumber = [](TPlayerAction A) { return A == TPlayerAction::HoldKey || A == TPlayerAction::ReplaySpeed; };
     const TActionEntry* first = nullptr;
     for (const TActionEntry& e : ActionTable()) {
         if (!(e.Screens & ScreenBit(Screen)))
@@ -180,14 +273,14 @@ std::optional<TActionCall> ActionForKey(TMainForm& Window, TScreenId Screen, int
         if (std::none_of(e.Keys.begin(), e.Keys.end(), [&](const TKeyBinding& B) { return Matches(B, Key, Modifiers); }))
             continue;
         if (e.Enabled(Window, 0))
-            return TActionCall{e.Action, e.Action == TPlayerAction::HoldKey ? Arg : 0};
+            return TActionCall{e.Action, TakesNumber(e.Action) ? Arg : 0};
         if (!first)
             first = &e;
     }
     // A game key whose action is off still takes its key (it never reaches anything else); on
     // a menu it goes on to the control with the focus (Space ticks a toggle, letters a name).
     if (first && !IsMenuScreen(Screen))
-        return TActionCall{first->Action, first->Action == TPlayerAction::HoldKey ? Arg : 0};
+        return TActionCall{first->Action, TakesNumber(first->Action) ? Arg : 0};
     return std::nullopt;
 }
 

@@ -26,8 +26,28 @@ enum class TPlayerAction {
     ConfirmEnd,
     PlayOn,
     Hint,
+    Undo,
     Pause,
     LeaveResults,
+    WatchAgain,   // the results' game, watched again
+    AnalyseGame,  // the results' or the replay's game, reviewed
+    // looking back
+    ReplayPlayPause,
+    ReplayNext,
+    ReplayPrevious,
+    ReplaySpeed, // Arg: 1 1x, 2 2x, 3 4x, 4 instant
+    ReplayWatch, // from the analysis: its game watched
+    ReviewBack,
+    AnalysisPlayerUp,
+    AnalysisPlayerDown,
+    AnalysisPlayer, // Arg: the seat clicked
+    OpenGames,
+    GamesUp,
+    GamesDown,
+    GamesPick,  // Arg: the line clicked (watched)
+    GamesWatch,
+    GamesAnalyse,
+    GamesSave,
     // the view
     TurnLeft,
     TurnRight,

@@ -21,11 +21,17 @@ void TGameScreen::Enter()
 void TGameScreen::Leave()
 {
     for (QWidget* b : {static_cast<QWidget*>(W.RollAgain), static_cast<QWidget*>(W.EndGame),
-                       static_cast<QWidget*>(W.HintBtn)})
+                       static_cast<QWidget*>(W.HintBtn), static_cast<QWidget*>(W.UndoBtn)})
         b->hide();
 }
 
-void TGameScreen::Tick() { W.Game.Tick(W.Now()); }
+void TGameScreen::Tick()
+{
+    W.Game.Tick(W.Now());
+    // A hint seen is help taken: the game is marked so the first time.
+    if (!W.Game.Helped && VisibleHint())
+        W.Game.TakeHelp();
+}
 
 std::optional<THint> TGameScreen::VisibleHint() const
 {

@@ -8,6 +8,7 @@
 #include "app/GameHistory.h"
 #include "app/GameScreens.h"
 #include "app/MenuScreens.h"
+#include "app/ReviewScreens.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsNote.h"
 #include "app/TestTime.h"
@@ -100,6 +101,9 @@ TMainForm::TMainForm(TMainFormOptions Options)
     FScreens[ResultsScreen] = std::make_unique<TResultsScreen>(*this);
     FScreens[PausePanel] = std::make_unique<TPausePanel>(*this);
     FScreens[KeysPanel] = std::make_unique<TKeysPanel>(*this);
+    FScreens[ReplayScreen] = std::make_unique<TReplayScreen>(*this);
+    FScreens[AnalysisScreen] = std::make_unique<TAnalysisScreen>(*this);
+    FScreens[GamesScreen] = std::make_unique<TGamesScreen>(*this);
     FStack = {FScreens[MainMenu].get()};
 
     CreateControls();
@@ -119,9 +123,13 @@ void TMainForm::GameEvent(const TGameEvent& Event)
     switch (Event.Kind) {
     case TGameEventKind::DieDropped: FAudio->RequestDrop(); break;
     case TGameEventKind::BonusRefused: FBonusRefused = true; break;
+    case TGameEventKind::HelpTaken: FNotice = "Undo and the hint keep this game out of the top ten."; break;
     case TGameEventKind::DiceThrown:
     case TGameEventKind::TurnPassed:
-    case TGameEventKind::GameStarted: FBonusRefused = false; break;
+    case TGameEventKind::GameStarted:
+        FBonusRefused = false;
+        FNotice.clear();
+        break;
     default: break;
     }
 }
@@ -167,6 +175,7 @@ bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
     RollAgain->SetColorScheme(scheme);
     EndGame->SetColorScheme(scheme);
     HintBtn->SetColorScheme(scheme);
+    UndoBtn->SetColorScheme(scheme);
     return true;
 }
 
@@ -194,6 +203,7 @@ bool TMainForm::StartUp()
     RollAgain->setFont(buttonFont);
     EndGame->setFont(buttonFont);
     HintBtn->setFont(buttonFont);
+    UndoBtn->setFont(buttonFont);
     for (int n = 1; n <= 5; ++n)
         PlayerNameBox[n]->setFont(buttonFont);
 
@@ -237,6 +247,8 @@ bool TMainForm::StartUp()
     PlaceControl(EndGame, QRect(16, ScreenHeight - 110, 105, 33));
 
     ShowScreen(MainMenu); // the first frame at once, not 10 ms later
+    if (FOptions.Replay)
+        WatchGame(*FOptions.Replay);
     FrameTimer->start();
 
     // Closing last time could not save the settings: say so once, over the first menu.
@@ -275,7 +287,7 @@ void TMainForm::paintEvent(QPaintEvent*)
 void TMainForm::ReportToTests()
 {
     // The frame holds the top screen's picture: what it shows is what is told.
-    FTestChannel.Report(Game, Screen());
+    FTestChannel.Report(Game, Screen(), Replay);
 }
 
 // ---- Window size ----------------------------------------------------------------------------

@@ -17,7 +17,9 @@
 #include "app/TestChannel.h"
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"
+#include "game/Analysis.h"
 #include "game/Game.h"
+#include "game/Replay.h"
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/Frame.h"
@@ -75,6 +77,8 @@ struct TMainFormOptions {
     // Where a note that closing could not save the settings is left for the next start; none:
     // the per-user runtime and cache folders (SettingsNoteFolders).
     std::optional<QStringList> NoteFolders;
+    // A game file to watch at start instead of the main menu (checked already).
+    std::optional<TGameRecord> Replay;
     // Solve every position for the expert players and the hint on a worker thread at start-up;
     // false: when first asked for (window tests, most of which never ask).
     bool SolveAtStartUp = true;
@@ -213,6 +217,29 @@ public:
     void PauseMove(int Step);
     void PauseChoose(int Choice);
 
+    // Looking back at games: the replay that shows, the review that shows (or why there is
+    // none) and its chosen player, and the last games of the history with the one picked.
+    TReplay Replay;
+    std::optional<TGameReview> Review;
+    TGameRecord ReviewedGame;
+    std::string ReviewError;
+    int ReviewPlayer = 1;
+    std::vector<TGameRecord> RecentGames;
+    int GamesPick = 0;
+    QString GamesNote; // where the last game saved to a file went, or why it could not
+    static constexpr int RecentGameCount = 50;
+    // The game just ended, as the history keeps it.
+    TGameRecord EndedGame() const;
+    void WatchGame(const TGameRecord& Record);
+    void AnalyseGame(const TGameRecord& Record);
+    void OpenGames();
+    void PickGame(int Index);
+    // Writes the game to a file in the documents folder; the file's name or the trouble goes
+    // into GamesNote.
+    void SaveGameFile(const TGameRecord& Record);
+    // Back from a review screen to where it was opened from.
+    void ReviewBack();
+
     // The keys' walk over a menu screen's words and controls.
     void MoveMenuFocus(int Step);
     bool MenuStopFocused() const;
@@ -237,6 +264,7 @@ public:
     TXiButton* RollAgain = nullptr;
     TXiButton* EndGame = nullptr;
     TXiButton* HintBtn = nullptr;
+    TXiButton* UndoBtn = nullptr;
     QTimer* FrameTimer = nullptr;
     TAudioThread* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
@@ -318,6 +346,12 @@ private:
     bool FDieNumbersKept = false;
     std::array<double, 3> FDieNumbersView{};
     bool FBonusRefused = false; // the dice shown were refused for the Bonus row
+    // A passing word in place of the status line's tip (the first help of a game), until the
+    // next throw or turn.
+    std::string FNotice;
+    TStatusLines FNoticeLines;
+    TScreenId FReviewFrom = MainMenu; // where the replay and the analysis go back to
+    TScreenId FGamesFrom = ScoresScreen;
     TTestChannel FTestChannel; // facts for the end-to-end tests, when they ask for them
     // Tells the tests' channel what the screen shows now.
     void ReportToTests();

@@ -87,6 +87,12 @@ void TMainForm::CreateControls()
     PlaceControl(HintBtn, QRect(131, 112, 60, 33));
     HintBtn->setFocusPolicy(Qt::NoFocus);
     HintBtn->hide();
+    UndoBtn = new TXiButton(this);
+    UndoBtn->setText("Undo");
+    PlaceControl(UndoBtn, QRect(201, 112, 60, 33));
+    UndoBtn->setFocusPolicy(Qt::NoFocus);
+    UndoBtn->hide();
+    connect(UndoBtn, &QPushButton::clicked, this, [this] { Act({TPlayerAction::Undo}); });
     connect(HintBtn, &QPushButton::clicked, this, [this] { Act({TPlayerAction::Hint}); });
     connect(RollAgain, &QPushButton::clicked, this, [this] { Act({TPlayerAction::RollAgain}); });
     connect(EndGame, &QPushButton::clicked, this, [this] { Act({TPlayerAction::EndGame}); });

@@ -102,6 +102,8 @@ void TMainForm::SyncButtons()
     RollAgain->setVisible(shown);
     EndGame->setVisible(shown);
     HintBtn->setVisible(shown);
+    UndoBtn->setVisible(shown);
+    UndoBtn->setEnabled(ActionEnabled(*this, {TPlayerAction::Undo}));
     RollAgain->setEnabled(ActionEnabled(*this, {TPlayerAction::RollAgain}));
     HintBtn->setEnabled(ActionEnabled(*this, {TPlayerAction::Hint}));
     EndGame->setEnabled(ActionEnabled(*this, {TPlayerAction::EndGame}));
@@ -131,6 +133,11 @@ TScene TMainForm::Scene()
     TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map, ShownDieNumbers()};
     scene.BonusRefused = FBonusRefused;
+    if (!FNotice.empty()) {
+        FNoticeLines = StatusLines(Game, FBonusRefused);
+        FNoticeLines.Message = FNotice;
+        scene.Status = &FNoticeLines;
+    }
     return scene;
 }
 

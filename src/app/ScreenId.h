@@ -17,6 +17,9 @@ enum TScreenId {
     ResultsScreen = 7,
     PausePanel = 8,
     KeysPanel = 9,
+    ReplayScreen = 10,   // a recorded game watched again
+    AnalysisScreen = 11, // a game's decisions against the best play
+    GamesScreen = 12,    // the last games of the history, to watch, review or save
     ScreenCount
 };
 
@@ -24,6 +27,7 @@ using TScreenMask = uint32_t;
 constexpr TScreenMask ScreenBit(TScreenId Id) { return TScreenMask{1} << Id; }
 constexpr TScreenMask MenuScreens = ScreenBit(MainMenu) | ScreenBit(ClassicSetup) | ScreenBit(ProfessionalSetup) |
                                     ScreenBit(OptionsScreen) | ScreenBit(AboutScreen) | ScreenBit(ScoresScreen);
+constexpr TScreenMask ReviewScreens = ScreenBit(ReplayScreen) | ScreenBit(AnalysisScreen) | ScreenBit(GamesScreen);
 constexpr TScreenMask SetupScreens = ScreenBit(ClassicSetup) | ScreenBit(ProfessionalSetup);
 constexpr TScreenMask AllScreens = (TScreenMask{1} << ScreenCount) - 1;
 

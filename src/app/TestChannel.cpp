@@ -1,7 +1,9 @@
 #include "app/TestChannel.h"
 
 #include "app/Menu.h"
+#include "app/ScreenId.h"
 #include "game/Game.h"
+#include "game/Replay.h"
 
 #include <QtGlobal>
 #include <cstdio>
@@ -35,6 +37,12 @@ std::string ScreenName(int Screen)
         return "about";
     case ScoresScreen:
         return "scores";
+    case ReplayScreen:
+        return "replay";
+    case AnalysisScreen:
+        return "analysis";
+    case GamesScreen:
+        return "games";
     default:
         return "menu";
     }
@@ -48,7 +56,7 @@ bool TTestChannel::Enabled()
     return on;
 }
 
-void TTestChannel::Report(const TGame& Game, int Screen)
+void TTestChannel::Report(const TGame& Game, int Screen, const TReplay& Replay)
 {
     if (!Enabled())
         return;
@@ -88,7 +96,18 @@ void TTestChannel::Report(const TGame& Game, int Screen)
     FAsked = Game.EndGameAsked;
     if (screen == "results" && FScreen != screen)
         Say("screen " + (FScreen = screen));
+    if (Game.Helped && !FHelped && Game.GameOpen)
+        Say("helped");
+    FHelped = Game.Helped;
     if (FGameOpen && !Game.GameOpen)
         Say(std::string("game-ended finished=") + (Game.SheetFull() ? "1" : "0"));
     FGameOpen = Game.GameOpen;
+    const bool replayEnded = Screen == ReplayScreen && Replay.Loaded() && Replay.AtEnd() && !Replay.Game().DiceSet.AnyMoving();
+    if (replayEnded && !FReplayEnded) {
+        std::string totals;
+        for (int p = 1; p <= Replay.Game().PlayerCount; ++p)
+            totals += (p > 1 ? "," : "") + std::to_string(Replay.Game().ScoreCard.Cell[Total][p]);
+        Say("replay-end moves=" + std::to_string(Replay.MoveCount()) + " totals=" + totals);
+    }
+    FReplayEnded = replayEnded;
 }

@@ -15,6 +15,9 @@
 //   zindaro-test: end-game-asked              End Game's question stands over the box
 //   zindaro-test: screen results              the results table is shown
 //   zindaro-test: game-ended finished=0|1     1: played to its end, 0: ended early
+//   zindaro-test: helped                      the game was marked helped (undo, hint)
+//   zindaro-test: replay-end moves=N totals=T1,T2,...
+//                                             the replay shows its game's last move
 //
 // Facts of one report come in the order above. Words are added at the end of a line, never
 // taken away or moved, so a test's pattern keeps matching.
@@ -24,6 +27,7 @@
 #include <string>
 
 class TGame;
+class TReplay;
 
 class TTestChannel {
 public:
@@ -31,11 +35,11 @@ public:
     static bool Enabled();
     // Writes the facts of Game and of the window's screen (a TScreenId) that changed since
     // the last report. Does nothing when the channel is off.
-    void Report(const TGame& Game, int Screen);
+    void Report(const TGame& Game, int Screen, const TReplay& Replay);
 
 private:
     std::string FScreen;
-    bool FGameOpen = false, FAtRest = false, FAsked = false;
+    bool FGameOpen = false, FAtRest = false, FAsked = false, FHelped = false, FReplayEnded = false;
     int FTurnPlayer = 0, FHeld = 0;
     size_t FTurnRecords = 0, FRecords = 0;
 };

@@ -4,6 +4,9 @@
 #include "app/GameStore.h"
 #include "app/MainForm.h"
 #include "app/SignalCloser.h"
+#include "game/GameFile.h"
+
+#include <cstdio>
 
 #include <QApplication>
 
@@ -13,14 +16,27 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<int> status = RunCommandLine(args, stdout, stderr))
+    TCommandLine line;
+    if (const std::optional<int> status = RunCommandLine(args, stdout, stderr, &line))
         return *status;
+    // A game file to watch is read before the window opens: a bad one is said in one line.
+    std::optional<TGameRecord> replay;
+    if (line.Given.contains(QStringLiteral("--replay"))) {
+        TGameRecord record;
+        std::string error;
+        if (!ReadGameFileAt(line.Given.value(QStringLiteral("--replay")).toStdString(), &record, &error)) {
+            std::fprintf(stderr, "zindaro: %s\n", error.c_str());
+            return 1;
+        }
+        replay = std::move(record);
+    }
 
     QApplication app(argc, argv);
     PresentToDesktop();
     NameTheApplication();
     TMainFormOptions options;
     options.HistoryFile = TGameStore::DefaultPath();
+    options.Replay = std::move(replay);
     TMainForm form(options);
     form.ShowAsStored();
     // Logout, shutdown or a closed terminal: the same close as the window's close box.

@@ -17,6 +17,15 @@
 
 namespace {
 
+TStatusLines SceneStatus(const TScene& Scene)
+{
+    return Scene.Status ? *Scene.Status : StatusLines(Scene.Game, Scene.BonusRefused);
+}
+
+} // namespace
+
+namespace {
+
 // The part of each frame row that lies well inside the floor (empty where none does). The
 // floor is painted over it whole, so the background need not be copied there first: on a
 // large window that copy is a good part of the frame's cost.
@@ -171,7 +180,7 @@ void DrawBox(TScene& Scene)
     if (HaveDice && Scene.DieNumbers)
         DrawDieNumbers(Painter, Game.DiceSet, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
     DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
-    DrawStatusLines(Painter, Game, StatusLines(Game, Scene.BonusRefused), Scene.Camera, Scene.Theme, Scene.HintLine);
+    DrawStatusLines(Painter, Game, SceneStatus(Scene), Scene.Camera, Scene.Theme, Scene.HintLine);
     DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme);
     Painter.end();
     RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
@@ -225,7 +234,7 @@ TFrameKey FrameKey(const TScene& Scene)
             Key.Score[Row][Player] = Game.ScoreCard.Cell[Row][Player];
     Key.IsComputer = Game.IsComputer;
     Key.PlayerName = Game.PlayerName;
-    const TStatusLines Lines = StatusLines(Game, Scene.BonusRefused);
+    const TStatusLines Lines = SceneStatus(Scene);
     Key.MessageLine = Lines.Message;
     Key.PromptLine = Lines.Prompt;
     Key.Rerolled = Game.Rerolled;

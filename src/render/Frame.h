@@ -3,6 +3,8 @@
 // the dice before the frame is drawn.
 #pragma once
 
+#include "render/StatusText.h"
+
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/ScreenMap.h"
@@ -37,6 +39,8 @@ struct TScene {
     QString HintLine{};
     // The game just refused the dice shown for the Bonus row: the status line says so.
     bool BonusRefused = false;
+    // Lines said instead of the game's own (a replay, a passing word); null: the game's.
+    const TStatusLines* Status = nullptr;
 };
 
 // Draws the frame of the game's current state (the window repaints after it).
