@@ -215,10 +215,23 @@ void TAboutScreen::DrawContent(TMenuPainter& P)
 void TScoresMenuScreen::DrawContent(TMenuPainter& P)
 {
     W.Scores.Draw(P.Painter(), W.Font, P.ScreenWidth(), P.ScreenHeight());
+    // Beside Back: the way to the games themselves, and why some are not ranked.
+    QPainter& p = P.Painter();
+    QFont f = W.Font;
+    f.setPixelSize(PointsToPixels(11));
+    p.setFont(f);
+    p.setPen(Maroon);
+    const int x = 150, y = P.ScreenHeight() - 46;
+    const QString link = QStringLiteral("G: the last games, to watch again, analyse or save");
+    DrawTextAt(p, x, y, link);
+    DrawTextAt(p, x, y + 17, QStringLiteral("Games in which undo or the hint was used are not in the top ten."));
+    FGamesLink = QRect(x, y, QFontMetrics(f).horizontalAdvance(link), 17);
 }
 
 std::vector<TActionCall> TScoresMenuScreen::ClickAt(int X, int Y)
 {
+    if (FGamesLink.contains(X, Y))
+        return {{TPlayerAction::OpenGames}};
     std::vector<TActionCall> calls = TMenuScreen::ClickAt(X, Y);
     if (calls.empty() && W.Scores.Hot(X, Y))
         calls.push_back({TPlayerAction::ScoresPick, TActionCall::PackPoint(X, Y)});

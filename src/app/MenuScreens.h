@@ -107,4 +107,7 @@ public:
 
 protected:
     void DrawContent(TMenuPainter& P) override;
+
+private:
+    QRect FGamesLink; // the words that open the last games
 };

@@ -93,6 +93,19 @@ std::vector<TKeyCase> KeyCases()
         T.InGame();
         T.F->Act({A::Pause});
     };
+    const auto held = [](Actions& T) {
+        T.InGame();
+        T.DiceAtRest();
+        T.F->Act({A::HoldKey, 1});
+    };
+    const auto replaying = [](Actions& T) {
+        T.InGame();
+        T.DiceAtRest();
+        T.F->Act({A::HoldKey, 1});
+        T.F->Act({A::EndGame});
+        T.F->Act({A::ConfirmEnd});
+        T.F->Act({A::WatchAgain});
+    };
     const auto keysPanel = [](Actions& T) {
         T.InGame();
         T.F->Act({A::KeysHelp});
@@ -129,6 +142,16 @@ std::vector<TKeyCase> KeyCases()
         {"End Game asks", asked, Qt::Key_E, none, A::EndGame, true},
         {"results", results, Qt::Key_Escape, none, A::LeaveResults, true},
         {"results", results, Qt::Key_Space, none, std::nullopt, false},
+        {"results", results, Qt::Key_W, none, A::WatchAgain, true},
+        {"dice at rest", resting, Qt::Key_Z, ctrl, A::Undo, false},   // a throw is final
+        {"a die held", held, Qt::Key_Z, ctrl, A::Undo, true},
+        {"a die held", held, Qt::Key_Backspace, none, A::Undo, true},
+        {"replay", replaying, Qt::Key_Space, none, A::ReplayPlayPause, true},
+        {"replay", replaying, Qt::Key_Right, none, A::ReplayNext, true},
+        {"replay", replaying, Qt::Key_3, none, A::ReplaySpeed, true},
+        {"replay", replaying, Qt::Key_A, none, A::AnalyseGame, true},
+        {"replay", replaying, Qt::Key_Escape, none, A::ReviewBack, true},
+        {"scores", scores, Qt::Key_G, none, A::OpenGames, true},
         {"paused", paused, Qt::Key_Escape, none, A::Resume, true},
         {"paused", paused, Qt::Key_Down, none, A::PanelDown, true},
         {"paused", paused, Qt::Key_Space, none, A::PanelChoose, true},
@@ -214,6 +237,7 @@ TEST_F(Actions, ButtonsTakeTheirStateFromTheTable)
         EXPECT_EQ(F->RollAgain->isEnabled(), ActionEnabled(*F, {A::RollAgain}));
         EXPECT_EQ(F->HintBtn->isEnabled(), ActionEnabled(*F, {A::Hint}));
         EXPECT_EQ(F->EndGame->isEnabled(), ActionEnabled(*F, {A::EndGame}));
+        EXPECT_EQ(F->UndoBtn->isEnabled(), ActionEnabled(*F, {A::Undo}));
     };
     check("dice waiting");
     EXPECT_FALSE(F->RollAgain->isEnabled());
@@ -222,6 +246,39 @@ TEST_F(Actions, ButtonsTakeTheirStateFromTheTable)
     F->Act({A::HoldKey, 1});
     check("a die held");
     EXPECT_TRUE(F->RollAgain->isEnabled());
+    EXPECT_TRUE(F->UndoBtn->isEnabled());
+    ClickWidget(F->UndoBtn);
+    check("the hold undone");
+    EXPECT_EQ(F->Game.HeldCount, 0);
+    EXPECT_TRUE(F->Game.Helped);
+    EXPECT_FALSE(F->UndoBtn->isEnabled());
+}
+
+// From the results the game just played is watched to its end and reviewed, and Escape goes
+// back the way it came.
+TEST_F(Actions, TheResultsGameIsWatchedAndReviewed)
+{
+    InGame();
+    DiceAtRest();
+    F->Act({A::HoldKey, 2});
+    F->Act({A::Record, 7});
+    ASSERT_EQ(F->Game.ScoreCard.Cell[7][1] == EmptyScore, false);
+    F->Act({A::EndGame});
+    F->Act({A::ConfirmEnd});
+    ASSERT_EQ(F->Screen(), ResultsScreen);
+    ASSERT_TRUE(F->Act({A::WatchAgain}));
+    EXPECT_EQ(F->Screen(), ReplayScreen);
+    F->Act({A::ReplaySpeed, 4});
+    for (int k = 0; k < 2000 && !F->Replay.AtEnd(); ++k)
+        Frame();
+    ASSERT_TRUE(F->Replay.AtEnd());
+    EXPECT_EQ(F->Replay.Game().Recorded, F->Game.Recorded);
+    ASSERT_TRUE(F->Act({A::AnalyseGame}));
+    EXPECT_EQ(F->Screen(), AnalysisScreen);
+    ASSERT_TRUE(F->Review.has_value()) << F->ReviewError;
+    EXPECT_EQ(F->Review->Players[0].Decisions, 1);
+    F->Act({A::ReviewBack});
+    EXPECT_EQ(F->Screen(), ResultsScreen);
 }
 
 struct TSeatCase {

@@ -760,7 +760,11 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_FALSE(F->HintOn);
     Frame();
     EXPECT_FALSE(F->VisibleHint());
-    EXPECT_TRUE(plain == F->BackBuffer) << "the hint stayed on the screen";
+    // Above the status lines the frame is the plain one again; on them, the game's first help
+    // is said until the next throw.
+    EXPECT_TRUE(F->Game.Helped) << "a hint seen marks the game";
+    EXPECT_EQ(plain.copy(0, 0, plain.width(), status), F->BackBuffer.copy(0, 0, plain.width(), status))
+        << "the hint stayed on the screen";
 }
 
 } // namespace
