@@ -401,8 +401,7 @@ std::optional<THint> TMainForm::VisibleHint() const
 void TMainForm::ShowResultsPicture()
 {
     ResultsBitmap = ComposeResults(Game, Theme, Font, ScreenWidth, Map.Scale);
-    if (FHistory)
-        MarkNewBests(ResultsBitmap, Map.Scale, Game, FHistory->NewBests(), Theme, Font);
+    MarkNewBests(ResultsBitmap, Map.Scale, Game, FHistory ? FHistory->NewBests() : std::vector<bool>{}, Theme, Font);
 }
 
 // ---- Options ------------------------------------------------------------------------------

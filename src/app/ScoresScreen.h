@@ -66,7 +66,8 @@ QString KindSuffix(TPlayerKind Kind);
 class QImage;
 class TGame;
 struct TTheme;
-// Writes who beat their best total into the bottom border of the results table, a picture
-// drawn Scale device pixels to the logical pixel.
+// Writes into the bottom border of the results table (a picture drawn Scale device pixels to
+// the logical pixel) who beat their best total, whether the game was helped (undo, hint), and
+// the keys that watch it again and analyse it.
 void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::vector<bool>& NewBests, const TTheme& Theme,
                   const QFont& Face);
