@@ -86,9 +86,10 @@ TMainForm::TMainForm(TMainFormOptions Options)
     FirstActivation = true;
     // One frame timer for every screen: a screen draws only when its picture changed.
     FrameTimer = new QTimer(this);
-    FrameTimer->setInterval(10);
+    FrameTimer->setSingleShot(true); // armed again after every frame for what comes next
     FrameTimer->setTimerType(Qt::PreciseTimer);
     connect(FrameTimer, &QTimer::timeout, this, &TMainForm::FrameTick);
+    InstallWakeFilter();
 
     FScreens[MainMenu] = std::make_unique<TMainMenuScreen>(*this);
     FScreens[ClassicSetup] = std::make_unique<TSetupScreen>(*this, false);
@@ -236,8 +237,7 @@ bool TMainForm::StartUp()
     ShadowBtn->SetDown(settings.DrawShadows);
     PlaceControl(EndGame, QRect(16, ScreenHeight - 110, 105, 33));
 
-    ShowScreen(MainMenu); // the first frame at once, not 10 ms later
-    FrameTimer->start();
+    ShowScreen(MainMenu); // the first frame at once; the menu then sleeps until input
 
     // Closing last time could not save the settings: say so once, over the first menu.
     FLastSessionNote = TakeSettingsNote(NoteFolders(), store->fileName());

@@ -164,6 +164,17 @@ public:
     void FrameTick();
     void GameTimerTimer() { FrameTick(); }
     void ScrTimerTimer() { FrameTick(); }
+    // The frame timer runs only while something moves (dice in flight, a hint waiting for the
+    // solver); a game waiting for a step of its own sleeps until the step is due; anything
+    // else sleeps until input or a change of the screen wakes it. FrameWait: the ms until the
+    // next frame, -1 while asleep. FrameCount: the frames taken since start.
+    int FrameWait() const;
+    int FrameCount() const { return FFrameCount; }
+    // The screen changed: a frame soon.
+    void RequestFrame();
+    // Input comes: a sleeping game's clock catches up first, so what the input starts
+    // counts from now; then a frame soon.
+    void WakeForInput();
     // Game ticks that kept the picture they found, the dice at rest and nothing else changed.
     int KeptFrames() const;
     // The game's millisecond clock.
@@ -303,6 +314,9 @@ private:
     void FollowGame();
     // The screen at the top of the stack, and the one under a panel.
     TScreen& Top() const { return *FStack.back(); }
+    // Sets the frame timer for what the screen needs next (see FrameWait).
+    void ArmFrameTimer();
+    void InstallWakeFilter();
 
     TMainFormOptions FOptions;
     std::unique_ptr<TAudioThread> FAudio;
@@ -312,6 +326,8 @@ private:
     std::array<std::unique_ptr<TScreen>, ScreenCount> FScreens;
     std::vector<TScreen*> FStack; // the screen that shows, and a panel over it
     bool FRepaint = true;         // draw the top screen whole at the next frame
+    int FFrameCount = 0;
+    std::unique_ptr<QObject> FWakeFilter; // input anywhere in the program wakes the frames
     bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
     bool FKeysInUse = false;
     TDieNumbers FDieNumbers{};

@@ -204,6 +204,10 @@ public:
     // steps whose moment has come are taken. The dice do not move while the results show.
     // Returns whether any die moves.
     bool Tick(uint32_t Now);
+    // The moment on the game's clock when the earliest pending step is due; false when no
+    // step waits. (Before the first tick a pending step's moment is not set yet: the next
+    // tick sets it.)
+    bool NextDue(uint32_t& Due) const;
 
     // computer player: the pending step, taken now (Tick takes it when it is due)
     void DelayTimerTimer();
