@@ -159,7 +159,7 @@ void TMainForm::ReportStartUpFailure(const QString& Message)
 bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
 {
     QString error;
-    if (!LoadTheme(Theme, Classic, DataPath, ScreenWidth, ScreenHeight, &error, Decoded)) {
+    if (!LoadTheme(Theme, Classic, DataPath, ScreenWidth, ScreenHeight, &error, Decoded, FDoubleSizes)) {
         FStartUpError = error;
         return false;
     }
@@ -171,6 +171,17 @@ bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
     return true;
 }
 
+void TMainForm::LoadDoubleSizesWhenLarge()
+{
+    // (A little below the scale itself: a control's size in pixels is rounded.)
+    if (FDoubleSizes || Map.Scale <= DoubleSizeFrom * 0.95)
+        return;
+    FDoubleSizes = true;
+    FAssets.LoadDoubleSizes(DataPath);
+    if (!Theme.BackgroundTile.isNull())
+        AddDoubleSizes(Theme, DataPath);
+}
+
 bool TMainForm::StartUp()
 {
     FirstActivation = false;
@@ -178,16 +189,13 @@ bool TMainForm::StartUp()
         ReportStartUpFailure(DataFolderError);
         return false;
     }
-    // The expert players and the hint need every position solved: that runs on a worker
-    // thread while the window starts up and takes well under a second.
-    if (FOptions.SolveAtStartUp)
-        StartSharedSolver();
     QString error;
     if (!FAssets.Load(DataPath, &error)) {
         ReportStartUpFailure(error);
         return false;
     }
     Font = FAssets.Font;
+    LoadDoubleSizesWhenLarge();
     QFont buttonFont = Font;
     buttonFont.setPixelSize(ButtonFontPixels);
     // The buttons draw their design at the window's scale; the name boxes get the font at

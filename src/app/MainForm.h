@@ -75,9 +75,10 @@ struct TMainFormOptions {
     // Where a note that closing could not save the settings is left for the next start; none:
     // the per-user runtime and cache folders (SettingsNoteFolders).
     std::optional<QStringList> NoteFolders;
-    // Solve every position for the expert players and the hint on a worker thread at start-up;
-    // false: when first asked for (window tests, most of which never ask).
-    bool SolveAtStartUp = true;
+    // Solve every position for the expert players and the hint on a low-priority worker
+    // thread as soon as a game has an expert seat or the hint on, rather than when their first
+    // move asks (false: window tests, most of which never ask).
+    bool SolveAhead = true;
 };
 
 class TMainForm : public QWidget {
@@ -305,6 +306,9 @@ private:
     // The settings store: the given file, or the per-user store of "Qorv" / "Zindaro".
     std::unique_ptr<QSettings> OpenSettingsStore() const;
     bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
+    // The double-size pictures, read the first time the window's scale needs them.
+    void LoadDoubleSizesWhenLarge();
+    bool FDoubleSizes = false;
     void ShowResultsPicture();
     void ReportStartUpFailure(const QString& Message);
     void OpenLink(const QUrl& Url);

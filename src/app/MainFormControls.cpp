@@ -147,6 +147,8 @@ void TMainForm::LayOut()
         return;
     Map = map;
     FPixelRatio = ratio;
+    if (FStartedUp)
+        LoadDoubleSizesWhenLarge();
     for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (control->property(LogicalGeometryProperty).isValid())
             ScaleControl(control);

@@ -100,6 +100,11 @@ void TMainForm::ActionDone()
 {
     FollowGame();
     SyncButtons();
+    // The expert players and the hint need every position solved: started once a game
+    // needs it, never before the first frame.
+    if (FOptions.SolveAhead && Game.Playing() &&
+        (HintOn || std::find(Game.IsExpert.begin(), Game.IsExpert.end(), true) != Game.IsExpert.end()))
+        StartSharedSolver();
 }
 
 void TMainForm::SyncButtons()
