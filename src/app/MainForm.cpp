@@ -79,7 +79,8 @@ TMainForm::TMainForm(TMainFormOptions Options)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setAutoFillBackground(true);
+    // The frame covers the whole window: Qt fills nothing under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus); // the keys of the menus and the game come to the window
     installEventFilter(this);        // a mouse press ends the keys' turn (see SetKeysInUse)
@@ -269,9 +270,11 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::paintEvent(QPaintEvent*)
 {
-    if (BackBuffer.isNull())
-        return; // before start-up the window stays black
     QPainter p(this);
+    if (BackBuffer.isNull()) { // before start-up the window stays black
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
     if (FPixelRatio == 1)
         p.drawImage(0, 0, BackBuffer);
     else // the frame's device pixels onto the window's device pixels, one to one
