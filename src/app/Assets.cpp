@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFontDatabase>
-#include <future>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,25 +44,31 @@ bool LoadThemePictures(const QString& DataPath, TDecodedPictures* Pictures, QStr
         QImage Image;
         QString Error;
     };
-    std::vector<std::pair<QString, std::future<TRead>>> reads;
+    QStringList files;
     for (bool classic : {true, false})
-        for (const QString& file : ThemeFiles(classic))
-            reads.emplace_back(file, std::async(std::launch::async, [DataPath, file] {
-                                   TRead read;
-                                   read.Image = LoadPicture(DataPath, file, &read.Error);
-                                   return read;
-                               }));
-    bool ok = true;
-    for (auto& [file, future] : reads) {
-        TRead read = future.get(); // every read finishes before the folder is left
-        if (ok && read.Image.isNull()) {
-            *Error = read.Error;
-            ok = false;
+        files << ThemeFiles(classic);
+    std::vector<TRead> reads(files.size());
+    // No more readers than cores, each taking the next file not yet taken.
+    std::atomic<int> next{0};
+    const auto reader = [&] {
+        for (int i; (i = next++) < files.size();)
+            reads[i].Image = LoadPicture(DataPath, files[i], &reads[i].Error);
+    };
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, int(files.size()));
+    std::vector<std::thread> others;
+    for (int t = 1; t < threads; ++t)
+        others.emplace_back(reader);
+    reader();
+    for (std::thread& t : others)
+        t.join(); // every read finishes before the folder is left
+    for (int i = 0; i < files.size(); ++i) {
+        if (reads[i].Image.isNull()) {
+            *Error = reads[i].Error;
+            return false;
         }
-        if (ok)
-            Pictures->insert(file, std::move(read.Image));
+        Pictures->insert(files[i], std::move(reads[i].Image));
     }
-    return ok;
+    return true;
 }
 
 } // namespace
@@ -77,10 +85,12 @@ bool TAssets::Load(const QString& DataPath, QString* Error)
     MenuTile = LoadPicture(DataPath, "start.bmp", Error);
     Uncheck = MenuTile.isNull() ? QImage() : LoadPicture(DataPath, "uncheck.bmp", Error);
     Check = Uncheck.isNull() ? QImage() : LoadPicture(DataPath, "check.bmp", Error);
-    if (Check.isNull())
-        return false;
+    return !Check.isNull();
+}
+
+void TAssets::LoadDoubleSizes(const QString& DataPath)
+{
     MenuTile2x = LoadDoubleSize(DataPath, "start.bmp");
     Uncheck2x = LoadDoubleSize(DataPath, "uncheck.bmp");
     Check2x = LoadDoubleSize(DataPath, "check.bmp");
-    return true;
 }

@@ -15,7 +15,9 @@ struct TAssets {
     QImage MenuTile, MenuTile2x;                // start.bmp and its double-size version
     QImage Uncheck, Check, Uncheck2x, Check2x;  // the toggles' pictures
 
-    // Reads them all from DataPath; false with a message naming the first file (in load order)
-    // that is missing or unreadable, or the folder itself.
+    // Reads them all but the double-size versions from DataPath; false with a message naming
+    // the first file (in load order) that is missing or unreadable, or the folder itself.
     bool Load(const QString& DataPath, QString* Error);
+    // The double-size versions, which only scales above DoubleSizeFrom draw from.
+    void LoadDoubleSizes(const QString& DataPath);
 };

@@ -80,16 +80,18 @@ TMainForm::TMainForm(TMainFormOptions Options)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setAutoFillBackground(true);
+    // The frame covers the whole window: Qt fills nothing under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus); // the keys of the menus and the game come to the window
     installEventFilter(this);        // a mouse press ends the keys' turn (see SetKeysInUse)
     FirstActivation = true;
     // One frame timer for every screen: a screen draws only when its picture changed.
     FrameTimer = new QTimer(this);
-    FrameTimer->setInterval(10);
+    FrameTimer->setSingleShot(true); // armed again after every frame for what comes next
     FrameTimer->setTimerType(Qt::PreciseTimer);
     connect(FrameTimer, &QTimer::timeout, this, &TMainForm::FrameTick);
+    InstallWakeFilter();
 
     FScreens[MainMenu] = std::make_unique<TMainMenuScreen>(*this);
     FScreens[ClassicSetup] = std::make_unique<TSetupScreen>(*this, false);
@@ -166,7 +168,7 @@ void TMainForm::ReportStartUpFailure(const QString& Message)
 bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
 {
     QString error;
-    if (!LoadTheme(Theme, Classic, DataPath, ScreenWidth, ScreenHeight, &error, Decoded)) {
+    if (!LoadTheme(Theme, Classic, DataPath, ScreenWidth, ScreenHeight, &error, Decoded, FDoubleSizes)) {
         FStartUpError = error;
         return false;
     }
@@ -179,6 +181,17 @@ bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
     return true;
 }
 
+void TMainForm::LoadDoubleSizesWhenLarge()
+{
+    // (A little below the scale itself: a control's size in pixels is rounded.)
+    if (FDoubleSizes || Map.Scale <= DoubleSizeFrom * 0.95)
+        return;
+    FDoubleSizes = true;
+    FAssets.LoadDoubleSizes(DataPath);
+    if (!Theme.BackgroundTile.isNull())
+        AddDoubleSizes(Theme, DataPath);
+}
+
 bool TMainForm::StartUp()
 {
     FirstActivation = false;
@@ -186,16 +199,13 @@ bool TMainForm::StartUp()
         ReportStartUpFailure(DataFolderError);
         return false;
     }
-    // The expert players and the hint need every position solved: that runs on a worker
-    // thread while the window starts up and takes well under a second.
-    if (FOptions.SolveAtStartUp)
-        StartSharedSolver();
     QString error;
     if (!FAssets.Load(DataPath, &error)) {
         ReportStartUpFailure(error);
         return false;
     }
     Font = FAssets.Font;
+    LoadDoubleSizesWhenLarge();
     QFont buttonFont = Font;
     buttonFont.setPixelSize(ButtonFontPixels);
     // The buttons draw their design at the window's scale; the name boxes get the font at
@@ -246,10 +256,9 @@ bool TMainForm::StartUp()
     ShadowBtn->SetDown(settings.DrawShadows);
     PlaceControl(EndGame, QRect(16, ScreenHeight - 110, 105, 33));
 
-    ShowScreen(MainMenu); // the first frame at once, not 10 ms later
+    ShowScreen(MainMenu); // the first frame at once; the menu then sleeps until input
     if (FOptions.Replay)
         WatchGame(*FOptions.Replay);
-    FrameTimer->start();
 
     // Closing last time could not save the settings: say so once, over the first menu.
     FLastSessionNote = TakeSettingsNote(NoteFolders(), store->fileName());
@@ -273,9 +282,11 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::paintEvent(QPaintEvent*)
 {
-    if (BackBuffer.isNull())
-        return; // before start-up the window stays black
     QPainter p(this);
+    if (BackBuffer.isNull()) { // before start-up the window stays black
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
     if (FPixelRatio == 1)
         p.drawImage(0, 0, BackBuffer);
     else // the frame's device pixels onto the window's device pixels, one to one

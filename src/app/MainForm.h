@@ -79,9 +79,10 @@ struct TMainFormOptions {
     std::optional<QStringList> NoteFolders;
     // A game file to watch at start instead of the main menu (checked already).
     std::optional<TGameRecord> Replay;
-    // Solve every position for the expert players and the hint on a worker thread at start-up;
-    // false: when first asked for (window tests, most of which never ask).
-    bool SolveAtStartUp = true;
+    // Solve every position for the expert players and the hint on a low-priority worker
+    // thread as soon as a game has an expert seat or the hint on, rather than when their first
+    // move asks (false: window tests, most of which never ask).
+    bool SolveAhead = true;
 };
 
 class TMainForm : public QWidget {
@@ -168,6 +169,17 @@ public:
     void FrameTick();
     void GameTimerTimer() { FrameTick(); }
     void ScrTimerTimer() { FrameTick(); }
+    // The frame timer runs only while something moves (dice in flight, a hint waiting for the
+    // solver); a game waiting for a step of its own sleeps until the step is due; anything
+    // else sleeps until input or a change of the screen wakes it. FrameWait: the ms until the
+    // next frame, -1 while asleep. FrameCount: the frames taken since start.
+    int FrameWait() const;
+    int FrameCount() const { return FFrameCount; }
+    // The screen changed: a frame soon.
+    void RequestFrame();
+    // Input comes: a sleeping game's clock catches up first, so what the input starts
+    // counts from now; then a frame soon.
+    void WakeForInput();
     // Game ticks that kept the picture they found, the dice at rest and nothing else changed.
     int KeptFrames() const;
     // The game's millisecond clock.
@@ -322,6 +334,9 @@ private:
     // The settings store: the given file, or the per-user store of "Qorv" / "Zindaro".
     std::unique_ptr<QSettings> OpenSettingsStore() const;
     bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
+    // The double-size pictures, read the first time the window's scale needs them.
+    void LoadDoubleSizesWhenLarge();
+    bool FDoubleSizes = false;
     void ShowResultsPicture();
     void ReportStartUpFailure(const QString& Message);
     void OpenLink(const QUrl& Url);
@@ -331,6 +346,9 @@ private:
     void FollowGame();
     // The screen at the top of the stack, and the one under a panel.
     TScreen& Top() const { return *FStack.back(); }
+    // Sets the frame timer for what the screen needs next (see FrameWait).
+    void ArmFrameTimer();
+    void InstallWakeFilter();
 
     TMainFormOptions FOptions;
     std::unique_ptr<TAudioThread> FAudio;
@@ -340,6 +358,8 @@ private:
     std::array<std::unique_ptr<TScreen>, ScreenCount> FScreens;
     std::vector<TScreen*> FStack; // the screen that shows, and a panel over it
     bool FRepaint = true;         // draw the top screen whole at the next frame
+    int FFrameCount = 0;
+    std::unique_ptr<QObject> FWakeFilter; // input anywhere in the program wakes the frames
     bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
     bool FKeysInUse = false;
     TDieNumbers FDieNumbers{};

@@ -71,7 +71,7 @@ void TMainForm::CreateControls()
 
     RollAgain = new TXiButton(this);
     RollAgain->setText("Roll Again");
-    PlaceControl(RollAgain, QRect(16, 112, 105, 33));
+    PlaceControl(RollAgain, QRect(16, 112, 100, 33));
     // Keys never go to the push buttons: they have keys of their own (R, E), and Space
     // and Enter belong to the game.
     RollAgain->setFocusPolicy(Qt::NoFocus);
@@ -84,12 +84,13 @@ void TMainForm::CreateControls()
     EndGame->hide();
     HintBtn = new TXiButton(this);
     HintBtn->setText("Hint");
-    PlaceControl(HintBtn, QRect(131, 112, 60, 33));
+    PlaceControl(HintBtn, QRect(120, 112, 52, 33));
     HintBtn->setFocusPolicy(Qt::NoFocus);
     HintBtn->hide();
     UndoBtn = new TXiButton(this);
     UndoBtn->setText("Undo");
-    PlaceControl(UndoBtn, QRect(201, 112, 60, 33));
+    // The three buttons keep left of the box (it begins at x 230).
+    PlaceControl(UndoBtn, QRect(176, 112, 52, 33));
     UndoBtn->setFocusPolicy(Qt::NoFocus);
     UndoBtn->hide();
     connect(UndoBtn, &QPushButton::clicked, this, [this] { Act({TPlayerAction::Undo}); });
@@ -153,6 +154,8 @@ void TMainForm::LayOut()
         return;
     Map = map;
     FPixelRatio = ratio;
+    if (FStartedUp)
+        LoadDoubleSizesWhenLarge();
     for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (control->property(LogicalGeometryProperty).isValid())
             ScaleControl(control);

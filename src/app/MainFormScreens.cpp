@@ -6,8 +6,14 @@
 #include "app/GameHistory.h"
 #include "app/GameScreens.h"
 #include "controls/XiButton.h"
+#include "app/TestTime.h"
 #include "game/Moves.h"
+#include "game/Solver.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <algorithm>
 #include <utility>
 
 TScreenId TMainForm::Screen() const { return Top().Id(); }
@@ -94,6 +100,11 @@ void TMainForm::ActionDone()
 {
     FollowGame();
     SyncButtons();
+    // The expert players and the hint need every position solved: started once a game
+    // needs it, never before the first frame.
+    if (FOptions.SolveAhead && Game.Playing() &&
+        (HintOn || std::find(Game.IsExpert.begin(), Game.IsExpert.end(), true) != Game.IsExpert.end()))
+        StartSharedSolver();
 }
 
 void TMainForm::SyncButtons()
@@ -113,6 +124,7 @@ void TMainForm::FrameTick()
 {
     if (BackBuffer.isNull())
         return;
+    ++FFrameCount;
     Top().Tick();
     ActionDone(); // the game's own steps may have changed the screen
     const bool drawn = Top().Paint(std::exchange(FRepaint, false));
@@ -120,6 +132,106 @@ void TMainForm::FrameTick()
         update();
     else if (TTestChannel::Enabled())
         ReportToTests(); // the screen shows this frame already
+    ArmFrameTimer();
+}
+
+namespace {
+
+constexpr int FrameInterval = 10;     // ms between frames while something moves
+constexpr int SolverPollInterval = 50; // ms between looks at a solver still at work
+
+// Input to any of the program's widgets wakes the window's frames.
+class TWakeFilter : public QObject {
+public:
+    explicit TWakeFilter(TMainForm& Window) : W(Window) {}
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Enter:
+        case QEvent::Leave:
+            if (Watched->isWidgetType() && static_cast<QWidget*>(Watched)->window() == &W)
+                W.WakeForInput();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    TMainForm& W;
+};
+
+} // namespace
+
+void TMainForm::InstallWakeFilter()
+{
+    FWakeFilter = std::make_unique<TWakeFilter>(*this);
+    qApp->installEventFilter(FWakeFilter.get());
+}
+
+void TScreen::Invalidate()
+{
+    FDirty = true;
+    W.RequestFrame();
+}
+
+int TMainForm::FrameWait() const { return FrameTimer->isActive() ? FrameTimer->remainingTime() : -1; }
+
+void TMainForm::RequestFrame()
+{
+    if (!FStartedUp)
+        return;
+    const int wait = FrameWait();
+    if (wait < 0 || wait > FrameInterval)
+        FrameTimer->start(FrameInterval);
+}
+
+void TMainForm::WakeForInput()
+{
+    if (!FStartedUp)
+        return;
+    const int wait = FrameWait();
+    if (wait >= 0 && wait <= FrameInterval)
+        return; // awake
+    // Asleep, the game's clock stood at its last frame: a step the input schedules would
+    // count from there.
+    if (Screen() == GameScreen) {
+        Top().Tick();
+        ActionDone();
+    }
+    FrameTimer->start(FrameInterval);
+}
+
+void TMainForm::ArmFrameTimer()
+{
+    int wait = -1;
+    if (Screen() == GameScreen && Game.Playing()) {
+        uint32_t due = 0;
+        if (Game.LastTick == 0 || (Game.DiceSet.Filled() && Game.DiceSet.AnyMoving()))
+            wait = FrameInterval;
+        else if (Game.NextDue(due)) // game time runs Scale times faster than the timer's
+            wait = std::max(0, static_cast<int32_t>(due - Now())) / TestTime::Scale() + 1;
+        // The hint shows once the solver is done: it is looked for until then.
+        if (HintOn && Game.HintEnabled() && !SharedSolverReady() && (wait < 0 || wait > SolverPollInterval))
+            wait = SolverPollInterval;
+    } else if (Screen() == ReplayScreen && Replay.Loaded()) {
+        // A replay moves while it plays, its dice fly or a record's mark is to end.
+        const TGame& shown = Replay.Game();
+        if ((!Replay.Paused && !Replay.AtEnd()) || shown.MarkStep.Pending ||
+            (shown.DiceSet.Filled() && shown.DiceSet.AnyMoving()))
+            wait = FrameInterval;
+    }
+    if (wait < 0)
+        FrameTimer->stop();
+    else
+        FrameTimer->start(wait);
 }
 
 int TMainForm::KeptFrames() const

@@ -29,8 +29,8 @@ public:
     virtual bool Paint(bool Force) = 0;
     // What a click at the logical point means; nothing for a click on nothing.
     virtual std::vector<TActionCall> ClickAt(int X, int Y) = 0;
-    // Its picture is out of date: the next frame draws it.
-    void Invalidate() { FDirty = true; }
+    // Its picture is out of date: the next frame, which this asks for, draws it.
+    void Invalidate();
 
 protected:
     TMainForm& W;

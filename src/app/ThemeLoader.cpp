@@ -125,7 +125,7 @@ QStringList ThemeFiles(bool Classic)
 }
 
 bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenWidth, int ScreenHeight, QString* Error,
-               const TDecodedPictures* Decoded)
+               const TDecodedPictures* Decoded, bool DoubleSize)
 {
     const auto picture = [&](const char* file) {
         if (Decoded) {
@@ -143,7 +143,8 @@ bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenW
         return false;
     t.BackgroundBitmap = TileToScreen(background, ScreenWidth, ScreenHeight);
     t.BackgroundTile = background;
-    t.BackgroundTile2x = LoadDoubleSize(DataPath, c.Background, Decoded);
+    if (DoubleSize)
+        t.BackgroundTile2x = LoadDoubleSize(DataPath, c.Background, Decoded);
     for (int slot = 1; slot <= 6; ++slot) {
         t.FaceBitmaps[slot] = picture(c.Faces[slot - 1]);
         if (t.FaceBitmaps[slot].isNull())
@@ -152,7 +153,8 @@ bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenW
     t.ScoreSheetBitmap = picture(c.ScoreSheet);
     if (t.ScoreSheetBitmap.isNull())
         return false;
-    t.ScoreSheet2x = LoadDoubleSize(DataPath, c.ScoreSheet, Decoded);
+    if (DoubleSize)
+        t.ScoreSheet2x = LoadDoubleSize(DataPath, c.ScoreSheet, Decoded);
     t.ScoreTextColor = c.ScoreText;
     t.ScoreTextColor2 = c.ScoreText2;
     t.CandidateColor = c.Candidate;
@@ -169,4 +171,13 @@ bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenW
     t.ButtonScheme = c.ButtonScheme;
     Theme = std::move(t);
     return true;
+}
+
+void AddDoubleSizes(TTheme& Theme, const QString& DataPath)
+{
+    const TThemeColumn& c = Theme.Theme1 ? ClassicColumn : StoneColumn;
+    if (Theme.BackgroundTile2x.isNull())
+        Theme.BackgroundTile2x = LoadDoubleSize(DataPath, c.Background);
+    if (Theme.ScoreSheet2x.isNull())
+        Theme.ScoreSheet2x = LoadDoubleSize(DataPath, c.ScoreSheet);
 }

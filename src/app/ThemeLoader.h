@@ -30,8 +30,12 @@ QImage TileToScreen(const QImage& Tile, int ScreenWidth, int ScreenHeight);
 // Fills Theme with the Classic (Classic true) or Stone pictures and colours. Pictures found in
 // Decoded are taken from there instead of being read again. On failure Theme is left as it
 // was and Error names the picture that could not be read.
+// With DoubleSize false the double-size pictures are left out (AddDoubleSizes reads them
+// later, for a window that grows past the scale they serve).
 bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenWidth, int ScreenHeight,
-               QString* Error, const TDecodedPictures* Decoded = nullptr);
+               QString* Error, const TDecodedPictures* Decoded = nullptr, bool DoubleSize = true);
+// Reads the double-size pictures of a theme loaded without them.
+void AddDoubleSizes(TTheme& Theme, const QString& DataPath);
 
 // The picture files of one theme, in load order.
 QStringList ThemeFiles(bool Classic);

@@ -2,27 +2,6 @@
 
 #include <cmath>
 
-TVector3 MakeVector(double X, double Y, double Z) { return {X, Y, Z}; }
-
-double SquaredLength(TVector3 A) { return A.X * A.X + A.Y * A.Y + A.Z * A.Z; }
-
-double VectorLength(TVector3 A) { return std::sqrt(SquaredLength(A)); }
-
-double Dot(TVector3 A, TVector3 B) { return A.X * B.X + A.Y * B.Y + A.Z * B.Z; }
-
-TVector3 Cross(TVector3 A, TVector3 B)
-{
-    return {A.Y * B.Z - A.Z * B.Y, A.Z * B.X - A.X * B.Z, A.X * B.Y - A.Y * B.X};
-}
-
-TVector3 VectorFromTo(TVector3 From, TVector3 To) { return {To.X - From.X, To.Y - From.Y, To.Z - From.Z}; }
-
-TVector3 VectorSum(TVector3 A, TVector3 B) { return {A.X + B.X, A.Y + B.Y, A.Z + B.Z}; }
-
-TVector3 ScaleVector(TVector3 A, double S) { return {A.X * S, A.Y * S, A.Z * S}; }
-
-TVector3 Negate(TVector3 A) { return {-A.X, -A.Y, -A.Z}; }
-
 // v + 2w (q x v) + 2 q x (q x v), q being the vector part: the sandwich Q V Q* unrolled.
 TVector3 RotateByQuaternion(TVector3 V, TQuaternion Q)
 {

@@ -455,3 +455,14 @@ bool TGame::Tick(uint32_t Now)
         DelayTimerTimer();
     return Moving;
 }
+
+bool TGame::NextDue(uint32_t& Due) const
+{
+    bool Any = false;
+    for (const TPendingStep* S : {&ComputerStep, &MarkStep})
+        if (S->Pending && (!Any || static_cast<int32_t>(S->Due - Due) < 0)) {
+            Due = S->Due;
+            Any = true;
+        }
+    return Any;
+}

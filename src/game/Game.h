@@ -216,6 +216,10 @@ public:
     // steps whose moment has come are taken. The dice do not move while the results show.
     // Returns whether any die moves.
     bool Tick(uint32_t Now);
+    // The moment on the game's clock when the earliest pending step is due; false when no
+    // step waits. (Before the first tick a pending step's moment is not set yet: the next
+    // tick sets it.)
+    bool NextDue(uint32_t& Due) const;
 
     // Undo: the last hold, put back, roll again or record of the person whose turn it is or
     // just was, while no throw and no computer's move came after it. The game is rebuilt

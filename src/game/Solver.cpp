@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -495,7 +496,10 @@ void StartSharedSolver()
 {
     std::call_once(SharedStarted, [] {
         SharedResult = std::async(std::launch::async, [] {
-                           return std::shared_ptr<const TSolver>(std::make_shared<TSolver>());
+                           // One thread, below the window's priority (on Linux the nice value
+                           // is the calling thread's own): the frames keep their core.
+                           setpriority(PRIO_PROCESS, 0, 10);
+                           return std::shared_ptr<const TSolver>(std::make_shared<TSolver>(1));
                        }).share();
     });
 }

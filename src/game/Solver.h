@@ -76,8 +76,8 @@ private:
     void SolveProfessional(int Threads);
 };
 
-// The program's one solver, solved on a worker thread that the first call of any of these
-// starts. Get waits for the result.
+// The program's one solver, solved on one low-priority worker thread that the first call of
+// any of these starts. Get waits for the result.
 void StartSharedSolver();
 bool SharedSolverReady();
 const TSolver& SharedSolver();

@@ -97,7 +97,7 @@ TEST_P(DataThings, RefusedByNameAtOnceOrPlayable)
     const TDataCase& c = GetParam();
     Make(c);
     TMainFormOptions o;
-    o.SolveAtStartUp = false; // the solver starts when a test first needs it
+    o.SolveAhead = false; // the solver starts when a test first needs it
     o.DataPath = DataPath;
     o.Desktop = {1280, 1024};
     o.SettingsFile = Dir.filePath("Zindaro.conf");

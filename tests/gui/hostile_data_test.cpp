@@ -178,7 +178,7 @@ protected:
     bool Start(const QString& Settings, bool RealAudio = false)
     {
         TMainFormOptions o;
-        o.SolveAtStartUp = false; // the solver starts when a test first needs it
+        o.SolveAhead = false; // the solver starts when a test first needs it
         o.DataPath = DataPath;
         o.Desktop = {1280, 1024};
         o.SettingsFile = Settings;

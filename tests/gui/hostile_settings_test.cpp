@@ -548,7 +548,7 @@ protected:
     void StartForm(QSize Desktop, const TFileMaker::TFile& F, int Index)
     {
         TMainFormOptions o;
-        o.SolveAtStartUp = false; // the solver starts when a test first needs it
+        o.SolveAhead = false; // the solver starts when a test first needs it
         o.DataPath = ZINDARO_DATA_DIR;
         o.Desktop = Desktop;
         o.SettingsFile = File();

@@ -316,7 +316,7 @@ protected:
     std::unique_ptr<TMainForm> Start()
     {
         TMainFormOptions o;
-        o.SolveAtStartUp = false; // the solver starts when a test first needs it
+        o.SolveAhead = false; // the solver starts when a test first needs it
         o.DataPath = ZINDARO_DATA_DIR;
         o.Desktop = {1280, 1024};
         o.SettingsFile = Settings;

@@ -262,4 +262,41 @@ TEST(SolverTables, AgreeAcrossRuleSetsAndThreads)
         }
 }
 
+// The program's solver is solved on one low-priority thread once a game needs it: it gives
+// the advice a solver made up front on two threads gives, position for position.
+TEST(SharedSolver, AdvisesAsASolverSolvedUpFront)
+{
+    const TSolver& Shared = SharedSolver();
+    const TSolver& UpFront = Solver();
+    struct TCase {
+        bool Professional;
+        TRowMask Free;
+        bool ThirdLeft, OtherThirdLeft;
+        int Throw;
+        std::array<int, 5> Dice;
+        std::array<bool, 5> Held;
+    };
+    const TCase Cases[] = {
+        {false, AllRowsFree, true, true, 1, {1, 2, 3, 4, 6}, {}},
+        {false, AllRowsFree, false, true, 2, {6, 6, 6, 2, 1}, {true, true, true, false, false}},
+        {false, Rows({Ones, Straight, Bonus}), true, true, 3, {5, 5, 5, 5, 5}, {}},
+        {false, RowBit(Zindaro), false, true, 1, {3, 3, 4, 4, 1}, {}},
+        {true, AllRowsFree, true, true, 1, {2, 2, 2, 6, 5}, {}},
+        {true, Rows({Sixes, FullHouse, Zindaro}), false, true, 2, {6, 6, 3, 3, 6}, {true, true, false, false, false}},
+        {true, Rows({Bonus, Ones}), true, false, 1, {1, 1, 2, 3, 4}, {}},
+    };
+    for (const TCase& c : Cases) {
+        TPosition P;
+        P.Professional = c.Professional;
+        P.Free = c.Free;
+        P.ThirdLeft = c.ThirdLeft;
+        P.OtherThirdLeft = c.OtherThirdLeft;
+        P.Throw = c.Throw;
+        P.Dice = c.Dice;
+        P.Held = c.Held;
+        const TAdvice A = Shared.Advise(P), B = UpFront.Advise(P);
+        EXPECT_TRUE(A == B) << "position " << (&c - Cases) << ": row " << A.Row << " against " << B.Row;
+    }
+}
+
 } // namespace

@@ -26,7 +26,7 @@ public:
     void Open(QSize Desktop = {1024, 768}, double PixelRatio = 0)
     {
         TMainFormOptions o;
-        o.SolveAtStartUp = false; // the solver starts when a test first needs it
+        o.SolveAhead = false; // the solver starts when a test first needs it
         o.PixelRatio = PixelRatio;
         o.DataPath = ZINDARO_DATA_DIR;
         o.Desktop = Desktop;
