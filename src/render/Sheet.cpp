@@ -66,11 +66,11 @@ TSheetSource SheetSource(const TTheme& Theme, double Scale)
 void FrameRow(QPainter& Painter, const TCamera& Camera, const TTheme& Theme, int Row, const QPen& Pen)
 {
     const QImage& Sheet = Theme.ScoreSheetBitmap;
-    const TScreenPoint At = RowPosition(Camera, Row);
     Painter.save();
     Painter.setPen(Pen);
     Painter.setBrush(Qt::NoBrush);
-    Painter.drawRect(Camera.ScoreX + TakenRowInset, At.Y - 1, Sheet.width() - 2 * TakenRowInset - 1, RowHeight - 1);
+    Painter.drawRect(Camera.ScoreX + TakenRowInset, Camera.ScoreY + SheetLayout::FrameTop(Row),
+                     Sheet.width() - 2 * TakenRowInset - 1, RowHeight - 1);
     Painter.restore();
 }
 
