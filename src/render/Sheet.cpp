@@ -22,6 +22,8 @@ constexpr int NumberColumn = 140; // x of the numbers on the sheet picture
 constexpr int ResultsMargin = 10; // the results table keeps this far from the window's sides
 constexpr int TakenRowInset = 36; // the taken-row frame keeps this far from the sheet's sides
 const QColor Ruling(126, 109, 26);
+const QColor StatusBand(0, 0, 0, 170); // under the status lines
+constexpr int StatusBandMargin = 4;
 
 QString FromUtf8(const std::string& Text) { return QString::fromStdString(Text); }
 
@@ -272,6 +274,12 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& L
                      const TTheme& Theme, const QString& HintLine)
 {
     const int r = RowHeight, Bottom = Camera.ScreenHeight - 2 * r;
+    // The lines stand on a band of their own across the bottom, so the box's frame (wherever
+    // the view puts it) never runs through them.
+    if (!Lines.Prompt.empty() || !Lines.Message.empty()) {
+        const int Top = (Lines.Prompt.empty() ? Bottom : Bottom - r) - StatusBandMargin;
+        Painter.fillRect(QRect(0, Top, Camera.ScreenWidth, Camera.ScreenHeight - Top), StatusBand);
+    }
     Painter.setPen(Theme.StatusTextColor);
     DrawTextAt(Painter, r, Bottom, FromUtf8(Lines.Prompt));
     // Pointing at a free row explains its throw adjustment in place of the message, unless the
