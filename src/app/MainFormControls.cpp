@@ -86,6 +86,7 @@ void TMainForm::CreateControls()
     HintBtn->setText("Hint");
     PlaceControl(HintBtn, QRect(131, 112, 60, 33));
     HintBtn->setFocusPolicy(Qt::NoFocus);
+    HintBtn->setCheckable(true); // pressed in while the hint is on
     HintBtn->hide();
     connect(HintBtn, &QPushButton::clicked, this, [this] { Act({TPlayerAction::Hint}); });
     connect(RollAgain, &QPushButton::clicked, this, [this] { Act({TPlayerAction::RollAgain}); });

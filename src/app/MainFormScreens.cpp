@@ -104,6 +104,7 @@ void TMainForm::SyncButtons()
     HintBtn->setVisible(shown);
     RollAgain->setEnabled(ActionEnabled(*this, {TPlayerAction::RollAgain}));
     HintBtn->setEnabled(ActionEnabled(*this, {TPlayerAction::Hint}));
+    HintBtn->setChecked(HintOn);
     EndGame->setEnabled(ActionEnabled(*this, {TPlayerAction::EndGame}));
 }
 

@@ -37,17 +37,9 @@ void WriteNumber(QPainter& Painter, TScreenPoint At, int Value)
     DrawTextAt(Painter, At.X, At.Y, QString::number(Value));
 }
 
-// Light numbers (the Stone sheet's second player and candidate) get a dark copy one pixel
-// down and right first, so they stand out of the slab instead of fading into it; dark
-// numbers are written as they are.
 void WriteNumberIn(QPainter& Painter, TScreenPoint At, int Value, QColor Color)
 {
-    if (RelativeLuminance(Color) > 0.5) {
-        Painter.setPen(QColor(40, 30, 10));
-        WriteNumber(Painter, {At.X + 1, At.Y + 1}, Value);
-    }
-    Painter.setPen(Color);
-    WriteNumber(Painter, At, Value);
+    DrawInkText(Painter, At.X, At.Y, QString::number(Value), Color);
 }
 
 // The sheet picture the results table takes its pieces from: the double-size one when the
@@ -115,6 +107,24 @@ void CopySheetPieces(QPainter& Painter, const TTheme& Theme, const TSheetSource&
         for (int x = 135; x < W - 38; x += 19)
             CopyPiece(Painter, S, Edges(100, 303, 119, 332), Edges(x, 326, x + 19, 355));
     }
+}
+
+// The professional sheet's head: player 2's name from the left, player 1's ending at the
+// right, in the order of their totals on the total row, each in its own ink.
+void DrawSharedSheetHead(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
+{
+    const QFont Font = Painter.font();
+    QFont Small = Font;
+    Small.setPixelSize(std::max(8, Font.pixelSize() - 5));
+    Painter.setFont(Small);
+    const QFontMetrics M(Small);
+    constexpr int Left = 34, Right = 174, Top = 9, Room = (Right - Left - 10) / 2;
+    const QString Second = M.elidedText(QString::fromStdString(Game.PlayerName[2]), Qt::ElideRight, Room);
+    const QString First = M.elidedText(QString::fromStdString(Game.PlayerName[1]), Qt::ElideRight, Room);
+    DrawInkText(Painter, Camera.ScoreX + Left, Camera.ScoreY + Top, Second, PlayerInk(Game, Theme, 2));
+    DrawInkText(Painter, Camera.ScoreX + Right - M.horizontalAdvance(First), Camera.ScoreY + Top, First,
+                PlayerInk(Game, Theme, 1));
+    Painter.setFont(Font);
 }
 
 } // namespace
@@ -231,6 +241,21 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
     Painter.drawText(X, Y + QFontMetrics(Painter.font()).ascent(), Text);
 }
 
+void DrawInkText(QPainter& Painter, int X, int Y, const QString& Text, QColor Color)
+{
+    if (RelativeLuminance(Color) > 0.5) {
+        Painter.setPen(QColor(40, 30, 10));
+        DrawTextAt(Painter, X + 1, Y + 1, Text);
+    }
+    Painter.setPen(Color);
+    DrawTextAt(Painter, X, Y, Text);
+}
+
+QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player)
+{
+    return Game.ProfessionalGame && Player == 2 ? Theme.ScoreTextColor2 : Theme.ScoreTextColor;
+}
+
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
 {
     DrawPictureAt(Painter, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
@@ -243,9 +268,11 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         for (int n = 1; n <= 12; ++n)
             if (Card[n][2] != EmptyScore)
                 WriteNumberIn(Painter, RowPosition(Camera, n), Card[n][2], Theme.ScoreTextColor2);
-        // Player 2's total sits 40 pixels left of player 1's on the total row.
+        // Player 2's total sits 40 pixels left of player 1's on the total row; the sheet's
+        // head names whose is whose, each name in its player's ink over its total.
         WriteNumberIn(Painter, {Camera.ScoreX + 100, Camera.ScoreY + SheetLayout::TextTop(13)}, Card[13][2],
                       Theme.ScoreTextColor2);
+        DrawSharedSheetHead(Painter, Game, Camera, Theme);
     } else {
         // A record just made stays on its player's column for its moment.
         const int p = Game.SheetPlayer();

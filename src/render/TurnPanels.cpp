@@ -161,11 +161,12 @@ void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         if (Lead && std::find(Leading.begin(), Leading.end(), p) != Leading.end())
             DrawLeaderMark(Painter, Right + 6, y, Ink);
         Painter.setFont(RowFont);
-        Painter.setPen(Ink);
-        DrawTextAt(Painter, NameLeft, y,
-                   RowMetrics.elidedText(FromUtf8(Game.PlayerName[p]), Qt::ElideRight, Right - 54 - NameLeft));
+        // Name and total in the player's ink, as their numbers stand on the sheet.
+        const QColor Own = PlayerInk(Game, Theme, p);
+        DrawInkText(Painter, NameLeft, y,
+                    RowMetrics.elidedText(FromUtf8(Game.PlayerName[p]), Qt::ElideRight, Right - 54 - NameLeft), Own);
         const QString Points = QString::number(Game.ScoreCard.Cell[Total][p]);
-        DrawTextAt(Painter, Right - RowMetrics.horizontalAdvance(Points), y, Points);
+        DrawInkText(Painter, Right - RowMetrics.horizontalAdvance(Points), y, Points, Own);
     }
     // The throw counter beside End Game.
     Painter.setFont(RowFont);
