@@ -113,6 +113,18 @@ std::vector<TActionEntry> MakeTable()
              if (w.Scores.StepPlayer(1))
                  w.ReloadScores();
          }},
+        {A::ScoresScrollUp, ScreenBit(ScoresScreen), {{Qt::Key_PageUp}}, "Earlier players of the list", true, false,
+         Always,
+         [](W& w, int) {
+             if (w.Scores.Scroll(-TScoresScreen::ListedPlayers))
+                 w.ReloadScores();
+         }},
+        {A::ScoresScrollDown, ScreenBit(ScoresScreen), {{Qt::Key_PageDown}}, "Later players of the list", true, false,
+         Always,
+         [](W& w, int) {
+             if (w.Scores.Scroll(TScoresScreen::ListedPlayers))
+                 w.ReloadScores();
+         }},
         {A::ScoresPick, ScreenBit(ScoresScreen), {}, "Choose a rule set or a player", false, false, Always,
          [](W& w, int Point) {
              if (w.Scores.Click(TActionCall::PointX(Point), TActionCall::PointY(Point)))
