@@ -15,10 +15,13 @@ constexpr TScreenMask Pause = ScreenBit(PausePanel);
 constexpr TScreenMask Menus = MenuScreens;
 constexpr TScreenMask NotPanels = AllScreens & ~(ScreenBit(PausePanel) | ScreenBit(KeysPanel));
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
 
 constexpr double TurnStep = 5 * 3.14159265358979323846 / 180, ZoomStep = 0.1;
 
 bool Always(W&, int) { return true; }
+// The actions whose digit key is their argument.
+bool TakesNumber(TPlayerAction A) { return A == TPlayerAction::HoldKey || A == TPlayerAction::ShowSheet; }
 bool Playing(W& w, int) { return w.Game.Playing(); }
 bool Asked(W& w, int) { return w.Game.EndGameAsked; }
 bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.Game.HoverRow != 0); }
@@ -57,6 +60,11 @@ std::vector<TActionEntry> MakeTable()
         {A::HoldDie, InGame, {}, "Hold or put back the die clicked", false, true,
          [](W& w, int) { return w.Game.HoldsAllowed(); },
          [](W& w, int Die) { ApplyMove(w.Game, {TMoveKind::Hold, Die}); }},
+        {A::ShowSheet, InGame,
+         {{Qt::Key_1, Alt}, {Qt::Key_2, Alt}, {Qt::Key_3, Alt}, {Qt::Key_4, Alt}, {Qt::Key_5, Alt}},
+         "Look at a player's sheet (again: back), also a click on the name", false, false,
+         [](W& w, int) { return !w.Game.ProfessionalGame && w.Game.Playing() && w.Game.PlayerCount > 1; },
+         [](W& w, int Player) { w.Game.ViewSheet(w.Game.ViewedSheet == Player ? 0 : Player); }},
         {A::RollAgain, InGame, {{Qt::Key_R}}, "Roll Again", false, true,
          [](W& w, int) { return w.Game.RollAgainEnabled(); },
          [](W& w, int) { ApplyMove(w.Game, {TMoveKind::RollAgain}); }},
@@ -192,14 +200,14 @@ std::optional<TActionCall> ActionForKey(TMainForm& Window, TScreenId Screen, int
         if (std::none_of(e.Keys.begin(), e.Keys.end(), [&](const TKeyBinding& B) { return Matches(B, Key, Modifiers); }))
             continue;
         if (e.Enabled(Window, 0))
-            return TActionCall{e.Action, e.Action == TPlayerAction::HoldKey ? Arg : 0};
+            return TActionCall{e.Action, TakesNumber(e.Action) ? Arg : 0};
         if (!first)
             first = &e;
     }
     // A game key whose action is off still takes its key (it never reaches anything else); on
     // a menu it goes on to the control with the focus (Space ticks a toggle, letters a name).
     if (first && !IsMenuScreen(Screen))
-        return TActionCall{first->Action, first->Action == TPlayerAction::HoldKey ? Arg : 0};
+        return TActionCall{first->Action, TakesNumber(first->Action) ? Arg : 0};
     return std::nullopt;
 }
 

@@ -28,6 +28,7 @@ enum class TPlayerAction {
     Hint,
     Pause,
     LeaveResults,
+    ShowSheet, // Arg: 1..5, the player whose sheet to look at (again: back to the current one)
     // the view
     TurnLeft,
     TurnRight,

@@ -47,6 +47,8 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& L
 void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
 // Where the standings are drawn; where the counter's text starts, and the text ("Throw 2 of 3").
 QRect StandingsArea(int PlayerCount);
+// The player (1..PlayerCount) whose row of the standings holds the point X, Y; 0 for none.
+int StandingsRowAt(int PlayerCount, int X, int Y);
 QPoint ThrowCounterPlace(int ScreenHeight);
 QString ThrowCounterText(const TGame& Game);
 // The results table: one column per player, the winner first, built from pieces of the

@@ -127,6 +127,15 @@ QRect StandingsArea(int PlayerCount)
     return QRect(StandingsLeft, StandingsTop, StandingsWidth, std::max(1, PlayerCount) * StandingsRow + 2 * PanelBorder);
 }
 
+int StandingsRowAt(int PlayerCount, int X, int Y)
+{
+    const QRect Area = StandingsArea(PlayerCount);
+    const int Row = (Y - (Area.top() + PanelBorder - 1)) / StandingsRow;
+    if (!Area.contains(X, Y) || Y < Area.top() + PanelBorder - 1 || Row >= PlayerCount)
+        return 0;
+    return Row + 1;
+}
+
 QPoint ThrowCounterPlace(int ScreenHeight) { return QPoint(131, ScreenHeight - 104); }
 
 QString ThrowCounterText(const TGame& Game)
