@@ -81,8 +81,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # go through Qt Multimedia's GStreamer backend to PulseAudio or PipeWire.
 # The game history goes through Qt SQL's SQLite driver, a plugin too.
 # The display font is the packaged one (see dist/deb-layout.cmake).
+# The fonts: the display face, and the fallbacks for the scripts it lacks in players' names
+# (Greek, Cyrillic, Arabic, Hebrew: Noto's core families; Chinese, Japanese, Korean: the
+# Droid fallback face, a seventh the size of Noto's CJK package).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libqt6sql6-sqlite, fonts-lobstertwo")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libqt6sql6-sqlite, fonts-lobstertwo, fonts-noto-core, fonts-droid-fallback")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/dist/deb-layout.cmake)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

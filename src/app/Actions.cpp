@@ -20,10 +20,13 @@ constexpr TScreenMask Pause = ScreenBit(PausePanel);
 constexpr TScreenMask Menus = MenuScreens;
 constexpr TScreenMask NotPanels = AllScreens & ~(ScreenBit(PausePanel) | ScreenBit(KeysPanel));
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
 
 constexpr double TurnStep = 5 * 3.14159265358979323846 / 180, ZoomStep = 0.1;
 
 bool Always(W&, int) { return true; }
+// The actions whose digit key is their argument.
+bool TakesNumber(TPlayerAction A) { return A == TPlayerAction::HoldKey || A == TPlayerAction::ShowSheet; }
 bool Playing(W& w, int) { return w.Game.Playing(); }
 bool Asked(W& w, int) { return w.Game.EndGameAsked; }
 bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.Game.HoverRow != 0); }
@@ -74,6 +77,11 @@ std::vector<TActionEntry> MakeTable()
         {A::HoldDie, InGame, {}, "Hold or put back the die clicked", false, true,
          [](W& w, int) { return w.Game.HoldsAllowed(); },
          [](W& w, int Die) { ApplyMove(w.Game, {TMoveKind::Hold, Die}); }},
+        {A::ShowSheet, InGame,
+         {{Qt::Key_1, Alt}, {Qt::Key_2, Alt}, {Qt::Key_3, Alt}, {Qt::Key_4, Alt}, {Qt::Key_5, Alt}},
+         "Look at a player's sheet (again: back), also a click on the name", false, false,
+         [](W& w, int) { return !w.Game.ProfessionalGame && w.Game.Playing() && w.Game.PlayerCount > 1; },
+         [](W& w, int Player) { w.Game.ViewSheet(w.Game.ViewedSheet == Player ? 0 : Player); }},
         {A::RollAgain, InGame, {{Qt::Key_R}}, "Roll Again", false, true,
          [](W& w, int) { return w.Game.RollAgainEnabled(); },
          [](W& w, int) { ApplyMove(w.Game, {TMoveKind::RollAgain}); }},
@@ -203,6 +211,18 @@ std::vector<TActionEntry> MakeTable()
         {A::ScoresPlayerDown, ScreenBit(ScoresScreen), {{Qt::Key_Down}}, "The player below", true, false, Always,
          [](W& w, int) {
              if (w.Scores.StepPlayer(1))
+                 w.ReloadScores();
+         }},
+        {A::ScoresScrollUp, ScreenBit(ScoresScreen), {{Qt::Key_PageUp}}, "Earlier players of the list", true, false,
+         Always,
+         [](W& w, int) {
+             if (w.Scores.Scroll(-TScoresScreen::ListedPlayers))
+                 w.ReloadScores();
+         }},
+        {A::ScoresScrollDown, ScreenBit(ScoresScreen), {{Qt::Key_PageDown}}, "Later players of the list", true, false,
+         Always,
+         [](W& w, int) {
+             if (w.Scores.Scroll(TScoresScreen::ListedPlayers))
                  w.ReloadScores();
          }},
         {A::ScoresPick, ScreenBit(ScoresScreen), {}, "Choose a rule set or a player", false, false, Always,

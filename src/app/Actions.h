@@ -48,6 +48,7 @@ enum class TPlayerAction {
     GamesWatch,
     GamesAnalyse,
     GamesSave,
+    ShowSheet, // Arg: 1..5, the player whose sheet to look at (again: back to the current one)
     // the view
     TurnLeft,
     TurnRight,
@@ -71,6 +72,8 @@ enum class TPlayerAction {
     ScoresRuleSet,
     ScoresPlayerUp,
     ScoresPlayerDown,
+    ScoresScrollUp,   // the list of players a page up (Page Up, the wheel, the arrow above the list)
+    ScoresScrollDown, // and down
     ScoresPick, // a click on the Scores screen's rule set or a name
     // the toggles of the set-up and options screens (their state after the click is the choice)
     Seat,         // Arg: seat 1..5

@@ -74,8 +74,11 @@ bool TGameScreen::Paint(bool Force)
     return true;
 }
 
-std::vector<TActionCall> TGameScreen::ClickAt(int, int)
+std::vector<TActionCall> TGameScreen::ClickAt(int X, int Y)
 {
+    // A name in the standings shows that player's sheet, and does nothing else.
+    if (const int p = StandingsRowAt(W.Game.PlayerCount, X, Y); p != 0 && !W.Game.ProfessionalGame)
+        return {{TPlayerAction::ShowSheet, p}};
     std::vector<TActionCall> calls;
     for (const TMove& move : ClickMoves(W.Game, [this](int i) { return W.DieContainsMouse(i); })) {
         switch (move.Kind) {

@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 
 using namespace StoreSql;
@@ -25,10 +26,32 @@ namespace {
 
 // How long a copy of the game waits for another one that is writing.
 constexpr int BusyTimeoutMs = 3000;
-// Each step leads from schema version k to k + 1 and runs in one transaction with the new
-// user_version, so a database is always at one whole version.
-const std::vector<std::vector<const char*>> Migrations = {
-    {
+// Runs one statement on the open history; false once anything has failed.
+using TRun = std::function<bool(const QString& Sql)>;
+
+// Version 3 to 4: the zindaro flag of every player of every stored game recomputed from the
+// scores (earlier versions counted any Zindaro row above 0, an empty one on a first throw too).
+void RecountZindaros(const TRun& Run, QSqlQuery& Q)
+{
+    std::vector<std::pair<qint64, int>> scored;
+    if (Run("SELECT game_id, seat, score, throw_no FROM scores WHERE row_no = 12"))
+        while (Q.next())
+            if (IsZindaro({Q.value(1).toInt(), Zindaro, Q.value(2).toInt(), Q.value(3).toInt()}))
+                scored.emplace_back(Q.value(0).toLongLong(), Q.value(1).toInt());
+    Run("UPDATE players SET zindaro = 0");
+    for (const auto& [game, seat] : scored)
+        Run(QStringLiteral("UPDATE players SET zindaro = 1 WHERE game_id = %1 AND seat = %2").arg(game).arg(seat));
+}
+
+// Each step leads from schema version k to k + 1: its statements, then its step function if
+// it has one, all in one transaction with the new user_version, so a database is always at
+// one whole version.
+struct TMigration {
+    std::vector<const char*> Sql;
+    void (*Step)(const TRun& Run, QSqlQuery& Q) = nullptr;
+};
+const std::vector<TMigration> Migrations = {
+    {{
         "CREATE TABLE games("
         " id INTEGER PRIMARY KEY,"
         " started INTEGER NOT NULL," // seconds since 1970, UTC
@@ -54,16 +77,16 @@ const std::vector<std::vector<const char*>> Migrations = {
         " throw_no INTEGER NOT NULL CHECK(throw_no BETWEEN 1 AND 3),"
         " PRIMARY KEY(game_id, turn)) WITHOUT ROWID",
         "CREATE INDEX players_by_name ON players(name, kind)",
-    },
-    {
+    }},
+    {{
         // The game left running when the window closed, to be continued on the next start.
         "CREATE TABLE saved_game("
         " id INTEGER PRIMARY KEY CHECK(id = 1),"
         " saved INTEGER NOT NULL," // seconds since 1970, UTC
         " started INTEGER NOT NULL,"
         " state BLOB NOT NULL)",
-    },
-    {
+    }},
+    {{
         // One game kept for later per copy of the game closed mid-game, not one in all.
         "CREATE TABLE saved_game_new("
         " id INTEGER PRIMARY KEY,"
@@ -73,14 +96,15 @@ const std::vector<std::vector<const char*>> Migrations = {
         "INSERT INTO saved_game_new SELECT id, saved, started, state FROM saved_game",
         "DROP TABLE saved_game",
         "ALTER TABLE saved_game_new RENAME TO saved_game",
-    },
-    {
-        // Every game as it can be played again: the dice generator's seed (hex) and its
-        // moves (NULL for games kept before), and whether an undo or the hint was used.
+    }},
+    {{}, RecountZindaros},
+    {{
+        // Version 4 to 5: every game as it can be played again: the dice generator's seed
+        // (hex) and its moves (NULL for games kept before), and whether undo or the hint was used.
         "ALTER TABLE games ADD COLUMN seed TEXT",
         "ALTER TABLE games ADD COLUMN moves TEXT",
         "ALTER TABLE games ADD COLUMN helped INTEGER NOT NULL DEFAULT 0",
-    },
+    }},
 };
 
 QString CsvField(const QString& Field)
@@ -223,8 +247,10 @@ bool TGameStore::Open(bool MayRecover)
             if (!newer && run("BEGIN IMMEDIATE") && run("PRAGMA user_version") && q.next()) {
                 version = q.value(0).toInt();
                 for (int v = version; v < SchemaVersion && fault.Text.isEmpty(); ++v) {
-                    for (const char* sql : Migrations[v])
+                    for (const char* sql : Migrations[v].Sql)
                         run(sql);
+                    if (Migrations[v].Step)
+                        Migrations[v].Step(run, q);
                     run(QStringLiteral("PRAGMA user_version=%1").arg(v + 1));
                 }
                 if (fault.Text.isEmpty())

@@ -42,7 +42,7 @@ class TGameStore {
 public:
     // Schema versions, kept in PRAGMA user_version; the migrations in GameStore.cpp lead
     // from each to the next.
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
     // Games kept for later, one per copy of the game closed mid-game, at most this many.
     static constexpr int MaxKeptGames = 5;
     // A history up to this size has every page checked as it opens (PRAGMA quick_check,

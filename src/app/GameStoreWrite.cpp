@@ -197,9 +197,7 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
         const qint64 id = q.lastInsertId().toLongLong();
         for (size_t s = 0; s < r.Players.size(); ++s) {
             const TRecordPlayer& p = r.Players[s];
-            bool zindaro = false;
-            for (const TScoreEntry& e : r.Scores)
-                zindaro = zindaro || (e.Player == static_cast<int>(s + 1) && e.Row == Zindaro && e.Score > 0);
+            const bool zindaro = ScoredZindaro(r.Scores, static_cast<int>(s + 1));
             q.prepare("INSERT INTO players(game_id, seat, name, kind, total, winner, third_throw, zindaro) "
                       "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
             q.addBindValue(id);

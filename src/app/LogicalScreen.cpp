@@ -6,16 +6,16 @@ TLogicalScreen ChooseLogicalScreen(int, int) { return {}; }
 
 TWindowSize ChooseWindowSize(int AvailableWidth, int AvailableHeight, int StoredWidth, int StoredHeight)
 {
+    // The client area the work area leaves once the frame (title bar, borders) has its room.
+    const int RoomWidth = std::max(MinWindowWidth, AvailableWidth - FrameAllowanceWidth);
+    const int RoomHeight = std::max(MinWindowHeight, AvailableHeight - FrameAllowanceHeight);
     if (StoredWidth >= MinWindowWidth && StoredHeight >= MinWindowHeight)
-        return {std::max(MinWindowWidth, std::min(StoredWidth, AvailableWidth)),
-                std::max(MinWindowHeight, std::min(StoredHeight, AvailableHeight))};
+        return {std::min(StoredWidth, RoomWidth), std::min(StoredHeight, RoomHeight)};
     TWindowSize Size;
-    if (Size.Width <= AvailableWidth && Size.Height <= AvailableHeight)
+    if (Size.Width <= RoomWidth && Size.Height <= RoomHeight)
         return Size;
-    // Room for the frame, then the largest 4:3 area in what is left.
-    const int W = std::max(MinWindowWidth, AvailableWidth - FrameAllowanceWidth);
-    const int H = std::max(MinWindowHeight, AvailableHeight - FrameAllowanceHeight);
-    if (W * 3 <= H * 4)
-        return {W, std::max(MinWindowHeight, W * 3 / 4)};
-    return {std::max(MinWindowWidth, H * 4 / 3), H};
+    // The largest 4:3 area in the room.
+    if (RoomWidth * 3 <= RoomHeight * 4)
+        return {RoomWidth, std::max(MinWindowHeight, RoomWidth * 3 / 4)};
+    return {std::max(MinWindowWidth, RoomHeight * 4 / 3), RoomHeight};
 }

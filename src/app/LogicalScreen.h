@@ -28,7 +28,8 @@ inline constexpr int MinWindowWidth = 160, MinWindowHeight = 120;
 // desktop is too small for the window: the window keeps its frame and still fits.
 inline constexpr int FrameAllowanceWidth = 16, FrameAllowanceHeight = 48;
 
-// The client size of a window opened on a desktop work area of Available pixels: the stored
-// size (0 x 0: none) or else 800 x 600. A stored size larger than the desktop is cut to it;
-// 800 x 600 on a smaller desktop becomes the largest 4:3 size that fits with its frame.
+// The client size of a window opened on a desktop work area of Available pixels, so that the
+// window with its frame fits the work area: the stored size (0 x 0: none) or else 800 x 600.
+// A stored size larger than that room is cut to it; 800 x 600 where it does not fit becomes
+// the largest 4:3 size that does.
 TWindowSize ChooseWindowSize(int AvailableWidth, int AvailableHeight, int StoredWidth = 0, int StoredHeight = 0);

@@ -451,7 +451,10 @@ void TMainForm::ShowSetup()
         PlayerAuto[n]->SetDown(Setup.Computer(n));
         PlayerExpert[n]->SetDown(Setup.Expert(n));
         const QString name = QString::fromStdString(Setup.Name(n));
-        if (PlayerNameBox[n]->text() != name)
+        if (PlayerNameBox[n]->text() != name) {
             PlayerNameBox[n]->setText(name);
+            // A name longer than its box shows its start, as it is read.
+            PlayerNameBox[n]->setCursorPosition(0);
+        }
     }
 }

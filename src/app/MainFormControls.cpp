@@ -47,6 +47,8 @@ void TMainForm::CreateControls()
         box->setMaxLength(MaxNameLength);
         box->hide();
         connect(box, &QLineEdit::textChanged, this, [this, n](const QString& Name) { Setup.SetName(n, Name.toStdString()); });
+        // Left, a long name shows its start again rather than where the typing ended.
+        connect(box, &QLineEdit::editingFinished, box, [box] { box->setCursorPosition(0); });
         PlayerNameBox[n] = box;
     }
     PlayerBtn[1]->SetDown(true);
@@ -86,6 +88,7 @@ void TMainForm::CreateControls()
     HintBtn->setText("Hint");
     PlaceControl(HintBtn, QRect(120, 112, 52, 33));
     HintBtn->setFocusPolicy(Qt::NoFocus);
+    HintBtn->setCheckable(true); // pressed in while the hint is on
     HintBtn->hide();
     UndoBtn = new TXiButton(this);
     UndoBtn->setText("Undo");

@@ -324,6 +324,12 @@ void TMainForm::wheelEvent(QWheelEvent* Event)
 
 void TMainForm::FormWheel(int Steps)
 {
+    // On the Scores screen the wheel scrolls the list of players, a notch a page.
+    if (Screen() == ScoresScreen) {
+        for (int i = 0; i < std::abs(Steps); ++i)
+            Act({Steps > 0 ? TPlayerAction::ScoresScrollUp : TPlayerAction::ScoresScrollDown});
+        return;
+    }
     if (Screen() != GameScreen)
         return;
     for (int i = 0; i < std::abs(Steps); ++i)

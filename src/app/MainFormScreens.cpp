@@ -117,6 +117,7 @@ void TMainForm::SyncButtons()
     UndoBtn->setEnabled(ActionEnabled(*this, {TPlayerAction::Undo}));
     RollAgain->setEnabled(ActionEnabled(*this, {TPlayerAction::RollAgain}));
     HintBtn->setEnabled(ActionEnabled(*this, {TPlayerAction::Hint}));
+    HintBtn->setChecked(HintOn);
     EndGame->setEnabled(ActionEnabled(*this, {TPlayerAction::EndGame}));
 }
 

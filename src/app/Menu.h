@@ -81,6 +81,7 @@ QColor MenuHighlightColor();
 QImage FocusRingPicture(const QImage& Box, QColor Transparent);
 
 // About screen texts and links.
+inline const char* const AboutYear = "2026"; // the year of this version
 inline const char* const AuthorCredit = "Made by the Zindaro developers";
 inline const char* const ContactEmail = "hello@zindaro.example.org";
 inline const char* const WebsiteAddress = "https://zindaro.example.org";

@@ -203,11 +203,11 @@ void TAboutScreen::MarkHot(TMenuState& Menu)
 void TAboutScreen::DrawContent(TMenuPainter& P)
 {
     P.Size(25);
-    P.Text("Version 1.0", 2, 200, 2);
+    P.Text(QStringLiteral("Zindaro version %1").arg(ZINDARO_VERSION), 2, 200, 2);
     P.Text(AuthorCredit, 2, 250, 2);
     P.Item(EmailItem, ContactEmail, 2, 300, 2);
     P.Item(WebsiteItem, WebsiteAddress, 2, 350, 2);
-    P.Text("2006", 2, 400, 2);
+    P.Text(AboutYear, 2, 400, 2);
 }
 
 // ---- Scores ------------------------------------------------------------------------------------

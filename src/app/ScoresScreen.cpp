@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -76,6 +77,11 @@ void DrawLine(QPainter& P, const QRect& Box, const std::vector<int>& Totals)
     P.setRenderHint(QPainter::Antialiasing, false);
     P.setPen(Maroon);
     P.setFont(P.font());
+    // One value (a single game, or equal totals) has one label, beside its point.
+    if (*hi == *lo) {
+        RightAligned(P, Box.left() - 6, int(points.back().y()) - 8, QString::number(*hi));
+        return;
+    }
     RightAligned(P, Box.left() - 6, Box.top() - 8, QString::number(*hi));
     RightAligned(P, Box.left() - 6, Box.bottom() - 12, QString::number(*lo));
 }
@@ -103,7 +109,8 @@ void DrawHistogram(QPainter& P, const QRect& Box, const std::vector<int>& Totals
     P.setBrush(Qt::NoBrush);
     P.setPen(Maroon);
     DrawTextAt(P, Box.left(), Box.bottom() + 3, QString::number(*lo));
-    RightAligned(P, Box.right(), Box.bottom() + 3, QString::number(*lo + Bars * width - 1));
+    if (*hi != *lo)
+        RightAligned(P, Box.right(), Box.bottom() + 3, QString::number(*lo + Bars * width - 1));
 }
 
 } // namespace
@@ -199,9 +206,11 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
     for (int c = 0; c < 6; ++c)
         RightAligned(P, FiguresLeft + columns[c], TablesTop + 8, heads[c]);
     P.setFont(Sized(Face, 12));
-    const int listed = std::min<int>(ListedPlayers, static_cast<int>(t.Players.size()));
+    ClampFirst();
+    const int count = static_cast<int>(t.Players.size());
+    const int listed = std::min<int>(ListedPlayers, count - FFirst);
     for (int k = 0; k < listed; ++k) {
-        const TPlayerFigures& f = t.Players[k];
+        const TPlayerFigures& f = t.Players[FFirst + k];
         const int y = TablesTop + 30 + k * LinePitch;
         pickName(FiguresLeft, y, 100, f.Name, f.Kind);
         const QString cells[] = {QString::number(f.Games), QString::number(f.Wins), QString::number(f.Mean, 'f', 1),
@@ -210,10 +219,21 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
         for (int c = 0; c < 6; ++c)
             RightAligned(P, FiguresLeft + columns[c], y, cells[c]);
     }
-    if (static_cast<int>(t.Players.size()) > listed) {
-        P.setFont(Sized(Face, 11));
-        DrawTextAt(P, FiguresLeft, TablesTop + 30 + listed * LinePitch - 4,
-                   QStringLiteral("and %1 more").arg(t.Players.size() - listed));
+    // The players above and below the list, each a mark to click (or Page Up, Page Down, the wheel).
+    P.setFont(Sized(Face, 11));
+    const int marksY = TablesTop + 30 + ListedPlayers * LinePitch - 4;
+    const int above = FFirst, below = count - FFirst - listed;
+    int markX = FiguresLeft;
+    for (const auto& [n, rows, arrow] : {std::tuple{above, -ListedPlayers, QStringLiteral("\u25B2")},
+                                         std::tuple{below, ListedPlayers, QStringLiteral("\u25BC")}}) {
+        if (n == 0)
+            continue;
+        const QString text = QStringLiteral("%1 %2 more %3").arg(arrow).arg(n).arg(rows < 0 ? "above" : "below");
+        DrawTextAt(P, markX, marksY, text);
+        const int w = P.fontMetrics().horizontalAdvance(text);
+        FPicks.push_back({{markX, marksY, markX + w, marksY + P.fontMetrics().height()}, Professional, {}, TPlayerKind::Person,
+                          false, rows});
+        markX += w + 24;
     }
 
     // The chosen player's pictures.
@@ -222,8 +242,11 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
     const QString who = Player + KindSuffix(Kind);
     const QRect line(FiguresLeft + 32, ChartsTop + 26, ChartWidth - 40, ChartHeight - 40);
     const QRect bars(FiguresLeft + ChartWidth + 20, ChartsTop + 26, ChartWidth, ChartHeight - 40);
-    DrawTextAt(P, FiguresLeft, ChartsTop, Fit(P, QStringLiteral("%1: last %2 games").arg(who).arg(Data.LastTotals.size()),
-                                              ChartWidth + 10));
+    // The line's title keeps clear of the histogram's at any scale of the font.
+    const QString games = Data.LastTotals.size() == 1
+                              ? QStringLiteral("%1: 1 game").arg(who)
+                              : QStringLiteral("%1: last %2 games").arg(who).arg(Data.LastTotals.size());
+    DrawTextAt(P, FiguresLeft, ChartsTop, Fit(P, games, bars.left() - FiguresLeft - 24));
     DrawTextAt(P, bars.left(), ChartsTop, QStringLiteral("Totals"));
     P.setPen(QPen(Maroon, 1));
     P.drawLine(line.bottomLeft() + QPoint(0, 4), line.bottomRight() + QPoint(0, 4));
@@ -237,6 +260,8 @@ bool TScoresScreen::Click(int X, int Y)
 {
     for (const TPick& p : FPicks)
         if (p.Rect.Contains(X, Y)) {
+            if (p.Scroll != 0)
+                return Scroll(p.Scroll);
             const bool changed = p.PicksPlayer ? p.Player != Player || p.Kind != Kind : p.Professional != Professional;
             if (p.PicksPlayer) {
                 Player = p.Player;
@@ -249,10 +274,10 @@ bool TScoresScreen::Click(int X, int Y)
     return false;
 }
 
-TRect TScoresScreen::NameRect(const QString& Name) const
+TRect TScoresScreen::NameRect(const QString& Name, bool InFigures) const
 {
     for (const TPick& p : FPicks)
-        if (p.PicksPlayer && p.Player == Name)
+        if (p.PicksPlayer && p.Player == Name && (!InFigures || p.Rect.Left >= FiguresLeft))
             return p.Rect;
     return {};
 }
@@ -261,6 +286,14 @@ TRect TScoresScreen::RuleSetRect(bool Pro) const
 {
     for (const TPick& p : FPicks)
         if (!p.PicksPlayer && p.Professional == Pro)
+            return p.Rect;
+    return {};
+}
+
+TRect TScoresScreen::ScrollMarkRect(bool Down) const
+{
+    for (const TPick& p : FPicks)
+        if (p.Scroll != 0 && (p.Scroll > 0) == Down)
             return p.Rect;
     return {};
 }
@@ -309,17 +342,36 @@ bool TScoresScreen::ToggleRuleSet()
 bool TScoresScreen::StepPlayer(int Step)
 {
     const std::vector<TPlayerFigures>& players = Data.Tables.Players;
-    const int listed = std::min<int>(ListedPlayers, static_cast<int>(players.size()));
-    if (listed == 0)
+    const int count = static_cast<int>(players.size());
+    if (count == 0)
         return false;
     int at = -1;
-    for (int k = 0; k < listed; ++k)
+    for (int k = 0; k < count; ++k)
         if (players[k].Name == Player && players[k].Kind == Kind)
             at = k;
-    const int next = at < 0 ? (Step > 0 ? 0 : listed - 1) : ((at + Step) % listed + listed) % listed;
+    const int next = at < 0 ? (Step > 0 ? 0 : count - 1) : ((at + Step) % count + count) % count;
+    // The list follows the choice.
+    if (next < FFirst)
+        FFirst = next;
+    else if (next >= FFirst + ListedPlayers)
+        FFirst = next - ListedPlayers + 1;
     if (next == at)
         return false;
     Player = players[next].Name;
     Kind = players[next].Kind;
     return true;
+}
+
+void TScoresScreen::ClampFirst()
+{
+    const int count = static_cast<int>(Data.Tables.Players.size());
+    FFirst = std::clamp(FFirst, 0, std::max(0, count - ListedPlayers));
+}
+
+bool TScoresScreen::Scroll(int Rows)
+{
+    const int was = FFirst;
+    FFirst += Rows;
+    ClampFirst();
+    return FFirst != was;
 }

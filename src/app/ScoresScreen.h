@@ -1,7 +1,7 @@
 // The Scores screen of the menus: for one rule set at a time, the top ten, every player's
 // figures, and for the chosen player two pictures: the totals of their last games as a line
 // and how all their totals spread, as a histogram. A click on a rule set or on a name
-// chooses it.
+// chooses it; the list of players scrolls (keys, wheel, the marks above and below it).
 #pragma once
 
 #include "app/GameStore.h"
@@ -45,9 +45,16 @@ public:
     // player of the figures, round. True when the choice changed (Load again then).
     bool ToggleRuleSet();
     bool StepPlayer(int Step);
-    // Where the last drawing put a name (the first place it shows) or a rule set; empty when not drawn.
-    TRect NameRect(const QString& Name) const;
+    // Scrolls the list of players by Rows (negative: up), within the list; true when it moved.
+    bool Scroll(int Rows);
+    // The first player of the figures the list shows (0: the top).
+    int FirstListed() const { return FFirst; }
+    // Where the last drawing put a name (the first place it shows; InFigures: its place in the
+    // players' figures) or a rule set; empty when not drawn.
+    TRect NameRect(const QString& Name, bool InFigures = false) const;
     TRect RuleSetRect(bool Professional) const;
+    // Where the last drawing put the mark of the players above (Down false) or below the list.
+    TRect ScrollMarkRect(bool Down) const;
 
 private:
     struct TPick {
@@ -56,8 +63,12 @@ private:
         QString Player;
         TPlayerKind Kind;
         bool PicksPlayer;
+        int Scroll = 0; // a "more above" or "more below" mark: the rows it scrolls
     };
     std::vector<TPick> FPicks;
+    int FFirst = 0;
+    // FFirst within the list as it is now.
+    void ClampFirst();
 };
 
 // The word shown for a player's kind after a computer's name, or nothing for a person.

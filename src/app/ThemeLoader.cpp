@@ -25,7 +25,7 @@ struct TThemeColumn {
 const TThemeColumn ClassicColumn{"back0.bmp", {"11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
                                  "score1.bmp", nullptr, "border1.bmp",
                                  QColor(64, 0, 0), QColor(0, 95, 110), QColor(0, 128, 0), QColor(0, 255, 255),
-                                 QColor(0, 100, 0), 0};
+                                 QColor(0, 80, 0), 0};
 const TThemeColumn StoneColumn{"back1.bmp", {"21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
                                "score2.bmp", "stone.bmp", "border2.bmp",
                                QColor(0, 0, 0), QColor(255, 255, 255), QColor(218, 238, 251), QColor(255, 255, 0),

@@ -67,7 +67,8 @@ TButtonLook TXiButton::Look() const
 {
     if (!isEnabled())
         return blDisabled;
-    if (isDown())
+    // A checkable button that is on (Hint while the hint shows) stays pressed in.
+    if (isDown() || isChecked())
         return blPressed;
     return FHot ? blHover : blNormal;
 }

@@ -76,6 +76,7 @@ void TGame::StartGame(const TGameSetup& Setup)
     ComputerStep = {};
     RecordMark = {};
     MarkStep = {};
+    ViewedSheet = 0;
     EndGameAsked = false;
     HoverRow = 0;
     Phase = TGamePhase::Playing;
@@ -128,6 +129,8 @@ void TGame::NextPlayer()
         return;
     }
     NewTurn();
+    if (!IsComputer[CurrentPlayer])
+        ViewedSheet = 0;
     if (IsComputer[CurrentPlayer])
         ScheduleComputer(ComputerStepThrow, ComputerThrowDelay);
     Raise({TGameEventKind::TurnPassed, CurrentPlayer});
@@ -140,8 +143,10 @@ void TGame::Throw()
         return;
     // A person's throw in the classic game turns the sheet to their own column at once; a
     // computer's throw leaves the last record its moment.
-    if (!IsComputer[CurrentPlayer] && !ProfessionalGame)
+    if (!IsComputer[CurrentPlayer] && !ProfessionalGame) {
         EndRecordMark();
+        ViewedSheet = 0;
+    }
     Keep(TMoveKind::Throw);
     DiceSet.Throw();
     AwaitingThrow = false;
@@ -168,8 +173,10 @@ void TGame::EvaluateDice()
         return;
     if (IsComputer[CurrentPlayer])
         ScheduleComputer(ComputerStepDecide, ComputerLookDelay);
-    else
+    else {
         ComputerStep.Pending = false;
+        ViewedSheet = 0; // the dice are to be recorded on the person's own sheet
+    }
     Raise({TGameEventKind::DiceAtRest, CurrentPlayer});
 }
 
@@ -364,7 +371,21 @@ void TGame::EndRecordMark()
     MarkStep.Pending = false;
 }
 
-int TGame::SheetPlayer() const { return RecordMark.Player != 0 ? RecordMark.Player : CurrentPlayer; }
+int TGame::SheetPlayer() const
+{
+    if (RecordMark.Player != 0)
+        return RecordMark.Player;
+    return ViewedSheet != 0 ? ViewedSheet : CurrentPlayer;
+}
+
+void TGame::ViewSheet(int Player)
+{
+    const bool Other = !ProfessionalGame && Playing() && Player >= 1 && Player <= PlayerCount && Player != CurrentPlayer;
+    ViewedSheet = Other ? Player : 0;
+    // Asking for a sheet ends the moment of the record shown, so the sheet asked for shows.
+    if (Other)
+        EndRecordMark();
+}
 
 void TGame::ShowResults()
 {
@@ -405,6 +426,8 @@ void TGame::PointAtRow(int Row)
 {
     // A computer's dice, and dice waiting for the throw, offer no row.
     HoverRow = AwaitingThrow || IsComputer[CurrentPlayer] || Row < 1 || Row > ScoringRows ? 0 : Row;
+    if (HoverRow != 0)
+        ViewedSheet = 0; // the person means to record: their own sheet
 }
 
 TVector3 TGame::HoldPosition(int i)

@@ -191,8 +191,13 @@ public:
     // The record mark's moment is over.
     void EndRecordMark();
     // The player whose column the live sheet shows: the one whose record is marked, else the
-    // current player.
+    // player whose sheet is looked at, else the current player.
     int SheetPlayer() const;
+    // Looks at another player's sheet in the classic game (0: back to the current player's).
+    // The current player's sheet comes back by itself when play needs it: a person's throw,
+    // their dice at rest, their pointing at the sheet, and the turn passing to a person.
+    void ViewSheet(int Player);
+    int ViewedSheet = 0;
     // No player has a free row left: the game was played to its end.
     bool SheetFull() const;
     // Back from the results to the menus.

@@ -1,5 +1,7 @@
 #include "game/GameRecord.h"
 
+#include "game/ScoreCard.h"
+
 #include <algorithm>
 #include <array>
 
@@ -19,6 +21,20 @@ bool ParsePlayerKind(std::string_view Text, TPlayerKind* Kind)
             return true;
         }
     return false;
+}
+
+bool IsZindaro(const TScoreEntry& Entry)
+{
+    if (Entry.Row != Zindaro || Entry.Throw < 1 || Entry.Throw > 3)
+        return false;
+    // What five equal dice score in the row at that throw, from the scoring rules themselves.
+    return Entry.Score == ScoreDice({6, 6, 6, 6, 6}, Entry.Throw > 1, Entry.Throw == 3)[Zindaro];
+}
+
+bool ScoredZindaro(const std::vector<TScoreEntry>& Scores, int Seat)
+{
+    return std::any_of(Scores.begin(), Scores.end(),
+                       [Seat](const TScoreEntry& e) { return e.Player == Seat && IsZindaro(e); });
 }
 
 TGameRecord MakeGameRecord(const TGame& Game, bool Finished, int64_t Started, int64_t Ended)

@@ -38,6 +38,12 @@ struct TGameRecord {
     bool operator==(const TGameRecord&) const = default;
 };
 
+// A Zindaro: five equal dice recorded in the Zindaro row (50, with the throw's adjustment:
+// 55, 50 or 45). An empty Zindaro row scores the adjustment alone and is none.
+bool IsZindaro(const TScoreEntry& Entry);
+// Whether the player in Seat recorded a Zindaro among Scores.
+bool ScoredZindaro(const std::vector<TScoreEntry>& Scores, int Seat);
+
 // The record of a game as it stands now. Winners are the players with the highest total of
 // a finished game; a game ended early has none.
 TGameRecord MakeGameRecord(const TGame& Game, bool Finished, int64_t Started, int64_t Ended);

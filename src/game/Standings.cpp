@@ -31,20 +31,47 @@ std::vector<int> Leaders(const TGame& Game)
     return Ranked;
 }
 
+std::string ShownName(const std::string& Name, int MaxLength)
+{
+    // Characters are counted as code points: a UTF-8 lead byte starts one, a continuation
+    // byte (10xxxxxx) goes on with it.
+    std::string Kept;
+    int Count = 0;
+    bool Cut = false;
+    for (char c : Name) {
+        const bool Starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (Starts && ++Count > MaxLength) {
+            Cut = true;
+            break;
+        }
+        Kept += c;
+    }
+    if (Cut) {
+        // The ellipsis takes the last kept character's place.
+        while (!Kept.empty() && (static_cast<unsigned char>(Kept.back()) & 0xC0) == 0x80)
+            Kept.pop_back();
+        if (!Kept.empty())
+            Kept.pop_back();
+        Kept += "\u2026";
+    }
+    // First strong isolate ... pop directional isolate.
+    return "\u2068" + Kept + "\u2069";
+}
+
 std::string WinnerLine(const std::vector<std::string>& Names, int Points, int PlayerCount)
 {
     if (Names.empty())
         return {};
     const std::string Score = std::to_string(Points) + (Points == 1 || Points == -1 ? " point" : " points");
     if (PlayerCount <= 1)
-        return Names.front() + " scores " + Score;
+        return ShownName(Names.front()) + " scores " + Score;
     if (Names.size() == 1)
-        return Names.front() + " wins with " + Score;
+        return ShownName(Names.front()) + " wins with " + Score;
     std::string Line;
     for (std::size_t i = 0; i < Names.size(); ++i) {
         if (i > 0)
             Line += i + 1 == Names.size() ? " and " : ", ";
-        Line += Names[i];
+        Line += ShownName(Names[i]);
     }
     return Line + " tie with " + Score;
 }

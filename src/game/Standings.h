@@ -11,6 +11,11 @@ class TGame;
 std::vector<int> RankedPlayers(const TGame& Game);
 // The players who share the highest total (one, unless there is a tie).
 std::vector<int> Leaders(const TGame& Game);
+// Name as it stands inside a sentence: at most MaxLength characters (longer ones end in an
+// ellipsis, their start kept), between the marks that isolate it from the sentence's direction,
+// so a right-to-left name neither turns round nor moves the words around it.
+std::string ShownName(const std::string& Name, int MaxLength = 1 << 20);
 // "Ann wins with 212 points", "Ann and Bob tie with 180 points", "Ann, Bob and Cy tie with
-// 180 points"; a game of one player: "Ann scores 212 points". Names as they should be shown.
+// 180 points"; a game of one player: "Ann scores 212 points". Names as they should be shown;
+// each is isolated in the line (see ShownName).
 std::string WinnerLine(const std::vector<std::string>& Names, int Points, int PlayerCount);

@@ -23,15 +23,15 @@ TDieNumbers DiceLeftToRight(const TDiceSet& Dice, const TCamera& Camera)
     return numbers;
 }
 
-void DrawDieNumbers(QPainter& Painter, const TDiceSet& Dice, const TCamera& Camera, const TTheme& Theme,
+void DrawDieNumbers(QPainter& Painter, const TDiceSet& Dice, const TCamera& Camera, [[maybe_unused]] const TTheme& Theme,
                     const TDieNumbers& Numbers)
 {
     if (!Dice.Filled())
         return;
-    QColor colour = Theme.StatusTextColor;
-    colour.setAlpha(150); // faint: a hint beside the die, not part of the picture
+    // Each number light on a dark label of its own, so it reads on any floor (a pale one as
+    // well as the felt), beside the die and clear of a hint's ring round it.
     Painter.save();
-    Painter.setPen(colour);
+    Painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics = Painter.fontMetrics();
     for (int n = 1; n <= 5; ++n) {
         const TDice& die = Dice[Numbers[n]];
@@ -44,7 +44,18 @@ void DrawDieNumbers(QPainter& Painter, const TDiceSet& Dice, const TCamera& Came
             bottom = std::max(bottom, s.Y);
         }
         const QString label = QString::number(n);
-        DrawTextAt(Painter, left - metrics.horizontalAdvance(label) - 3, (top + bottom) / 2 - metrics.height() / 2, label);
+        const QRect Label = DieNumberLabel(left, (top + bottom) / 2, metrics.horizontalAdvance(label), metrics.height());
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(DieNumberBack);
+        Painter.drawRoundedRect(Label, 4, 4);
+        Painter.setPen(DieNumberInk);
+        DrawTextAt(Painter, Label.left() + (Label.width() - metrics.horizontalAdvance(label)) / 2, Label.top(), label);
     }
     Painter.restore();
+}
+
+QRect DieNumberLabel(int DieLeft, int DieMiddle, int TextWidth, int TextHeight)
+{
+    const int Width = TextWidth + 8;
+    return QRect(DieLeft - DieNumberGap - Width, DieMiddle - TextHeight / 2, Width, TextHeight);
 }

@@ -5,6 +5,9 @@
 #include "dice/Dice.h"
 #include "render/Camera.h"
 
+#include <QColor>
+#include <QRect>
+
 #include <array>
 
 class QPainter;
@@ -16,6 +19,13 @@ struct TTheme;
 using TDieNumbers = std::array<int, 6>;
 TDieNumbers DiceLeftToRight(const TDiceSet& Dice, const TCamera& Camera);
 
-// Draws each number faintly just left of its die, in the theme's status colour.
+// Draws each number left of its die, light on a small dark label.
+inline const QColor DieNumberInk(255, 255, 255), DieNumberBack(30, 30, 30);
+// The label's room between the die's leftmost point and the label: a hint's ring round the
+// die (5 pixels out, its pen 6 wide) stays clear of it.
+inline constexpr int DieNumberGap = 12;
+// Where the label of a number TextWidth x TextHeight goes beside a die whose leftmost point is
+// at DieLeft and whose middle is at height DieMiddle.
+QRect DieNumberLabel(int DieLeft, int DieMiddle, int TextWidth, int TextHeight);
 void DrawDieNumbers(QPainter& Painter, const TDiceSet& Dice, const TCamera& Camera, const TTheme& Theme,
                     const TDieNumbers& Numbers);

@@ -242,6 +242,7 @@ TFrameKey FrameKey(const TScene& Scene)
     Key.EndGameAsked = Game.EndGameAsked;
     Key.ThirdThrowLeft = Game.ThirdThrowLeft;
     Key.MarkPlayer = Game.RecordMark.Player;
+    Key.SheetPlayer = Game.SheetPlayer();
     Key.MarkRow = Game.RecordMark.Row;
     Key.Azimuth = Camera.Azimuth;
     Key.Elevation = Camera.Elevation;

@@ -66,7 +66,7 @@ struct TFrameKey {
     // the turn as the standings, the throw counter, the record mark and the question show it
     bool Rerolled, ThirdThrowTaken, EndGameAsked;
     std::array<bool, 6> ThirdThrowLeft;
-    int MarkPlayer, MarkRow;
+    int MarkPlayer, MarkRow, SheetPlayer;
     double Azimuth, Elevation, Scale;
     TVector3 LightVector;
     int ScreenWidth, ScreenHeight, ScoreX, ScoreY;

@@ -13,6 +13,7 @@
 namespace {
 
 const QColor HintColor(255, 215, 0);
+const QColor HintEdge(40, 30, 10); // under the gold: dark on every sheet and floor
 constexpr int HintPen = 3;
 constexpr int RingMargin = 5;
 
@@ -49,8 +50,9 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
     Painter.setBrush(Qt::NoBrush);
     // The dice as the box is drawn: projected straight to device pixels.
     const TCamera Device = Camera.OnDevice(Map);
-    Painter.setPen(QPen(HintColor, Map.ToDeviceLength(HintPen)));
     const int Margin = int(Map.ToDeviceLength(RingMargin));
+    // Each ring twice: a dark edge, then the gold, so it reads on a light floor and a dark one.
+    const QPen Edge(HintEdge, Map.ToDeviceLength(HintPen + 3)), Gold(HintColor, Map.ToDeviceLength(HintPen - 1));
     for (int i = 1; i <= 5 && !A.Record; ++i) {
         if (!A.Hold[i - 1])
             continue;
@@ -63,18 +65,25 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
             Top = std::min(Top, P.Y);
             Bottom = std::max(Bottom, P.Y);
         }
-        Painter.drawEllipse(QRect(QPoint(Left, Top), QPoint(Right, Bottom)).adjusted(-Margin, -Margin, Margin, Margin));
+        const QRect Ring = QRect(QPoint(Left, Top), QPoint(Right, Bottom)).adjusted(-Margin, -Margin, Margin, Margin);
+        for (const QPen& Pen : {Edge, Gold}) {
+            Painter.setPen(Pen);
+            Painter.drawEllipse(Ring);
+        }
     }
     // The sheet and the texts in logical pixels.
     BeginLogical(Painter, Map);
     if (A.Record) {
         DrawCandidate(Painter, Game, Camera, Theme, A.Row);
-        Painter.setPen(QPen(HintColor, HintPen));
         const int Width = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
-        // The frame spans the row's band, as the pointer finds it.
-        Painter.drawRoundedRect(QRect(Camera.ScoreX + SheetLayout::SideMargin - 4, Camera.ScoreY + SheetLayout::BandTop(A.Row),
-                                    Width - 2 * SheetLayout::SideMargin + 8, RowHeight),
-            4, 4);
+        // The frame round the row as every row frame stands, a dark edge under the gold so it
+        // reads on the gold sheet too.
+        const QRect Frame(Camera.ScoreX + SheetLayout::SideMargin - 4, Camera.ScoreY + SheetLayout::FrameTop(A.Row),
+                          Width - 2 * SheetLayout::SideMargin + 8, RowHeight - 1);
+        Painter.setPen(QPen(HintEdge, HintPen + 3));
+        Painter.drawRoundedRect(Frame, 4, 4);
+        Painter.setPen(QPen(HintColor, HintPen - 1));
+        Painter.drawRoundedRect(Frame, 4, 4);
     }
     Painter.restore();
 }

@@ -22,6 +22,8 @@ constexpr int NumberColumn = 140; // x of the numbers on the sheet picture
 constexpr int ResultsMargin = 10; // the results table keeps this far from the window's sides
 constexpr int TakenRowInset = 36; // the taken-row frame keeps this far from the sheet's sides
 const QColor Ruling(126, 109, 26);
+const QColor StatusBand(0, 0, 0, 170); // under the status lines
+constexpr int StatusBandMargin = 4;
 
 QString FromUtf8(const std::string& Text) { return QString::fromStdString(Text); }
 
@@ -35,17 +37,9 @@ void WriteNumber(QPainter& Painter, TScreenPoint At, int Value)
     DrawTextAt(Painter, At.X, At.Y, QString::number(Value));
 }
 
-// Light numbers (the Stone sheet's second player and candidate) get a dark copy one pixel
-// down and right first, so they stand out of the slab instead of fading into it; dark
-// numbers are written as they are.
 void WriteNumberIn(QPainter& Painter, TScreenPoint At, int Value, QColor Color)
 {
-    if (RelativeLuminance(Color) > 0.5) {
-        Painter.setPen(QColor(40, 30, 10));
-        WriteNumber(Painter, {At.X + 1, At.Y + 1}, Value);
-    }
-    Painter.setPen(Color);
-    WriteNumber(Painter, At, Value);
+    DrawInkText(Painter, At.X, At.Y, QString::number(Value), Color);
 }
 
 // The sheet picture the results table takes its pieces from: the double-size one when the
@@ -66,11 +60,11 @@ TSheetSource SheetSource(const TTheme& Theme, double Scale)
 void FrameRow(QPainter& Painter, const TCamera& Camera, const TTheme& Theme, int Row, const QPen& Pen)
 {
     const QImage& Sheet = Theme.ScoreSheetBitmap;
-    const TScreenPoint At = RowPosition(Camera, Row);
     Painter.save();
     Painter.setPen(Pen);
     Painter.setBrush(Qt::NoBrush);
-    Painter.drawRect(Camera.ScoreX + TakenRowInset, At.Y - 1, Sheet.width() - 2 * TakenRowInset - 1, RowHeight - 1);
+    Painter.drawRect(Camera.ScoreX + TakenRowInset, Camera.ScoreY + SheetLayout::FrameTop(Row),
+                     Sheet.width() - 2 * TakenRowInset - 1, RowHeight - 1);
     Painter.restore();
 }
 
@@ -113,6 +107,24 @@ void CopySheetPieces(QPainter& Painter, const TTheme& Theme, const TSheetSource&
         for (int x = 135; x < W - 38; x += 19)
             CopyPiece(Painter, S, Edges(100, 303, 119, 332), Edges(x, 326, x + 19, 355));
     }
+}
+
+// The professional sheet's head: player 2's name from the left, player 1's ending at the
+// right, in the order of their totals on the total row, each in its own ink.
+void DrawSharedSheetHead(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
+{
+    const QFont Font = Painter.font();
+    QFont Small = Font;
+    Small.setPixelSize(std::max(8, Font.pixelSize() - 5));
+    Painter.setFont(Small);
+    const QFontMetrics M(Small);
+    constexpr int Left = 34, Right = 174, Top = 9, Room = (Right - Left - 10) / 2;
+    const QString Second = M.elidedText(QString::fromStdString(Game.PlayerName[2]), Qt::ElideRight, Room);
+    const QString First = M.elidedText(QString::fromStdString(Game.PlayerName[1]), Qt::ElideRight, Room);
+    DrawInkText(Painter, Camera.ScoreX + Left, Camera.ScoreY + Top, Second, PlayerInk(Game, Theme, 2));
+    DrawInkText(Painter, Camera.ScoreX + Right - M.horizontalAdvance(First), Camera.ScoreY + Top, First,
+                PlayerInk(Game, Theme, 1));
+    Painter.setFont(Font);
 }
 
 } // namespace
@@ -229,6 +241,21 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
     Painter.drawText(X, Y + QFontMetrics(Painter.font()).ascent(), Text);
 }
 
+void DrawInkText(QPainter& Painter, int X, int Y, const QString& Text, QColor Color)
+{
+    if (RelativeLuminance(Color) > 0.5) {
+        Painter.setPen(QColor(40, 30, 10));
+        DrawTextAt(Painter, X + 1, Y + 1, Text);
+    }
+    Painter.setPen(Color);
+    DrawTextAt(Painter, X, Y, Text);
+}
+
+QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player)
+{
+    return Game.ProfessionalGame && Player == 2 ? Theme.ScoreTextColor2 : Theme.ScoreTextColor;
+}
+
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
 {
     DrawPictureAt(Painter, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
@@ -241,9 +268,11 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         for (int n = 1; n <= 12; ++n)
             if (Card[n][2] != EmptyScore)
                 WriteNumberIn(Painter, RowPosition(Camera, n), Card[n][2], Theme.ScoreTextColor2);
-        // Player 2's total sits 40 pixels left of player 1's on the total row.
+        // Player 2's total sits 40 pixels left of player 1's on the total row; the sheet's
+        // head names whose is whose, each name in its player's ink over its total.
         WriteNumberIn(Painter, {Camera.ScoreX + 100, Camera.ScoreY + SheetLayout::TextTop(13)}, Card[13][2],
                       Theme.ScoreTextColor2);
+        DrawSharedSheetHead(Painter, Game, Camera, Theme);
     } else {
         // A record just made stays on its player's column for its moment.
         const int p = Game.SheetPlayer();
@@ -272,6 +301,12 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& L
                      const TTheme& Theme, const QString& HintLine)
 {
     const int r = RowHeight, Bottom = Camera.ScreenHeight - 2 * r;
+    // The lines stand on a band of their own across the bottom, so the box's frame (wherever
+    // the view puts it) never runs through them.
+    if (!Lines.Prompt.empty() || !Lines.Message.empty()) {
+        const int Top = (Lines.Prompt.empty() ? Bottom : Bottom - r) - StatusBandMargin;
+        Painter.fillRect(QRect(0, Top, Camera.ScreenWidth, Camera.ScreenHeight - Top), StatusBand);
+    }
     Painter.setPen(Theme.StatusTextColor);
     DrawTextAt(Painter, r, Bottom, FromUtf8(Lines.Prompt));
     // Pointing at a free row explains its throw adjustment in place of the message, unless the

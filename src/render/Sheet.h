@@ -25,6 +25,12 @@ QFont MakeDisplayFont(const QString& FontFile, int Points = 16);
 // Text with its top-left corner at (X, Y), on a transparent background.
 void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text);
 
+// Text at (X, Y) in Color; a light colour gets a dark copy one pixel down and right first, so
+// it stands out of a light slab instead of fading into it.
+void DrawInkText(QPainter& Painter, int X, int Y, const QString& Text, QColor Color);
+// The ink of a player's numbers and name: in the professional game each player has their
+// own, in the classic game all share the sheet's.
+QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player);
 // The sheet picture at the camera's ScoreX, ScoreY with the recorded numbers and the
 // candidate of the row under the pointer.
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
@@ -41,6 +47,8 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& L
 void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
 // Where the standings are drawn; where the counter's text starts, and the text ("Throw 2 of 3").
 QRect StandingsArea(int PlayerCount);
+// The player (1..PlayerCount) whose row of the standings holds the point X, Y; 0 for none.
+int StandingsRowAt(int PlayerCount, int X, int Y);
 QPoint ThrowCounterPlace(int ScreenHeight);
 QString ThrowCounterText(const TGame& Game);
 // The results table: one column per player, the winner first, built from pieces of the

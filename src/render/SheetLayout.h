@@ -18,6 +18,12 @@ inline constexpr int BottomMargin = 53;
 
 constexpr int BandTop(int Row) { return RowOffset + Row * RowHeight; }
 constexpr int TextTop(int Row) { return BandTop(Row) - 1; }
+// A frame round row r (the record mark, a taken row, the hint) keeps clear of the ruling line
+// above the row and takes in the line below it, on which the row's name stands: its top and
+// bottom edges at FrameTop and FrameTop + RowHeight - 1.
+constexpr int FrameTop(int Row) { return BandTop(Row) + 1; }
+// The ruling line under row r's name in the sheet picture.
+constexpr int RuleUnder(int Row) { return BandTop(Row) + RowHeight - 1; }
 
 // The scoring row (1..12) under the point X, Y of a sheet of Width x Height drawn at ScoreX,
 // ScoreY; 0 for none. A taller sheet picture never makes the Total row (or anything below it)

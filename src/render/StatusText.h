@@ -6,13 +6,13 @@
 
 class TGame;
 
-inline constexpr const char* TextClickToThrow = "Click on the screen or press Space to throw.";
+// What the player whose turn it is may do; each follows "Name's turn: ".
+inline constexpr const char* TextClickToThrow = "click on the screen or press Space to throw.";
 inline constexpr const char* TextDragToRotate = "Drag mouse to rotate screen, hold down Ctrl button to scale.";
-inline constexpr const char* TextPromptFirst =
-    "Click on the dice you want to hold and click \"Roll Again\" button, or record your score.";
-inline constexpr const char* TextPromptSecond =
-    "Record your score, or click on the dice you want to hold and click \"Roll Again\" button.";
-inline constexpr const char* TextPromptLast = "Record your score.";
+inline constexpr const char* TextPromptFirst = "click the dice to hold and \"Roll Again\", or record your score.";
+inline constexpr const char* TextPromptSecond = "record your score, or click the dice to hold and \"Roll Again\".";
+inline constexpr const char* TextPromptLast = "record your score.";
+inline constexpr const char* TextComputerPlays = "the computer plays.";
 inline constexpr const char* TextBonusRefused = "You can not record Bonus less than 20 in professional game.";
 
 struct TStatusLines {
@@ -21,7 +21,13 @@ struct TStatusLines {
     bool operator==(const TStatusLines&) const = default;
 };
 
-// The lines for the game as it stands. BonusRefused: the dice shown were just refused for the
+// "Name's turn: " with the name shortened to StatusNameLength characters and kept whole
+// inside the sentence (a right-to-left name stays where it stands).
+inline constexpr int StatusNameLength = 16;
+std::string TurnOf(const std::string& Name);
+
+// The lines for the game as it stands: whose turn it is and what they may do, with the
+// record another player has just made above it while that record is marked. BonusRefused: the dice shown were just refused for the
 // Bonus row (the game said so in an event); the refusal stands in place of the prompt.
 TStatusLines StatusLines(const TGame& Game, bool BonusRefused);
 

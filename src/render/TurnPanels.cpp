@@ -127,6 +127,15 @@ QRect StandingsArea(int PlayerCount)
     return QRect(StandingsLeft, StandingsTop, StandingsWidth, std::max(1, PlayerCount) * StandingsRow + 2 * PanelBorder);
 }
 
+int StandingsRowAt(int PlayerCount, int X, int Y)
+{
+    const QRect Area = StandingsArea(PlayerCount);
+    const int Row = (Y - (Area.top() + PanelBorder - 1)) / StandingsRow;
+    if (!Area.contains(X, Y) || Y < Area.top() + PanelBorder - 1 || Row >= PlayerCount)
+        return 0;
+    return Row + 1;
+}
+
 QPoint ThrowCounterPlace(int ScreenHeight) { return QPoint(131, ScreenHeight - 104); }
 
 QString ThrowCounterText(const TGame& Game)
@@ -161,11 +170,12 @@ void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         if (Lead && std::find(Leading.begin(), Leading.end(), p) != Leading.end())
             DrawLeaderMark(Painter, Right + 6, y, Ink);
         Painter.setFont(RowFont);
-        Painter.setPen(Ink);
-        DrawTextAt(Painter, NameLeft, y,
-                   RowMetrics.elidedText(FromUtf8(Game.PlayerName[p]), Qt::ElideRight, Right - 54 - NameLeft));
+        // Name and total in the player's ink, as their numbers stand on the sheet.
+        const QColor Own = PlayerInk(Game, Theme, p);
+        DrawInkText(Painter, NameLeft, y,
+                    RowMetrics.elidedText(FromUtf8(Game.PlayerName[p]), Qt::ElideRight, Right - 54 - NameLeft), Own);
         const QString Points = QString::number(Game.ScoreCard.Cell[Total][p]);
-        DrawTextAt(Painter, Right - RowMetrics.horizontalAdvance(Points), y, Points);
+        DrawInkText(Painter, Right - RowMetrics.horizontalAdvance(Points), y, Points, Own);
     }
     // The throw counter beside End Game.
     Painter.setFont(RowFont);

@@ -38,7 +38,7 @@ arrows 01-start arrows-person
 
 # The record mark: a frame in the candidate's dark green around a row of the sheet.
 mark_pixels() {
-  convert "$WORK/$1.png" -crop 208x332+16+150 +repage -fuzz 10% -fill white -opaque 'rgb(0,100,0)' \
+  convert "$WORK/$1.png" -crop 208x332+16+150 +repage -fuzz 10% -fill white -opaque 'rgb(0,80,0)' \
     -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
 }
 [ "$(mark_pixels 01-start)" -lt 50 ] || fail "a record marked before any was made"

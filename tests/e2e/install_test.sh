@@ -109,7 +109,7 @@ for field in "Package: zindaro" "Version: $VERSION" "Section: games" "Priority: 
 done
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 for dep in libqt6multimedia6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libpulse0 libc6 gstreamer1.0-plugins-base \
-  gstreamer1.0-plugins-good fonts-lobstertwo; do
+  gstreamer1.0-plugins-good fonts-lobstertwo fonts-noto-core fonts-droid-fallback; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "the package does not depend on $dep: $depends"
 done
 grep -q '^ Description: ' <<<"$info" && [ "$(sed -n '/^ Description:/,$p' <<<"$info" | wc -l)" -gt 2 ] ||

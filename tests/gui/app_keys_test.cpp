@@ -2,6 +2,7 @@
 // each of its states, and holding dice by the numbers the player sees.
 #include "controls/ImageButton.h"
 #include "support/form_fixture.h"
+#include "render/Sheet.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -462,6 +463,40 @@ TEST_F(GameKeys, NumbersFollowTheDiceFromLeftToRightAtEveryAngle)
             EXPECT_FALSE(F->Game.DiceSet[die].Held) << degrees << " degrees, key " << n;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Another player's sheet by Alt and their number, or by a click on their name in the
+// standings; the same again goes back to the current player's. The frame shows the sheet.
+TEST_F(GameKeys, AltAndANumberOrAClickOnANameShowThatPlayersSheet)
+{
+    Reach(Waiting);
+    TGameSetup setup; // player 1 a computer on its turn, player 2 a person
+    setup.PlayerCount = 2;
+    setup.Names = {"", "Robo", "Ada"};
+    setup.Computer[1] = true;
+    F->Game.StartGame(setup);
+    ASSERT_EQ(F->Game.CurrentPlayer, 1);
+    F->Game.ScoreCard.Cell[Sixes][2] = 24; // only on player 2's sheet
+    Frame();
+    const QImage own = F->BackBuffer.copy();
+    Key(Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(F->Game.SheetPlayer(), 2);
+    Frame();
+    EXPECT_NE(own, F->BackBuffer) << "player 2's sheet is drawn";
+    Key(Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(F->Game.SheetPlayer(), 1) << "again: back to the current player's";
+    Key(Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(F->Game.SheetPlayer(), 1) << "no fifth player";
+    // A click on player 2's name in the standings, and on player 1's to come back.
+    const QRect standings = StandingsArea(2);
+    Click(standings.left() + 60, standings.top() + 9 + 17 + 8);
+    EXPECT_EQ(F->Game.SheetPlayer(), 2);
+    Click(standings.left() + 60, standings.top() + 9 + 8);
+    EXPECT_EQ(F->Game.SheetPlayer(), 1);
 }
 
 } // namespace

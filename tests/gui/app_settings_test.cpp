@@ -42,13 +42,22 @@ INSTANTIATE_TEST_SUITE_P(
     Desktops, WindowSize,
     testing::Values(
         TWindowCase{"RoomyDesktop", 1920, 1080, 0, 0, {800, 600}},
-        TWindowCase{"ExactlyTheScreen", 800, 600, 0, 0, {800, 600}},
+        // The window with its title bar and borders fits the work area: a 800 x 600 desktop (a
+        // panel taking some of it or not) gets a smaller window, a 1024 x 768 one the whole
+        // screen, with or without a panel.
+        TWindowCase{"Desktop800x600", 800, 600, 0, 0, {736, 552}},
+        TWindowCase{"Desktop800x600WithAPanel", 800, 572, 0, 0, {698, 524}},
+        TWindowCase{"Desktop1024x768", 1024, 768, 0, 0, {800, 600}},
+        TWindowCase{"Desktop1024x768WithAPanel", 1024, 740, 0, 0, {800, 600}},
+        TWindowCase{"JustRoomForTheFrame", 816, 648, 0, 0, {800, 600}},
+        TWindowCase{"OnePixelShort", 816, 647, 0, 0, {798, 599}},
         // Too small: the largest 4:3 size that still leaves room for the frame.
         TWindowCase{"SmallDesktop", 640, 480, 0, 0, {576, 432}},
         TWindowCase{"LowDesktop", 1024, 576, 0, 0, {704, 528}},
         TWindowCase{"NarrowDesktop", 700, 1000, 0, 0, {684, 513}},
         TWindowCase{"StoredSize", 1920, 1080, 1440, 900, {1440, 900}},
-        TWindowCase{"StoredLargerThanTheDesktop", 1280, 1024, 1920, 1200, {1280, 1024}},
+        TWindowCase{"StoredLargerThanTheDesktop", 1280, 1024, 1920, 1200, {1264, 976}},
+        TWindowCase{"StoredOnA800x600Desktop", 800, 600, 800, 600, {784, 552}},
         TWindowCase{"StoredTooSmallIsIgnored", 1920, 1080, 100, 50, {800, 600}},
         TWindowCase{"NeverBelowTheSmallest", 100, 80, 0, 0, {160, 120}}),
     [](const auto& Info) { return std::string(Info.param.Name); });

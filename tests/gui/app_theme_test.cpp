@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Themes, ThemeColumn,
     testing::Values(TThemeCase{true, "back0.bmp", {"", "11.bmp", "16.bmp", "12.bmp", "15.bmp", "13.bmp", "14.bmp"},
                                "score1.bmp", "border1.bmp", nullptr, QColor(64, 0, 0), QColor(0, 95, 110),
-                               QColor(0, 128, 0), QColor(0, 255, 255), QColor(0, 100, 0), 0},
+                               QColor(0, 128, 0), QColor(0, 255, 255), QColor(0, 80, 0), 0},
                     TThemeCase{false, "back1.bmp", {"", "21.bmp", "26.bmp", "22.bmp", "25.bmp", "23.bmp", "24.bmp"},
                                "score2.bmp", "border2.bmp", "stone.bmp", QColor(0, 0, 0), QColor(255, 255, 255),
                                QColor(218, 238, 251), QColor(255, 255, 0), QColor(210, 255, 210), 1}),

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -197,6 +198,64 @@ TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
     // Escape leaves as Back does.
     key(Qt::Key_Escape);
     EXPECT_EQ(F->Screen(), MainMenu);
+}
+
+// Ten players: the list shows six at a time and every one is reached by Page Down, the wheel, a
+// click on the mark below the list, and by walking down with the arrow keys.
+TEST_F(HistoryForm, TheScoresScreenScrollsThroughEveryPlayer)
+{
+    {
+        TGameStore store(History);
+        for (int k = 0; k < 10; ++k)
+            ASSERT_TRUE(store.WriteGame(Solo(QStringLiteral("P%1").arg(k, 2, 10, QChar('0')).toUtf8().constData(), 100 + k)));
+    }
+    Open();
+    auto key = [&](Qt::Key K) { QTest::keyClick(F.get(), K); };
+    F->activateWindow();
+    F->ScrTimerTimer();
+    ClickItem(ScoresItem);
+    ASSERT_EQ(F->Screen(), ScoresScreen);
+    auto drawn = [&](const char* Name) {
+        F->ScrTimerTimer();
+        const TRect r = F->Scores.NameRect(Name, true);
+        return r.Right > r.Left;
+    };
+    auto wheel = [&](int Delta) {
+        const QPointF at(600, 300);
+        QWheelEvent w(at, F->mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(F.get(), &w);
+    };
+    EXPECT_TRUE(drawn("P00"));
+    EXPECT_FALSE(drawn("P09"));
+    EXPECT_EQ(F->Scores.ScrollMarkRect(false).Right, 0) << "nothing above the list at its top";
+
+    key(Qt::Key_PageDown);
+    EXPECT_TRUE(drawn("P09"));
+    EXPECT_FALSE(drawn("P00"));
+    key(Qt::Key_PageUp);
+    EXPECT_TRUE(drawn("P00"));
+
+    wheel(-120);
+    EXPECT_TRUE(drawn("P09"));
+    wheel(120);
+    EXPECT_TRUE(drawn("P00"));
+
+    ClickRect(F->Scores.ScrollMarkRect(true));
+    EXPECT_TRUE(drawn("P09"));
+    ClickRect(F->Scores.ScrollMarkRect(false));
+    EXPECT_TRUE(drawn("P00"));
+
+    // Walking down the players takes the list along; the chosen one is always drawn.
+    for (int k = 1; k < 10; ++k) {
+        key(Qt::Key_Down);
+        const std::string name = QStringLiteral("P%1").arg(k, 2, 10, QChar('0')).toStdString();
+        EXPECT_EQ(F->Scores.Player.toStdString(), name);
+        EXPECT_TRUE(drawn(name.c_str())) << name;
+    }
+    key(Qt::Key_Down);
+    EXPECT_EQ(F->Scores.Player, "P00") << "round to the top";
+    EXPECT_TRUE(drawn("P00"));
 }
 
 TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)

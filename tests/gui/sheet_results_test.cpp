@@ -225,7 +225,9 @@ TEST_P(SheetFixture, HoverShowsTheCandidateOnlyOverFreeRows)
         EXPECT_EQ(Difference(Unhovered, Hovered, LeftSide).Count > 3, !C.ShowsCandidate) << Trace;
         if (!C.ShowsCandidate) {
             // What the row holds is left as it was: the number column is unchanged inside the frame.
-            EXPECT_EQ(Difference(Unhovered, Hovered, LiveRow(C.Row).adjusted(0, 1, -31, -2)).Count, 0) << Trace;
+            const QRect Inside(LiveRow(C.Row).left(), Rig.Camera.ScoreY + SheetLayout::FrameTop(C.Row) + 1, 29,
+                               RowHeight - 2);
+            EXPECT_EQ(Difference(Unhovered, Hovered, Inside).Count, 0) << Trace;
         }
         // Nothing shows while the dice fly.
         Rig.Game.DiceAtRest = false;

@@ -13,15 +13,18 @@ struct TStatusCase {
     TStatusLines Expected;
 };
 
+// The player's name, isolated, and whose turn it is.
+const std::string Turn = "\u2068Ada\u2069's turn: ";
+
 const TStatusCase Cases[] = {
-    {"PersonWaitsToThrow", false, true, false, true, false, {TextClickToThrow, ""}},
-    {"PersonFirstThrow", false, false, false, true, false, {TextDragToRotate, TextPromptFirst}},
-    {"PersonSecondThrowThirdLeft", false, false, true, true, false, {TextDragToRotate, TextPromptSecond}},
-    {"PersonSecondThrowNoThirdLeft", false, false, true, false, false, {TextDragToRotate, TextPromptLast}},
+    {"PersonWaitsToThrow", false, true, false, true, false, {Turn + TextClickToThrow, ""}},
+    {"PersonFirstThrow", false, false, false, true, false, {TextDragToRotate, Turn + TextPromptFirst}},
+    {"PersonSecondThrowThirdLeft", false, false, true, true, false, {TextDragToRotate, Turn + TextPromptSecond}},
+    {"PersonSecondThrowNoThirdLeft", false, false, true, false, false, {TextDragToRotate, Turn + TextPromptLast}},
     {"PersonRefusedBonus", false, false, false, true, true, {TextBonusRefused, ""}},
-    {"RefusalGoesWithTheNextSetOut", false, true, true, true, true, {TextClickToThrow, ""}},
-    {"ComputerWaits", true, true, false, true, false, {TextDragToRotate, ""}},
-    {"ComputerThrew", true, false, true, true, false, {TextDragToRotate, ""}},
+    {"RefusalGoesWithTheNextSetOut", false, true, true, true, true, {Turn + TextClickToThrow, ""}},
+    {"ComputerWaits", true, true, false, true, false, {TextDragToRotate, Turn + TextComputerPlays}},
+    {"ComputerThrew", true, false, true, true, false, {TextDragToRotate, Turn + TextComputerPlays}},
 };
 
 class Status : public testing::TestWithParam<TStatusCase> {};
@@ -34,6 +37,7 @@ TEST_P(Status, FollowsTheTurn)
     TGameSetup Setup;
     Setup.PlayerCount = 1;
     Setup.Computer[1] = C.Computer;
+    Setup.Names[1] = "Ada";
     Game.StartGame(Setup);
     Game.AwaitingThrow = C.Awaiting;
     Game.Rerolled = C.Rerolled;
@@ -43,6 +47,34 @@ TEST_P(Status, FollowsTheTurn)
 
 INSTANTIATE_TEST_SUITE_P(Lines, Status, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<TStatusCase>& Info) { return std::string(Info.param.Name); });
+
+// Right after a record the lines say it, and whose turn it is now: while a computer plays and
+// while the next person is to throw; the name of a long name is shortened, its start kept.
+TEST(StatusAfterARecord, SaysTheRecordAndWhoseTurnItIs)
+{
+    for (const bool NextIsComputer : {true, false}) {
+        TRandom Rng = TRandom::FromSeed(3);
+        TGame Game(Rng);
+        TGameSetup Setup;
+        Setup.PlayerCount = 2;
+        Setup.Names[1] = "Ada";
+        Setup.Names[2] = "Robo the tireless calculator";
+        Setup.Computer[2] = NextIsComputer;
+        Game.StartGame(Setup);
+        Game.CandidateScores[Bonus] = 24;
+        Game.RecordScore(Bonus);
+        Game.NextPlayer();
+        ASSERT_EQ(Game.CurrentPlayer, 2);
+        const TStatusLines Lines = StatusLines(Game, false);
+        const std::string Robo = "\u2068Robo the tirele\u2026\u2069's turn: ";
+        if (NextIsComputer)
+            EXPECT_EQ(Lines, (TStatusLines{TextDragToRotate, "\u2068Ada\u2069 recorded Bonus: 24. " + Robo + TextComputerPlays}));
+        else
+            EXPECT_EQ(Lines, (TStatusLines{"\u2068Ada\u2069 recorded Bonus: 24.", Robo + TextClickToThrow}));
+        Game.EndRecordMark();
+        EXPECT_EQ(StatusLines(Game, false).Prompt.find("recorded"), std::string::npos) << "only while it is marked";
+    }
+}
 
 TEST(StatusNoGame, SaysNothingBeforeOrAfterAGame)
 {

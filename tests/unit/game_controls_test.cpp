@@ -257,6 +257,57 @@ TEST_F(ControlsTest, NothingIsAskedOnceTheGameIsOverOrBeforeTheNext)
     EXPECT_FALSE(Game.EndGameAsked);
 }
 
+// Any player's sheet can be looked at in the classic game; the current player's comes back by
+// itself when play needs it (their throw, their dice at rest, pointing at the sheet, the turn
+// passing to a person), and the professional game's one sheet has nothing else to show.
+TEST_F(ControlsTest, AnotherPlayersSheetIsShownUntilPlayNeedsTheCurrentOne)
+{
+    Start(3, false, {3});
+    Game.ViewSheet(2);
+    EXPECT_EQ(Game.SheetPlayer(), 2);
+    Game.ViewSheet(1);
+    EXPECT_EQ(Game.SheetPlayer(), 1) << "the current player's own: nothing else is looked at";
+    EXPECT_EQ(Game.ViewedSheet, 0);
+    Game.ViewSheet(6);
+    EXPECT_EQ(Game.SheetPlayer(), 1) << "no such player";
+    struct TCase {
+        const char* What;
+        std::function<void()> Before, Play;
+    } Cases[] = {
+        {"the person throws", [] {}, [&] { Click(); }},
+        {"the person's dice come to rest", [&] { Click(); }, [&] { LandDice(Game, {1, 2, 3, 4, 5}); Frame(); }},
+        {"the person points at a row", [&] { ThrowAndLand({1, 2, 3, 4, 5}); }, [&] { Game.PointAtRow(Ones); }},
+    };
+    for (const TCase& C : Cases) {
+        Start(3, false, {3});
+        C.Before();
+        Game.ViewSheet(3);
+        EXPECT_EQ(Game.SheetPlayer(), 3) << C.What;
+        C.Play();
+        EXPECT_EQ(Game.SheetPlayer(), 1) << C.What;
+    }
+    // Looked at while a computer plays, until its turn passes to a person.
+    Start(2, false, {2});
+    ThrowAndLand({1, 2, 3, 4, 5});
+    ClickRow(Straight);
+    Game.ViewSheet(1); // back to the person's own sheet while the computer plays
+    EXPECT_EQ(Game.SheetPlayer(), 1);
+    EXPECT_EQ(Game.RecordMark.Player, 0) << "asking for a sheet ends the record's moment";
+    Game.DelayTimerTimer(); // the computer throws
+    EXPECT_EQ(Game.SheetPlayer(), 1);
+    LandDice(Game, {5, 5, 5, 5, 5});
+    Game.DelayTimerTimer(); // records: its record shows on its own sheet
+    EXPECT_EQ(Game.SheetPlayer(), 2);
+    Game.EndRecordMark();
+    Game.DelayTimerTimer(); // passes
+    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Game.SheetPlayer(), 1);
+    // One shared sheet.
+    Start(2, true);
+    Game.ViewSheet(2);
+    EXPECT_EQ(Game.ViewedSheet, 0);
+}
+
 // A record is marked on its player's sheet for its moment: a person's until the mark's timer
 // or the next person's throw, a computer's until its turn passes.
 TEST_F(ControlsTest, RecordIsMarkedOnItsPlayersSheet)

@@ -36,6 +36,9 @@ TEST_F(StandingsTest, RankingAndLeaders)
     }
 }
 
+// Names in the lines stand between isolation marks: FSI (U+2068) ... PDI (U+2069).
+#define I(Name) "\u2068" Name "\u2069"
+
 TEST(WinnerLine, NamesTheWinnerOrTheTie)
 {
     const struct {
@@ -43,17 +46,40 @@ TEST(WinnerLine, NamesTheWinnerOrTheTie)
         int Points, Players;
         const char* Line;
     } Cases[] = {
-        {{"Ann"}, 212, 3, "Ann wins with 212 points"},
-        {{"Ann", "Bob"}, 180, 2, "Ann and Bob tie with 180 points"},
-        {{"Ann", "Bob", "Cy"}, 180, 4, "Ann, Bob and Cy tie with 180 points"},
-        {{"Ann"}, 212, 1, "Ann scores 212 points"},
-        {{"Ann"}, 1, 2, "Ann wins with 1 point"},
-        {{"Ann", "Bob"}, 0, 2, "Ann and Bob tie with 0 points"},
+        {{"Ann"}, 212, 3, I("Ann") " wins with 212 points"},
+        {{"Ann", "Bob"}, 180, 2, I("Ann") " and " I("Bob") " tie with 180 points"},
+        {{"Ann", "Bob", "Cy"}, 180, 4, I("Ann") ", " I("Bob") " and " I("Cy") " tie with 180 points"},
+        {{"Ann"}, 212, 1, I("Ann") " scores 212 points"},
+        {{"Ann"}, 1, 2, I("Ann") " wins with 1 point"},
+        {{"Ann", "Bob"}, 0, 2, I("Ann") " and " I("Bob") " tie with 0 points"},
+        // A right-to-left name is one isolated run: the digits after it stay after it.
+        {{"\u05D3\u05E0\u05D4"}, 90, 2, I("\u05D3\u05E0\u05D4") " wins with 90 points"},
         {{}, 0, 2, ""},
     };
     for (const auto& C : Cases)
         EXPECT_EQ(WinnerLine(C.Names, C.Points, C.Players), C.Line);
 }
+
+TEST(ShownName, KeepsTheStartAndWholeCharacters)
+{
+    const struct {
+        const char* Name;
+        int Max;
+        const char* Shown;
+    } Cases[] = {
+        {"Ada", 16, I("Ada")},
+        {"Abcdefghijklmnop", 16, I("Abcdefghijklmnop")},
+        {"Abcdefghijklmnopq", 16, I("Abcdefghijklmno\u2026")},
+        // Two-byte Greek, three-byte CJK, four-byte characters: cut between characters.
+        {"\u0391\u03b8\u03b7\u03bd\u03ac", 3, I("\u0391\u03b8\u2026")},
+        {"\u738b\u5c0f\u660e\u738b\u5c0f", 4, I("\u738b\u5c0f\u660e\u2026")},
+        {"\U0001F600\U0001F600\U0001F600", 2, I("\U0001F600\u2026")},
+        {"", 16, I("")},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ShownName(C.Name, C.Max), C.Shown) << C.Name;
+}
+#undef I
 
 class PreviewTest : public GameFixture {};
 
