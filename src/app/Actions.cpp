@@ -26,7 +26,10 @@ constexpr double TurnStep = 5 * 3.14159265358979323846 / 180, ZoomStep = 0.1;
 
 bool Always(W&, int) { return true; }
 // The actions whose digit key is their argument.
-bool TakesNumber(TPlayerAction A) { return A == TPlayerAction::HoldKey || A == TPlayerAction::ShowSheet; }
+bool TakesNumber(TPlayerAction A)
+{
+    return A == TPlayerAction::HoldKey || A == TPlayerAction::ShowSheet || A == TPlayerAction::ReplaySpeed;
+}
 bool Playing(W& w, int) { return w.Game.Playing(); }
 bool Asked(W& w, int) { return w.Game.EndGameAsked; }
 bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.Game.HoverRow != 0); }
@@ -283,9 +286,8 @@ const TActionEntry& ActionEntry(TPlayerAction Action)
 
 std::optional<TActionCall> ActionForKey(TMainForm& Window, TScreenId Screen, int Key, Qt::KeyboardModifiers Modifiers)
 {
-    // The number keys give their number (a die's, a speed's).
+    // The number keys give their number (a die's, a player's, a speed's).
     const int Arg = Key >= Qt::Key_1 && Key <= Qt::Key_5 ? Key - Qt::Key_0 : 0;
-    auto TakesNumber = [](TPlayerAction A) { return A == TPlayerAction::HoldKey || A == TPlayerAction::ReplaySpeed; };
     const TActionEntry* first = nullptr;
     for (const TActionEntry& e : ActionTable()) {
         if (!(e.Screens & ScreenBit(Screen)))

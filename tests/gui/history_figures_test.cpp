@@ -175,6 +175,9 @@ TEST_F(HistoryFigures, TheUpgradeRecountsTheZindarosOfStoredGames)
     // The file as version 3 wrote it: any Zindaro row above 0 flagged.
     Sql(File, "UPDATE players SET zindaro = EXISTS(SELECT 1 FROM scores s WHERE s.game_id = players.game_id"
               " AND s.seat = players.seat AND s.row_no = 12 AND s.score > 0)");
+    // Without what later versions added.
+    for (const char* column : {"seed", "moves", "helped"})
+        Sql(File, QStringLiteral("ALTER TABLE games DROP COLUMN %1").arg(QLatin1String(column)));
     Sql(File, "PRAGMA user_version=3");
     ASSERT_EQ(Sql(File, "SELECT sum(zindaro) FROM players").toInt(), 5) << "5, 55, 50, 45 and Ben's 50";
 
