@@ -101,6 +101,31 @@ void TResultsScreen::Enter()
     TGameScreen::Leave(); // no buttons over the results
 }
 
+bool TResultsScreen::Paint(bool Force)
+{
+    if (!TGameScreen::Paint(Force))
+        return false;
+    QStringList words;
+    if (W.Game.Helped)
+        words << QStringLiteral("Undo or the hint was used: not in the top ten.");
+    if (ActionEnabled(W, {TPlayerAction::WatchAgain}))
+        words << QStringLiteral("W: watch again, A: analysis");
+    if (words.isEmpty())
+        return true;
+    QPainter p(&W.BackBuffer);
+    BeginLogical(p, W.Map);
+    QFont f = W.Font;
+    f.setPixelSize(PointsToPixels(13));
+    p.setFont(f);
+    p.setPen(W.Theme.StatusTextColor);
+    // Right of "Click to quit game.", a line each.
+    const QRect lines(200, W.ScreenHeight - 3 * RowHeight - 6, W.ScreenWidth - 216, 3 * RowHeight);
+    p.drawText(lines, Qt::AlignRight | Qt::AlignBottom, words.join(QLatin1Char('\n')));
+    p.end();
+    RestoreMargins(W.BackBuffer, W.Theme.BackgroundBitmap, W.Map);
+    return true;
+}
+
 std::vector<TActionCall> TResultsScreen::ClickAt(int, int) { return {{TPlayerAction::LeaveResults}}; }
 
 // ---- Panels --------------------------------------------------------------------------------

@@ -37,6 +37,8 @@ public:
     TScreenId Id() const override { return ResultsScreen; }
     void Enter() override;
     void Tick() override {}
+    // The table, and under it whether the game was helped and the keys that look back at it.
+    bool Paint(bool Force) override;
     std::vector<TActionCall> ClickAt(int X, int Y) override;
 };
 

@@ -412,7 +412,8 @@ std::optional<THint> TMainForm::VisibleHint() const
 void TMainForm::ShowResultsPicture()
 {
     ResultsBitmap = ComposeResults(Game, Theme, Font, ScreenWidth, Map.Scale);
-    MarkNewBests(ResultsBitmap, Map.Scale, Game, FHistory ? FHistory->NewBests() : std::vector<bool>{}, Theme, Font);
+    if (FHistory)
+        MarkNewBests(ResultsBitmap, Map.Scale, Game, FHistory->NewBests(), Theme, Font);
 }
 
 // ---- Options ------------------------------------------------------------------------------

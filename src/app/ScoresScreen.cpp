@@ -311,14 +311,7 @@ void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::v
         if (NewBests[s])
             names << QStringLiteral("%1 %2").arg(QString::fromStdString(Game.PlayerName[s + 1]))
                          .arg(Game.ScoreCard.Cell[Total][s + 1]);
-    QStringList parts;
-    if (!names.isEmpty())
-        parts << QStringLiteral("New best: ") + names.join(QStringLiteral(", "));
-    if (Game.Helped)
-        parts << QStringLiteral("Undo or the hint was used: not in the top ten");
-    if (!Game.MoveLog.empty() && Game.Replayable)
-        parts << QStringLiteral("W: watch again, A: analysis");
-    if (parts.isEmpty() || Results.isNull())
+    if (names.isEmpty() || Results.isNull())
         return;
     QPainter p(&Results);
     p.scale(Scale, Scale);
@@ -329,7 +322,7 @@ void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::v
     const int width = static_cast<int>(std::lround(Results.width() / Scale));
     const int height = static_cast<int>(std::lround(Results.height() / Scale));
     const QRect border(36, height - 29, width - 72, 25);
-    const QString text = Fit(p, parts.join(QStringLiteral("   ")), border.width());
+    const QString text = Fit(p, QStringLiteral("New best: ") + names.join(QStringLiteral(", ")), border.width());
     p.drawText(border, Qt::AlignCenter, text);
 }
 

@@ -77,8 +77,7 @@ QString KindSuffix(TPlayerKind Kind);
 class QImage;
 class TGame;
 struct TTheme;
-// Writes into the bottom border of the results table (a picture drawn Scale device pixels to
-// the logical pixel) who beat their best total, whether the game was helped (undo, hint), and
-// the keys that watch it again and analyse it.
+// Writes who beat their best total into the bottom border of the results table, a picture
+// drawn Scale device pixels to the logical pixel.
 void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::vector<bool>& NewBests, const TTheme& Theme,
                   const QFont& Face);

@@ -55,12 +55,13 @@ wait_fact "held count=1"
 xdotool key ctrl+z
 wait_fact "held count=0"
 wait_fact "helped"
-shot 03-undone
+shot 02-undone
 xdotool key e
 wait_fact "end-game-asked"
 xdotool key Return
 wait_fact "screen results"
 wait_fact "game-ended finished=0"
+shot 03-results
 xdotool key w
 wait_fact "screen replay"
 xdotool key 4

@@ -2,6 +2,8 @@
 // silent audio, and the player's ways of driving it: pointer moves, clicks, frames.
 #pragma once
 
+#include "app/Screen.h"
+
 #include "app/MainForm.h"
 #include "render/DieDraw.h"
 #include "render/Frame.h"
@@ -77,11 +79,10 @@ public:
         const int kept = F->KeptFrames();
         F->GameTimerTimer();
         if (CheckKeptFrames && F->KeptFrames() > kept) {
-            QImage fresh = F->BackBuffer.copy();
-            TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font,
-                         F->ResultsBitmap.isNull() ? nullptr : &F->ResultsBitmap, F->Map};
-            GameFrame(scene);
-            EXPECT_TRUE(fresh == F->BackBuffer) << "a kept frame is not the game as it is now";
+            // What the screen draws afresh now must be the frame it kept.
+            const QImage keptFrame = F->BackBuffer.copy();
+            F->ScreenObject(F->Screen()).Paint(true);
+            EXPECT_TRUE(keptFrame == F->BackBuffer) << "a kept frame is not the game as it is now";
         }
     }
     void Idle(int Frames)
