@@ -32,6 +32,8 @@ bool TakesNumber(TPlayerAction A)
 }
 bool Playing(W& w, int) { return w.Game.Playing(); }
 bool Asked(W& w, int) { return w.Game.EndGameAsked; }
+// A classic game of several players under way: there are other sheets to look at.
+bool OtherSheets(W& w, int) { return !w.Game.ProfessionalGame && w.Game.Playing() && w.Game.PlayerCount > 1; }
 bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.Game.HoverRow != 0); }
 void Turn(W& w, double Turn, double Tilt, double Zoom) { MoveView(w.Camera, Turn, Tilt, Zoom, true); }
 
@@ -82,9 +84,18 @@ std::vector<TActionEntry> MakeTable()
          [](W& w, int Die) { ApplyMove(w.Game, {TMoveKind::Hold, Die}); }},
         {A::ShowSheet, InGame,
          {{Qt::Key_1, Alt}, {Qt::Key_2, Alt}, {Qt::Key_3, Alt}, {Qt::Key_4, Alt}, {Qt::Key_5, Alt}},
-         "Look at a player's sheet (again: back), also a click on the name", false, false,
-         [](W& w, int) { return !w.Game.ProfessionalGame && w.Game.Playing() && w.Game.PlayerCount > 1; },
-         [](W& w, int Player) { w.Game.ViewSheet(w.Game.ViewedSheet == Player ? 0 : Player); }},
+         "Look at a player's sheet (again: back), also a click on the name", false, false, OtherSheets,
+         [](W& w, int Player) {
+             // One player's sheet, so not the table of them all.
+             w.Camera.SheetTable = false;
+             w.Game.ViewSheet(w.Game.ViewedSheet == Player ? 0 : Player);
+         }},
+        {A::SheetTable, InGame, {{Qt::Key_T}}, "Every player's column on one table, or one sheet again", false,
+         false, OtherSheets,
+         [](W& w, int) {
+             w.Camera.SheetTable = !w.Camera.SheetTable;
+             w.Game.ViewSheet(0);
+         }},
         {A::RollAgain, InGame, {{Qt::Key_R}}, "Roll Again", false, true,
          [](W& w, int) { return w.Game.RollAgainEnabled(); },
          [](W& w, int) { ApplyMove(w.Game, {TMoveKind::RollAgain}); }},

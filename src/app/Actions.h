@@ -49,6 +49,7 @@ enum class TPlayerAction {
     GamesAnalyse,
     GamesSave,
     ShowSheet, // Arg: 1..5, the player whose sheet to look at (again: back to the current one)
+    SheetTable, // every player's column on one table, or the single sheet again
     // the view
     TurnLeft,
     TurnRight,

@@ -79,6 +79,11 @@ std::vector<TActionCall> TGameScreen::ClickAt(int X, int Y)
     // A name in the standings shows that player's sheet, and does nothing else.
     if (const int p = StandingsRowAt(W.Game.PlayerCount, X, Y); p != 0 && !W.Game.ProfessionalGame)
         return {{TPlayerAction::ShowSheet, p}};
+    // The sheet's head turns it into the table of every player's column and back.
+    const QRect head(W.Camera.ScoreX, W.Camera.ScoreY, W.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width(),
+                     SheetLayout::TopMargin);
+    if (head.contains(X, Y) && ActionEnabled(W, {TPlayerAction::SheetTable}))
+        return {{TPlayerAction::SheetTable}};
     std::vector<TActionCall> calls;
     for (const TMove& move : ClickMoves(W.Game, [this](int i) { return W.DieContainsMouse(i); })) {
         switch (move.Kind) {

@@ -29,6 +29,7 @@ void TMainForm::ApplySettings(const TSettings& s)
     Camera.Scale = s.Scale;
     Camera.ScoreX = s.ScoreX;
     Camera.ScoreY = s.ScoreY;
+    Camera.SheetTable = s.SheetTable;
     LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
     DrawShadows = s.DrawShadows;
     for (int n = 1; n <= 5; ++n) {
@@ -51,6 +52,7 @@ TSettings TMainForm::CurrentSettings() const
     s.Scale = Camera.Scale;
     s.ScoreX = Camera.ScoreX;
     s.ScoreY = Camera.ScoreY;
+    s.SheetTable = Camera.SheetTable;
     s.DrawShadows = DrawShadows;
     for (int n = 1; n <= 5; ++n) {
         s.PlayerNames[n] = PlayerNameBox[n]->text();

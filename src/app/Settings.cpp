@@ -110,6 +110,7 @@ TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int S
     ReadSheetCorner(Store, "ScoreX", -150, ScreenWidth - 50, &s.ScoreX);
     ReadSheetCorner(Store, "ScoreY", -300, ScreenHeight - 50, &s.ScoreY);
     ReadBool(Store, "DrawShadows", &s.DrawShadows);
+    ReadBool(Store, "SheetTable", &s.SheetTable);
     for (int p = 1; p <= 5; ++p) {
         ReadName(Store, p, &s.PlayerNames[p]);
         int Level = 0;
@@ -145,6 +146,7 @@ bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
     Store.setValue("ScoreX", s.ScoreX);
     Store.setValue("ScoreY", s.ScoreY);
     Store.setValue("DrawShadows", s.DrawShadows ? 1 : 0);
+    Store.setValue("SheetTable", s.SheetTable ? 1 : 0);
     for (int p = 1; p <= 5; ++p) {
         Store.setValue(QStringLiteral("Player%1").arg(p), s.PlayerNames[p]);
         Store.setValue(QStringLiteral("Player%1Level").arg(p), s.PlayerLevels[p]);

@@ -25,6 +25,7 @@ struct TSettings {
     int ScoreX = 16;
     int ScoreY = 150;
     bool DrawShadows = true;
+    bool SheetTable = false; // every player's column on one table instead of one sheet
     std::array<QString, 6> PlayerNames{"", "Player 1", "Player 2", "Player 3", "Player 4", "Player 5"}; // [1..5]
     // The window: its client size when neither maximised nor full screen (0 x 0: never
     // stored, the window opens at 800 x 600), and whether it was maximised or full screen.

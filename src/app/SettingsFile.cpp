@@ -146,6 +146,7 @@ TSettings MergeSettings(const TSettings& OnDisk, const TSettings& Loaded, const 
     take(m.ScoreX, Loaded.ScoreX, Now.ScoreX);
     take(m.ScoreY, Loaded.ScoreY, Now.ScoreY);
     take(m.DrawShadows, Loaded.DrawShadows, Now.DrawShadows);
+    take(m.SheetTable, Loaded.SheetTable, Now.SheetTable);
     for (int p = 1; p <= 5; ++p) {
         take(m.PlayerNames[p], Loaded.PlayerNames[p], Now.PlayerNames[p]);
         take(m.PlayerLevels[p], Loaded.PlayerLevels[p], Now.PlayerLevels[p]);

@@ -31,6 +31,15 @@ std::vector<int> Leaders(const TGame& Game)
     return Ranked;
 }
 
+std::vector<TRecordNote> LastRecords(const TGame& Game, int Count)
+{
+    std::vector<TRecordNote> Notes;
+    for (auto m = Game.MoveLog.rbegin(); m != Game.MoveLog.rend() && int(Notes.size()) < Count; ++m)
+        if (m->Move.Kind == TMoveKind::Record)
+            Notes.push_back({m->Player, m->Move.Arg, Game.ScoreCard.Cell[m->Move.Arg][m->Player]});
+    return Notes;
+}
+
 std::string ShownName(const std::string& Name, int MaxLength)
 {
     // Characters are counted as code points: a UTF-8 lead byte starts one, a continuation

@@ -19,3 +19,14 @@ std::string ShownName(const std::string& Name, int MaxLength = 1 << 20);
 // 180 points"; a game of one player: "Ann scores 212 points". Names as they should be shown;
 // each is isolated in the line (see ShownName).
 std::string WinnerLine(const std::vector<std::string>& Names, int Points, int PlayerCount);
+
+// A record as the log beside the standings tells it: who, which row, how many points.
+struct TRecordNote {
+    int Player = 0;
+    int Row = 0;
+    int Score = 0;
+    bool operator==(const TRecordNote&) const = default;
+};
+// The game's last Count records, the newest first, as its move list and sheet hold them now
+// (a record taken back is gone from both).
+std::vector<TRecordNote> LastRecords(const TGame& Game, int Count);

@@ -20,6 +20,7 @@ struct TCamera {
     TVector3 LightVector;                    // the same direction in world space
     int ScreenWidth = 800, ScreenHeight = 600;
     int ScoreX = 16, ScoreY = 150;           // where the score sheet is drawn (moved by dragging)
+    bool SheetTable = false;                 // every player's column instead of one sheet
     // What WorldToScreen gives: logical pixels (scale 1, no offset) for the game's rules and
     // the pointer, device pixels for the camera that draws a larger window (see OnDevice).
     double PixelScale = 1;

@@ -252,6 +252,7 @@ TFrameKey FrameKey(const TScene& Scene)
     Key.ScreenHeight = Camera.ScreenHeight;
     Key.ScoreX = Camera.ScoreX;
     Key.ScoreY = Camera.ScoreY;
+    Key.SheetTable = Camera.SheetTable;
     Key.Theme = &Theme;
     Key.Theme1 = Theme.Theme1;
     Key.DrawShadows = Scene.DrawShadows;

@@ -70,6 +70,7 @@ struct TFrameKey {
     double Azimuth, Elevation, Scale;
     TVector3 LightVector;
     int ScreenWidth, ScreenHeight, ScoreX, ScoreY;
+    bool SheetTable;
     const TTheme* Theme;
     bool Theme1, DrawShadows;
     std::array<qint64, 11> Pictures; // cache keys of the theme's pictures and the results table

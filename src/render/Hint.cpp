@@ -78,8 +78,11 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
         const int Width = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
         // The frame round the row as every row frame stands, a dark edge under the gold so it
         // reads on the gold sheet too.
-        const QRect Frame(Camera.ScoreX + SheetLayout::SideMargin - 4, Camera.ScoreY + SheetLayout::FrameTop(A.Row),
-                          Width - 2 * SheetLayout::SideMargin + 8, RowHeight - 1);
+        const QRect Frame = SheetTableShown(Game, Camera)
+                                ? SheetTableCell(Game, Camera, Theme, Painter.font(), Game.CurrentPlayer, A.Row)
+                                : QRect(Camera.ScoreX + SheetLayout::SideMargin - 4,
+                                        Camera.ScoreY + SheetLayout::FrameTop(A.Row),
+                                        Width - 2 * SheetLayout::SideMargin + 8, RowHeight - 1);
         Painter.setPen(QPen(HintEdge, HintPen + 3));
         Painter.drawRoundedRect(Frame, 4, 4);
         Painter.setPen(QPen(HintColor, HintPen - 1));

@@ -258,6 +258,10 @@ QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player)
 
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
 {
+    if (SheetTableShown(Game, Camera)) {
+        DrawSheetTable(Painter, Game, Camera, Theme);
+        return;
+    }
     DrawPictureAt(Painter, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
     const auto& Card = Game.ScoreCard.Cell;
     Painter.setPen(Theme.ScoreTextColor);
@@ -294,6 +298,10 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
 
 void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row)
 {
+    if (SheetTableShown(Game, Camera)) {
+        DrawSheetTableCandidate(Painter, Game, Camera, Theme, Row);
+        return;
+    }
     WriteNumberIn(Painter, RowPosition(Camera, Row), Game.CandidateScores[Row], Theme.CandidateColor);
 }
 

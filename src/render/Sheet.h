@@ -34,6 +34,18 @@ QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player);
 // The sheet picture at the camera's ScoreX, ScoreY with the recorded numbers and the
 // candidate of the row under the pointer.
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
+// Instead of the single sheet, in a classic game of several players and when the camera asks
+// for it: every player's column side by side (the sheet's size and rows, so the pointer, the
+// record mark and the hint find their rows on it as on the sheet).
+bool SheetTableShown(const TGame& Game, const TCamera& Camera);
+void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
+// The candidate of a row in the current player's column of the table.
+void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row);
+// Where a player's cell of a row lies on the table, in logical pixels, for the painter's font Font.
+QRect SheetTableCell(const TGame& Game, const TCamera& Camera, const TTheme& Theme, const QFont& Font, int Player,
+                     int Row);
+// A panel in the sheet's own material (its outer frame, its bare paper or slab) over Area.
+void DrawSheetPanel(QPainter& Painter, const TTheme& Theme, QRect Area);
 // The candidate score of a row written on the sheet, as for the row under the pointer.
 void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row);
 // The prompt and message lines at the bottom.

@@ -7,6 +7,7 @@
 #include "game/Standings.h"
 #include "render/Contrast.h"
 #include "render/Shading.h"
+#include "render/SheetLabels.h"
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -62,7 +63,9 @@ QImage ComposeSheetPanel(const QImage& Sheet, QSize Size)
     return Panel;
 }
 
-// A panel in the sheet's own material over Area; made once for each picture and size.
+} // namespace
+
+// Made once for each picture and size.
 void DrawSheetPanel(QPainter& Painter, const TTheme& Theme, QRect Area)
 {
     static QHash<QString, QImage> Made;
@@ -77,6 +80,8 @@ void DrawSheetPanel(QPainter& Painter, const TTheme& Theme, QRect Area)
     }
     Painter.drawImage(Area.topLeft(), *Found);
 }
+
+namespace {
 
 // A small arrow pointing at the current player's name.
 void DrawTurnArrow(QPainter& Painter, int X, int Y, QColor Color)
@@ -118,6 +123,34 @@ void DrawLeaderMark(QPainter& Painter, int X, int Y, QColor Color)
     Painter.setPen(Qt::NoPen);
     Painter.setBrush(Color);
     Painter.drawPolygon(Star, 10);
+}
+
+// The last few records beside the standings, newest first ("Robo: Full House 27"), while
+// several play: what the others did without looking at their sheets.
+void DrawRecordLog(QPainter& Painter, const TGame& Game, const TTheme& Theme, QRect Standings)
+{
+    constexpr int Lines = 3, LineHeight = 15, MaxWidth = 300, MaxName = 120;
+    const std::vector<TRecordNote> Notes = LastRecords(Game, Lines);
+    if (Game.PlayerCount < 2 || Notes.empty())
+        return;
+    const QFont Font = SizedFont(Painter.font(), 13);
+    const QFontMetrics M(Font);
+    QStringList Texts;
+    int Width = 0;
+    for (const TRecordNote& n : Notes) {
+        // The name shortened at its end and isolated, so a right-to-left one keeps its place.
+        const QString Name = M.elidedText(FromUtf8(Game.PlayerName[n.Player]), Qt::ElideRight, MaxName);
+        Texts << QStringLiteral("\u2068%1\u2069: %2 %3").arg(Name, QString::fromUtf8(SheetRowLabels[n.Row - 1])).arg(n.Score);
+        Width = std::max(Width, M.horizontalAdvance(Texts.back()));
+    }
+    const QRect Area(Standings.right() + 8, Standings.top(), std::min(MaxWidth, Width + 2 * PanelBorder + 4),
+                     int(Texts.size()) * LineHeight + 2 * PanelBorder);
+    DrawSheetPanel(Painter, Theme, Area);
+    Painter.setFont(Font);
+    for (int i = 0; i < Texts.size(); ++i)
+        DrawInkText(Painter, Area.left() + PanelBorder + 2, Area.top() + PanelBorder - 2 + i * LineHeight,
+                    M.elidedText(Texts[i], Qt::ElideRight, Area.width() - 2 * PanelBorder - 4),
+                    PlayerInk(Game, Theme, Notes[size_t(i)].Player));
 }
 
 } // namespace
@@ -177,6 +210,7 @@ void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         const QString Points = QString::number(Game.ScoreCard.Cell[Total][p]);
         DrawInkText(Painter, Right - RowMetrics.horizontalAdvance(Points), y, Points, Own);
     }
+    DrawRecordLog(Painter, Game, Theme, Area);
     // The throw counter beside End Game.
     Painter.setFont(RowFont);
     Painter.setPen(Theme.StatusTextColor);

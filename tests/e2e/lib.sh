@@ -19,9 +19,20 @@ FACTS_SEEN=0 # lines of the game's stderr that wait_fact has gone past
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
 
+# stop_process PID: asks it to end and waits (10 s at most) until it has: a game closing on
+# SIGTERM still writes its settings and history into the private home.
+stop_process() {
+  local pid=$1 n=0
+  kill "$pid" 2>/dev/null || return 0
+  while kill -0 "$pid" 2>/dev/null && [ $n -lt 200 ]; do
+    sleep 0.05
+    n=$((n + 1))
+  done
+}
+
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -n "$GAME_PID" ] && stop_process "$GAME_PID"
+  [ -n "$XVFB_PID" ] && stop_process "$XVFB_PID"
   rm -rf "$WORK"
 }
 trap cleanup EXIT

@@ -130,6 +130,7 @@ TEST_F(SettingsStore, RoundTripIsExact)
     s.ScoreX = -149;
     s.ScoreY = 549;
     s.DrawShadows = false;
+    s.SheetTable = true;
     s.PlayerNames = {"", "Ann", "", "Zoë ⚀", "Player 4", "B"};
     s.WindowWidth = 1366;
     s.WindowHeight = 705;
@@ -154,6 +155,7 @@ TEST_F(SettingsStore, RoundTripIsExact)
     EXPECT_EQ(r.ScoreX, s.ScoreX);
     EXPECT_EQ(r.ScoreY, s.ScoreY);
     EXPECT_EQ(r.DrawShadows, s.DrawShadows);
+    EXPECT_EQ(r.SheetTable, s.SheetTable);
     EXPECT_EQ(r.PlayerNames, s.PlayerNames);
     EXPECT_EQ(r.PlayerLevels, s.PlayerLevels);
     EXPECT_TRUE(ReadRaw().contains("Player1Level=1\n")) << ReadRaw().constData();

@@ -6,6 +6,7 @@
 // distance to the nearest picture edge: bands are uniform along their length,
 // corners are mitred, and the stone's fine speckle repeats every 19 px where the
 // table repeats it.
+#include "render/SheetLabels.h"
 #include "pictures_paint.h"
 
 #include <QFont>
@@ -24,9 +25,7 @@ constexpr int RuleLeft = 34, RuleRight = 173;
 constexpr int RowHeight = 21, RowTop = 6;
 constexpr int NumberPixelSize = 21;   // the game's 16-pt numbers
 constexpr int StoneTilePeriod = 19;   // the results table repeats x 100..118
-constexpr std::array<const char*, 13> RowLabels = {
-    "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Straight",
-    "3 of a Kind", "4 of a Kind", "Full House", "Bonus", "Zindaro", "Total"};
+constexpr const auto& RowLabels = SheetRowLabels;
 
 enum class TSide { Top, Left, Bottom, Right };
 
