@@ -52,6 +52,14 @@ rc=0
 [ "$(grep -c '"end":true' "$WORK/trace.jsonl")" = 3 ] || fail "the trace lacks its end lines"
 tail -c 1 "$WORK/trace.jsonl" | od -c | grep -q '\\n' || fail "the trace ends in the middle of a line"
 
+# The review of every game: the expert loses nothing and is accurate every time; the ordinary
+# computer loses points on some decisions.
+review() { "$TOOLS/zindaro-autoplay" --games 4 --players 2 --seed 5 --review "$@"; }
+out=$(review --expert 1)
+echo "$out" | grep -q '"mean_points_lost":\[0,' || fail "the expert lost points: $out"
+echo "$out" | grep -q '"accuracy":\[1,' || fail "the expert was not accurate every time: $out"
+echo "$out" | grep -Eq '"mean_points_lost":\[0,[1-9][0-9]*\.' || fail "the ordinary computer lost nothing: $out"
+
 # Statistics to a full output: an error, not a silent loss.
 rc=0
 "$TOOLS/zindaro-throws" --throws 2 >/dev/full 2>/dev/null || rc=$?

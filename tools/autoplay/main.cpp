@@ -9,6 +9,7 @@
 #include "game/FakeClock.h"
 #include "game/Game.h"
 #include "game/GameFile.h"
+#include "game/Analysis.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -33,12 +34,13 @@ struct TOptions {
     std::string TraceFile;
     std::string SaveDir;
     std::string ReplayFile;
+    bool Review = false;
     std::array<bool, 6> Expert{}; // [1..5]: seats played by the solver
 };
 
 const char* UsageText =
     "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--expert SEATS]\n"
-    "                        [--trace FILE] [--save-games DIR]\n"
+    "                        [--trace FILE] [--save-games DIR] [--review]\n"
     "       zindaro-autoplay --replay FILE\n"
     "  --games N       games to play (default 100)\n"
     "  --players P     computer players, 1 to 5 (default 2)\n"
@@ -47,7 +49,9 @@ const char* UsageText =
     "  --expert SEATS  these seats (for example 1 or 1,2) play the exact best moves\n"
     "  --trace FILE    one JSON line per decision and per finished game\n"
     "  --save-games DIR  write each game to DIR as game-N.zgame\n"
-    "  --replay FILE   play the game file FILE again; the last line is its totals\n";
+    "  --replay FILE   play the game file FILE again; the last line is its totals\n"
+    "  --review        rate every decision against the best play: each seat's mean points lost\n"
+    "                  a game and share of decisions within 0.5 points of the best\n";
 
 [[noreturn]] void Usage(const std::string& Problem)
 {
@@ -116,6 +120,8 @@ TOptions ParseOptions(int argc, char** argv)
                 Usage("--save-games needs a folder");
         } else if (Arg == "--replay") {
             O.ReplayFile = Value();
+        } else if (Arg == "--review") {
+            O.Review = true;
         } else {
             Usage("unknown option " + Arg);
         }
@@ -248,6 +254,10 @@ int main(int argc, char** argv)
     std::vector<double> SumTotal(O.Players + 1, 0.0), SumSquares(O.Players + 1, 0.0);
     std::vector<long> Wins(O.Players + 1, 0);
     long Ties = 0;
+    // --review: each seat's points lost and decisions, accurate ones among them, over all games.
+    std::vector<double> Lost(O.Players + 1, 0.0);
+    std::vector<long long> Rated(O.Players + 1, 0), Accurate(O.Players + 1, 0);
+    const TSolver* Solver = O.Review ? &SharedSolver() : nullptr;
     double SumMargin = 0;
     int MinTotal = std::numeric_limits<int>::max(), MaxTotal = std::numeric_limits<int>::min();
     for (GameNumber = 1; GameNumber <= O.Games; ++GameNumber) {
@@ -278,6 +288,20 @@ int main(int argc, char** argv)
         }
         if (!O.SaveDir.empty() && !SaveGame(O.SaveDir, GameNumber, Game))
             return 1;
+        if (Solver) {
+            TGameReview Review;
+            std::string Error;
+            if (!ReviewGame(*Solver, MakeGameRecord(Game, Game.SheetFull(), 0, 0), &Review, &Error)) {
+                std::cerr << "zindaro-autoplay: game " << GameNumber << " cannot be reviewed: " << Error << "\n";
+                return 1;
+            }
+            for (int p = 1; p <= O.Players; ++p) {
+                const TPlayerReview& R = Review.Players[static_cast<size_t>(p - 1)];
+                Lost[p] += R.PointsLost;
+                Rated[p] += R.Decisions;
+                Accurate[p] += R.Accurate;
+            }
+        }
         // Back to the menu, as a click on the results does.
         Game.DismissResults();
         if (Tracing && !Trace)
@@ -308,6 +332,14 @@ int main(int argc, char** argv)
     for (int p = 1, n = 0; p <= O.Players; ++p)
         if (O.Expert[p])
             Out << (n++ ? "," : "") << p;
+    if (O.Review) {
+        Out << "],\"mean_points_lost\":[";
+        for (int p = 1; p <= O.Players; ++p)
+            Out << (p > 1 ? "," : "") << (O.Games ? Lost[p] / O.Games : 0.0);
+        Out << "],\"accuracy\":[";
+        for (int p = 1; p <= O.Players; ++p)
+            Out << (p > 1 ? "," : "") << (Rated[p] ? static_cast<double>(Accurate[p]) / Rated[p] : 1.0);
+    }
     Out << "],\"min_total\":" << MinTotal << ",\"max_total\":" << MaxTotal << ",\"third_throws_used\":" << ThirdThrows
         << ",\"decisions\":" << Decisions
         << ",\"sim_seconds_per_game\":" << (O.Games ? Clock.SimulatedSeconds() / O.Games : 0.0)
