@@ -22,12 +22,8 @@ note() { echo "-- $*"; }
 # stop_process PID: asks it to end and waits (10 s at most) until it has: a game closing on
 # SIGTERM still writes its settings and history into the private home.
 stop_process() {
-  local pid=$1 n=0
-  kill "$pid" 2>/dev/null || return 0
-  while kill -0 "$pid" 2>/dev/null && [ $n -lt 200 ]; do
-    sleep 0.05
-    n=$((n + 1))
-  done
+  kill "$1" 2>/dev/null || return 0
+  timeout 10 tail --pid="$1" -f /dev/null || true
 }
 
 cleanup() {
