@@ -47,6 +47,9 @@ protected:
     void leaveEvent(QEvent* Event) override;
 
 private:
+    // The caption's font for a face of that size (design pixels); Flags gains Qt::TextWordWrap
+    // when the caption goes on two lines.
+    QFont CaptionFont(QSizeF Face, int* Flags) const;
     TColorScheme FColorScheme = csNeoSun;
     bool FHot = false; // the pointer is over the button
     double FDrawScale = 1;
