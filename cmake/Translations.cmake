@@ -27,3 +27,15 @@ add_custom_target(zindaro_translations ALL DEPENDS ${ZINDARO_QM_FILES})
 add_custom_target(zindaro_lupdate
   COMMAND ${ZINDARO_LUPDATE} -silent -locations none -no-obsolete ${CMAKE_SOURCE_DIR}/src -ts ${ZINDARO_TS_FILES}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+
+# The tests' pseudo-language: every English text in brackets and 40 % longer, from the German
+# file's sources (every .ts holds them all), so a text that bypasses the translations, or one
+# that does not fit its box, shows on any screen.
+set(ZINDARO_PSEUDO_TS ${CMAKE_BINARY_DIR}/translations/pseudo/zindaro_xx.ts)
+set(ZINDARO_PSEUDO_QM ${CMAKE_BINARY_DIR}/translations/pseudo/zindaro_xx.qm)
+add_custom_command(OUTPUT ${ZINDARO_PSEUDO_QM}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/translations/pseudo
+  COMMAND perl ${CMAKE_SOURCE_DIR}/tests/pseudo-translate.pl ${CMAKE_SOURCE_DIR}/translations/zindaro_de.ts ${ZINDARO_PSEUDO_TS}
+  COMMAND ${ZINDARO_LRELEASE} -silent ${ZINDARO_PSEUDO_TS} -qm ${ZINDARO_PSEUDO_QM}
+  DEPENDS ${CMAKE_SOURCE_DIR}/translations/zindaro_de.ts ${CMAKE_SOURCE_DIR}/tests/pseudo-translate.pl VERBATIM)
+add_custom_target(zindaro_pseudo_translation DEPENDS ${ZINDARO_PSEUDO_QM})

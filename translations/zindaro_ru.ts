@@ -1009,7 +1009,7 @@ The settings file &quot;%2&quot; was left as it was, so the game starts with the
     <message>
         <source>Hint</source>
         <extracomment>The button that shows or hides the hint; short, it is 52 pixels wide</extracomment>
-        <translation>Подсказка</translation>
+        <translation>Совет</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -89,9 +89,9 @@ bool TTranslations::UseFile(const QString& File)
 
 bool TTranslations::Use(const QString& Code, const QString& Folder)
 {
-    if (Code == FCode && (FGame || Code == QLatin1String("en")))
+    if (Code == FCode && FGame)
         return true;
-    Drop();
+    Drop(); // English too: its numbers and dates are the plain ones whatever the system locale
     if (!IsLanguage(Code) || Code == QLatin1String("en"))
         return Code == QLatin1String("en");
     if (!UseFile(QDir(Folder).filePath(QStringLiteral("zindaro_%1.qm").arg(Code))))

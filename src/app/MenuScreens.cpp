@@ -52,7 +52,7 @@ void TMenuPainter::Label(const QWidget* Beside, const QString& Words, const QWid
     const QRect r = TMainForm::LogicalGeometry(Beside);
     const int left = r.x() + LabelOffset;
     const int right = Next ? TMainForm::LogicalGeometry(Next).x() - LabelGap : W - 20;
-    const TTextArea area(QRect(left, r.y(), right - left, r.height()));
+    const TTextArea area(QRect(left, r.y(), right - left, std::max(r.height(), P.fontMetrics().height())));
     DrawTextFitted(P, left, r.y(), right - left, Words);
 }
 
@@ -268,7 +268,7 @@ void TScoresMenuScreen::DrawContent(TMenuPainter& P)
     //: A link to the list of the last games; G is the key that opens it
     const QString link = QCoreApplication::translate("Scores", "G: the last games, to watch again, analyse or save");
     const int width = P.ScreenWidth() - 20 - x;
-    const TTextArea area(QRect(x, y, width, 34));
+    const TTextArea area(QRect(x, y, width, 17 + QFontMetrics(f).height()));
     DrawTextFitted(p, x, y, width, link);
     DrawTextFitted(p, x, y + 17, width,
                    QCoreApplication::translate("Scores", "Games in which undo or the hint was used are not in the top ten."));
