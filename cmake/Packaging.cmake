@@ -88,6 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Droid fallback face, a seventh the size of Noto's CJK package).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libqt6sql6-sqlite, fonts-lobstertwo, fonts-noto-core, fonts-droid-fallback")
+# Qt's own texts (the names of keys, the buttons of message boxes) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/dist/deb-layout.cmake)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
