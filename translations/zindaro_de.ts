@@ -862,7 +862,7 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
     </message>
     <message>
         <source>Best</source>
-        <translation>Bestes</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Zindaros</source>

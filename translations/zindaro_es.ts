@@ -854,7 +854,7 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
     </message>
     <message>
         <source>Wins</source>
-        <translation>Victorias</translation>
+        <translation>Vict.</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -862,7 +862,7 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
     </message>
     <message>
         <source>Best</source>
-        <translation>Mejor</translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Zindaros</source>

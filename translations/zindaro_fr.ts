@@ -854,15 +854,15 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
     </message>
     <message>
         <source>Wins</source>
-        <translation>Victoires</translation>
+        <translation>Vict.</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation>Record</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Zindaros</source>

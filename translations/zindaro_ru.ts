@@ -854,15 +854,15 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
     </message>
     <message>
         <source>Wins</source>
-        <translation>Победы</translation>
+        <translation>Поб.</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation>Среднее</translation>
+        <translation>Ср.</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation>Лучшая</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Zindaros</source>

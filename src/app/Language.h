@@ -5,7 +5,6 @@
 // message box buttons) come from Qt's translations when they are installed.
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QTranslator>
 #include <functional>
