@@ -3,6 +3,7 @@
 #include "render/Sheet.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <cmath>
 
@@ -26,17 +27,34 @@ double PixelSize(const QFont& Font) { return Font.pixelSize() > 0 ? Font.pixelSi
 
 QFont FittedFont(const QFont& Font, const QString& Text, int Width, double MinShare)
 {
-    if (QFontMetrics(Font).horizontalAdvance(Text) <= Width)
-        return Font;
-    const int full = int(std::lround(PixelSize(Font)));
-    const int least = std::max(1, int(std::ceil(full * MinShare)));
-    QFont f = Font;
-    for (int px = full - 1; px >= least; --px) {
-        f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(Text) <= Width)
-            return f;
+    // The same few texts are fitted every frame: measuring them is the dear part, so each
+    // answer is kept (a size; 0 for the font as it is).
+    static QHash<QString, int> Sizes;
+    const QString key = Font.key() + QLatin1Char('|') + QString::number(Width) + QLatin1Char('|') +
+                        QString::number(MinShare) + QLatin1Char('|') + Text;
+    int size = Sizes.value(key, -1);
+    if (size < 0) {
+        size = 0;
+        if (QFontMetrics(Font).horizontalAdvance(Text) > Width) {
+            const int full = int(std::lround(PixelSize(Font)));
+            size = std::max(1, int(std::ceil(full * MinShare)));
+            QFont f = Font;
+            for (int px = full - 1; px > size; --px) {
+                f.setPixelSize(px);
+                if (QFontMetrics(f).horizontalAdvance(Text) <= Width) {
+                    size = px;
+                    break;
+                }
+            }
+        }
+        if (Sizes.size() > 2048)
+            Sizes.clear();
+        Sizes.insert(key, size);
     }
-    f.setPixelSize(least);
+    if (size == 0)
+        return Font;
+    QFont f = Font;
+    f.setPixelSize(size);
     return f;
 }
 
