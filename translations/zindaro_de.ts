@@ -423,6 +423,127 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <source>That game was continued in another window.</source>
         <translation>Dieses Spiel wurde in einem anderen Fenster fortgesetzt.</translation>
     </message>
+    <message>
+        <source>History is off: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Verlauf aus: Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot create the folder %1.</source>
+        <translation>Verlauf aus: Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>History is off: there is no folder %1.</source>
+        <translation>Verlauf aus: Es gibt keinen Ordner %1.</translation>
+    </message>
+    <message>
+        <source>History is off: %1.</source>
+        <translation>Verlauf aus: %1.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot read %1; it is left as it is.</source>
+        <translation>Verlauf aus: %1 kann nicht gelesen werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>the check of its pages found: %1</source>
+        <translation>die Prüfung seiner Seiten ergab: %1</translation>
+    </message>
+    <message>
+        <source>History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); it is left as it is.</source>
+        <translation>Verlauf aus: %1 wurde von einem neueren Zindaro geschrieben (Schema %2, dieses kennt %3); die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged: it is kept as %2, and a new history begins with the %3 games it still held readable.</source>
+        <translation>Die Verlaufsdatei %1 war beschädigt: Sie bleibt als %2 erhalten, und ein neuer Verlauf beginnt mit den %3 Spielen, die noch lesbar waren.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is damaged and could not be set aside (%2).</source>
+        <translation>Verlauf aus: %1 ist beschädigt und konnte nicht beiseitegelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is locked by another program; it is left as it is.</source>
+        <translation>Verlauf aus: %1 ist von einem anderen Programm gesperrt; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot write %1 (%2); it is left as it is.</source>
+        <translation>Verlauf aus: %1 kann nicht geschrieben werden (%2); die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 cannot be used (%2); it is left as it is.</source>
+        <translation>Verlauf aus: %1 ist nicht benutzbar (%2); die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for later: %1 cannot be used.</source>
+        <translation>Das Spiel kann nicht für später aufbewahrt werden: %1 ist nicht benutzbar.</translation>
+    </message>
+    <message>
+        <source>The oldest game kept for later from other windows is dropped: %1 are kept at most.</source>
+        <translation>Das älteste aus anderen Fenstern aufbewahrte Spiel wird verworfen: Höchstens %1 werden aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The %1 oldest games kept for later from other windows are dropped: %2 are kept at most.</source>
+        <translation>Die %1 ältesten aus anderen Fenstern aufbewahrten Spiele werden verworfen: Höchstens %2 werden aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for later (%1).</source>
+        <translation>Das Spiel kann nicht für später aufbewahrt werden (%1).</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>Datenbank oder Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the history cannot be used</source>
+        <translation>der Verlauf ist nicht benutzbar</translation>
+    </message>
+    <message>
+        <source>1 game that could not be written before is now in the history.</source>
+        <translation>1 Spiel, das zuvor nicht geschrieben werden konnte, ist jetzt im Verlauf.</translation>
+    </message>
+    <message>
+        <source>%1 games that could not be written before are now in the history.</source>
+        <translation>%1 Spiele, die zuvor nicht geschrieben werden konnten, sind jetzt im Verlauf.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1): the game waits in %2 and will be written when the history can be.</source>
+        <extracomment>%1 the trouble, %2 the file the games wait in (the other: %2 how many games, %3 the file)</extracomment>
+        <translation>Der Verlauf konnte nicht geschrieben werden (%1): Das Spiel wartet in %2 und wird geschrieben, sobald der Verlauf es zulässt.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1): %2 games wait in %3 and will be written when the history can be.</source>
+        <translation>Der Verlauf konnte nicht geschrieben werden (%1): %2 Spiele warten in %3 und werden geschrieben, sobald der Verlauf es zulässt.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1), nor keep the games beside it (%2): the game waits only until Zindaro closes.</source>
+        <translation>Der Verlauf konnte nicht geschrieben werden (%1), auch nicht die Spiele daneben (%2): Das Spiel wartet nur, bis Zindaro schließt.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1), nor keep the games beside it (%2): %3 games wait only until Zindaro closes.</source>
+        <translation>Der Verlauf konnte nicht geschrieben werden (%1), auch nicht die Spiele daneben (%2): %3 Spiele warten nur, bis Zindaro schließt.</translation>
+    </message>
+    <message>
+        <source>History: %1.</source>
+        <translation>Verlauf: %1.</translation>
+    </message>
+    <message>
+        <source>A game waiting to be written is dropped: %1.</source>
+        <translation>Ein Spiel, das auf das Schreiben wartete, wird verworfen: %1.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the games waiting in %1 cannot be read; the file is kept as %2</source>
+        <translation>die in %1 wartenden Spiele können nicht gelesen werden; die Datei bleibt als %2 erhalten</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>%1 kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

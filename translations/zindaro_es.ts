@@ -423,6 +423,127 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <source>That game was continued in another window.</source>
         <translation>Esa partida se continuó en otra ventana.</translation>
     </message>
+    <message>
+        <source>History is off: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Historial desactivado: el controlador SQLite de Qt no está instalado.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot create the folder %1.</source>
+        <translation>Historial desactivado: no se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>History is off: there is no folder %1.</source>
+        <translation>Historial desactivado: no existe la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>History is off: %1.</source>
+        <translation>Historial desactivado: %1.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot read %1; it is left as it is.</source>
+        <translation>Historial desactivado: no se puede leer %1; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>the check of its pages found: %1</source>
+        <translation>la comprobación de sus páginas encontró: %1</translation>
+    </message>
+    <message>
+        <source>History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); it is left as it is.</source>
+        <translation>Historial desactivado: %1 lo escribió un Zindaro más nuevo (esquema %2, este conoce %3); el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged: it is kept as %2, and a new history begins with the %3 games it still held readable.</source>
+        <translation>El archivo de historial %1 estaba dañado: se guarda como %2, y un historial nuevo empieza con las %3 partidas que aún se podían leer.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is damaged and could not be set aside (%2).</source>
+        <translation>Historial desactivado: %1 está dañado y no se pudo apartar (%2).</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is locked by another program; it is left as it is.</source>
+        <translation>Historial desactivado: otro programa tiene bloqueado %1; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot write %1 (%2); it is left as it is.</source>
+        <translation>Historial desactivado: no se puede escribir %1 (%2); el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 cannot be used (%2); it is left as it is.</source>
+        <translation>Historial desactivado: no se puede usar %1 (%2); el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for later: %1 cannot be used.</source>
+        <translation>La partida no se puede guardar para más tarde: no se puede usar %1.</translation>
+    </message>
+    <message>
+        <source>The oldest game kept for later from other windows is dropped: %1 are kept at most.</source>
+        <translation>Se descarta la partida más antigua guardada para más tarde desde otras ventanas: se guardan %1 como máximo.</translation>
+    </message>
+    <message>
+        <source>The %1 oldest games kept for later from other windows are dropped: %2 are kept at most.</source>
+        <translation>Se descartan las %1 partidas más antiguas guardadas para más tarde desde otras ventanas: se guardan %2 como máximo.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for later (%1).</source>
+        <translation>La partida no se puede guardar para más tarde (%1).</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>la base de datos o el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the history cannot be used</source>
+        <translation>no se puede usar el historial</translation>
+    </message>
+    <message>
+        <source>1 game that could not be written before is now in the history.</source>
+        <translation>1 partida que antes no se pudo escribir ya está en el historial.</translation>
+    </message>
+    <message>
+        <source>%1 games that could not be written before are now in the history.</source>
+        <translation>%1 partidas que antes no se pudieron escribir ya están en el historial.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1): the game waits in %2 and will be written when the history can be.</source>
+        <extracomment>%1 the trouble, %2 the file the games wait in (the other: %2 how many games, %3 the file)</extracomment>
+        <translation>No se pudo escribir el historial (%1): la partida espera en %2 y se escribirá cuando el historial lo permita.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1): %2 games wait in %3 and will be written when the history can be.</source>
+        <translation>No se pudo escribir el historial (%1): %2 partidas esperan en %3 y se escribirán cuando el historial lo permita.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1), nor keep the games beside it (%2): the game waits only until Zindaro closes.</source>
+        <translation>No se pudo escribir el historial (%1) ni guardar las partidas a su lado (%2): la partida solo espera hasta que se cierre Zindaro.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1), nor keep the games beside it (%2): %3 games wait only until Zindaro closes.</source>
+        <translation>No se pudo escribir el historial (%1) ni guardar las partidas a su lado (%2): %3 partidas solo esperan hasta que se cierre Zindaro.</translation>
+    </message>
+    <message>
+        <source>History: %1.</source>
+        <translation>Historial: %1.</translation>
+    </message>
+    <message>
+        <source>A game waiting to be written is dropped: %1.</source>
+        <translation>Se descarta una partida que esperaba a escribirse: %1.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>the games waiting in %1 cannot be read; the file is kept as %2</source>
+        <translation>no se pueden leer las partidas que esperan en %1; el archivo se guarda como %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>no se puede bloquear %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>no se puede eliminar %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -423,6 +423,127 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <source>That game was continued in another window.</source>
         <translation>Cette partie a été reprise dans une autre fenêtre.</translation>
     </message>
+    <message>
+        <source>History is off: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Historique désactivé : le pilote SQLite de Qt n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot create the folder %1.</source>
+        <translation>Historique désactivé : impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>History is off: there is no folder %1.</source>
+        <translation>Historique désactivé : le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>History is off: %1.</source>
+        <translation>Historique désactivé : %1.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot read %1; it is left as it is.</source>
+        <translation>Historique désactivé : impossible de lire %1 ; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>the check of its pages found: %1</source>
+        <translation>la vérification de ses pages a trouvé : %1</translation>
+    </message>
+    <message>
+        <source>History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); it is left as it is.</source>
+        <translation>Historique désactivé : %1 a été écrit par un Zindaro plus récent (schéma %2, celui-ci connaît %3) ; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged: it is kept as %2, and a new history begins with the %3 games it still held readable.</source>
+        <translation>Le fichier d&apos;historique %1 était endommagé : il est gardé sous %2, et un nouvel historique commence avec les %3 parties encore lisibles.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is damaged and could not be set aside (%2).</source>
+        <translation>Historique désactivé : %1 est endommagé et n&apos;a pas pu être mis de côté (%2).</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is locked by another program; it is left as it is.</source>
+        <translation>Historique désactivé : %1 est verrouillé par un autre programme ; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot write %1 (%2); it is left as it is.</source>
+        <translation>Historique désactivé : impossible d&apos;écrire %1 (%2) ; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 cannot be used (%2); it is left as it is.</source>
+        <translation>Historique désactivé : %1 est inutilisable (%2) ; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for later: %1 cannot be used.</source>
+        <translation>La partie ne peut pas être gardée pour plus tard : %1 est inutilisable.</translation>
+    </message>
+    <message>
+        <source>The oldest game kept for later from other windows is dropped: %1 are kept at most.</source>
+        <translation>La plus ancienne partie gardée pour plus tard par d&apos;autres fenêtres est abandonnée : %1 au plus sont gardées.</translation>
+    </message>
+    <message>
+        <source>The %1 oldest games kept for later from other windows are dropped: %2 are kept at most.</source>
+        <translation>Les %1 plus anciennes parties gardées pour plus tard par d&apos;autres fenêtres sont abandonnées : %2 au plus sont gardées.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for later (%1).</source>
+        <translation>La partie ne peut pas être gardée pour plus tard (%1).</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>la base de données ou le disque est plein</translation>
+    </message>
+    <message>
+        <source>the history cannot be used</source>
+        <translation>l&apos;historique est inutilisable</translation>
+    </message>
+    <message>
+        <source>1 game that could not be written before is now in the history.</source>
+        <translation>1 partie qui n&apos;avait pas pu être écrite est maintenant dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>%1 games that could not be written before are now in the history.</source>
+        <translation>%1 parties qui n&apos;avaient pas pu être écrites sont maintenant dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1): the game waits in %2 and will be written when the history can be.</source>
+        <extracomment>%1 the trouble, %2 the file the games wait in (the other: %2 how many games, %3 the file)</extracomment>
+        <translation>Impossible d&apos;écrire l&apos;historique (%1) : la partie attend dans %2 et sera écrite dès que possible.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1): %2 games wait in %3 and will be written when the history can be.</source>
+        <translation>Impossible d&apos;écrire l&apos;historique (%1) : %2 parties attendent dans %3 et seront écrites dès que possible.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1), nor keep the games beside it (%2): the game waits only until Zindaro closes.</source>
+        <translation>Impossible d&apos;écrire l&apos;historique (%1) ou d&apos;y garder les parties à côté (%2) : la partie n&apos;attend que jusqu&apos;à la fermeture de Zindaro.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1), nor keep the games beside it (%2): %3 games wait only until Zindaro closes.</source>
+        <translation>Impossible d&apos;écrire l&apos;historique (%1) ou d&apos;y garder les parties à côté (%2) : %3 parties n&apos;attendent que jusqu&apos;à la fermeture de Zindaro.</translation>
+    </message>
+    <message>
+        <source>History: %1.</source>
+        <translation>Historique : %1.</translation>
+    </message>
+    <message>
+        <source>A game waiting to be written is dropped: %1.</source>
+        <translation>Une partie en attente d&apos;écriture est abandonnée : %1.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the games waiting in %1 cannot be read; the file is kept as %2</source>
+        <translation>les parties en attente dans %1 sont illisibles ; le fichier est gardé sous %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>impossible de verrouiller %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossible de supprimer %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

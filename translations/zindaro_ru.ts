@@ -423,6 +423,127 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <source>That game was continued in another window.</source>
         <translation>Эта игра была продолжена в другом окне.</translation>
     </message>
+    <message>
+        <source>History is off: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>История отключена: драйвер SQLite для Qt не установлен.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot create the folder %1.</source>
+        <translation>История отключена: не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>History is off: there is no folder %1.</source>
+        <translation>История отключена: папки %1 нет.</translation>
+    </message>
+    <message>
+        <source>History is off: %1.</source>
+        <translation>История отключена: %1.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot read %1; it is left as it is.</source>
+        <translation>История отключена: не удаётся прочитать %1; файл оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>the check of its pages found: %1</source>
+        <translation>проверка его страниц нашла: %1</translation>
+    </message>
+    <message>
+        <source>History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); it is left as it is.</source>
+        <translation>История отключена: %1 записан более новой версией Zindaro (схема %2, эта знает %3); файл оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged: it is kept as %2, and a new history begins with the %3 games it still held readable.</source>
+        <translation>Файл истории %1 был повреждён: он сохранён как %2, а новая история начинается с игр, которые ещё удалось прочитать (%3).</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is damaged and could not be set aside (%2).</source>
+        <translation>История отключена: %1 повреждён, и его не удалось отложить (%2).</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is locked by another program; it is left as it is.</source>
+        <translation>История отключена: %1 заблокирован другой программой; файл оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>History is off: cannot write %1 (%2); it is left as it is.</source>
+        <translation>История отключена: не удаётся записать %1 (%2); файл оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 cannot be used (%2); it is left as it is.</source>
+        <translation>История отключена: %1 нельзя использовать (%2); файл оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for later: %1 cannot be used.</source>
+        <translation>Игру нельзя отложить на потом: %1 нельзя использовать.</translation>
+    </message>
+    <message>
+        <source>The oldest game kept for later from other windows is dropped: %1 are kept at most.</source>
+        <translation>Самая старая игра, отложенная в других окнах, удалена: хранится не больше %1.</translation>
+    </message>
+    <message>
+        <source>The %1 oldest games kept for later from other windows are dropped: %2 are kept at most.</source>
+        <translation>Самые старые игры, отложенные в других окнах, удалены (%1): хранится не больше %2.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept for later (%1).</source>
+        <translation>Игру нельзя отложить на потом (%1).</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>база данных или диск переполнены</translation>
+    </message>
+    <message>
+        <source>the history cannot be used</source>
+        <translation>историю нельзя использовать</translation>
+    </message>
+    <message>
+        <source>1 game that could not be written before is now in the history.</source>
+        <translation>1 игра, которую раньше не удалось записать, теперь в истории.</translation>
+    </message>
+    <message>
+        <source>%1 games that could not be written before are now in the history.</source>
+        <translation>Игры, которые раньше не удалось записать, теперь в истории: %1.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1): the game waits in %2 and will be written when the history can be.</source>
+        <extracomment>%1 the trouble, %2 the file the games wait in (the other: %2 how many games, %3 the file)</extracomment>
+        <translation>Не удалось записать историю (%1): игра ждёт в %2 и будет записана, когда это станет возможно.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1): %2 games wait in %3 and will be written when the history can be.</source>
+        <translation>Не удалось записать историю (%1): игры (%2) ждут в %3 и будут записаны, когда это станет возможно.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1), nor keep the games beside it (%2): the game waits only until Zindaro closes.</source>
+        <translation>Не удалось записать историю (%1) и сохранить игры рядом с ней (%2): игра ждёт только до закрытия Zindaro.</translation>
+    </message>
+    <message>
+        <source>Could not write the history (%1), nor keep the games beside it (%2): %3 games wait only until Zindaro closes.</source>
+        <translation>Не удалось записать историю (%1) и сохранить игры рядом с ней (%2): игры (%3) ждут только до закрытия Zindaro.</translation>
+    </message>
+    <message>
+        <source>History: %1.</source>
+        <translation>История: %1.</translation>
+    </message>
+    <message>
+        <source>A game waiting to be written is dropped: %1.</source>
+        <translation>Игра, ожидавшая записи, удалена: %1.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>the games waiting in %1 cannot be read; the file is kept as %2</source>
+        <translation>игры, ожидающие в %1, не читаются; файл сохранён как %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>не удаётся заблокировать %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>не удаётся удалить %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
