@@ -198,12 +198,14 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     }
     p.setPen(Faint);
     // Beside Back, at the bottom left.
-    const int room = w - 20 - (left + 110);
+    // Right of Back, however long its word.
+    const int beside = std::max(left + 110, W.Menu.Items[BackItem].Rect.Right + 10);
+    const int room = w - 20 - beside;
     //: %1 is the margin, 0.5
-    DrawTextFitted(p, left + 110, chart.bottom() + 24, room,
+    DrawTextFitted(p, beside, chart.bottom() + 24, room,
                    QCoreApplication::translate("Review", "Accurate: within %1 points of the best. Luck: the dice against what was expected.")
                        .arg(QLocale().toString(AccurateWithin)));
-    DrawTextFitted(p, left + 110, chart.bottom() + 42, room, QCoreApplication::translate("Review", "Up/Down: player, W: watch the game, Escape: back."));
+    DrawTextFitted(p, beside, chart.bottom() + 42, room, QCoreApplication::translate("Review", "Up/Down: player, W: watch the game, Escape: back."));
 }
 
 // ---- The last games ------------------------------------------------------------------------------
@@ -245,6 +247,7 @@ void TGamesScreen::DrawContent(TMenuPainter& P)
                    QCoreApplication::translate("Review", "Games with undo or the hint are marked \"helped\": they are not in the top ten."));
     if (!W.GamesNote.isEmpty()) {
         p.setPen(Ink);
-        DrawTextAt(p, left + 110, y + 62, m.elidedText(W.GamesNote, Qt::ElideMiddle, width - 110));
+        const int beside = std::max(left + 110, W.Menu.Items[BackItem].Rect.Right + 10);
+        DrawTextAt(p, beside, y + 62, m.elidedText(W.GamesNote, Qt::ElideMiddle, left + width - beside));
     }
 }

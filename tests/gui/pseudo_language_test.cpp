@@ -58,12 +58,33 @@ protected:
         const size_t before = Seen.size();
         F->ScreenObject(F->Screen()).Paint(true);
         EXPECT_GT(Seen.size(), before) << Where.toStdString() << ": no text drawn";
+        // A panel's texts stand over the dimmed screen under it: they are the ones to keep apart.
+        CheckApart(before, F->Screen() == KeysPanel || F->Screen() == PausePanel);
         Where = QStringLiteral("a frame after ") + Where; // the frames drawn on the way to the next
         for (TXiButton* b : Buttons())
             if (b->isVisible())
                 CheckButton(*b);
     }
     std::vector<TXiButton*> Buttons() const { return {F->RollAgain, F->EndGame, F->HintBtn, F->UndoBtn}; }
+
+    // The texts of one picture stand apart: no two different texts share their middle (a
+    // quarter of the line height off the top and bottom leaves the fonts' leading out; the
+    // copies of an embossed or inked text are one text).
+    void CheckApart(size_t From, bool PanelOnly)
+    {
+        std::vector<std::pair<QString, QRect>> texts;
+        for (size_t i = From; i < Seen.size(); ++i) {
+            if (PanelOnly && Seen[i].Text.Area == QRect(0, 0, F->ScreenWidth, F->ScreenHeight))
+                continue;
+            const QRect& b = Seen[i].Text.Box;
+            texts.push_back({Seen[i].Text.Text, b.adjusted(1, b.height() / 4, -1, -b.height() / 4)});
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i].first != texts[j].first && texts[i].second.intersects(texts[j].second))
+                    ADD_FAILURE() << Where.toStdString() << ": \"" << texts[i].first.toStdString() << "\" overlaps \""
+                                  << texts[j].first.toStdString() << "\"";
+    }
 
     void CheckButton(const TXiButton& B)
     {
