@@ -39,6 +39,7 @@ protected:
     void SetUp() override
     {
         TranslationFile = GetParam().File;
+        HistoryFile = Dir.filePath(QStringLiteral("zindaro.sqlite")); // the Scores screen and the last games have something to show
         SetTextProbe([this](const TDrawnText& T) { Seen.push_back({Where, T}); });
         for (const TLanguage& l : ::Languages())
             Allowed.insert(QString::fromUtf8(l.Name));
@@ -194,6 +195,19 @@ protected:
         Look("analysis");
         F->Act({A::ReviewBack});
         F->Act({A::LeaveResults});
+        // The game just ended, in the history: the tables, the last games, their analysis.
+        F->ChooseMenuItem(ScoresItem);
+        MenuTick();
+        Look("scores with a game");
+        F->Act({A::OpenGames});
+        MenuTick();
+        Look("last games");
+        ASSERT_TRUE(F->Act({A::GamesAnalyse}));
+        MenuTick();
+        Look("analysis of a last game");
+        F->Act({A::ReviewBack});
+        F->Act({A::ReviewBack});
+        F->ChooseMenuItem(BackItem);
     }
 };
 

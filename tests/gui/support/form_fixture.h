@@ -25,6 +25,7 @@ public:
     std::vector<QUrl> Opened;
     std::unique_ptr<TMainForm> F;
     QString TranslationFile; // a translation spoken whatever the settings say (see TMainFormOptions)
+    QString HistoryFile;     // the history of games; empty: none is kept
 
     void Open(QSize Desktop = {1024, 768}, double PixelRatio = 0)
     {
@@ -40,6 +41,7 @@ public:
         o.Seed = 7;
         o.MessageBoxes = false;
         o.TranslationFile = TranslationFile;
+        o.HistoryFile = HistoryFile;
         F = std::make_unique<TMainForm>(o);
         F->FirstActivation = false; // start-up is run here, not from the first showing
         ASSERT_TRUE(F->StartUp()) << F->StartUpError().toStdString();
