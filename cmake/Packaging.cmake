@@ -2,6 +2,7 @@
 #   bin/zindaro
 #   share/zindaro/Data/...            pictures, music, the font and its licence
 #   share/zindaro/zindarohelp.html    the help page, beside the Data folder
+#   share/zindaro/translations/zindaro_LANG.qm   the texts in each shipped language
 #   share/applications/ID.desktop, share/metainfo/ID.metainfo.xml
 #   share/icons/hicolor/SIZExSIZE/apps/ID.png, share/icons/hicolor/scalable/apps/ID.svg
 #   share/man/man6/zindaro.6.gz, share/doc/zindaro/{README.md,copyright,changelog.gz}
@@ -42,6 +43,7 @@ install(TARGETS zindaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ZINDARO_DATA_DIR}/ DESTINATION ${ZINDARO_INSTALL_DATADIR}/Data
   PATTERN .stamp EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/zindarohelp.html DESTINATION ${ZINDARO_INSTALL_DATADIR})
+install(FILES ${ZINDARO_QM_FILES} DESTINATION ${ZINDARO_INSTALL_DATADIR}/translations)
 install(FILES ${ZINDARO_DIST_DIR}/${ZINDARO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZINDARO_DIST_DIR}/${ZINDARO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${ZINDARO_ICON_SIZES})
@@ -86,6 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Droid fallback face, a seventh the size of Noto's CJK package).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libqt6sql6-sqlite, fonts-lobstertwo, fonts-noto-core, fonts-droid-fallback")
+# Qt's own texts (the names of keys, the buttons of message boxes) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/dist/deb-layout.cmake)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -2,6 +2,9 @@
 
 #include "game/GameFile.h"
 #include "game/ScoreCard.h"
+#include "render/StatusText.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,17 +47,21 @@ std::string DiceText(const std::array<int, 5>& Dice)
 
 } // namespace
 
-std::string ChoiceText(const TAdvice& Choice, const std::array<int, 5>& Dice)
+std::string ChoiceText(const TAdvice& Choice, const std::array<int, 5>& Dice, bool Spoken)
 {
-    if (Choice.Record)
-        return Choice.Row >= 1 && Choice.Row <= ScoringRows ? std::string(RowRules[Choice.Row - 1].Label) : "no row";
+    if (Choice.Record) {
+        if (Choice.Row < 1 || Choice.Row > ScoringRows)
+            return Spoken ? QCoreApplication::translate("Analysis", "no row").toStdString() : "no row";
+        return Spoken ? RowName(Choice.Row) : std::string(RowRules[Choice.Row - 1].Label);
+    }
     std::array<int, 5> Kept{};
     int n = 0;
     for (size_t i = 0; i < 5; ++i)
         if (Choice.Hold[i])
             Kept[static_cast<size_t>(n++)] = Dice[i];
     std::sort(Kept.begin(), Kept.begin() + n);
-    std::string Text = "keep";
+    //: A decision of the analysis: the dice kept follow, "keep 3 3 6"
+    std::string Text = Spoken ? QCoreApplication::translate("Analysis", "keep").toStdString() : "keep";
     for (int i = 0; i < n; ++i)
         Text += " " + std::to_string(Kept[static_cast<size_t>(i)]);
     return Text;

@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <string>
 
-// A choice for people: "Full house" for a record, "keep 5 5 5" for a hold.
-std::string ChoiceText(const TAdvice& Choice, const std::array<int, 5>& Dice);
+// A choice for people: "Full house" for a record, "keep 5 5 5" for a hold. Spoken: in the
+// language the game speaks (the screens); else in English, as the reports print it.
+std::string ChoiceText(const TAdvice& Choice, const std::array<int, 5>& Dice, bool Spoken = false);
 
 // Every decision with the best choice, the choice made and the points lost, then each
 // player's total, points lost and accuracy.

@@ -3,6 +3,7 @@
 #include "app/DataFiles.h"
 #include "app/Menu.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <algorithm>
@@ -24,7 +25,7 @@ bool LoadFont(const QString& DataPath, QFont* Font, QString* Error)
     const int fontId = file && file->size() <= MaxFontBytes ? QFontDatabase::addApplicationFontFromData(file->readAll()) : -1;
     if (fontId < 0) {
         *Error = !fontError.isEmpty() ? fontError
-                                      : QStringLiteral("Cannot read the font \"%1\" in the folder \"%2\".")
+                                      : QCoreApplication::translate("Data", "Cannot read the font \"%1\" in the folder \"%2\".")
                                             .arg(fontFile, QDir::toNativeSeparators(QDir(DataPath).absolutePath()));
         return false;
     }

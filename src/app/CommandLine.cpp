@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "app/AnalysisReport.h"
+#include "app/DataFolder.h"
 #include "app/GameStore.h"
+#include "app/Language.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +20,22 @@ void Print(std::FILE* To, const QString& Text)
 {
     std::fputs(Text.toLocal8Bit().constData(), To);
     std::fflush(To);
+}
+
+// Runs Say with an application object and the translation of the desktop's language
+// installed: the help speaks the player's language, still with no display.
+int InLanguage(const std::function<int()>& Say)
+{
+    int argc = 1;
+    char name[] = "zindaro";
+    char* argv[] = {name, nullptr};
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+    TTranslations translations;
+    translations.Use(LanguageFromEnvironment(ProcessEnvironment),
+                     TranslationsFolder(FindDataFolder(DefaultDataFolderCandidates()).Path));
+    return Say();
 }
 
 // The history of the player's data folder as CSV, one line per player per game.
@@ -43,26 +61,28 @@ int ExportHistory(const QString& File, std::FILE* Err)
 const std::vector<TCommandLineOption>& Options()
 {
     static const std::vector<TCommandLineOption> options{
-        {QStringLiteral("--help"), {}, QStringLiteral("show this help and exit"),
+        {QStringLiteral("--help"), {}, QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")),
          [](const QString&, const TCommandLine&, std::FILE* Out, std::FILE*) {
-             Print(Out, CommandLineHelp(CommandLineOptions()));
-             return 0;
+             return InLanguage([Out] {
+                 Print(Out, CommandLineHelp(CommandLineOptions()));
+                 return 0;
+             });
          }},
-        {QStringLiteral("--version"), {}, QStringLiteral("show the version and exit"),
+        {QStringLiteral("--version"), {}, QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")),
          [](const QString&, const TCommandLine&, std::FILE* Out, std::FILE*) {
              Print(Out, VersionText() + QLatin1Char('\n'));
              return 0;
          }},
         {QStringLiteral("--export-history"), QStringLiteral("FILE"),
-         QStringLiteral("write the history of games to FILE as CSV and exit"),
+         QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "write the history of games to FILE as CSV and exit")),
          [](const QString& File, const TCommandLine&, std::FILE*, std::FILE* Err) { return ExportHistory(File, Err); }},
         {QStringLiteral("--analyse"), QStringLiteral("FILE"),
-         QStringLiteral("rate every decision of the game in FILE against the best play and exit"),
+         QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "rate every decision of the game in FILE against the best play and exit")),
          [](const QString& File, const TCommandLine& Line, std::FILE* Out, std::FILE* Err) {
              return AnalyseGameFile(File.toStdString(), Line.Given.contains(QStringLiteral("--json")), Out, Err);
          }},
-        {QStringLiteral("--json"), {}, QStringLiteral("with --analyse: print one JSON object")},
-        {QStringLiteral("--replay"), QStringLiteral("FILE"), QStringLiteral("watch the game in FILE again")},
+        {QStringLiteral("--json"), {}, QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "with --analyse: print one JSON object"))},
+        {QStringLiteral("--replay"), QStringLiteral("FILE"), QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "watch the game in FILE again"))},
     };
     return options;
 }
@@ -112,7 +132,8 @@ TCommandLine ParseCommandLine(const QStringList& Args, std::span<const TCommandL
 
 QString CommandLineHelp(std::span<const TCommandLineOption> Options)
 {
-    QString text = QStringLiteral("Usage: zindaro [OPTION]...\n"
+    //: The head of --help; OPTION and the option names stay as they are
+    QString text = QCoreApplication::translate("CommandLine", "Usage: zindaro [OPTION]...\n"
                                   "A 3D dice game for one to five players, people or computer players.\n"
                                   "Without options the game starts.\n\nOptions:\n");
     QStringList left;
@@ -122,8 +143,9 @@ QString CommandLineHelp(std::span<const TCommandLineOption> Options)
         width = std::max(width, left.back().size());
     }
     for (qsizetype i = 0; i < left.size(); ++i)
-        text += QStringLiteral("  %1  %2\n").arg(left[i].leftJustified(width), Options[i].Help);
-    text += QStringLiteral("\nPictures, music and the font are read from the Data folder beside the program, or\n"
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(left[i].leftJustified(width), QCoreApplication::translate("CommandLine", Options[i].Help.toUtf8()));
+    text += QCoreApplication::translate("CommandLine", "\nPictures, music and the font are read from the Data folder beside the program, or\n"
                            "else from share/zindaro/Data of the installation or of the XDG data folders.\n"
                            "Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in\n"
                            "~/.local/share/Qorv/Zindaro/zindaro.sqlite.\n");

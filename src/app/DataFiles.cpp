@@ -1,5 +1,6 @@
 #include "app/DataFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,11 +27,11 @@ QString DataFolderProblem(const QString& Folder)
     const QByteArray path = QFile::encodeName(Folder);
     struct stat info = {};
     if (stat(path.constData(), &info) != 0)
-        return QStringLiteral("Cannot use the Data folder \"%1\": %2.").arg(name, SystemReason(errno));
+        return QCoreApplication::translate("Data", "Cannot use the Data folder \"%1\": %2.").arg(name, SystemReason(errno));
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("Cannot use the Data folder \"%1\": it is not a folder.").arg(name);
+        return QCoreApplication::translate("Data", "Cannot use the Data folder \"%1\": it is not a folder.").arg(name);
     if (access(path.constData(), R_OK | X_OK) != 0)
-        return QStringLiteral("Cannot use the Data folder \"%1\": %2.").arg(name, SystemReason(errno));
+        return QCoreApplication::translate("Data", "Cannot use the Data folder \"%1\": %2.").arg(name, SystemReason(errno));
     return {};
 }
 
@@ -45,18 +46,18 @@ std::unique_ptr<QFile> OpenDataFile(const QString& DataPath, const QString& File
 {
     auto fail = [&](const QString& Why) {
         if (Error)
-            *Error = QStringLiteral("Cannot read the %1 \"%2\" in the folder \"%3\": %4.")
+            *Error = QCoreApplication::translate("Data", "Cannot read the %1 \"%2\" in the folder \"%3\": %4.")
                          .arg(What, FileName, FolderName(DataPath), Why);
         return nullptr;
     };
     // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
     const int fd = open(QFile::encodeName(DataPath + FileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return fail(errno == ENXIO ? QStringLiteral("it is not a plain file") : SystemReason(errno));
+        return fail(errno == ENXIO ? QCoreApplication::translate("Data", "it is not a plain file") : SystemReason(errno));
     struct stat info = {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return fail(QStringLiteral("it is not a plain file"));
+        return fail(QCoreApplication::translate("Data", "it is not a plain file"));
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto file = std::make_unique<QFile>();

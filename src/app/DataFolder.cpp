@@ -19,7 +19,7 @@ QString TDataFolder::Error() const
     QStringList quoted;
     for (const QString& folder : Searched)
         quoted << QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(folder));
-    return QStringLiteral("Cannot find the Data folder of the game; looked in %1.").arg(quoted.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Data", "Cannot find the Data folder of the game; looked in %1.").arg(quoted.join(QStringLiteral(", ")));
 }
 
 QStringList DataFolderCandidates(const QString& ExeDir, const QString& BinToData, const QString& InstalledData,

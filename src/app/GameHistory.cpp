@@ -3,6 +3,7 @@
 #include "game/GameRecord.h"
 #include "game/SavedGame.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +69,7 @@ bool TGameHistory::Continue()
     // Taken out of the store before it plays on: a second window offering the same game
     // cannot continue it as well, and the game ends (and is written) once.
     if (FStore->TakeSavedGame(QByteArray::fromStdString(state)) == TGameStore::TTaken::Gone) {
-        Say(QStringLiteral("That game was continued in another window."));
+        Say(QCoreApplication::translate("History", "That game was continued in another window."));
         FPassing = true;
         return false;
     }

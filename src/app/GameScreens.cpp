@@ -7,7 +7,9 @@
 #include "game/Solver.h"
 #include "render/ScreenLayer.h"
 #include "render/Sheet.h"
+#include "render/TextFit.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 // ---- The game ------------------------------------------------------------------------------
@@ -112,9 +114,10 @@ bool TResultsScreen::Paint(bool Force)
         return false;
     QStringList words;
     if (W.Game.Helped)
-        words << QStringLiteral("Undo or the hint was used: not in the top ten.");
+        words << QCoreApplication::translate("Results", "Undo or the hint was used: not in the top ten.");
     if (ActionEnabled(W, {TPlayerAction::WatchAgain}))
-        words << QStringLiteral("W: watch again, A: analysis");
+        //: W and A are the keys
+        words << QCoreApplication::translate("Results", "W: watch again, A: analysis");
     if (words.isEmpty())
         return true;
     QPainter p(&W.BackBuffer);
@@ -124,8 +127,12 @@ bool TResultsScreen::Paint(bool Force)
     p.setFont(f);
     p.setPen(W.Theme.StatusTextColor);
     // Right of "Click to quit game.", a line each.
-    const QRect lines(200, W.ScreenHeight - 3 * RowHeight - 6, W.ScreenWidth - 216, 3 * RowHeight);
-    p.drawText(lines, Qt::AlignRight | Qt::AlignBottom, words.join(QLatin1Char('\n')));
+    const int left = std::max(200, RowHeight + QFontMetrics(W.Font).horizontalAdvance(
+                                                   QCoreApplication::translate("Results", "Click to quit game.")) + 16);
+    const QRect lines(left, W.ScreenHeight - 3 * RowHeight - 6, W.ScreenWidth - 16 - left, 3 * RowHeight);
+    for (const QString& line : words)
+        p.setFont(FittedFont(p.font(), line, lines.width()));
+    DrawTextBox(p, lines, Qt::AlignRight | Qt::AlignBottom, words.join(QLatin1Char('\n')));
     p.end();
     RestoreMargins(W.BackBuffer, W.Theme.BackgroundBitmap, W.Map);
     return true;
@@ -187,7 +194,9 @@ void TPausePanel::Enter()
 
 const char* TPausePanel::ChoiceText(int Choice)
 {
-    static const char* const Texts[ChoiceCount] = {"Resume", "Back to the menu", "End Game"};
+    static const char* const Texts[ChoiceCount] = {QT_TRANSLATE_NOOP("Pause", "Resume"),
+                                                   QT_TRANSLATE_NOOP("Pause", "Back to the menu"),
+                                                   QT_TRANSLATE_NOOP("Pause", "End Game")};
     return Choice >= 0 && Choice < ChoiceCount ? Texts[Choice] : "";
 }
 
@@ -206,12 +215,16 @@ void TPausePanel::DrawPanel()
     QFont f = W.Font;
     f.setPixelSize(PointsToPixels(36));
     p.setFont(f);
-    DrawMenuText(p, "Paused", 2, 0, box.top() + 12, 2, W.ScreenWidth, W.ScreenHeight);
+    const TTextArea area(box.adjusted(4, 4, -4, -4));
+    const QString paused = QCoreApplication::translate("Pause", "Paused");
+    p.setFont(FittedFont(f, paused, box.width() - 20));
+    DrawMenuText(p, paused, 2, 0, box.top() + 12, 2, W.ScreenWidth, W.ScreenHeight);
     FChoiceRects.clear();
     f.setPixelSize(PointsToPixels(26));
-    p.setFont(f);
     for (int c = 0; c < ChoiceCount; ++c) {
-        const TRect r = DrawMenuText(p, ChoiceText(c), 2, 0, box.top() + 95 + 60 * c, 2, W.ScreenWidth, W.ScreenHeight,
+        const QString choice = QCoreApplication::translate("Pause", ChoiceText(c));
+        p.setFont(FittedFont(f, choice, box.width() - 20));
+        const TRect r = DrawMenuText(p, choice, 2, 0, box.top() + 95 + 60 * c, 2, W.ScreenWidth, W.ScreenHeight,
                                      c == FHighlight);
         FChoiceRects.push_back(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)));
     }
@@ -242,7 +255,9 @@ void TKeysPanel::DrawPanel()
     QFont f = W.Font;
     f.setPixelSize(PointsToPixels(28));
     p.setFont(f);
-    DrawMenuText(p, "Keys", 2, 0, box.top() + 8, 2, W.ScreenWidth, W.ScreenHeight);
+    const TTextArea area(box.adjusted(4, 4, -4, -4));
+    //: The title of the list of keys (F1)
+    DrawMenuText(p, QCoreApplication::translate("Keys", "Keys"), 2, 0, box.top() + 8, 2, W.ScreenWidth, W.ScreenHeight);
     f.setPixelSize(PointsToPixels(13));
     p.setFont(f);
     p.setPen(PanelInk);
@@ -252,10 +267,11 @@ void TKeysPanel::DrawPanel()
             break;
         const QFontMetrics m(f);
         DrawTextAt(p, box.left() + 30, y, m.elidedText(line.Keys, Qt::ElideRight, 210));
-        DrawTextAt(p, box.left() + 250, y, m.elidedText(line.Label, Qt::ElideRight, box.width() - 280));
+        DrawTextFitted(p, box.left() + 250, y, box.width() - 280, line.Label);
         y += LineHeight;
     }
-    DrawTextAt(p, box.left() + 30, box.bottom() - 28, "F1 or Escape closes this list; Help on the main menu tells more.");
+    DrawTextFitted(p, box.left() + 30, box.bottom() - 28, box.width() - 60,
+                   QCoreApplication::translate("Keys", "F1 or Escape closes this list; Help on the main menu tells more."));
 }
 
 std::vector<TActionCall> TKeysPanel::ClickAt(int, int) { return {{TPlayerAction::CloseKeysHelp}}; }

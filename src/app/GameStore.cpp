@@ -4,6 +4,7 @@
 #include "app/SafeFile.h"
 #include "game/GameCheck.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -183,22 +184,23 @@ bool TGameStore::Open(bool MayRecover)
 {
     Close();
     if (!QSqlDatabase::isDriverAvailable("QSQLITE")) {
-        Problem("History is off: Qt's SQLite driver is not installed.");
+        Problem(QCoreApplication::translate("History", "History is off: Qt's SQLite driver is not installed."));
         return false;
     }
     const QFileInfo info(FPath);
     if (FMakeFolder ? !QDir().mkpath(info.absolutePath()) : !info.absoluteDir().exists()) {
-        Problem(QStringLiteral("History is off: %1 the folder %2.")
-                    .arg(FMakeFolder ? "cannot create" : "there is no", Shown(info.absolutePath())));
+        Problem((FMakeFolder ? QCoreApplication::translate("History", "History is off: cannot create the folder %1.")
+                             : QCoreApplication::translate("History", "History is off: there is no folder %1."))
+                    .arg(Shown(info.absolutePath())));
         return false;
     }
     QString why;
     if (!MayReplace(FPath, &why)) {
-        Problem(QStringLiteral("History is off: %1.").arg(why));
+        Problem(QCoreApplication::translate("History", "History is off: %1.").arg(why));
         return false;
     }
     if (info.exists() && !info.isReadable()) {
-        Problem(QStringLiteral("History is off: cannot read %1; it is left as it is.").arg(Shown(FPath)));
+        Problem(QCoreApplication::translate("History", "History is off: cannot read %1; it is left as it is.").arg(Shown(FPath)));
         return false;
     }
 
@@ -226,7 +228,7 @@ bool TGameStore::Open(bool MayRecover)
             // to run as the game starts; a larger one is checked beside the game (TPageCheck).
             if (fault.Text.isEmpty() && QFileInfo(FPath).size() <= InlineCheckBytes && run("PRAGMA quick_check")
                 && q.next() && q.value(0).toString() != "ok")
-                fault = {Corrupt, QStringLiteral("the check of its pages found: %1").arg(q.value(0).toString())};
+                fault = {Corrupt, QCoreApplication::translate("History", "the check of its pages found: %1").arg(q.value(0).toString())};
             newer = fault.Text.isEmpty() && version > SchemaVersion;
             // Turning a file to write-ahead logging takes an exclusive lock without waiting
             // for it: two copies opening a new history at once would find it busy. Asked
@@ -261,7 +263,7 @@ bool TGameStore::Open(bool MayRecover)
         }
     }
     if (newer) {
-        Fail(QStringLiteral("History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); "
+        Fail(QCoreApplication::translate("History", "History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); "
                             "it is left as it is.")
                  .arg(Shown(FPath))
                  .arg(version)
@@ -279,28 +281,28 @@ bool TGameStore::Open(bool MayRecover)
     if (IsDamage(fault.Code) && MayRecover && SetAside(&aside)) {
         const bool opened = Open(false);
         const int kept = opened ? Recover(aside) : 0;
-        Problem(QStringLiteral("The history file %1 was damaged: it is kept as %2, and a new history begins with "
-                               "the %3 games it still held readable.")
+        Problem(QCoreApplication::translate("History", "The history file %1 was damaged: it is kept as %2, and a new history begins "
+                               "with the %3 games it still held readable.")
                     .arg(Shown(FPath), Shown(aside))
                     .arg(kept));
         return opened;
     }
     if (IsDamage(fault.Code))
-        Problem(QStringLiteral("History is off: %1 is damaged and could not be set aside (%2).")
+        Problem(QCoreApplication::translate("History", "History is off: %1 is damaged and could not be set aside (%2).")
                     .arg(Shown(FPath), fault.Text));
     else if (fault.Code == Busy || fault.Code == Locked)
-        Problem(QStringLiteral("History is off: %1 is locked by another program; it is left as it is.").arg(Shown(FPath)));
+        Problem(QCoreApplication::translate("History", "History is off: %1 is locked by another program; it is left as it is.").arg(Shown(FPath)));
     else if (fault.Code == ReadOnly || fault.Code == CantOpen)
-        Problem(QStringLiteral("History is off: cannot write %1 (%2); it is left as it is.").arg(Shown(FPath), fault.Text));
+        Problem(QCoreApplication::translate("History", "History is off: cannot write %1 (%2); it is left as it is.").arg(Shown(FPath), fault.Text));
     else
-        Problem(QStringLiteral("History is off: %1 cannot be used (%2); it is left as it is.").arg(Shown(FPath), fault.Text));
+        Problem(QCoreApplication::translate("History", "History is off: %1 cannot be used (%2); it is left as it is.").arg(Shown(FPath), fault.Text));
     return false;
 }
 
 bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
 {
     if (!FAvailable) {
-        Problem(QStringLiteral("The game cannot be kept for later: %1 cannot be used.").arg(Shown(FPath)));
+        Problem(QCoreApplication::translate("History", "The game cannot be kept for later: %1 cannot be used.").arg(Shown(FPath)));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
@@ -331,13 +333,17 @@ bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
     if (ok) {
         FSavedId = id;
         if (dropped > 0)
-            Say(QStringLiteral("%1 kept for later from other windows %2 dropped: %3 are kept at most.")
-                    .arg(dropped == 1 ? QStringLiteral("The oldest game") : QStringLiteral("The %1 oldest games").arg(dropped),
-                         dropped == 1 ? "is" : "are")
-                    .arg(MaxKeptGames));
+            Say(dropped == 1
+                    ? QCoreApplication::translate(
+                          "History", "The oldest game kept for later from other windows is dropped: %1 are kept at most.")
+                          .arg(MaxKeptGames)
+                    : QCoreApplication::translate(
+                          "History", "The %1 oldest games kept for later from other windows are dropped: %2 are kept at most.")
+                          .arg(dropped)
+                          .arg(MaxKeptGames));
         return true;
     }
-    Problem(QStringLiteral("The game cannot be kept for later (%1).").arg(q.lastError().text()));
+    Problem(QCoreApplication::translate("History", "The game cannot be kept for later (%1).").arg(q.lastError().text()));
     q.exec("ROLLBACK");
     return false;
 }

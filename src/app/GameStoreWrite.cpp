@@ -7,6 +7,7 @@
 #include "game/GameCheck.h"
 #include "game/GameFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -17,15 +18,6 @@
 #include <algorithm>
 
 using namespace StoreSql;
-
-namespace {
-
-QString GamesText(size_t Count)
-{
-    return Count == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(Count);
-}
-
-} // namespace
 
 void TGameStore::Say(const QString& Sentence)
 {
@@ -157,7 +149,7 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
         if (Fault->Failed())
             return false;
         if (FFailAt > 0 && --FFailAt == 0) {
-            *Fault = {Full, QStringLiteral("database or disk is full")};
+            *Fault = {Full, QCoreApplication::translate("History", "database or disk is full")};
             return false;
         }
         if (Sql ? q.exec(Sql) : q.exec())
@@ -240,11 +232,11 @@ bool TGameStore::WritePending()
     TFault fault;
     std::vector<TGameRecord> written;
     if (!FAvailable)
-        fault = {CantOpen, QStringLiteral("the history cannot be used")};
+        fault = {CantOpen, QCoreApplication::translate("History", "the history cannot be used")};
     else if (FPageCheck && FPageCheck->Done()) {
         // The check beside the game has its finding.
         if (!FPageCheck->Damage().isEmpty())
-            fault = {Corrupt, QStringLiteral("the check of its pages found: %1").arg(FPageCheck->Damage())};
+            fault = {Corrupt, QCoreApplication::translate("History", "the check of its pages found: %1").arg(FPageCheck->Damage())};
         FPageCheck.reset();
     }
     while (!fault.Failed() && !FPending.empty() && WriteOne(FPending.front(), &fault)) {
@@ -258,7 +250,7 @@ bool TGameStore::WritePending()
         QString aside;
         if (SetAside(&aside) && Open(false)) {
             const int kept = Recover(aside);
-            Problem(QStringLiteral("The history file %1 was damaged: it is kept as %2, and a new history begins "
+            Problem(QCoreApplication::translate("History", "The history file %1 was damaged: it is kept as %2, and a new history begins "
                                    "with the %3 games it still held readable.")
                         .arg(Shown(FPath), Shown(aside))
                         .arg(kept));
@@ -275,18 +267,28 @@ bool TGameStore::WritePending()
     if (!FPending.empty() || waited > 0 || QFile::exists(journal.Path()))
         journalKept = journal.Update(written, FPending, &journalWhy);
     if (waited > 0)
-        Say(QStringLiteral("%1 that could not be written before %2 now in the history.")
-                .arg(GamesText(waited), waited == 1 ? "is" : "are"));
+        Say((waited == 1 ? QCoreApplication::translate("History", "1 game that could not be written before is now in the history.")
+                         : QCoreApplication::translate("History", "%1 games that could not be written before are now in the history."))
+                .arg(waited));
     if (FPending.empty())
         return true;
-    const QString games = FPending.size() == 1 ? QStringLiteral("the game waits") : GamesText(FPending.size()) + " wait";
+    const bool one = FPending.size() == 1;
+    const QString count = QString::number(FPending.size());
     if (journalKept)
-        Say(QStringLiteral("Could not write the history (%1): %2 in %3 and will be written when the history can be.")
-                .arg(fault.Text, games, Shown(journal.Path())));
+        //: %1 the trouble, %2 the file the games wait in (the other: %2 how many games, %3 the file)
+        Say((one ? QCoreApplication::translate("History", "Could not write the history (%1): the game waits in %2 and will be written when the "
+                                               "history can be.")
+                       .arg(fault.Text, Shown(journal.Path()))
+                 : QCoreApplication::translate("History", "Could not write the history (%1): %2 games wait in %3 and will be written when "
+                                               "the history can be.")
+                       .arg(fault.Text, count, Shown(journal.Path()))));
     else
-        Say(QStringLiteral("Could not write the history (%1), nor keep the games beside it (%2): %3 only until "
-                           "Zindaro closes.")
-                .arg(fault.Text, journalWhy, games));
+        Say((one ? QCoreApplication::translate("History", "Could not write the history (%1), nor keep the games beside it (%2): the game "
+                                               "waits only until Zindaro closes.")
+                       .arg(fault.Text, journalWhy)
+                 : QCoreApplication::translate("History", "Could not write the history (%1), nor keep the games beside it (%2): %3 games "
+                                               "wait only until Zindaro closes.")
+                       .arg(fault.Text, journalWhy, count)));
     return false;
 }
 
@@ -295,12 +297,12 @@ void TGameStore::TakeJournal()
     std::vector<TGameRecord> games;
     QString why;
     if (!THistoryJournal(FPath).Read(&games, &why))
-        Problem(QStringLiteral("History: %1.").arg(why));
+        Problem(QCoreApplication::translate("History", "History: %1.").arg(why));
     std::vector<TGameRecord> dropped;
     for (const TGameRecord& r : games) {
         const std::string broken = RecordBroken(r);
         if (!broken.empty()) {
-            Say(QStringLiteral("A game waiting to be written is dropped: %1.").arg(QString::fromStdString(broken)));
+            Say(QCoreApplication::translate("History", "A game waiting to be written is dropped: %1.").arg(QString::fromStdString(broken)));
             dropped.push_back(r);
             continue;
         }
@@ -309,7 +311,7 @@ void TGameStore::TakeJournal()
     }
     // Out of the file for good, so that it is not told again at every start.
     if (!dropped.empty() && !THistoryJournal(FPath).Update(dropped, {}, &why))
-        Problem(QStringLiteral("History: %1.").arg(why));
+        Problem(QCoreApplication::translate("History", "History: %1.").arg(why));
     FWaiting = FPending.size();
     if (!FPending.empty() && FAvailable)
         WritePending();

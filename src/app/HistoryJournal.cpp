@@ -3,6 +3,7 @@
 #include "app/SafeFile.h"
 #include "game/GameFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -86,7 +87,7 @@ bool THistoryJournal::Read(std::vector<TGameRecord>* Games, QString* Why) const
     if (!MayReplace(FPath, Why))
         return false;
     if (!f.open(QIODevice::ReadOnly)) {
-        *Why = QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(FPath), f.errorString());
+        *Why = QCoreApplication::translate("History", "cannot read %1: %2").arg(QDir::toNativeSeparators(FPath), f.errorString());
         return false;
     }
     QJsonParseError error;
@@ -96,7 +97,7 @@ bool THistoryJournal::Read(std::vector<TGameRecord>* Games, QString* Why) const
         // Damaged: kept under a name of its own, out of the way of the next games.
         const QString aside = FPath + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
         QFile::rename(FPath, aside);
-        *Why = QStringLiteral("the games waiting in %1 cannot be read; the file is kept as %2")
+        *Why = QCoreApplication::translate("History", "the games waiting in %1 cannot be read; the file is kept as %2")
                    .arg(QDir::toNativeSeparators(FPath), QDir::toNativeSeparators(aside));
         return false;
     }
@@ -111,7 +112,7 @@ bool THistoryJournal::Update(const std::vector<TGameRecord>& Written, const std:
     QLockFile lock(FPath + ".lock");
     lock.setStaleLockTime(10000);
     if (!lock.tryLock(3000)) {
-        *Why = QStringLiteral("cannot lock %1").arg(QDir::toNativeSeparators(FPath));
+        *Why = QCoreApplication::translate("History", "cannot lock %1").arg(QDir::toNativeSeparators(FPath));
         return false;
     }
     std::vector<TGameRecord> before, after;
@@ -123,7 +124,7 @@ bool THistoryJournal::Update(const std::vector<TGameRecord>& Written, const std:
                 after.push_back(r);
     if (after.empty()) {
         if (QFile::exists(FPath) && !QFile::remove(FPath)) {
-            *Why = QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(FPath));
+            *Why = QCoreApplication::translate("History", "cannot remove %1").arg(QDir::toNativeSeparators(FPath));
             return false;
         }
         return true;

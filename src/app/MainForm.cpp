@@ -75,7 +75,9 @@ TMainForm::TMainForm(TMainFormOptions Options)
     setMinimumSize(MinWindowWidth, MinWindowHeight);
     {
         auto store = OpenSettingsStore();
-        FPlacement.Place(area, LoadSettings(*store, 0, ScreenWidth, ScreenHeight));
+        const TSettings stored = LoadSettings(*store, 0, ScreenWidth, ScreenHeight);
+        FPlacement.Place(area, stored);
+        UseLanguage(stored.Language); // before the first word is written
     }
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -125,7 +127,9 @@ void TMainForm::GameEvent(const TGameEvent& Event)
     switch (Event.Kind) {
     case TGameEventKind::DieDropped: FAudio->RequestDrop(); break;
     case TGameEventKind::BonusRefused: FBonusRefused = true; break;
-    case TGameEventKind::HelpTaken: FNotice = "Undo and the hint keep this game out of the top ten."; break;
+    case TGameEventKind::HelpTaken:
+        FNotice = tr("Undo and the hint keep this game out of the top ten.").toStdString();
+        break;
     case TGameEventKind::DiceThrown:
     case TGameEventKind::TurnPassed:
     case TGameEventKind::GameStarted:
@@ -359,6 +363,7 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
     case ExitItem: close(); return true;
     case WebsiteItem: OpenLink(QUrl(WebsiteAddress)); break;
     case EmailItem: OpenLink(QUrl(QStringLiteral("mailto:") + ContactEmail)); break;
+    case LanguageItem: StepLanguage(); break;
     case MenuItemCount: break;
     }
     return false;

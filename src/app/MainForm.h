@@ -8,6 +8,7 @@
 
 #include "app/Actions.h"
 #include "app/Assets.h"
+#include "app/Language.h"
 #include "app/LogicalScreen.h"
 #include "app/Menu.h"
 #include "app/SetupModel.h"
@@ -83,6 +84,9 @@ struct TMainFormOptions {
     // thread as soon as a game has an expert seat or the hint on, rather than when their first
     // move asks (false: window tests, most of which never ask).
     bool SolveAhead = true;
+    // A translation file spoken whatever the settings and the desktop ask for (the tests'
+    // pseudo-language); empty: the language chosen.
+    QString TranslationFile;
 };
 
 class TMainForm : public QWidget {
@@ -282,6 +286,14 @@ public:
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
 
+    // The language: the Options choice (empty: Automatic, the desktop's) and the one spoken.
+    QString LanguageSetting() const { return FLanguageSetting; }
+    QString Language() const { return FTranslations.Code(); }
+    // Speaks the language of the choice from now on: every text, the buttons too.
+    void UseLanguage(const QString& Setting);
+    // The Options choice's next step: Automatic, English, then each translation.
+    void StepLanguage();
+
     // The settings as they stand now (what closing the window writes).
     TSettings CurrentSettings() const;
     // Writes the values this session changed into the settings file as it is now (FormDestroy's
@@ -329,6 +341,8 @@ private:
     // A toggle's focus ring, drawn from its picture, while the keys are in use.
     void ApplyFocusLook(TImageButton* Toggle) const;
     void CreateControls();
+    // The buttons' words in the language spoken.
+    void NameControls();
     TImageButton* MakeToggle(int Left, int Top, int Group, bool AllowAllUp);
     void ApplySettings(const TSettings& Settings);
     // The settings store: the given file, or the per-user store of "Qorv" / "Zindaro".
@@ -383,4 +397,6 @@ private:
     TAssets FAssets;                        // the face and pictures of the Data folder
     TWindowPlacement FPlacement{*this};
     TSettings FLoadedSettings; // as read at start-up: closing writes what changed since
+    TTranslations FTranslations;
+    QString FLanguageSetting;
 };

@@ -72,7 +72,6 @@ void TMainForm::CreateControls()
     connect(ShadowBtn, &TImageButton::clicked, this, [this] { Act({TPlayerAction::Shadows}); });
 
     RollAgain = new TXiButton(this);
-    RollAgain->setText("Roll Again");
     PlaceControl(RollAgain, QRect(16, 112, 100, 33));
     // Keys never go to the push buttons: they have keys of their own (R, E), and Space
     // and Enter belong to the game.
@@ -80,18 +79,15 @@ void TMainForm::CreateControls()
     RollAgain->setAttribute(Qt::WA_NoMousePropagation); // a press on it while disabled stops there
     RollAgain->hide();
     EndGame = new TXiButton(this);
-    EndGame->setText("End Game");
     PlaceControl(EndGame, QRect(16, 376, 105, 33));
     EndGame->setFocusPolicy(Qt::NoFocus);
     EndGame->hide();
     HintBtn = new TXiButton(this);
-    HintBtn->setText("Hint");
     PlaceControl(HintBtn, QRect(120, 112, 52, 33));
     HintBtn->setFocusPolicy(Qt::NoFocus);
     HintBtn->setCheckable(true); // pressed in while the hint is on
     HintBtn->hide();
     UndoBtn = new TXiButton(this);
-    UndoBtn->setText("Undo");
     // The three buttons keep left of the box (it begins at x 230).
     PlaceControl(UndoBtn, QRect(176, 112, 52, 33));
     UndoBtn->setFocusPolicy(Qt::NoFocus);
@@ -100,6 +96,17 @@ void TMainForm::CreateControls()
     connect(HintBtn, &QPushButton::clicked, this, [this] { Act({TPlayerAction::Hint}); });
     connect(RollAgain, &QPushButton::clicked, this, [this] { Act({TPlayerAction::RollAgain}); });
     connect(EndGame, &QPushButton::clicked, this, [this] { Act({TPlayerAction::EndGame}); });
+    NameControls();
+}
+
+void TMainForm::NameControls()
+{
+    RollAgain->setText(tr("Roll Again"));
+    EndGame->setText(tr("End Game"));
+    //: The button that shows or hides the hint; short, it is 52 pixels wide
+    HintBtn->setText(tr("Hint"));
+    //: The button that takes back the last move; short, it is 52 pixels wide
+    UndoBtn->setText(tr("Undo"));
 }
 
 QRect TMainForm::LogicalGeometry(const QWidget* Control)

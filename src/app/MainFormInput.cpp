@@ -56,7 +56,8 @@ std::vector<TMainForm::TMenuStop> TMainForm::MenuStops() const
         stops.push_back({w, NoMenuItem});
     static constexpr TMenuItem ScreenOrder[] = {ContinueGameItem, ClassicGameItem, ProfessionalGameItem, ScoresItem,
                                                 OptionsItem,      HelpItem,        AboutItem,            ExitItem,
-                                                EmailItem,        WebsiteItem,     StartGameItem,        BackItem};
+                                                EmailItem,        WebsiteItem,     LanguageItem,         StartGameItem,
+                                                BackItem};
     for (TMenuItem item : ScreenOrder)
         if (Menu.Items[item].Hot)
             stops.push_back({nullptr, item});

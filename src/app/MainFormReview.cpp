@@ -6,6 +6,7 @@
 #include "app/Screen.h"
 #include "game/GameFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ void TMainForm::WatchGame(const TGameRecord& Record)
 {
     std::string error;
     if (!Replay.Load(Record, &error)) {
-        GamesNote = QStringLiteral("That game cannot be watched: %1.").arg(QString::fromStdString(error));
+        GamesNote = QCoreApplication::translate("Review", "That game cannot be watched: %1.").arg(QString::fromStdString(error));
         Top().Invalidate();
         return;
     }
@@ -80,7 +81,7 @@ void TMainForm::PickGame(int Index)
 void TMainForm::SaveGameFile(const TGameRecord& Record)
 {
     if (Record.Moves.empty()) {
-        GamesNote = QStringLiteral("That game kept no moves: there is nothing to save.");
+        GamesNote = QCoreApplication::translate("Review", "That game kept no moves: there is nothing to save.");
         Top().Invalidate();
         return;
     }
@@ -96,9 +97,9 @@ void TMainForm::SaveGameFile(const TGameRecord& Record)
     const QByteArray text = QByteArray::fromStdString(GameFileText(Record));
     // A new file only: nothing that is already there is ever written over.
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(text) == text.size() && file.flush())
-        GamesNote = QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(path));
+        GamesNote = QCoreApplication::translate("Review", "Saved as %1").arg(QDir::toNativeSeparators(path));
     else
-        GamesNote = QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        GamesNote = QCoreApplication::translate("Review", "Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     file.close();
     Top().Invalidate();
 }

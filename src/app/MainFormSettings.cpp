@@ -3,12 +3,22 @@
 #include "app/MainForm.h"
 
 #include "app/AudioThread.h"
+#include "app/Screen.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsNote.h"
 #include "controls/ImageButton.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <cstdio>
+
+namespace {
+
+// A seat's default name, in the language spoken and as the settings keep it.
+QString SeatName(int Seat) { return QCoreApplication::translate("Setup", "Player %1").arg(Seat); }
+QString EnglishSeatName(int Seat) { return QStringLiteral("Player %1").arg(Seat); }
+
+} // namespace
 
 std::unique_ptr<QSettings> TMainForm::OpenSettingsStore() const
 {
@@ -33,7 +43,8 @@ void TMainForm::ApplySettings(const TSettings& s)
     LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
     DrawShadows = s.DrawShadows;
     for (int n = 1; n <= 5; ++n) {
-        Setup.SetName(n, s.PlayerNames[n].toStdString());
+        // The stored default name is the seat's name in the language spoken.
+        Setup.SetName(n, (s.PlayerNames[n] == EnglishSeatName(n) ? SeatName(n) : s.PlayerNames[n]).toStdString());
         Setup.SetSeated(n, n <= s.PlayerCount);
         Setup.SetComputer(n, s.Computer[n]);
         Setup.SetExpert(n, s.PlayerLevels[n] == ExpertLevel);
@@ -55,11 +66,13 @@ TSettings TMainForm::CurrentSettings() const
     s.SheetTable = Camera.SheetTable;
     s.DrawShadows = DrawShadows;
     for (int n = 1; n <= 5; ++n) {
-        s.PlayerNames[n] = PlayerNameBox[n]->text();
+        // A seat's name in another language is kept as the one name the file knows.
+        s.PlayerNames[n] = PlayerNameBox[n]->text() == SeatName(n) ? EnglishSeatName(n) : PlayerNameBox[n]->text();
         s.PlayerLevels[n] = Setup.Expert(n) ? ExpertLevel : ComputerLevel;
         s.Computer[n] = Setup.Computer(n);
     }
     s.PlayerCount = Setup.PlayerCount();
+    s.Language = FLanguageSetting;
     FPlacement.StoreInto(s);
     return s;
 }
@@ -77,4 +90,40 @@ bool TMainForm::SaveSettingsNow()
     }
     ClearSettingsNote(NoteFolders(), file);
     return true;
+}
+
+void TMainForm::UseLanguage(const QString& Setting)
+{
+    FLanguageSetting = IsLanguage(Setting) ? Setting : QString();
+    // The seats still named by default take the default of the new language.
+    std::array<bool, 6> defaultName{};
+    for (int n = 1; n <= 5 && RollAgain; ++n)
+        defaultName[n] = PlayerNameBox[n]->text() == SeatName(n);
+    const QString language = ChosenLanguage(FLanguageSetting, ProcessEnvironment);
+    const bool used = FOptions.TranslationFile.isEmpty() ? FTranslations.Use(language, TranslationsFolder(DataPath))
+                                                         : FTranslations.UseFile(FOptions.TranslationFile);
+    if (!used)
+        std::fprintf(stderr, "zindaro: the translation into \"%s\" cannot be read; the game speaks English.\n",
+                     qPrintable(language));
+    if (!RollAgain)
+        return; // the controls are named when they are made
+    NameControls();
+    for (int n = 1; n <= 5; ++n)
+        if (defaultName[n])
+            Setup.SetName(n, SeatName(n).toStdString());
+    ShowSetup();
+    for (const auto& screen : FScreens)
+        screen->Invalidate();
+    RequestFrame();
+}
+
+void TMainForm::StepLanguage()
+{
+    // Automatic, then the languages in their order, then Automatic again.
+    const auto languages = Languages();
+    QString next = QString::fromLatin1(languages.front().Code);
+    for (size_t i = 0; i < languages.size(); ++i)
+        if (FLanguageSetting == QLatin1String(languages[i].Code))
+            next = i + 1 < languages.size() ? QString::fromLatin1(languages[i + 1].Code) : QString();
+    UseLanguage(next);
 }

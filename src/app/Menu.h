@@ -25,6 +25,7 @@ enum TMenuItem {
     ExitItem,
     WebsiteItem,
     EmailItem,
+    LanguageItem, // Options: the language, each choice in turn
     MenuItemCount
 };
 
@@ -82,6 +83,6 @@ QImage FocusRingPicture(const QImage& Box, QColor Transparent);
 
 // About screen texts and links.
 inline const char* const AboutYear = "2026"; // the year of this version
-inline const char* const AuthorCredit = "Made by the Zindaro developers";
+inline const char* const AuthorCredit = QT_TRANSLATE_NOOP("About", "Made by the Zindaro developers");
 inline const char* const ContactEmail = "hello@zindaro.example.org";
 inline const char* const WebsiteAddress = "https://zindaro.example.org";

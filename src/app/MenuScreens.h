@@ -22,7 +22,8 @@ public:
     void Text(const QString& Words, int Placement, int Y, int Depth);
     void Item(TMenuItem Item, const QString& Words, int Placement, int Y, int Depth);
     // A label 30 pixels right of a control, in maroon.
-    void Label(const QWidget* Beside, const QString& Words);
+    // Words beside a control, up to the next control of the row (none: the screen's margin).
+    void Label(const QWidget* Beside, const QString& Words, const QWidget* Next = nullptr);
     QPainter& Painter() { return P; }
     int ScreenWidth() const { return W; }
     int ScreenHeight() const { return H; }
@@ -85,6 +86,7 @@ public:
     TScreenId Id() const override { return OptionsScreen; }
 
 protected:
+    void MarkHot(TMenuState& Menu) override;
     void DrawContent(TMenuPainter& P) override;
     std::vector<QWidget*> Controls() const override;
 };

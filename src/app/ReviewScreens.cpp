@@ -3,10 +3,14 @@
 #include "app/AnalysisReport.h"
 #include "app/MainForm.h"
 #include "render/ScreenLayer.h"
+#include "app/Language.h"
 #include "render/Sheet.h"
+#include "render/TextFit.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -20,18 +24,19 @@ const QColor Chosen(28, 28, 255);
 const QColor SeatColours[5] = {QColor(170, 30, 30), QColor(30, 80, 190), QColor(20, 130, 60), QColor(150, 90, 0),
                                QColor(120, 40, 150)};
 
-QString Points(double v) { return QString::number(v, 'f', 1); }
+QString Points(double v) { return ShowNumber(v, 1); }
 
 QString GameLine(const TGameRecord& R)
 {
     QStringList players;
     for (const TRecordPlayer& p : R.Players)
-        players << QStringLiteral("%1 %2").arg(QString::fromStdString(p.Name)).arg(p.Total);
-    const QString when = R.Ended > 0 ? QDateTime::fromSecsSinceEpoch(R.Ended).toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                     : QStringLiteral("-");
+        players << QStringLiteral("%1 %2").arg(QString::fromStdString(p.Name), ShowNumber(p.Total));
+    const QString when = R.Ended > 0 ? ShowDateTime(R.Ended) : QStringLiteral("-");
+    //: The rule set in the list of the last games: the professional game, short
+    const QString rules = R.Professional ? QCoreApplication::translate("Review", "Pro") : QCoreApplication::translate("Review", "Classic");
+    //: Marks a game of the list in which undo or the hint was used
     return QStringLiteral("%1  %2  %3%4")
-        .arg(when, R.Professional ? QStringLiteral("Pro") : QStringLiteral("Classic"), players.join(QStringLiteral(", ")),
-             R.Helped ? QStringLiteral("  (helped)") : QString());
+        .arg(when, rules, players.join(QStringLiteral(", ")), R.Helped ? QCoreApplication::translate("Review", "  (helped)") : QString());
 }
 
 } // namespace
@@ -53,13 +58,16 @@ void TReplayScreen::Tick()
 TStatusLines TReplayScreen::Lines() const
 {
     const TReplay& R = W.Replay;
-    const char* speed = R.Speed == TReplay::Instant ? "instant" : R.Speed == TReplay::Double ? "2x"
-                      : R.Speed == TReplay::Quadruple ? "4x" : "1x";
-    std::string state = R.AtEnd() ? "the end" : R.Paused ? "paused" : "playing";
+    //: The replay's speed: as fast as the game was played
+    const QString speed = R.Speed == TReplay::Instant ? QCoreApplication::translate("Review", "instant") : R.Speed == TReplay::Double ? QCoreApplication::translate("Review", "2x")
+                        : R.Speed == TReplay::Quadruple ? QCoreApplication::translate("Review", "4x") : QCoreApplication::translate("Review", "1x");
+    const QString state = R.AtEnd() ? QCoreApplication::translate("Review", "the end") : R.Paused ? QCoreApplication::translate("Review", "paused") : QCoreApplication::translate("Review", "playing");
     TStatusLines Lines;
-    Lines.Message = "Replay: move " + std::to_string(R.Played()) + " of " + std::to_string(R.MoveCount()) + ", " + speed +
-                    ", " + state + ".";
-    Lines.Prompt = "Space: play or pause, Left/Right: decision, 1-4: speed, A: analysis, Escape: back.";
+    //: The replay's status line: %1 the moves played, %2 of how many, %3 the speed, %4 playing, paused or the end
+    Lines.Message = QCoreApplication::translate("Review", "Replay: move %1 of %2, %3, %4.")
+                        .arg(QString::number(R.Played()), QString::number(R.MoveCount()), speed, state)
+                        .toStdString();
+    Lines.Prompt = QCoreApplication::translate("Review", "Space: play or pause, Left/Right: decision, 1-4: speed, A: analysis, Escape: back.").toStdString();
     return Lines;
 }
 
@@ -98,7 +106,8 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     QPainter& p = P.Painter();
     const int w = P.ScreenWidth();
     P.Size(24);
-    P.Text(QStringLiteral("Analysis"), 2, 140, 2);
+    //: The title of the screen that rates every decision of a game
+    P.Text(QCoreApplication::translate("Review", "Analysis"), 2, 140, 2);
     if (!W.Review) {
         P.Size(16);
         P.Text(QString::fromStdString(W.ReviewError), 2, 200, 1);
@@ -112,9 +121,11 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     const int left = 40, cols[] = {left, left + 250, left + 330, left + 440, left + 540, left + 630};
     int y = 185;
     p.setPen(Faint);
-    const char* heads[] = {"Player", "Total", "Points lost", "Accuracy", "Luck", "Decisions"};
+    const char* heads[] = {QT_TRANSLATE_NOOP("Review", "Player"),   QT_TRANSLATE_NOOP("Review", "Total"),
+                           QT_TRANSLATE_NOOP("Review", "Points lost"), QT_TRANSLATE_NOOP("Review", "Accuracy"),
+                           QT_TRANSLATE_NOOP("Review", "Luck"),     QT_TRANSLATE_NOOP("Review", "Decisions")};
     for (int c = 0; c < 6; ++c)
-        DrawTextAt(p, cols[c], y, QString::fromUtf8(heads[c]));
+        DrawTextFitted(p, cols[c], y, (c < 5 ? cols[c + 1] : w - 20) - cols[c] - 6, QCoreApplication::translate("Review", heads[c]));
     y += 20;
     for (size_t k = 0; k < R.Players.size(); ++k) {
         const TPlayerReview& pl = R.Players[k];
@@ -122,11 +133,11 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
         p.setPen(picked ? Chosen : Ink);
         const QString name = m.elidedText(QString::fromStdString(pl.Name) + KindSuffix(pl.Kind), Qt::ElideRight, 240);
         DrawTextAt(p, cols[0], y, name);
-        DrawTextAt(p, cols[1], y, QString::number(pl.Total));
+        DrawTextAt(p, cols[1], y, ShowNumber(pl.Total));
         DrawTextAt(p, cols[2], y, Points(pl.PointsLost));
-        DrawTextAt(p, cols[3], y, QString::number(100 * pl.Accuracy(), 'f', 0) + QStringLiteral("%"));
+        DrawTextAt(p, cols[3], y, QLocale().toString(100 * pl.Accuracy(), 'f', 0) + QStringLiteral("%"));
         DrawTextAt(p, cols[4], y, (pl.Luck >= 0 ? QStringLiteral("+") : QString()) + Points(pl.Luck));
-        DrawTextAt(p, cols[5], y, QString::number(pl.Decisions));
+        DrawTextAt(p, cols[5], y, ShowNumber(pl.Decisions));
         p.fillRect(QRect(cols[0] - 14, y + 5, 9, 9), SeatColours[k % 5]);
         Hot(QRect(cols[0] - 14, y, w - 2 * left, 19), {TPlayerAction::AnalysisPlayer, static_cast<int>(k) + 1});
         y += 20;
@@ -136,28 +147,30 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     const int player = std::clamp(W.ReviewPlayer, 1, static_cast<int>(R.Players.size()));
     const auto worst = R.Costliest(player);
     p.setPen(Faint);
-    DrawTextAt(p, left, y,
-               worst.empty() ? QStringLiteral("%1 lost no points.").arg(QString::fromStdString(R.Players[player - 1].Name))
-                             : QStringLiteral("The costliest decisions of %1:")
-                                   .arg(m.elidedText(QString::fromStdString(R.Players[player - 1].Name), Qt::ElideRight, 300)));
+    //: %1 is a player's name
+    DrawTextFitted(p, left, y, w - 2 * left,
+                   worst.empty() ? QCoreApplication::translate("Review", "%1 lost no points.").arg(QString::fromStdString(R.Players[player - 1].Name))
+                                 //: %1 is a player's name; their three worst decisions follow
+                                 : QCoreApplication::translate("Review", "The costliest decisions of %1:")
+                                       .arg(m.elidedText(QString::fromStdString(R.Players[player - 1].Name), Qt::ElideRight, 300)));
     y += 20;
     p.setPen(Ink);
     for (const TReviewedDecision& d : worst) {
         QString dice;
         for (int v : d.Dice)
             dice += QString::number(v) + QLatin1Char(' ');
-        DrawTextAt(p, left, y,
-                   QStringLiteral("Turn %1, throw %2, dice %3: %4 lost %5; best: %6")
-                       .arg(d.Turn)
-                       .arg(d.Throw)
-                       .arg(dice.trimmed(), QString::fromStdString(ChoiceText(d.Chosen, d.Dice)), Points(d.Loss),
-                            QString::fromStdString(ChoiceText(d.Best, d.Dice))));
+        //: A costly decision: %1 the turn, %2 the throw, %3 the dice, %4 the choice made, %5 the points it lost, %6 the best choice
+        DrawTextFitted(p, left, y, w - 2 * left,
+                       QCoreApplication::translate("Review", "Turn %1, throw %2, dice %3: %4 lost %5; best: %6")
+                           .arg(QString::number(d.Turn), QString::number(d.Throw), dice.trimmed(),
+                                QString::fromStdString(ChoiceText(d.Chosen, d.Dice, true)), Points(d.Loss),
+                                QString::fromStdString(ChoiceText(d.Best, d.Dice, true))));
         y += 19;
     }
     // Points lost per turn: a bar per player and turn.
     const QRect chart(left + 30, std::max(y + 24, 390), w - 2 * left - 40, 95);
     p.setPen(Faint);
-    DrawTextAt(p, left, chart.top() - 20, QStringLiteral("Points lost per turn"));
+    DrawTextAt(p, left, chart.top() - 20, QCoreApplication::translate("Review", "Points lost per turn"));
     double top = 1;
     for (const TPlayerReview& pl : R.Players)
         for (double v : pl.LostPerTurn)
@@ -185,10 +198,14 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     }
     p.setPen(Faint);
     // Beside Back, at the bottom left.
-    DrawTextAt(p, left + 110, chart.bottom() + 24,
-               QStringLiteral("Accurate: within %1 points of the best. Luck: the dice against what was expected.")
-                   .arg(AccurateWithin));
-    DrawTextAt(p, left + 110, chart.bottom() + 42, QStringLiteral("Up/Down: player, W: watch the game, Escape: back."));
+    // Right of Back, however long its word.
+    const int beside = std::max(left + 110, W.Menu.Items[BackItem].Rect.Right + 10);
+    const int room = w - 20 - beside;
+    //: %1 is the margin, 0.5
+    DrawTextFitted(p, beside, chart.bottom() + 24, room,
+                   QCoreApplication::translate("Review", "Accurate: within %1 points of the best. Luck: the dice against what was expected.")
+                       .arg(QLocale().toString(AccurateWithin)));
+    DrawTextFitted(p, beside, chart.bottom() + 42, room, QCoreApplication::translate("Review", "Up/Down: player, W: watch the game, Escape: back."));
 }
 
 // ---- The last games ------------------------------------------------------------------------------
@@ -198,7 +215,7 @@ void TGamesScreen::DrawContent(TMenuPainter& P)
     FHot.clear();
     QPainter& p = P.Painter();
     P.Size(24);
-    P.Text(QStringLiteral("Last games"), 2, 140, 2);
+    P.Text(QCoreApplication::translate("Review", "Last games"), 2, 140, 2);
     QFont f = W.Font;
     f.setPixelSize(PointsToPixels(12));
     p.setFont(f);
@@ -208,7 +225,7 @@ void TGamesScreen::DrawContent(TMenuPainter& P)
     const auto& games = W.RecentGames;
     if (games.empty()) {
         p.setPen(Ink);
-        DrawTextAt(p, left, y, QStringLiteral("No game has been kept yet."));
+        DrawTextAt(p, left, y, QCoreApplication::translate("Review", "No game has been kept yet."));
         return;
     }
     const int first = std::clamp(W.GamesPick - Shown + 1, 0, std::max(0, static_cast<int>(games.size()) - Shown));
@@ -218,17 +235,19 @@ void TGamesScreen::DrawContent(TMenuPainter& P)
         p.setPen(r.Moves.empty() ? Faint : picked ? Chosen : Ink);
         QString line = GameLine(r);
         if (r.Moves.empty())
-            line += QStringLiteral("  (no moves kept)");
+            line += QCoreApplication::translate("Review", "  (no moves kept)");
         DrawTextAt(p, left, y, (picked ? QStringLiteral("> ") : QStringLiteral("   ")) + m.elidedText(line, Qt::ElideRight, width - 20));
         Hot(QRect(left, y, width, 21), {TPlayerAction::GamesPick, k});
         y += 22;
     }
     p.setPen(Faint);
     y = std::max(y + 10, 430);
-    DrawTextAt(p, left, y, QStringLiteral("Enter or a click: watch, A: analysis, S: save to a file, Escape: back."));
-    DrawTextAt(p, left, y + 20, QStringLiteral("Games with undo or the hint are marked \"helped\": they are not in the top ten."));
+    DrawTextFitted(p, left, y, width, QCoreApplication::translate("Review", "Enter or a click: watch, A: analysis, S: save to a file, Escape: back."));
+    DrawTextFitted(p, left, y + 20, width,
+                   QCoreApplication::translate("Review", "Games with undo or the hint are marked \"helped\": they are not in the top ten."));
     if (!W.GamesNote.isEmpty()) {
         p.setPen(Ink);
-        DrawTextAt(p, left + 110, y + 62, m.elidedText(W.GamesNote, Qt::ElideMiddle, width - 110));
+        const int beside = std::max(left + 110, W.Menu.Items[BackItem].Rect.Right + 10);
+        DrawTextAt(p, beside, y + 62, m.elidedText(W.GamesNote, Qt::ElideMiddle, left + width - beside));
     }
 }

@@ -1,9 +1,12 @@
 #include "app/ScoresScreen.h"
 
+#include "app/Language.h"
 #include "game/Game.h"
 #include "render/Sheet.h"
+#include "render/TextFit.h"
 #include "render/Theme.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QPainter>
@@ -108,9 +111,9 @@ void DrawHistogram(QPainter& P, const QRect& Box, const std::vector<int>& Totals
     }
     P.setBrush(Qt::NoBrush);
     P.setPen(Maroon);
-    DrawTextAt(P, Box.left(), Box.bottom() + 3, QString::number(*lo));
+    DrawTextAt(P, Box.left(), Box.bottom() + 3, ShowNumber(*lo));
     if (*hi != *lo)
-        RightAligned(P, Box.right(), Box.bottom() + 3, QString::number(*lo + Bars * width - 1));
+        RightAligned(P, Box.right(), Box.bottom() + 3, ShowNumber(*lo + Bars * width - 1));
 }
 
 } // namespace
@@ -118,8 +121,10 @@ void DrawHistogram(QPainter& P, const QRect& Box, const std::vector<int>& Totals
 QString KindSuffix(TPlayerKind Kind)
 {
     switch (Kind) {
-    case TPlayerKind::Computer: return QStringLiteral(" (computer)");
-    case TPlayerKind::Expert: return QStringLiteral(" (expert)");
+    //: After a name: the player was the computer
+    case TPlayerKind::Computer: return QCoreApplication::translate("Scores", " (computer)");
+    //: After a name: the player was the computer playing the best moves
+    case TPlayerKind::Expert: return QCoreApplication::translate("Scores", " (expert)");
     default: return {};
     }
 }
@@ -155,7 +160,9 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
     P.setFont(Sized(Face, 25));
     const int middle = ScreenWidth / 2;
     for (bool pro : {false, true}) {
-        const QString text = pro ? QStringLiteral("Professional") : QStringLiteral("Classic");
+        //: The rule sets: the Scores screen's tabs
+        const QString text = pro ? QCoreApplication::translate("Scores", "Professional") : QCoreApplication::translate("Scores", "Classic");
+        P.setFont(FittedFont(Sized(Face, 25), text, middle - 60));
         const int w = P.fontMetrics().horizontalAdvance(text);
         const int x = pro ? middle + 40 : middle - 40 - w;
         const TRect r = DrawMenuText(P, text, 0, x, TabsTop, 2, ScreenWidth, ScreenHeight);
@@ -168,9 +175,10 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
     P.setFont(Sized(Face, 16));
     P.setPen(Maroon);
     if (t.TopTen.empty()) {
-        const QString none = HistoryOff     ? QStringLiteral("No history of games is kept.")
-                             : Professional ? QStringLiteral("No professional game has been finished yet.")
-                                            : QStringLiteral("No classic game has been finished yet.");
+        const QString none = HistoryOff     ? QCoreApplication::translate("Scores", "No history of games is kept.")
+                             : Professional ? QCoreApplication::translate("Scores", "No professional game has been finished yet.")
+                                            : QCoreApplication::translate("Scores", "No classic game has been finished yet.");
+        P.setFont(FittedFont(P.font(), none, ScreenWidth - 40));
         DrawTextAt(P, (ScreenWidth - P.fontMetrics().horizontalAdvance(none)) / 2, TablesTop + 80, none);
         return;
     }
@@ -186,25 +194,37 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
     };
 
     // The top ten: rank, name, total, day.
-    DrawTextAt(P, TopTenLeft, TablesTop, QStringLiteral("Top Ten"));
+    //: The ten best games
+    DrawTextFitted(P, TopTenLeft, TablesTop, FiguresLeft - TopTenLeft - 10, QCoreApplication::translate("Scores", "Top Ten"));
     P.setFont(Sized(Face, 12));
     for (size_t k = 0; k < t.TopTen.size(); ++k) {
         const TTopEntry& e = t.TopTen[k];
         const int y = TablesTop + 30 + static_cast<int>(k) * LinePitch;
         RightAligned(P, TopTenLeft + 22, y, QStringLiteral("%1.").arg(k + 1));
         pickName(TopTenLeft + 32, y, 150, e.Name, e.Kind);
-        RightAligned(P, TopTenLeft + 226, y, QString::number(e.Total));
-        DrawTextAt(P, TopTenLeft + 242, y, QDateTime::fromSecsSinceEpoch(e.Started).toString("yyyy-MM-dd"));
+        RightAligned(P, TopTenLeft + 226, y, ShowNumber(e.Total));
+        DrawTextFitted(P, TopTenLeft + 242, y, FiguresLeft - TopTenLeft - 242 - 6, ShowDate(e.Started));
     }
 
     // Each player's figures, most games first.
     static const int columns[] = {146, 186, 230, 266, 332, 400}; // right edges, from the name's left
-    static const char* heads[] = {"Games", "Wins", "Mean", "Best", "Zindaros", "3rd throw"};
+    //: The heads of the players' figures, short: each stands over a column about 40 pixels wide
+    static const char* heads[] = {QT_TRANSLATE_NOOP("Scores", "Games"), QT_TRANSLATE_NOOP("Scores", "Wins"),
+                                  QT_TRANSLATE_NOOP("Scores", "Mean"),  QT_TRANSLATE_NOOP("Scores", "Best"),
+                                  //: The number of five equal dice recorded in the Zindaro row
+                                  QT_TRANSLATE_NOOP("Scores", "Zindaros"),
+                                  //: The share of games in which the player took the third throw
+                                  QT_TRANSLATE_NOOP("Scores", "3rd throw")};
     P.setFont(Sized(Face, 16));
-    DrawTextAt(P, FiguresLeft, TablesTop, QStringLiteral("Players"));
-    P.setFont(Sized(Face, 11));
-    for (int c = 0; c < 6; ++c)
-        RightAligned(P, FiguresLeft + columns[c], TablesTop + 8, heads[c]);
+    DrawTextFitted(P, FiguresLeft, TablesTop, ScreenWidth - 20 - FiguresLeft, QCoreApplication::translate("Scores", "Players"));
+    for (int c = 0; c < 6; ++c) {
+        // Each head within its column: from the column before it (the name's, 100 wide) to its right edge.
+        const int room = columns[c] - (c ? columns[c - 1] : 100) - 4;
+        const QString head = QCoreApplication::translate("Scores", heads[c]);
+        P.setFont(FittedFont(Sized(Face, 11), head, room));
+        const TTextArea area(QRect(FiguresLeft + columns[c] - room, TablesTop + 8, room, P.fontMetrics().height()));
+        RightAligned(P, FiguresLeft + columns[c], TablesTop + 8, P.fontMetrics().elidedText(head, Qt::ElideRight, room));
+    }
     P.setFont(Sized(Face, 12));
     ClampFirst();
     const int count = static_cast<int>(t.Players.size());
@@ -213,9 +233,9 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
         const TPlayerFigures& f = t.Players[FFirst + k];
         const int y = TablesTop + 30 + k * LinePitch;
         pickName(FiguresLeft, y, 100, f.Name, f.Kind);
-        const QString cells[] = {QString::number(f.Games), QString::number(f.Wins), QString::number(f.Mean, 'f', 1),
-                                 QString::number(f.Best), QString::number(f.Zindaros),
-                                 QStringLiteral("%1%").arg(std::lround(100.0 * f.ThirdThrows / std::max(1, f.Games)))};
+        const QString cells[] = {ShowNumber(f.Games), ShowNumber(f.Wins), ShowNumber(f.Mean, 1),
+                                 ShowNumber(f.Best), ShowNumber(f.Zindaros),
+                                 ShowNumber(std::lround(100.0 * f.ThirdThrows / std::max(1, f.Games))) + QLatin1Char('%')};
         for (int c = 0; c < 6; ++c)
             RightAligned(P, FiguresLeft + columns[c], y, cells[c]);
     }
@@ -228,7 +248,8 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
                                          std::tuple{below, ListedPlayers, QStringLiteral("\u25BC")}}) {
         if (n == 0)
             continue;
-        const QString text = QStringLiteral("%1 %2 more %3").arg(arrow).arg(n).arg(rows < 0 ? "above" : "below");
+        //: A mark over or under the list of players: an arrow, then how many more players there are
+        const QString text = (rows < 0 ? QCoreApplication::translate("Scores", "%1 %2 more above") : QCoreApplication::translate("Scores", "%1 %2 more below")).arg(arrow, ShowNumber(n));
         DrawTextAt(P, markX, marksY, text);
         const int w = P.fontMetrics().horizontalAdvance(text);
         FPicks.push_back({{markX, marksY, markX + w, marksY + P.fontMetrics().height()}, Professional, {}, TPlayerKind::Person,
@@ -243,11 +264,13 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
     const QRect line(FiguresLeft + 32, ChartsTop + 26, ChartWidth - 40, ChartHeight - 40);
     const QRect bars(FiguresLeft + ChartWidth + 20, ChartsTop + 26, ChartWidth, ChartHeight - 40);
     // The line's title keeps clear of the histogram's at any scale of the font.
-    const QString games = Data.LastTotals.size() == 1
-                              ? QStringLiteral("%1: 1 game").arg(who)
-                              : QStringLiteral("%1: last %2 games").arg(who).arg(Data.LastTotals.size());
+    //: The title of the line of a player's last totals: %1 the player
+    const QString games = Data.LastTotals.size() == 1 ? QCoreApplication::translate("Scores", "%1: 1 game").arg(who)
+                                                      //: %1 the player, %2 how many games the line shows
+                                                      : QCoreApplication::translate("Scores", "%1: last %2 games").arg(who, ShowNumber(qint64(Data.LastTotals.size())));
     DrawTextAt(P, FiguresLeft, ChartsTop, Fit(P, games, bars.left() - FiguresLeft - 24));
-    DrawTextAt(P, bars.left(), ChartsTop, QStringLiteral("Totals"));
+    //: The title of the histogram of all of a player's totals
+    DrawTextFitted(P, bars.left(), ChartsTop, ScreenWidth - 20 - bars.left(), QCoreApplication::translate("Scores", "Totals"));
     P.setPen(QPen(Maroon, 1));
     P.drawLine(line.bottomLeft() + QPoint(0, 4), line.bottomRight() + QPoint(0, 4));
     P.drawLine(bars.bottomLeft() + QPoint(0, 1), bars.bottomRight() + QPoint(0, 1));
@@ -309,8 +332,8 @@ void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::v
     QStringList names;
     for (size_t s = 0; s < NewBests.size() && static_cast<int>(s) < Game.PlayerCount; ++s)
         if (NewBests[s])
-            names << QStringLiteral("%1 %2").arg(QString::fromStdString(Game.PlayerName[s + 1]))
-                         .arg(Game.ScoreCard.Cell[Total][s + 1]);
+            names << QStringLiteral("%1 %2").arg(QString::fromStdString(Game.PlayerName[s + 1]),
+                                                 ShowNumber(Game.ScoreCard.Cell[Total][s + 1]));
     if (names.isEmpty() || Results.isNull())
         return;
     QPainter p(&Results);
@@ -322,8 +345,9 @@ void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::v
     const int width = static_cast<int>(std::lround(Results.width() / Scale));
     const int height = static_cast<int>(std::lround(Results.height() / Scale));
     const QRect border(36, height - 29, width - 72, 25);
-    const QString text = Fit(p, QStringLiteral("New best: ") + names.join(QStringLiteral(", ")), border.width());
-    p.drawText(border, Qt::AlignCenter, text);
+    //: In the results table's bottom border: the players who beat their best, with their totals
+    const QString text = Fit(p, QCoreApplication::translate("Scores", "New best: %1").arg(names.join(QStringLiteral(", "))), border.width());
+    DrawTextBox(p, border, Qt::AlignCenter, text);
 }
 
 bool TScoresScreen::ToggleRuleSet()

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/Language.h"
 #include "game/GameCheck.h"
 #include "render/Camera.h"
 
@@ -132,6 +133,8 @@ TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int S
         s.PlayerCount = Players;
     for (int p = 1; p <= 5; ++p)
         ReadBool(Store, QStringLiteral("Computer%1").arg(p).toLatin1().constData(), &s.Computer[p]);
+    if (const QVariant v = Store.value("Language"); v.typeId() == QMetaType::QString && IsLanguage(v.toString()))
+        s.Language = v.toString();
     return s;
 }
 
@@ -160,6 +163,10 @@ bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
     Store.setValue("Players", s.PlayerCount);
     for (int p = 1; p <= 5; ++p)
         Store.setValue(QStringLiteral("Computer%1").arg(p), s.Computer[p] ? 1 : 0);
+    if (s.Language.isEmpty())
+        Store.remove("Language");
+    else
+        Store.setValue("Language", s.Language);
     Store.sync();
     if (Store.status() != QSettings::NoError) {
         if (Error)

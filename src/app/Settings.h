@@ -38,6 +38,8 @@ struct TSettings {
     // seats are computers.
     int PlayerCount = 1;
     std::array<bool, 6> Computer{}; // [1..5]
+    // The language chosen in Options ("de", "en"...); empty: Automatic, the desktop's.
+    QString Language;
 
     bool operator==(const TSettings&) const = default;
 };

@@ -161,6 +161,7 @@ TSettings MergeSettings(const TSettings& OnDisk, const TSettings& Loaded, const 
     take(m.PlayerCount, Loaded.PlayerCount, Now.PlayerCount);
     for (int p = 1; p <= 5; ++p)
         take(m.Computer[p], Loaded.Computer[p], Now.Computer[p]);
+    take(m.Language, Loaded.Language, Now.Language);
     return m;
 }
 

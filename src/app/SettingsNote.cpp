@@ -2,6 +2,7 @@
 
 #include "app/DataFiles.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ QString TakeSettingsNote(const QStringList& Folders, const QString& SettingsPath
     }
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("The settings of the last session could not be saved: %1.\n\n"
+    return QCoreApplication::translate("Settings", "The settings of the last session could not be saved: %1.\n\n"
                           "The settings file \"%2\" was left as it was, so the game starts with the settings "
                           "saved before.")
         .arg(reason, QDir::toNativeSeparators(path));

@@ -3,6 +3,7 @@
 #include "app/DataFiles.h"
 #include "app/LargePicture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -49,13 +50,13 @@ QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Er
     const QSize size(reader.size().width(), std::abs(reader.size().height()));
     if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide)) {
         if (Error)
-            *Error = QStringLiteral("The picture \"%1\" in the folder \"%2\" is too large.")
+            *Error = QCoreApplication::translate("Data", "The picture \"%1\" in the folder \"%2\" is too large.")
                          .arg(FileName, QDir::toNativeSeparators(QFileInfo(DataPath).absolutePath()));
         return {};
     }
     const auto unreadable = [&] {
         if (Error)
-            *Error = QStringLiteral("Cannot read the picture \"%1\" in the folder \"%2\".")
+            *Error = QCoreApplication::translate("Data", "Cannot read the picture \"%1\" in the folder \"%2\".")
                          .arg(FileName, QDir::toNativeSeparators(QFileInfo(DataPath).absolutePath()));
         return QImage();
     };

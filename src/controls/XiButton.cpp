@@ -1,6 +1,7 @@
 #include "controls/XiButton.h"
 
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -130,14 +131,44 @@ void TXiButton::paintEvent(QPaintEvent*)
     QRectF TextRect = Design;
     if (CurrentLook == blPressed)
         TextRect.translate(1, 1);
-    Painter.setFont(font());
+    int Flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    Painter.setFont(CaptionFont(Design.size(), &Flags));
     if (CurrentLook != blDisabled) {
         // A soft light line under the glyphs lifts them off the face.
         QColor Glow = Colors.FaceTop;
         Glow.setAlpha(170);
         Painter.setPen(Glow);
-        Painter.drawText(TextRect.translated(0, 1), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        Painter.drawText(TextRect.translated(0, 1), Flags, text());
     }
     Painter.setPen(Colors.Text);
-    Painter.drawText(TextRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    Painter.drawText(TextRect, Flags, text());
+}
+
+QFont TXiButton::CaptionFont(QSizeF Face, int* Flags) const
+{
+    // A caption wider than the face is set smaller; one that would get too small for a line
+    // goes on two.
+    QFont f = font();
+    if (f.pixelSize() <= 0 || text().isEmpty())
+        return f;
+    const int full = f.pixelSize();
+    const qreal room = Face.width() - 6;
+    auto fits = [&](int Pixels, bool TwoLines) {
+        f.setPixelSize(Pixels);
+        const QFontMetricsF m(f);
+        if (!TwoLines)
+            return m.horizontalAdvance(text()) <= room;
+        const QRectF r = m.boundingRect(QRectF(0, 0, room, 1000), Qt::TextWordWrap, text());
+        return r.width() <= room && r.height() <= Face.height() - 2;
+    };
+    for (int px = full; px >= full * 3 / 5; --px)
+        if (fits(px, false))
+            return f;
+    for (int px = full * 3 / 5; px >= full / 2; --px)
+        if (fits(px, true)) {
+            *Flags |= Qt::TextWordWrap;
+            return f;
+        }
+    f.setPixelSize(full / 2);
+    return f;
 }

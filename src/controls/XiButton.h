@@ -38,6 +38,9 @@ public:
     TButtonLook Look() const;
     // Widget pixels per pixel of the button's design: its border, corners and caption (in the
     // font it was given) are drawn that many times larger, so a scaled button keeps its look.
+    // The caption's font for a face of that size (design pixels); Flags gains Qt::TextWordWrap
+    // when the caption goes on two lines.
+    QFont CaptionFont(QSizeF Face, int* Flags) const;
     double DrawScale() const { return FDrawScale; }
     void SetDrawScale(double Scale);
 

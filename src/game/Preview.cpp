@@ -16,20 +16,3 @@ bool Recordable(const TGame& Game)
 bool HoverShowsCandidate(const TGame& Game) { return Recordable(Game) && Game.IsRowFree(Game.HoverRow); }
 
 bool HoverOnTakenRow(const TGame& Game) { return Recordable(Game) && !Game.IsRowFree(Game.HoverRow); }
-
-std::string HoverBreakdown(const TGame& Game)
-{
-    if (!HoverShowsCandidate(Game))
-        return {};
-    const int Score = Game.CandidateScores[Game.HoverRow];
-    switch (Game.ThrowNumber()) {
-    case 1:
-        return std::to_string(Score - ThrowAdjustment) + " + " + std::to_string(ThrowAdjustment) +
-               " for the first throw";
-    case 3:
-        return std::to_string(Score + ThrowAdjustment) + " - " + std::to_string(ThrowAdjustment) +
-               " for the third throw";
-    default:
-        return {};
-    }
-}

@@ -1,8 +1,6 @@
 // What pointing at a row of the score sheet tells the player before recording.
 #pragma once
 
-#include <string>
-
 class TGame;
 
 // Whether the candidate of the hovered row may be shown: a free row, dice at rest and scored.
@@ -10,6 +8,3 @@ bool HoverShowsCandidate(const TGame& Game);
 // Whether the hovered row is one the player cannot record in (filled, or closed by the other
 // player of a professional game) while the dice could be recorded.
 bool HoverOnTakenRow(const TGame& Game);
-// How the hovered row's candidate is made up when the throw adjusts it: "24 + 5 for the first
-// throw", "18 - 5 for the third throw"; empty otherwise.
-std::string HoverBreakdown(const TGame& Game);

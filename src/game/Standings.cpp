@@ -66,21 +66,3 @@ std::string ShownName(const std::string& Name, int MaxLength)
     // First strong isolate ... pop directional isolate.
     return "\u2068" + Kept + "\u2069";
 }
-
-std::string WinnerLine(const std::vector<std::string>& Names, int Points, int PlayerCount)
-{
-    if (Names.empty())
-        return {};
-    const std::string Score = std::to_string(Points) + (Points == 1 || Points == -1 ? " point" : " points");
-    if (PlayerCount <= 1)
-        return ShownName(Names.front()) + " scores " + Score;
-    if (Names.size() == 1)
-        return ShownName(Names.front()) + " wins with " + Score;
-    std::string Line;
-    for (std::size_t i = 0; i < Names.size(); ++i) {
-        if (i > 0)
-            Line += i + 1 == Names.size() ? " and " : ", ";
-        Line += ShownName(Names[i]);
-    }
-    return Line + " tie with " + Score;
-}

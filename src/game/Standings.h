@@ -1,5 +1,4 @@
-// Who leads and who won: the players ordered by their totals, and the line that names the
-// winner on the results screen.
+// Who leads and who won: the players ordered by their totals, and a name as it stands in a line.
 #pragma once
 
 #include <string>
@@ -15,10 +14,6 @@ std::vector<int> Leaders(const TGame& Game);
 // ellipsis, their start kept), between the marks that isolate it from the sentence's direction,
 // so a right-to-left name neither turns round nor moves the words around it.
 std::string ShownName(const std::string& Name, int MaxLength = 1 << 20);
-// "Ann wins with 212 points", "Ann and Bob tie with 180 points", "Ann, Bob and Cy tie with
-// 180 points"; a game of one player: "Ann scores 212 points". Names as they should be shown;
-// each is isolated in the line (see ShownName).
-std::string WinnerLine(const std::vector<std::string>& Names, int Points, int PlayerCount);
 
 // A record as the log beside the standings tells it: who, which row, how many points.
 struct TRecordNote {

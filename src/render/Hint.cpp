@@ -5,6 +5,8 @@
 #include "render/ScreenLayer.h"
 #include "render/Sheet.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 
@@ -17,7 +19,8 @@ const QColor HintEdge(40, 30, 10); // under the gold: dark on every sheet and fl
 constexpr int HintPen = 3;
 constexpr int RingMargin = 5;
 
-QString Points(double Value) { return QString::number(Value, 'f', 1); }
+// In the language's own decimal mark.
+QString Points(double Value) { return QLocale().toString(Value, 'f', 1); }
 
 } // namespace
 
@@ -34,11 +37,14 @@ THint MakeHint(const TGame& Game, const TAdvice& Advice)
 
 QString HintLine(const TGame& Game, const THint& Hint)
 {
-    const QString Action = Hint.Advice.Record ? QStringLiteral("Hint: record framed row") : QStringLiteral("Hint: hold ringed dice");
+    const QString Action = Hint.Advice.Record ? QCoreApplication::translate("Hint", "Hint: record framed row")
+                                              : QCoreApplication::translate("Hint", "Hint: hold ringed dice");
     if (Game.ProfessionalGame)
-        return QStringLiteral("%1, expected %2, lead %3%4")
+        //: %1 the advice, %2 the expected final total, %3 a plus sign or nothing, %4 the expected lead
+        return QCoreApplication::translate("Hint", "%1, expected %2, lead %3%4")
             .arg(Action, Points(Hint.ExpectedTotal), Hint.ExpectedLead >= 0 ? "+" : "", Points(Hint.ExpectedLead));
-    return QStringLiteral("%1, expected total %2").arg(Action, Points(Hint.ExpectedTotal));
+    //: %1 the advice, %2 the expected final total under best play
+    return QCoreApplication::translate("Hint", "%1, expected total %2").arg(Action, Points(Hint.ExpectedTotal));
 }
 
 void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, const TScreenMap& Map,

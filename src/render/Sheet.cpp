@@ -6,7 +6,9 @@
 #include "game/Standings.h"
 #include "render/Contrast.h"
 #include "render/Shading.h"
+#include "render/TextFit.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -221,6 +223,8 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
 {
     if (Text.isEmpty())
         return;
+    if (TextProbeSet())
+        ProbeText(Text, QRect(X, Y, QFontMetrics(Painter.font()).horizontalAdvance(Text), QFontMetrics(Painter.font()).height()));
     // The same few texts are drawn every frame: their coverage is rendered once and then
     // mixed into the frame in the pen's colour. On a scaled frame the text is set with the
     // font at the scaled size, at the device pixel its top-left corner maps to.
@@ -316,14 +320,14 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& L
         Painter.fillRect(QRect(0, Top, Camera.ScreenWidth, Camera.ScreenHeight - Top), StatusBand);
     }
     Painter.setPen(Theme.StatusTextColor);
-    DrawTextAt(Painter, r, Bottom, FromUtf8(Lines.Prompt));
+    DrawTextFitted(Painter, r, Bottom, Camera.ScreenWidth - 2 * r, FromUtf8(Lines.Prompt));
     // Pointing at a free row explains its throw adjustment in place of the message, unless the
     // message is a refusal the player has to read.
     const std::string Breakdown = HoverBreakdown(Game);
-    const std::string& Message = Breakdown.empty() || Lines.Message == TextBonusRefused ? Lines.Message : Breakdown;
+    const std::string& Message = Breakdown.empty() || Lines.Message == StatusWords(TextBonusRefused) ? Lines.Message : Breakdown;
     const bool Tip = Breakdown.empty() && IsViewTip(Lines);
-    DrawTextAt(Painter, r, Lines.Prompt.empty() ? Bottom : Bottom - r,
-               Tip && !HintLine.isEmpty() ? HintLine : FromUtf8(Message));
+    DrawTextFitted(Painter, r, Lines.Prompt.empty() ? Bottom : Bottom - r, Camera.ScreenWidth - 2 * r,
+                   Tip && !HintLine.isEmpty() ? HintLine : FromUtf8(Message));
 }
 
 int ResultsColumnWidth(const QFont& Font, const QString& Name)
@@ -462,5 +466,6 @@ void DrawResultsScreen(QPainter& Painter, const QImage& Results, const QString& 
     const int Width = Painter.fontMetrics().horizontalAdvance(Headline);
     DrawTextAt(Painter, (ScreenWidth - Width) / 2, std::max(0, Top - Painter.fontMetrics().height() - 8), Headline);
     Painter.setFont(Font);
-    DrawTextAt(Painter, RowHeight, ScreenHeight - 2 * RowHeight, QStringLiteral("Click to quit game."));
+    //: Under the results table
+    DrawTextAt(Painter, RowHeight, ScreenHeight - 2 * RowHeight, QCoreApplication::translate("Results", "Click to quit game."));
 }

@@ -8,7 +8,7 @@
 #include "game/Preview.h"
 #include "game/ScoreCard.h"
 #include "render/Contrast.h"
-#include "render/SheetLabels.h"
+#include "render/StatusText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -45,8 +45,8 @@ TTableLayout Layout(const TTheme& Theme, const QFont& LabelFont, int Players)
 {
     const QFontMetrics M(LabelFont);
     int Labels = 0;
-    for (const char* Label : SheetRowLabels)
-        Labels = std::max(Labels, M.horizontalAdvance(QString::fromUtf8(Label)));
+    for (int Row = 1; Row <= Total; ++Row)
+        Labels = std::max(Labels, M.horizontalAdvance(QString::fromStdString(RowName(Row))));
     TTableLayout L;
     L.Width = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
     L.FirstColumn = LabelLeft + Labels + 4;
@@ -111,8 +111,7 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera,
     // The rows' names.
     Painter.setFont(LabelFont(Font));
     for (int Row = 1; Row <= Total; ++Row)
-        DrawInkText(Painter, X + LabelLeft, Y + SheetLayout::TextTop(Row) + 2, QString::fromUtf8(SheetRowLabels[Row - 1]),
-                    Ink);
+        DrawInkText(Painter, X + LabelLeft, Y + SheetLayout::TextTop(Row) + 2, QString::fromStdString(RowName(Row)), Ink);
     // The heads: each name's start, the current player's underlined.
     const QFont Head = Sized(Font, 11);
     Painter.setFont(Head);

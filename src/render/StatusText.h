@@ -1,19 +1,30 @@
-// The status lines under the game screen: what the player may do now, said in words. The
-// game has no words of its own; these are read off its state.
+// The words of the game screen: the status lines under it, what pointing at a row explains,
+// the winner's line and the rows' names, in the language spoken. The game has no words of its
+// own; these are read off its state.
 #pragma once
 
+#include <QtGlobal>
 #include <string>
+#include <vector>
 
 class TGame;
 
-// What the player whose turn it is may do; each follows "Name's turn: ".
-inline constexpr const char* TextClickToThrow = "click on the screen or press Space to throw.";
-inline constexpr const char* TextDragToRotate = "Drag mouse to rotate screen, hold down Ctrl button to scale.";
-inline constexpr const char* TextPromptFirst = "click the dice to hold and \"Roll Again\", or record your score.";
-inline constexpr const char* TextPromptSecond = "record your score, or click the dice to hold and \"Roll Again\".";
-inline constexpr const char* TextPromptLast = "record your score.";
-inline constexpr const char* TextComputerPlays = "the computer plays.";
-inline constexpr const char* TextBonusRefused = "You can not record Bonus less than 20 in professional game.";
+// What the player whose turn it is may do; each follows "Name's turn: ". The English texts;
+// StatusLines gives them in the language spoken.
+inline constexpr const char* TextClickToThrow = QT_TRANSLATE_NOOP("Status", "click on the screen or press Space to throw.");
+inline constexpr const char* TextDragToRotate =
+    QT_TRANSLATE_NOOP("Status", "Drag mouse to rotate screen, hold down Ctrl button to scale.");
+inline constexpr const char* TextPromptFirst =
+    QT_TRANSLATE_NOOP("Status", "click the dice to hold and \"Roll Again\", or record your score.");
+inline constexpr const char* TextPromptSecond =
+    QT_TRANSLATE_NOOP("Status", "record your score, or click the dice to hold and \"Roll Again\".");
+inline constexpr const char* TextPromptLast = QT_TRANSLATE_NOOP("Status", "record your score.");
+inline constexpr const char* TextComputerPlays = QT_TRANSLATE_NOOP("Status", "the computer plays.");
+inline constexpr const char* TextBonusRefused =
+    QT_TRANSLATE_NOOP("Status", "You can not record Bonus less than 20 in professional game.");
+
+// A text of the lines above in the language spoken.
+std::string StatusWords(const char* Text);
 
 struct TStatusLines {
     std::string Message; // the lower line
@@ -33,3 +44,15 @@ TStatusLines StatusLines(const TGame& Game, bool BonusRefused);
 
 // Whether the message is the view tip, which a hint's words may stand in for.
 bool IsViewTip(const TStatusLines& Lines);
+
+// How the hovered row's candidate is made up when the throw adjusts it: "24 + 5 for the first
+// throw", "18 - 5 for the third throw"; empty otherwise.
+std::string HoverBreakdown(const TGame& Game);
+
+// "Ann wins with 212 points", "Ann and Bob tie with 180 points", "Ann, Bob and Cy tie with
+// 180 points"; a game of one player: "Ann scores 212 points". Names as they should be shown;
+// each is isolated in the line (see ShownName).
+std::string WinnerLine(const std::vector<std::string>& Names, int Points, int PlayerCount);
+
+// A row of the score sheet (1..ScoringRows, or Total) by its name in the language spoken.
+std::string RowName(int Row);

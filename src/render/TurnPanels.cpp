@@ -7,7 +7,9 @@
 #include "game/Standings.h"
 #include "render/Contrast.h"
 #include "render/Shading.h"
-#include "render/SheetLabels.h"
+#include "render/StatusText.h"
+#include "render/TextFit.h"
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -140,7 +142,10 @@ void DrawRecordLog(QPainter& Painter, const TGame& Game, const TTheme& Theme, QR
     for (const TRecordNote& n : Notes) {
         // The name shortened at its end and isolated, so a right-to-left one keeps its place.
         const QString Name = M.elidedText(FromUtf8(Game.PlayerName[n.Player]), Qt::ElideRight, MaxName);
-        Texts << QStringLiteral("\u2068%1\u2069: %2 %3").arg(Name, QString::fromUtf8(SheetRowLabels[n.Row - 1])).arg(n.Score);
+        //: A line of the log of the last records: %1 the player, %2 the row, %3 its score ("Robo: Full House 27")
+        Texts << QCoreApplication::translate("Game", "%1: %2 %3")
+                     .arg(QChar(0x2068) + Name + QChar(0x2069), QString::fromStdString(RowName(n.Row)),
+                          QString::number(n.Score));
         Width = std::max(Width, M.horizontalAdvance(Texts.back()));
     }
     const QRect Area(Standings.right() + 8, Standings.top(), std::min(MaxWidth, Width + 2 * PanelBorder + 4),
@@ -173,7 +178,8 @@ QPoint ThrowCounterPlace(int ScreenHeight) { return QPoint(131, ScreenHeight - 1
 
 QString ThrowCounterText(const TGame& Game)
 {
-    return QStringLiteral("Throw %1 of %2").arg(Game.ThrowNumber()).arg(Game.ThrowsThisTurn());
+    //: Beside End Game: the throw of the turn (%1) and how many it may have (%2)
+    return QCoreApplication::translate("Game", "Throw %1 of %2").arg(Game.ThrowNumber()).arg(Game.ThrowsThisTurn());
 }
 
 void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
@@ -215,18 +221,23 @@ void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera,
     Painter.setFont(RowFont);
     Painter.setPen(Theme.StatusTextColor);
     const QPoint Counter = ThrowCounterPlace(Camera.ScreenHeight);
-    DrawTextAt(Painter, Counter.x(), Counter.y(), ThrowCounterText(Game));
+    DrawTextFitted(Painter, Counter.x(), Counter.y(), 228 - Counter.x(), ThrowCounterText(Game)); // left of the box
     // End Game's question over the middle of the box.
     if (Game.EndGameAsked) {
-        const QString Ask = QStringLiteral("End this game now?");
-        const QString How = QStringLiteral("End Game or Enter: end it.   Escape: play on.");
-        const QFont Small = SizedFont(Font, 16);
-        const int Width = std::max(QFontMetrics(Font).horizontalAdvance(Ask), QFontMetrics(Small).horizontalAdvance(How)) + 40;
+        const QString Ask = QCoreApplication::translate("Game", "End this game now?");
+        //: Under End Game's question; End Game is the button
+        const QString How = QCoreApplication::translate("Game", "End Game or Enter: end it.   Escape: play on.");
+        // Over the box, which begins at x 230, 20 pixels from the screen's right side at most.
+        const int Room = Camera.ScreenWidth - 230 - 20 - 40;
+        const QFont Big = FittedFont(Font, Ask, Room);
+        const QFont Small = FittedFont(SizedFont(Font, 16), How, Room);
+        const int Width = std::min(Room, std::max(QFontMetrics(Big).horizontalAdvance(Ask), QFontMetrics(Small).horizontalAdvance(How))) + 40;
         const QRect Panel((Camera.ScreenWidth + 230 - Width) / 2, Camera.ScreenHeight / 2 - 60, Width, 64);
         DrawSheetPanel(Painter, Theme, Panel);
         Painter.setPen(Ink);
-        Painter.setFont(Font);
-        DrawTextAt(Painter, Panel.left() + (Width - QFontMetrics(Font).horizontalAdvance(Ask)) / 2, Panel.top() + 8, Ask);
+        const TTextArea Inside(Panel);
+        Painter.setFont(Big);
+        DrawTextAt(Painter, Panel.left() + (Width - QFontMetrics(Big).horizontalAdvance(Ask)) / 2, Panel.top() + 8, Ask);
         Painter.setFont(Small);
         DrawTextAt(Painter, Panel.left() + (Width - QFontMetrics(Small).horizontalAdvance(How)) / 2, Panel.top() + 36,
                    How);

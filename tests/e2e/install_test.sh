@@ -29,6 +29,17 @@ expect_tree() {
       fail "the ${f}px icon is missing or of the wrong size"
   done
   [ ! -e "$root/share/zindaro/Data/.stamp" ] || fail "the build's stamp file is installed"
+  for f in de es fr ru; do
+    [ -f "$root/share/zindaro/translations/zindaro_$f.qm" ] || fail "the $f translation is not installed under $root"
+  done
+}
+
+# speaks BINARY LANGUAGE WORDS: the program's --help, in a desktop of that language, starts
+# with WORDS: it found its installed translation.
+speaks() {
+  local out
+  out=$(LANGUAGE=$2 LANG=${2}_XX.UTF-8 "$1" --help 2>&1) || fail "$1 --help: $out"
+  [[ $out == "$3"* ]] || fail "$1 does not speak $2: $(head -1 <<<"$out")"
 }
 
 # run_installed BINARY NAME: starts the program from a folder with no build tree in sight,
@@ -79,6 +90,7 @@ note "install into a temporary prefix"
 PREFIX=$WORK/prefix
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || fail "install: $(cat "$WORK/install.log")"
 expect_tree "$PREFIX" bin
+speaks "$PREFIX/bin/zindaro" de "Aufruf: zindaro"
 
 note "the launcher entry and the AppStream metadata validate without a remark"
 out=$(desktop-file-validate "$PREFIX/share/applications/$ID.desktop" 2>&1) || fail "desktop-file-validate: $out"
@@ -112,6 +124,7 @@ for dep in libqt6multimedia6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libpuls
   gstreamer1.0-plugins-good fonts-lobstertwo fonts-noto-core fonts-droid-fallback; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "the package does not depend on $dep: $depends"
 done
+grep -q '^ Recommends: qt6-translations-l10n$' <<<"$info" || fail "the package does not recommend Qt's translations: $info"
 grep -q '^ Description: ' <<<"$info" && [ "$(sed -n '/^ Description:/,$p' <<<"$info" | wc -l)" -gt 2 ] ||
   fail "no short and long description: $info"
 # Every file lies under /usr; the package leaves nothing elsewhere to remove by hand.
@@ -142,6 +155,7 @@ FONT=usr/share/fonts/opentype/lobstertwo/LobsterTwo-BoldItalic.otf
 mkdir -p "$WORK/root/$(dirname $FONT)"
 cp "/$FONT" "$WORK/root/$FONT"
 expect_tree "$WORK/root/usr" games
+speaks "$WORK/root/usr/games/zindaro" fr "Utilisation : zindaro"
 run_installed "$WORK/root/usr/games/zindaro" unpacked
 [ "$HELP_URL" = "file://$WORK/root/usr/share/zindaro/zindarohelp.html" ] || fail "Help opened '$HELP_URL'"
 note "ok"

@@ -13,6 +13,10 @@ GAME_PID=""
 # computers' pacing, the record marks), and tells on stderr what it does (src/app/TestChannel.h):
 # a script waits on those facts, not on the screen settling.
 export ZINDARO_TEST_TIME_SCALE=${ZINDARO_TEST_TIME_SCALE:-10} ZINDARO_TEST_CHANNEL=1
+# The game speaks English, whatever the desktop's language; a script about another language
+# sets its own.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 GAME_LOG=$WORK/game.log
 FACTS_SEEN=0 # lines of the game's stderr that wait_fact has gone past
 

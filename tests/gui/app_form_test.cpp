@@ -69,7 +69,7 @@ TEST_P(MenuScreens, EachScreenEnablesItsOwnItems)
 INSTANTIATE_TEST_SUITE_P(Menu, MenuScreens,
                          testing::Values(TScreenCase{ClassicGameItem, ClassicSetup, {BackItem, StartGameItem}},
                                          TScreenCase{ProfessionalGameItem, ProfessionalSetup, {BackItem, StartGameItem}},
-                                         TScreenCase{OptionsItem, OptionsScreen, {BackItem}},
+                                         TScreenCase{OptionsItem, OptionsScreen, {BackItem, LanguageItem}},
                                          TScreenCase{AboutItem, AboutScreen, {BackItem, EmailItem, WebsiteItem}}));
 
 TEST_F(Form, SetupScreensShowTheirControls)

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TChooseCase{2, ProfessionalSetup, {P + 1, N + 1, A + 1, E + 1, P + 2, N + 2, A + 2, E + 2, StartGameItem,
                                                        BackItem}},
                     TChooseCase{3, ScoresScreen, {BackItem}},
-                    TChooseCase{4, OptionsScreen, {Theme1, Theme2, Sound, Music, Shadow, BackItem}},
+                    TChooseCase{4, OptionsScreen, {Theme1, Theme2, Sound, Music, Shadow, LanguageItem, BackItem}},
                     TChooseCase{6, AboutScreen, {EmailItem, WebsiteItem, BackItem}}));
 
 TEST_F(Keys, SetupByKeysTogglesTypesAndStarts)

@@ -24,6 +24,8 @@ public:
     uint32_t Tick = 5000;
     std::vector<QUrl> Opened;
     std::unique_ptr<TMainForm> F;
+    QString TranslationFile; // a translation spoken whatever the settings say (see TMainFormOptions)
+    QString HistoryFile;     // the history of games; empty: none is kept
 
     void Open(QSize Desktop = {1024, 768}, double PixelRatio = 0)
     {
@@ -38,6 +40,8 @@ public:
         o.RealAudio = false;
         o.Seed = 7;
         o.MessageBoxes = false;
+        o.TranslationFile = TranslationFile;
+        o.HistoryFile = HistoryFile;
         F = std::make_unique<TMainForm>(o);
         F->FirstActivation = false; // start-up is run here, not from the first showing
         ASSERT_TRUE(F->StartUp()) << F->StartUpError().toStdString();
