@@ -267,6 +267,7 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         return;
     }
     DrawPictureAt(Painter, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
+    WriteSheetNames(Painter, Theme, Painter.font(), Camera.ScoreX, Camera.ScoreY);
     const auto& Card = Game.ScoreCard.Cell;
     Painter.setPen(Theme.ScoreTextColor);
     if (Game.ProfessionalGame) {
@@ -409,6 +410,7 @@ QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font,
     if (!Theme.Theme1)
         PaveStoneColumns(Painter, Theme.ScoreSheetBitmap, W, H);
     CopySheetPieces(Painter, Theme, SheetSource(Theme, Scale), W, H);
+    WriteSheetNames(Painter, Theme, Font, 0, 23);
     if (Theme.Theme1) {
         Painter.setPen(QPen(Ruling, 1));
         for (int i = 1; i <= 13; ++i)

@@ -44,6 +44,12 @@ void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TCamera
 // Where a player's cell of a row lies on the table, in logical pixels, for the painter's font Font.
 QRect SheetTableCell(const TGame& Game, const TCamera& Camera, const TTheme& Theme, const QFont& Font, int Player,
                      int Row);
+// Whether the language spoken names the sheet's rows otherwise than the sheet pictures do;
+// then WriteSheetNames writes the spoken names over the printed ones of a sheet picture drawn
+// with its top-left corner at X, Y (the results table: its rows 23 pixels lower), in the
+// display face Display.
+bool SheetNamesTranslated();
+void WriteSheetNames(QPainter& Painter, const TTheme& Theme, const QFont& Display, int X, int Y);
 // A panel in the sheet's own material (its outer frame, its bare paper or slab) over Area.
 void DrawSheetPanel(QPainter& Painter, const TTheme& Theme, QRect Area);
 // The candidate score of a row written on the sheet, as for the row under the pointer.

@@ -6,10 +6,13 @@
 #include "app/Language.h"
 #include "app/Settings.h"
 #include "controls/XiButton.h"
+#include "render/Sheet.h"
 #include "support/form_fixture.h"
+#include "support/render_support.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSettings>
 #include <map>
 
@@ -73,6 +76,46 @@ TEST(Language, EveryShippedTranslationLoadsAndIsTakenBack)
     EXPECT_FALSE(t.Use("fr", QStringLiteral("/nonexistent")));
     EXPECT_EQ(t.Code(), "en");
     EXPECT_EQ(QCoreApplication::translate("Pause", "End Game"), "End Game");
+}
+
+// The sheet pictures print the rows' English names: in another language the sheet and the
+// results table carry the language's names in the names' column, and nothing else changes;
+// English draws the pictures as they are.
+TEST(Language, TheSheetNamesItsRowsInTheLanguageSpoken)
+{
+    for (const bool classic : {true, false}) {
+        TRenderRig rig(classic, ZINDARO_DATA_DIR);
+        rig.Game.PlayerCount = 2;
+        rig.Game.ScoreCard.Cell[Bonus][1] = 24;
+        auto sheet = [&] {
+            QImage frame(800, 600, QImage::Format_RGB32);
+            frame.fill(Qt::black);
+            QPainter p(&frame);
+            p.setFont(rig.Font);
+            DrawScoreSheet(p, rig.Game, rig.Camera, rig.Theme);
+            return frame;
+        };
+        auto results = [&] { return ComposeResults(rig.Game, rig.Theme, rig.Font, 800); };
+        TTranslations t;
+        const QImage english = sheet(), englishResults = results();
+        ASSERT_TRUE(t.Use("de", Folder));
+        const QImage german = sheet(), germanResults = results();
+        // The names' column, rows 1 to the total (the slab's engraved edge may reach a pixel
+        // under the last ruling).
+        const QRect names(rig.Camera.ScoreX + 33, rig.Camera.ScoreY + 27, 102, 21 * 13 + 3);
+        const QRect sheetArea(rig.Camera.ScoreX, rig.Camera.ScoreY, rig.Theme.ScoreSheetBitmap.width(),
+                              rig.Theme.ScoreSheetBitmap.height());
+        int changedInside = 0, changedOutside = 0;
+        for (int y = sheetArea.top(); y <= sheetArea.bottom(); ++y)
+            for (int x = sheetArea.left(); x <= sheetArea.right(); ++x)
+                if (english.pixel(x, y) != german.pixel(x, y))
+                    ++(names.contains(x, y) ? changedInside : changedOutside);
+        EXPECT_GT(changedInside, 500) << (classic ? "Classic" : "Stone") << ": the German names are written";
+        EXPECT_EQ(changedOutside, 0) << (classic ? "Classic" : "Stone") << ": only the names' column changes";
+        EXPECT_NE(englishResults, germanResults) << "the results table's names too";
+        ASSERT_TRUE(t.Use("en", Folder));
+        EXPECT_EQ(sheet(), english) << "English draws the picture as it is";
+    }
 }
 
 TEST(Language, NumbersAndDatesInTheLanguagesWayButNotInTheExport)
