@@ -58,19 +58,13 @@ bool TGameScreen::Paint(bool Force)
     if (hint != FShownHint)
         FShownFrame.reset();
     scene.HintLine = hint ? HintLine(W.Game, *hint) : QString();
-    const bool drawn = GameFrameIfChanged(scene, FShownFrame);
+    scene.Hint = hint ? &*hint : nullptr;
+    const bool drawn = GameFrameIfChanged(scene, FShownFrame, &FChanged);
     if (!drawn) {
         ++FKeptFrames;
         return false;
     }
     FShownHint = hint;
-    if (FShownHint) {
-        QPainter p(&W.BackBuffer);
-        p.setFont(W.Font);
-        DrawHint(p, W.Game, W.Camera, W.Theme, W.Map, *FShownHint);
-        p.end();
-        RestoreMargins(W.BackBuffer, W.Theme.BackgroundBitmap, W.Map);
-    }
     return true;
 }
 

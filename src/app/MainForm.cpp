@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -280,15 +281,18 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     Event->accept();
 }
 
-void TMainForm::paintEvent(QPaintEvent*)
+void TMainForm::paintEvent(QPaintEvent* Event)
 {
     QPainter p(this);
     if (BackBuffer.isNull()) { // before start-up the window stays black
         p.fillRect(rect(), Qt::black);
         return;
     }
+    // Only what is to be painted again: a frame drawn in part marks only that part (the
+    // painter is clipped to it as well).
     if (FPixelRatio == 1)
-        p.drawImage(0, 0, BackBuffer);
+        for (const QRect& r : Event->region())
+            p.drawImage(r.topLeft(), BackBuffer, r);
     else // the frame's device pixels onto the window's device pixels, one to one
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
     if (TTestChannel::Enabled()) // told once this frame has gone to the screen

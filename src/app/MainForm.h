@@ -346,6 +346,8 @@ private:
     void FollowGame();
     // The screen at the top of the stack, and the one under a panel.
     TScreen& Top() const { return *FStack.back(); }
+    // The window shows the part of the frame that changed (empty: all of it) at its next paint.
+    void ShowChanged(const QRegion& Part);
     // Sets the frame timer for what the screen needs next (see FrameWait).
     void ArmFrameTimer();
     void InstallWakeFilter();

@@ -4,12 +4,16 @@
 #include "game/Game.h"
 #include "render/Box.h"
 #include "render/DieDraw.h"
+#include "render/Raster.h"
 #include "render/ScreenLayer.h"
 #include "render/Shadows.h"
 #include "render/Sheet.h"
+#include "render/SheetLayout.h"
 
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -105,8 +109,26 @@ void CopyBackground(TScene& Scene, const TFloorInside* Skip = nullptr)
     }
 }
 
+// The background into the part of the frame drawn (Part), when the frame and the
+// background are laid out alike; false when they are not (the whole frame is drawn then).
+bool CopyBackgroundIn(TScene& Scene, const QRegion& Part)
+{
+    const QImage& Background = Scene.Theme.BackgroundBitmap;
+    QImage& Frame = Scene.BackBuffer;
+    if (Background.format() != QImage::Format_RGB32 || Frame.format() != QImage::Format_RGB32 ||
+        Frame.size() != Background.size() || Frame.bytesPerLine() != Background.bytesPerLine())
+        return false;
+    for (const QRect& R : Part)
+        for (int y = R.top(); y <= R.bottom(); ++y)
+            std::memcpy(reinterpret_cast<uint32_t*>(Frame.scanLine(y)) + R.left(),
+                        reinterpret_cast<const uint32_t*>(Background.constScanLine(y)) + R.left(),
+                        std::size_t(R.width()) * 4);
+    return true;
+}
+
 void BeginPainting(QPainter& Painter, const TScene& Scene)
 {
+    BeginFrameClip(Painter);
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Painter.setRenderHint(QPainter::TextAntialiasing);
@@ -184,6 +206,45 @@ void DrawBox(TScene& Scene)
     DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme);
     Painter.end();
     RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
+    if (Scene.Hint) { // over everything else
+        QPainter Over(&Scene.BackBuffer);
+        BeginFrameClip(Over);
+        Over.setFont(Scene.Font);
+        DrawHint(Over, Game, Scene.Camera, Scene.Theme, Scene.Map, *Scene.Hint);
+        Over.end();
+        RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
+    }
+}
+
+// The frame pixels die Key covers, with its shadow, grown by the width of its outline and
+// the edges' anti-aliasing.
+QRect DieArea(const TScene& Scene, const TCamera& Camera, const TFrameKey::TDieKey& Key)
+{
+    TDice Die(nullptr);
+    Die.Corners = Key.Corners;
+    Die.Position = Key.Position;
+    Die.Held = Key.Held;
+    int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
+    const auto Take = [&](TScreenPoint P) {
+        Left = std::min(Left, P.X);
+        Top = std::min(Top, P.Y);
+        Right = std::max(Right, P.X);
+        Bottom = std::max(Bottom, P.Y);
+    };
+    for (int c = 1; c <= 8; ++c)
+        Take(CornerToScreen(Die, Camera, Die.Corners[c]));
+    if (Scene.DrawShadows && !Die.Held && Camera.LightVector.Y != 0)
+        if (const auto Shadow = ShadowRegion(Die, Camera))
+            for (const TScreenPoint& P : *Shadow)
+                Take(P);
+    const int Grow = 3 + int(std::ceil(Camera.PixelScale));
+    return QRect(QPoint(Left, Top), QPoint(Right, Bottom)).adjusted(-Grow, -Grow, Grow, Grow);
+}
+
+// A logical rectangle's frame pixels, a little grown.
+QRect DeviceArea(const TScreenMap& Map, QRect Logical)
+{
+    return LogicalToDevice(Map).mapRect(QRectF(Logical)).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 } // namespace
@@ -266,10 +327,68 @@ TFrameKey FrameKey(const TScene& Scene)
     return Key;
 }
 
-bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown)
+std::optional<QRegion> ChangedPart(const TScene& Scene, const TFrameKey& Old, const TFrameKey& New)
 {
-    if (Shown && *Shown == FrameKey(Scene))
+    if (New.ResultsShown || HaveResults(Scene) || !New.DiceFilled)
+        return std::nullopt;
+    // Everything but the dice, the sheet's hover and mark and the status lines is the same.
+    TFrameKey Rest = Old;
+    Rest.Dice = New.Dice;
+    Rest.HoverRow = New.HoverRow;
+    Rest.CandidateScores = New.CandidateScores;
+    Rest.MarkPlayer = New.MarkPlayer;
+    Rest.MarkRow = New.MarkRow;
+    Rest.MessageLine = New.MessageLine;
+    Rest.PromptLine = New.PromptLine;
+    if (!(Rest == New))
+        return std::nullopt;
+    const bool DiceMoved = Old.Dice != New.Dice;
+    // Dice at rest move only when held, put back or thrown: the turn's words and marks
+    // change with them. The numbers beside dice at rest go with the dice.
+    if (DiceMoved && (New.DiceAtRest || New.DieNumbers != TDieNumbers{}))
+        return std::nullopt;
+    const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
+    QRegion Part;
+    for (int i = 1; i <= 5; ++i) {
+        if (Old.Dice[i] == New.Dice[i])
+            continue;
+        if (Old.Dice[i].Held != New.Dice[i].Held)
+            return std::nullopt;
+        Part += DieArea(Scene, Camera, Old.Dice[i]);
+        Part += DieArea(Scene, Camera, New.Dice[i]);
+    }
+    // The status lines (which also explain the row under the pointer and tell the record
+    // just made) across the bottom of the screen.
+    const QRect Status(0, New.ScreenHeight - 4 * RowHeight, New.ScreenWidth, 4 * RowHeight);
+    if (Old.HoverRow != New.HoverRow || Old.CandidateScores != New.CandidateScores || Old.MarkPlayer != New.MarkPlayer ||
+        Old.MarkRow != New.MarkRow) {
+        const QSizeF Sheet = Scene.Theme.ScoreSheetBitmap.deviceIndependentSize();
+        Part += DeviceArea(Scene.Map, QRect(New.ScoreX, New.ScoreY, int(std::ceil(Sheet.width())),
+                                            int(std::ceil(Sheet.height()))));
+        Part += DeviceArea(Scene.Map, Status);
+    }
+    if (Old.MessageLine != New.MessageLine || Old.PromptLine != New.PromptLine)
+        Part += DeviceArea(Scene.Map, Status);
+    return Part & QRect(QPoint(0, 0), Scene.BackBuffer.size());
+}
+
+bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown, QRegion* Changed)
+{
+    TFrameKey Now = FrameKey(Scene);
+    if (Shown && *Shown == Now)
         return false;
+    if (Changed)
+        *Changed = QRegion();
+    if (const auto Part = Shown ? ChangedPart(Scene, *Shown, Now) : std::nullopt) {
+        const TFrameClip Clip(*Part);
+        if (CopyBackgroundIn(Scene, *Part)) {
+            DrawBox(Scene);
+            Shown = std::move(Now);
+            if (Changed)
+                *Changed = *Part;
+            return true;
+        }
+    }
     GameFrame(Scene);
     // Taken after drawing: the drawing may give the frame image its size.
     Shown = FrameKey(Scene);

@@ -1,5 +1,7 @@
 #include "render/ScreenLayer.h"
 
+#include "render/Raster.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -99,14 +101,20 @@ void RestoreMargins(QImage& Frame, const QImage& Background, const TScreenMap& M
     const int Top = std::clamp(S.Top, 0, H), Bottom = std::clamp(S.Top + S.Height, Top, H);
     if (Left == 0 && Right == W && Top == 0 && Bottom == H)
         return;
-    for (int y = 0; y < H; ++y) {
+    // (Only inside the part of the frame drawn, when it is drawn in part.)
+    const auto Copy = [&](int y, int X0, int X1) {
+        if (X0 >= X1)
+            return;
         auto* To = reinterpret_cast<uint32_t*>(Frame.scanLine(y));
         const auto* From = reinterpret_cast<const uint32_t*>(Background.constScanLine(y));
+        ForClippedSpans(y, X0, X1 - 1, [&](int A, int B) { std::memcpy(To + A, From + A, std::size_t(B - A + 1) * 4); });
+    };
+    for (int y = 0; y < H; ++y) {
         if (y < Top || y >= Bottom) {
-            std::memcpy(To, From, std::size_t(W) * 4);
+            Copy(y, 0, W);
             continue;
         }
-        std::memcpy(To, From, std::size_t(Left) * 4);
-        std::memcpy(To + Right, From + Right, std::size_t(W - Right) * 4);
+        Copy(y, 0, Left);
+        Copy(y, Right, W);
     }
 }

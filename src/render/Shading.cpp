@@ -137,7 +137,7 @@ QTransform PictureToQuad(const QImage& Bmp, const std::array<TScreenPoint, 3>& C
 QImage* RasterTarget(QPainter& Painter)
 {
     auto* Image = dynamic_cast<QImage*>(Painter.device());
-    if (!CanRasterInto(Image) || !Painter.deviceTransform().isIdentity() || Painter.hasClipping())
+    if (!CanRasterInto(Image) || !Painter.deviceTransform().isIdentity() || HasOwnClip(Painter))
         return nullptr;
     return Image;
 }
