@@ -37,8 +37,21 @@ constexpr int MaxPictureSide = 4096;
 
 } // namespace
 
-QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Error)
+QString PictureFile(const QString& DataPath, const QString& FileName)
 {
+    if (!FileName.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return FileName;
+    // Anything by the design's name (a player's own picture) wins, even one that cannot be read.
+    const QString Shipped = FileName.left(FileName.size() - 4) + QStringLiteral(".png");
+    if (QFileInfo(DataPath + FileName).exists() || QFileInfo(DataPath + FileName).isSymLink() ||
+        !QFileInfo(DataPath + Shipped).exists())
+        return FileName;
+    return Shipped;
+}
+
+QImage LoadPicture(const QString& DataPath, const QString& DesignName, QString* Error)
+{
+    const QString FileName = PictureFile(DataPath, DesignName);
     const auto file = OpenDataFile(DataPath, FileName, "picture", Error);
     if (!file)
         return {};
@@ -91,11 +104,11 @@ QImage LoadDoubleSize(const QString& DataPath, const QString& FileName, const TD
         if (Found != Decoded->constEnd())
             return *Found;
     }
-    if (!QFileInfo::exists(DataPath + Name))
+    if (!QFileInfo::exists(DataPath + PictureFile(DataPath, Name)))
         return {};
     QImage Picture = LoadPicture(DataPath, Name, nullptr);
     // Only a picture of exactly twice the size can stand in for the plain one.
-    QImageReader Plain(DataPath + FileName);
+    QImageReader Plain(DataPath + PictureFile(DataPath, FileName));
     const QSize Expected = Plain.size() * 2;
     if (Picture.isNull() || (Expected.isValid() && Picture.size() != Expected))
         return {};
