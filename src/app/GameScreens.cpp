@@ -139,7 +139,7 @@ void DrawPanelBox(QPainter& P, const TMainForm& W, QRect Box)
     P.save();
     P.resetTransform();
     P.setClipRect(device);
-    P.drawImage(0, 0, W.MenuBitmap);
+    W.MenuBitmap.Paint(P, device);
     P.restore();
     P.setPen(QPen(PanelEdge, 3));
     P.setBrush(Qt::NoBrush);

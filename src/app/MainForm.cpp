@@ -231,6 +231,9 @@ bool TMainForm::StartUp()
         ReportStartUpFailure(FStartUpError);
         return false;
     }
+    // Read to know the folder whole; the theme shown keeps its own, the other is read again
+    // when it is chosen.
+    FAssets.Themes.clear();
     ApplySettings(settings);
 
     Camera.ViewLightVector = {0, -1, -1};

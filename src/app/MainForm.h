@@ -131,7 +131,7 @@ public:
     // The frame everything is drawn into.
     QImage BackBuffer;
     QFont Font;      // the display face at 16 points
-    QImage MenuBitmap;
+    TTiledFrame MenuBitmap; // the menus' paper over the whole frame
     QImage ResultsBitmap;
 
     TRandom Rng;      // the dice's, and only theirs

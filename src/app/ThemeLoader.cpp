@@ -115,15 +115,6 @@ QImage LoadDoubleSize(const QString& DataPath, const QString& FileName, const TD
     return Picture;
 }
 
-QImage TileToScreen(const QImage& Tile, int ScreenWidth, int ScreenHeight)
-{
-    QImage screen(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    screen.fill(Qt::black);
-    QPainter p(&screen);
-    p.fillRect(screen.rect(), QBrush(Tile)); // a texture brush repeats from (0, 0)
-    return screen;
-}
-
 QStringList ThemeFiles(bool Classic)
 {
     const TThemeColumn& c = Classic ? ClassicColumn : StoneColumn;
@@ -154,7 +145,7 @@ bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenW
     const QImage background = picture(c.Background);
     if (background.isNull())
         return false;
-    t.BackgroundBitmap = TileToScreen(background, ScreenWidth, ScreenHeight);
+    t.BackgroundBitmap = TTiledFrame(background, QPoint(0, 0), QSize(ScreenWidth, ScreenHeight));
     t.BackgroundTile = background;
     if (DoubleSize)
         t.BackgroundTile2x = LoadDoubleSize(DataPath, c.Background, Decoded);

@@ -28,10 +28,6 @@ QString DoubleSizeName(const QString& FileName);
 // twice the size; else a null picture (the plain one is then scaled).
 QImage LoadDoubleSize(const QString& DataPath, const QString& FileName, const TDecodedPictures* Decoded = nullptr);
 
-// Makes a ScreenWidth x ScreenHeight picture by repeating Tile from the top-left corner
-// (a tile larger than the screen is cut off at the right and bottom).
-QImage TileToScreen(const QImage& Tile, int ScreenWidth, int ScreenHeight);
-
 // Fills Theme with the Classic (Classic true) or Stone pictures and colours. Pictures found in
 // Decoded are taken from there instead of being read again. On failure Theme is left as it
 // was and Error names the picture that could not be read.

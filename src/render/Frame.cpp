@@ -74,55 +74,46 @@ TFloorInside FloorInside(const TScene& Scene)
     return Inside;
 }
 
+// A frame image of the window's size to draw into: the one there when it has the size, else a
+// new one (false then).
+bool FrameReady(TScene& Scene)
+{
+    QImage& Frame = Scene.BackBuffer;
+    const QSize Size = Scene.Theme.BackgroundBitmap.isNull() ? QSize(Scene.Map.DeviceWidth, Scene.Map.DeviceHeight)
+                                                             : Scene.Theme.BackgroundBitmap.size();
+    if (Frame.size() == Size && Frame.format() == QImage::Format_RGB32)
+        return true;
+    Frame = QImage(Size, QImage::Format_RGB32);
+    return false;
+}
+
 void CopyBackground(TScene& Scene, const TFloorInside* Skip = nullptr)
 {
-    const QImage& Background = Scene.Theme.BackgroundBitmap;
+    FrameReady(Scene);
+    const TTiledFrame& Background = Scene.Theme.BackgroundBitmap;
     QImage& Frame = Scene.BackBuffer;
-    if (Background.format() == QImage::Format_RGB32 && Frame.format() == QImage::Format_RGB32 &&
-        Frame.size() == Background.size() && Frame.bytesPerLine() == Background.bytesPerLine()) {
-        // Into the frame's own memory: a fresh 2 MB image every tick costs page faults.
-        if (!Skip) {
-            std::memcpy(Frame.bits(), Background.constBits(), std::size_t(Background.sizeInBytes()));
-            return;
+    // Into the frame's own memory: a fresh frame-sized image every tick costs page faults.
+    const int W = Frame.width();
+    for (int y = 0; y < Frame.height(); ++y) {
+        auto* To = reinterpret_cast<uint32_t*>(Frame.scanLine(y));
+        const auto [X0, X1] = Skip ? Skip->Rows[std::size_t(y)] : std::pair<int, int>{0, 0};
+        if (X0 >= X1) {
+            Background.CopyRow(To, y, 0, W - 1);
+            continue;
         }
-        const int W = Frame.width();
-        for (int y = 0; y < Frame.height(); ++y) {
-            auto* To = reinterpret_cast<uint32_t*>(Frame.scanLine(y));
-            const auto* From = reinterpret_cast<const uint32_t*>(Background.constScanLine(y));
-            const auto [X0, X1] = Skip->Rows[std::size_t(y)];
-            if (X0 >= X1) {
-                std::memcpy(To, From, std::size_t(W) * 4);
-                continue;
-            }
-            std::memcpy(To, From, std::size_t(X0) * 4);
-            std::memcpy(To + X1, From + X1, std::size_t(W - X1) * 4);
-        }
-        return;
-    }
-    if (Background.format() == QImage::Format_RGB32)
-        Scene.BackBuffer = Background.copy();
-    else
-        Scene.BackBuffer = Background.convertToFormat(QImage::Format_RGB32);
-    if (Scene.BackBuffer.isNull()) {
-        Scene.BackBuffer = QImage(Scene.Map.DeviceWidth, Scene.Map.DeviceHeight, QImage::Format_RGB32);
-        Scene.BackBuffer.fill(Qt::black);
+        Background.CopyRow(To, y, 0, X0 - 1);
+        Background.CopyRow(To + X1, y, X1, W - 1);
     }
 }
 
-// The background into the part of the frame drawn (Part), when the frame and the
-// background are laid out alike; false when they are not (the whole frame is drawn then).
+// The background into the part of the frame drawn (Part), when the frame has the background's
+// size; false when it has not (the whole frame is drawn then).
 bool CopyBackgroundIn(TScene& Scene, const QRegion& Part)
 {
-    const QImage& Background = Scene.Theme.BackgroundBitmap;
-    QImage& Frame = Scene.BackBuffer;
-    if (Background.format() != QImage::Format_RGB32 || Frame.format() != QImage::Format_RGB32 ||
-        Frame.size() != Background.size() || Frame.bytesPerLine() != Background.bytesPerLine())
+    if (!FrameReady(Scene))
         return false;
     for (const QRect& R : Part)
-        for (int y = R.top(); y <= R.bottom(); ++y)
-            std::memcpy(reinterpret_cast<uint32_t*>(Frame.scanLine(y)) + R.left(),
-                        reinterpret_cast<const uint32_t*>(Background.constScanLine(y)) + R.left(),
-                        std::size_t(R.width()) * 4);
+        Scene.Theme.BackgroundBitmap.CopyInto(Scene.BackBuffer, R);
     return true;
 }
 
@@ -266,6 +257,7 @@ void GameFrame(TScene& Scene)
         DrawResultsIfShowing(Scene);
         return;
     }
+    FrameReady(Scene); // the floor's rows are those of the frame as drawn
     const TFloorInside Inside = FloorInside(Scene);
     CopyBackground(Scene, &Inside);
     DrawBox(Scene);

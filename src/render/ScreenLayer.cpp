@@ -75,26 +75,20 @@ void DrawPictureAt(QPainter& Painter, int X, int Y, const QImage& Picture, const
     Painter.drawImage(QRectF(X, Y, Size.width(), Size.height()), Picture);
 }
 
-QImage TileFrame(const QImage& Tile, const QImage& Double, const TScreenMap& Map)
+TTiledFrame TileFrame(const QImage& Tile, const QImage& Double, const TScreenMap& Map)
 {
-    QImage Frame(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
-    Frame.fill(Qt::black);
+    const QSize Size(Map.DeviceWidth, Map.DeviceHeight);
     if (Tile.isNull())
-        return Frame;
+        return TTiledFrame(QImage(), QPoint(), Size);
     const QImage Scaled = ScaledPicture(Tile, Double, std::max(1, int(std::lround(Tile.width() * Map.Scale))),
                                         std::max(1, int(std::lround(Tile.height() * Map.Scale))));
-    QBrush Brush(Scaled);
-    Brush.setTransform(QTransform::fromTranslate(Map.OriginX, Map.OriginY));
-    QPainter Painter(&Frame);
-    Painter.fillRect(Frame.rect(), Brush);
-    return Frame;
+    return TTiledFrame(Scaled, QPoint(Map.OriginX, Map.OriginY), Size);
 }
 
-void RestoreMargins(QImage& Frame, const QImage& Background, const TScreenMap& Map)
+void RestoreMargins(QImage& Frame, const TTiledFrame& Background, const TScreenMap& Map)
 {
     const TDeviceRect S = Map.Screen();
-    if (Frame.size() != Background.size() || Frame.format() != QImage::Format_RGB32 ||
-        Background.format() != QImage::Format_RGB32)
+    if (Frame.size() != Background.size() || Frame.format() != QImage::Format_RGB32)
         return;
     const int W = Frame.width(), H = Frame.height();
     const int Left = std::clamp(S.Left, 0, W), Right = std::clamp(S.Left + S.Width, Left, W);
@@ -106,8 +100,7 @@ void RestoreMargins(QImage& Frame, const QImage& Background, const TScreenMap& M
         if (X0 >= X1)
             return;
         auto* To = reinterpret_cast<uint32_t*>(Frame.scanLine(y));
-        const auto* From = reinterpret_cast<const uint32_t*>(Background.constScanLine(y));
-        ForClippedSpans(y, X0, X1 - 1, [&](int A, int B) { std::memcpy(To + A, From + A, std::size_t(B - A + 1) * 4); });
+        ForClippedSpans(y, X0, X1 - 1, [&](int A, int B) { Background.CopyRow(To + A, y, A, B); });
     };
     for (int y = 0; y < H; ++y) {
         if (y < Top || y >= Bottom) {

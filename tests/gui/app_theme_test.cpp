@@ -157,13 +157,18 @@ TEST(Themes, TilingRepeatsFromTheCorner)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             tile.setPixel(x, y, qRgb(x * 50, y * 100, 7));
-    const QImage screen = TileToScreen(tile, 8, 5);
+    const QImage screen = TTiledFrame(tile, QPoint(0, 0), QSize(8, 5)).copy();
     ASSERT_EQ(screen.size(), QSize(8, 5));
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(screen.pixel(x, y), tile.pixel(x % 3, y % 2)) << x << "," << y;
-    const QImage big = TileToScreen(QImage(1000, 700, QImage::Format_RGB32), 800, 600);
+    const QImage big = TTiledFrame(QImage(1000, 700, QImage::Format_RGB32), QPoint(0, 0), QSize(800, 600)).copy();
     EXPECT_EQ(big.size(), QSize(800, 600));
+    // Lined up on a corner anywhere (the logical screen's, in a frame with margins).
+    const TTiledFrame shifted(tile, QPoint(5, 1), QSize(8, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(shifted.pixel(x, y), tile.pixel((x + 3 - 5 % 3) % 3, (y + 1) % 2)) << x << "," << y;
 }
 
 } // namespace
