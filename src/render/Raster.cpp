@@ -122,9 +122,10 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
 }
 
 // Bilinear sample at texture coordinates in 16.16 fixed point (texel centres at +0.5),
-// the edge texels repeated outside the picture.
-[[gnu::always_inline]] inline uint32_t Sample(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U,
-                                              int32_t V)
+// the edge texels repeated outside the picture, each texel taken as Texel gives it.
+template <typename TTexel>
+[[gnu::always_inline]] inline uint32_t Sample(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U, int32_t V,
+                                              TTexel Texel)
 {
     U -= 0x8000;
     V -= 0x8000;
@@ -139,8 +140,8 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
     }
     const uint32_t* R0 = Bits + y0 * Stride;
     const uint32_t* R1 = Bits + y1 * Stride;
-    const uint32_t Top = Blend(R0[x1], R0[x0], fx);
-    const uint32_t Low = Blend(R1[x1], R1[x0], fx);
+    const uint32_t Top = Blend(Texel(R0[x1]), Texel(R0[x0]), fx);
+    const uint32_t Low = Blend(Texel(R1[x1]), Texel(R1[x0]), fx);
     return Blend(Low, Top, fy);
 }
 
@@ -152,6 +153,18 @@ bool ClipColumns(int& X0, int& X1)
         X1 = std::min(X1, TFrameClip::Bounds().right());
     }
     return X0 <= X1;
+}
+
+// A texel's channels times Level / 255, rounded down (x / 255 == (x + (x >> 8) + 1) >> 8 for
+// x <= 65025), as a shaded copy of the picture holds them.
+[[gnu::always_inline]] inline uint32_t ShadeTexel(uint32_t P, uint32_t Level)
+{
+    uint32_t Out = 0xFF000000u;
+    for (int Shift = 0; Shift <= 16; Shift += 8) {
+        const uint32_t x = ((P >> Shift) & 0xFF) * Level;
+        Out |= ((x + (x >> 8) + 1) >> 8) << Shift;
+    }
+    return Out;
 }
 
 // Appends a run; its pixels are filled by the caller through the returned pointer.
@@ -245,7 +258,7 @@ void RasterFillConvex(TLayer& Layer, int Width, int Height, std::span<const QPoi
 }
 
 void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon,
-                         const QImage& Texture, const QTransform& TextureToScreen)
+                         const QImage& Texture, const QTransform& TextureToScreen, int Level)
 {
     bool Invertible = false;
     const QTransform Back = TextureToScreen.inverted(&Invertible);
@@ -273,8 +286,14 @@ void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const Q
             return;
         uint32_t* Out = AddRun(Layer, y, X0, X1, Cover ? Cover + (X0 - From) : nullptr);
         int32_t U = U0 + (X0 - From) * Du, V = V0 + (X0 - From) * Dv;
+        if (Level >= 255) {
+            for (int i = 0; i < X1 - X0 + 1; ++i, U += Du, V += Dv)
+                Out[i] = Sample(Bits, Stride, Tw, Th, U, V, [](uint32_t P) { return P; });
+            return;
+        }
+        const uint32_t L = uint32_t(std::max(Level, 0));
         for (int i = 0; i < X1 - X0 + 1; ++i, U += Du, V += Dv)
-            Out[i] = Sample(Bits, Stride, Tw, Th, U, V);
+            Out[i] = Sample(Bits, Stride, Tw, Th, U, V, [L](uint32_t P) { return ShadeTexel(P, L); });
     });
 }
 

@@ -92,9 +92,11 @@ bool CanRasterInto(const QImage* Image);
 // A convex polygon (vertices in order, either turn) in a plain colour. Width, Height: the frame.
 void RasterFillConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon, QRgb Color);
 // A convex polygon filled with Texture seen through TextureToScreen (bilinear sampling,
-// the picture's edge pixels repeated beyond its border).
+// the picture's edge pixels repeated beyond its border). Below 255, Level shades the texture
+// as it is sampled: every channel c of a texel is taken as c * Level / 255 (rounded down), so
+// the pixels are those of a copy shaded so, without the copy.
 void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon,
-                         const QImage& Texture, const QTransform& TextureToScreen);
+                         const QImage& Texture, const QTransform& TextureToScreen, int Level = 255);
 // The outline of a convex polygon with a pen PenWidth pixels wide, filled together with the
 // inside: the polygon grown by half the pen on every side (corners bevelled). Cheaper than four
 // lines when the inside is painted over next, as a textured face's is. A polygon without
