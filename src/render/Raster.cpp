@@ -156,15 +156,14 @@ bool ClipColumns(int& X0, int& X1)
 }
 
 // A texel's channels times Level / 255, rounded down (x / 255 == (x + (x >> 8) + 1) >> 8 for
-// x <= 65025), as a shaded copy of the picture holds them.
+// x <= 65025), as a shaded copy of the picture holds them. Red and blue are worked on side by
+// side, each in 16 bits of its own: no step carries into the other.
 [[gnu::always_inline]] inline uint32_t ShadeTexel(uint32_t P, uint32_t Level)
 {
-    uint32_t Out = 0xFF000000u;
-    for (int Shift = 0; Shift <= 16; Shift += 8) {
-        const uint32_t x = ((P >> Shift) & 0xFF) * Level;
-        Out |= ((x + (x >> 8) + 1) >> 8) << Shift;
-    }
-    return Out;
+    const uint32_t rb = (P & 0xFF00FF) * Level, g = ((P >> 8) & 0xFF) * Level;
+    const uint32_t RB = ((rb + ((rb >> 8) & 0xFF00FF) + 0x10001) >> 8) & 0xFF00FF;
+    const uint32_t G = (g + (g >> 8) + 1) >> 8;
+    return 0xFF000000u | RB | (G << 8);
 }
 
 // Appends a run; its pixels are filled by the caller through the returned pointer.
