@@ -27,20 +27,25 @@ QImage ScaledPicture(const QImage& Picture, const QImage& Double, int Width, int
     const QImage& Source = Scale > DoubleSizeFrom && !Double.isNull() ? Double : Picture;
     if (Source.width() == Width && Source.height() == Height)
         return Source;
-    // Keyed by the source's identity and the size; a resized window asks for new sizes, so
-    // the cache forgets the oldest when it grows.
+    // Keyed by the source's identity and the size; a window resized through many sizes asks
+    // for many, so the cache forgets the oldest once it holds ScaledCacheBytes (a window's
+    // pictures at its size stay: they are asked for again at every frame that draws them).
     using TKey = std::tuple<qint64, int, int>;
     static std::map<TKey, QImage> Cache;
     static std::deque<TKey> Order;
+    static qint64 Bytes = 0;
     const TKey Key{Source.cacheKey(), Width, Height};
     if (auto Found = Cache.find(Key); Found != Cache.end())
         return Found->second;
     QImage Scaled = Source.scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     Scaled.setDevicePixelRatio(1);
-    if (Order.size() >= 64) {
-        Cache.erase(Order.front());
+    while (!Order.empty() && (Order.size() >= 64 || Bytes + Scaled.sizeInBytes() > ScaledCacheBytes)) {
+        const auto Old = Cache.find(Order.front());
+        Bytes -= Old->second.sizeInBytes();
+        Cache.erase(Old);
         Order.pop_front();
     }
+    Bytes += Scaled.sizeInBytes();
     Order.push_back(Key);
     Cache.emplace(Key, Scaled);
     return Scaled;

@@ -26,6 +26,8 @@ inline constexpr double DoubleSizeFrom = 1.5;
 // at twice the size, when Scale is above DoubleSizeFrom and Double is not null. Kept in a
 // small cache, so a picture drawn every frame is scaled once.
 QImage ScaledPicture(const QImage& Picture, const QImage& Double, int Width, int Height);
+// What the scaled pictures kept may hold in all.
+inline constexpr qint64 ScaledCacheBytes = 24 * 1024 * 1024;
 
 // Picture with its top-left corner at the logical point (X, Y), at its logical size.
 void DrawPictureAt(QPainter& Painter, int X, int Y, const QImage& Picture, const QImage& Double = QImage());
