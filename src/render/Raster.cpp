@@ -193,7 +193,11 @@ void TLayer::ReplayOnto(QImage& Target) const
 {
     uchar* Bits = Target.bits();
     const qsizetype Stride = Target.bytesPerLine();
+    // A kept layer (the walls) drawn into a part of the frame: most of its runs lie outside.
+    const QRect Part = TFrameClip::Current() ? TFrameClip::Bounds() : Target.rect();
     for (const TRun& Run : Runs) {
+        if (Run.Y < Part.top() || Run.Y > Part.bottom() || Run.X1 < Part.left() || Run.X0 > Part.right())
+            continue;
         uint32_t* Row = reinterpret_cast<uint32_t*>(Bits + Run.Y * Stride);
         ForClippedSpans(Run.Y, Run.X0, Run.X1, [&](int X0, int X1) {
             auto* Line = Row + X0;
