@@ -291,11 +291,14 @@ void TMainForm::paintEvent(QPaintEvent* Event)
         p.fillRect(rect(), Qt::black);
         return;
     }
-    // Only what is to be painted again: a frame drawn in part marks only that part (the
-    // painter is clipped to it as well).
+    // Only what is to be painted again: a frame drawn in part marks only that part. Each
+    // rectangle is copied under a clip of its own: a plain copy, where a painter clipped to
+    // several rectangles would hand the copy to Qt's thread pool in bands.
     if (FPixelRatio == 1)
-        for (const QRect& r : Event->region())
+        for (const QRect& r : Event->region()) {
+            p.setClipRect(r);
             p.drawImage(r.topLeft(), BackBuffer, r);
+        }
     else // the frame's device pixels onto the window's device pixels, one to one
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
     if (TTestChannel::Enabled()) // told once this frame has gone to the screen
