@@ -157,7 +157,9 @@ struct TLargeFaces {
         const QStringList faces = ThemeFiles(true).filter(QRegularExpression("^\\d\\d\\.bmp$")) +
                                   ThemeFiles(false).filter(QRegularExpression("^\\d\\d\\.bmp$"));
         for (const QString& name : built.entryList(QDir::Files))
-            QFile::link(faces.contains(name) ? DataPath + "face.bmp" : built.filePath(name), DataPath + name);
+            QFile::link(built.filePath(name), DataPath + name);
+        for (const QString& name : faces) // a player's own pictures, by the design's names
+            QFile::link(DataPath + "face.bmp", DataPath + name);
     }
 };
 

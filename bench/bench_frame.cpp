@@ -1,5 +1,6 @@
 // Per-frame cost of the game screen: the whole frame tick (dice in flight, shadows on)
-// in both themes, and the drawing alone.
+// in both themes, the tick as the window takes it (the frame drawn again only where the
+// dice were and are), and the drawing alone.
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"
 #include "game/Game.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -52,6 +54,8 @@ struct TBenchGame {
     QFont Font;
     TScreenMap Map;
     uint32_t Now = 1000;
+    bool InPart = false; // drawn as the window draws: only what changed
+    std::optional<TFrameKey> Shown;
 
     // A window of Width x Height device pixels (the logical screen scaled into it).
     explicit TBenchGame(bool Classic, int Width = 800, int Height = 600)
@@ -74,7 +78,10 @@ struct TBenchGame {
     void Tick(TScene& Scene)
     {
         Game.Tick(Now += 10);
-        GameFrame(Scene);
+        if (InPart)
+            GameFrameIfChanged(Scene, Shown);
+        else
+            GameFrame(Scene);
         if (Game.DiceAtRest) {
             Game.NewTurn();
             Game.Throw();
@@ -84,9 +91,10 @@ struct TBenchGame {
 
 // Steady play: a few throws first, so the per-level face shadings a player meets in the
 // first seconds are made before timing starts.
-void RunGameFrames(benchmark::State& State, bool Classic, int Width = 800, int Height = 600)
+void RunGameFrames(benchmark::State& State, bool Classic, int Width = 800, int Height = 600, bool InPart = false)
 {
     TBenchGame B(Classic, Width, Height);
+    B.InPart = InPart;
     TScene Scene = B.Scene();
     for (int i = 0; i < 1000; ++i)
         B.Tick(Scene);
@@ -100,6 +108,12 @@ void RunGameFrames(benchmark::State& State, bool Classic, int Width = 800, int H
 void BM_GameFrameAtSize(benchmark::State& State)
 {
     RunGameFrames(State, true, int(State.range(0)), int(State.range(1)));
+}
+
+// As the window ticks: State.range(0) x State.range(1) device pixels, the frame drawn in part.
+void BM_GameFrameInPart(benchmark::State& State)
+{
+    RunGameFrames(State, true, int(State.range(0)), int(State.range(1)), true);
 }
 
 void BM_GameFrame_Classic(benchmark::State& State) { RunGameFrames(State, true); }
@@ -127,4 +141,5 @@ void BM_DrawOnly(benchmark::State& State)
 BENCHMARK(BM_GameFrame_Classic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrame_Stone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameInPart)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameAtSize)->Args({1440, 1080})->Args({2880, 2160})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);

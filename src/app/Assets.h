@@ -11,7 +11,7 @@
 
 struct TAssets {
     QFont Font;               // the display face at 16 points
-    TDecodedPictures Themes;  // the pictures of both themes, by file name
+    TDecodedPictures Themes;  // the pictures of both themes, by file name (until start-up takes its theme)
     QImage MenuTile, MenuTile2x;                // start.bmp and its double-size version
     QImage Uncheck, Check, Uncheck2x, Check2x;  // the toggles' pictures
 

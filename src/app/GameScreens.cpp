@@ -60,19 +60,13 @@ bool TGameScreen::Paint(bool Force)
     if (hint != FShownHint)
         FShownFrame.reset();
     scene.HintLine = hint ? HintLine(W.Game, *hint) : QString();
-    const bool drawn = GameFrameIfChanged(scene, FShownFrame);
+    scene.Hint = hint ? &*hint : nullptr;
+    const bool drawn = GameFrameIfChanged(scene, FShownFrame, &FChanged);
     if (!drawn) {
         ++FKeptFrames;
         return false;
     }
     FShownHint = hint;
-    if (FShownHint) {
-        QPainter p(&W.BackBuffer);
-        p.setFont(W.Font);
-        DrawHint(p, W.Game, W.Camera, W.Theme, W.Map, *FShownHint);
-        p.end();
-        RestoreMargins(W.BackBuffer, W.Theme.BackgroundBitmap, W.Map);
-    }
     return true;
 }
 
@@ -157,7 +151,7 @@ void DrawPanelBox(QPainter& P, const TMainForm& W, QRect Box)
     P.save();
     P.resetTransform();
     P.setClipRect(device);
-    P.drawImage(0, 0, W.MenuBitmap);
+    W.MenuBitmap.Paint(P, device);
     P.restore();
     P.setPen(QPen(PanelEdge, 3));
     P.setBrush(Qt::NoBrush);

@@ -19,6 +19,7 @@ public:
     void Leave() override;
     void Tick() override;
     bool Paint(bool Force) override;
+    QRegion Changed() const override { return FChanged; }
     std::vector<TActionCall> ClickAt(int X, int Y) override;
     // Frames that kept the picture they found: the dice at rest and nothing else changed.
     int KeptFrames() const { return FKeptFrames; }
@@ -28,6 +29,7 @@ public:
 private:
     std::optional<TFrameKey> FShownFrame; // the game picture the frame holds, if it holds one
     std::optional<THint> FShownHint;      // the hint drawn over it
+    QRegion FChanged;                     // what the last frame drawn changed (empty: all)
     int FKeptFrames = 0;
 };
 

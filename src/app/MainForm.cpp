@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -234,6 +235,9 @@ bool TMainForm::StartUp()
         ReportStartUpFailure(FStartUpError);
         return false;
     }
+    // Read to know the folder whole; the theme shown keeps its own, the other is read again
+    // when it is chosen.
+    FAssets.Themes.clear();
     ApplySettings(settings);
 
     Camera.ViewLightVector = {0, -1, -1};
@@ -284,15 +288,21 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     Event->accept();
 }
 
-void TMainForm::paintEvent(QPaintEvent*)
+void TMainForm::paintEvent(QPaintEvent* Event)
 {
     QPainter p(this);
     if (BackBuffer.isNull()) { // before start-up the window stays black
         p.fillRect(rect(), Qt::black);
         return;
     }
+    // Only what is to be painted again: a frame drawn in part marks only that part. Each
+    // rectangle is copied under a clip of its own: a plain copy, where a painter clipped to
+    // several rectangles would hand the copy to Qt's thread pool in bands.
     if (FPixelRatio == 1)
-        p.drawImage(0, 0, BackBuffer);
+        for (const QRect& r : Event->region()) {
+            p.setClipRect(r);
+            p.drawImage(r.topLeft(), BackBuffer, r);
+        }
     else // the frame's device pixels onto the window's device pixels, one to one
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
     if (TTestChannel::Enabled()) // told once this frame has gone to the screen

@@ -135,7 +135,7 @@ public:
     // The frame everything is drawn into.
     QImage BackBuffer;
     QFont Font;      // the display face at 16 points
-    QImage MenuBitmap;
+    TTiledFrame MenuBitmap; // the menus' paper over the whole frame
     QImage ResultsBitmap;
 
     TRandom Rng;      // the dice's, and only theirs
@@ -360,6 +360,8 @@ private:
     void FollowGame();
     // The screen at the top of the stack, and the one under a panel.
     TScreen& Top() const { return *FStack.back(); }
+    // The window shows the part of the frame that changed (empty: all of it) at its next paint.
+    void ShowChanged(const QRegion& Part);
     // Sets the frame timer for what the screen needs next (see FrameWait).
     void ArmFrameTimer();
     void InstallWakeFilter();

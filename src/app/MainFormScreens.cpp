@@ -130,10 +130,23 @@ void TMainForm::FrameTick()
     ActionDone(); // the game's own steps may have changed the screen
     const bool drawn = Top().Paint(std::exchange(FRepaint, false));
     if (drawn)
-        update();
+        ShowChanged(Top().Changed());
     else if (TTestChannel::Enabled())
         ReportToTests(); // the screen shows this frame already
     ArmFrameTimer();
+}
+
+void TMainForm::ShowChanged(const QRegion& Part)
+{
+    if (Part.isEmpty()) {
+        update();
+        return;
+    }
+    // Frame pixels to window pixels, grown to whole ones.
+    QRegion OnWindow;
+    for (const QRect& r : Part)
+        OnWindow += FPixelRatio == 1 ? r : QRectF(QRectF(r).topLeft() / FPixelRatio, QSizeF(r.size()) / FPixelRatio).toAlignedRect();
+    update(OnWindow);
 }
 
 namespace {

@@ -84,7 +84,7 @@ bool TMenuScreen::Paint(bool Force)
         return false;
     QPainter p(&W.BackBuffer);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.drawImage(0, 0, W.MenuBitmap);
+    W.MenuBitmap.Paint(p, W.BackBuffer.rect());
     BeginLogical(p, W.Map); // the menu is laid out on the logical screen
     TMenuPainter menu(p, W.Menu, W.Font, W.ScreenWidth, W.ScreenHeight);
     menu.Size(100);

@@ -7,6 +7,8 @@
 #include "app/Actions.h"
 #include "app/ScreenId.h"
 
+#include <QRegion>
+
 #include <vector>
 
 class TMainForm;
@@ -27,6 +29,9 @@ public:
     // Draws it into the window's frame when its picture would change, or when Force; whether
     // it drew.
     virtual bool Paint(bool Force) = 0;
+    // The part of the frame (in frame pixels) that the last Paint which drew changed; empty:
+    // all of it.
+    virtual QRegion Changed() const { return {}; }
     // What a click at the logical point means; nothing for a click on nothing.
     virtual std::vector<TActionCall> ClickAt(int X, int Y) = 0;
     // Its picture is out of date: the next frame, which this asks for, draws it.

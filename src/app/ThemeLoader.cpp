@@ -38,8 +38,21 @@ constexpr int MaxPictureSide = 4096;
 
 } // namespace
 
-QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Error)
+QString PictureFile(const QString& DataPath, const QString& FileName)
 {
+    if (!FileName.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return FileName;
+    // Anything by the design's name (a player's own picture) wins, even one that cannot be read.
+    const QString Shipped = FileName.left(FileName.size() - 4) + QStringLiteral(".png");
+    if (QFileInfo(DataPath + FileName).exists() || QFileInfo(DataPath + FileName).isSymLink() ||
+        !QFileInfo(DataPath + Shipped).exists())
+        return FileName;
+    return Shipped;
+}
+
+QImage LoadPicture(const QString& DataPath, const QString& DesignName, QString* Error)
+{
+    const QString FileName = PictureFile(DataPath, DesignName);
     const auto file = OpenDataFile(DataPath, FileName, "picture", Error);
     if (!file)
         return {};
@@ -92,24 +105,15 @@ QImage LoadDoubleSize(const QString& DataPath, const QString& FileName, const TD
         if (Found != Decoded->constEnd())
             return *Found;
     }
-    if (!QFileInfo::exists(DataPath + Name))
+    if (!QFileInfo::exists(DataPath + PictureFile(DataPath, Name)))
         return {};
     QImage Picture = LoadPicture(DataPath, Name, nullptr);
     // Only a picture of exactly twice the size can stand in for the plain one.
-    QImageReader Plain(DataPath + FileName);
+    QImageReader Plain(DataPath + PictureFile(DataPath, FileName));
     const QSize Expected = Plain.size() * 2;
     if (Picture.isNull() || (Expected.isValid() && Picture.size() != Expected))
         return {};
     return Picture;
-}
-
-QImage TileToScreen(const QImage& Tile, int ScreenWidth, int ScreenHeight)
-{
-    QImage screen(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    screen.fill(Qt::black);
-    QPainter p(&screen);
-    p.fillRect(screen.rect(), QBrush(Tile)); // a texture brush repeats from (0, 0)
-    return screen;
 }
 
 QStringList ThemeFiles(bool Classic)
@@ -142,7 +146,7 @@ bool LoadTheme(TTheme& Theme, bool Classic, const QString& DataPath, int ScreenW
     const QImage background = picture(c.Background);
     if (background.isNull())
         return false;
-    t.BackgroundBitmap = TileToScreen(background, ScreenWidth, ScreenHeight);
+    t.BackgroundBitmap = TTiledFrame(background, QPoint(0, 0), QSize(ScreenWidth, ScreenHeight));
     t.BackgroundTile = background;
     if (DoubleSize)
         t.BackgroundTile2x = LoadDoubleSize(DataPath, c.Background, Decoded);

@@ -10,9 +10,14 @@
 // Pictures larger than this on a side are scaled down to it at load.
 inline constexpr int MaxDrawnSide = 1024;
 
-// Loads a picture of the Data folder (a regular file only, scaled down to MaxDrawnSide). On
-// failure returns a null image and puts a message naming the file and the folder into Error.
-QImage LoadPicture(const QString& DataPath, const QString& FileName, QString* Error);
+// The file a picture of the design's name ("score1.bmp") is read from: that name when the Data
+// folder holds anything by it (a player's own picture), else the PNG the game ships under the
+// same name ("score1.png") when there is one.
+QString PictureFile(const QString& DataPath, const QString& DesignName);
+// Loads a picture of the Data folder by its design name (from the file PictureFile names; a
+// regular file only, scaled down to MaxDrawnSide). On failure returns a null image and puts a
+// message naming the file and the folder into Error.
+QImage LoadPicture(const QString& DataPath, const QString& DesignName, QString* Error);
 
 // Pictures already read from the Data folder, by file name.
 using TDecodedPictures = QHash<QString, QImage>;
@@ -22,10 +27,6 @@ QString DoubleSizeName(const QString& FileName);
 // The double-size version of a picture of the Data folder, when the folder has one of exactly
 // twice the size; else a null picture (the plain one is then scaled).
 QImage LoadDoubleSize(const QString& DataPath, const QString& FileName, const TDecodedPictures* Decoded = nullptr);
-
-// Makes a ScreenWidth x ScreenHeight picture by repeating Tile from the top-left corner
-// (a tile larger than the screen is cut off at the right and bottom).
-QImage TileToScreen(const QImage& Tile, int ScreenWidth, int ScreenHeight);
 
 // Fills Theme with the Classic (Classic true) or Stone pictures and colours. Pictures found in
 // Decoded are taken from there instead of being read again. On failure Theme is left as it

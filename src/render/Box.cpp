@@ -101,6 +101,7 @@ void DrawPair(QPainter& Painter, const TCamera& Camera, const TWallTextures& Tex
     if (!Cache.Valid || Cache.Angles != Angles || Cache.Textures != Keys || Cache.Frame != Target->size() ||
         Cache.Screen != Screen || Cache.Pair != Pair) {
         Cache.Layer.Clear();
+        const TWholeFrame Whole; // kept for the frames to come
         RecordPair(Cache.Layer, Target->width(), Target->height(), Camera, Textures, Pair);
         Cache = {Angles, Keys, Target->size(), Screen, Pair, std::move(Cache.Layer), true};
     }

@@ -105,10 +105,11 @@ TDieFaces ComputeFaces(const TDice& Die, const TCamera& Camera, int Nearest)
 
 void DrawFace(QPainter& Painter, const TTheme& Theme, int Slot, const TQuad& Points, double F, double PenWidth)
 {
-    const QImage Shaded = ShadedCopy(Theme.FaceBitmaps[Slot], F);
-    const QColor Outline = Shaded.isNull() ? QColor(Qt::black) : QColor(Shaded.pixel(0, 0));
+    const QImage& Face = Theme.FaceBitmaps[Slot];
+    // Outlined in the shaded colour of the picture's corner.
+    const QColor Outline = Face.isNull() ? QColor(Qt::black) : ShadeColor(QColor(Face.pixel(0, 0)), F);
     // A die face under a parallel projection is a parallelogram: no longer-edge choice.
-    BlitQuad(Painter, Shaded, Points, {Points[0], Points[1], Points[3]}, Outline, PenWidth);
+    BlitShadedQuad(Painter, Face, F, Points, {Points[0], Points[1], Points[3]}, Outline, PenWidth);
 }
 
 void DrawDie(QPainter& Painter, const TDice& Die, const TCamera& Camera, const TTheme& Theme)

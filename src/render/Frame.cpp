@@ -4,12 +4,16 @@
 #include "game/Game.h"
 #include "render/Box.h"
 #include "render/DieDraw.h"
+#include "render/Raster.h"
 #include "render/ScreenLayer.h"
 #include "render/Shadows.h"
 #include "render/Sheet.h"
+#include "render/SheetLayout.h"
 
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -70,43 +74,52 @@ TFloorInside FloorInside(const TScene& Scene)
     return Inside;
 }
 
+// A frame image of the window's size to draw into: the one there when it has the size, else a
+// new one (false then).
+bool FrameReady(TScene& Scene)
+{
+    QImage& Frame = Scene.BackBuffer;
+    const QSize Size = Scene.Theme.BackgroundBitmap.isNull() ? QSize(Scene.Map.DeviceWidth, Scene.Map.DeviceHeight)
+                                                             : Scene.Theme.BackgroundBitmap.size();
+    if (Frame.size() == Size && Frame.format() == QImage::Format_RGB32)
+        return true;
+    Frame = QImage(Size, QImage::Format_RGB32);
+    return false;
+}
+
 void CopyBackground(TScene& Scene, const TFloorInside* Skip = nullptr)
 {
-    const QImage& Background = Scene.Theme.BackgroundBitmap;
+    FrameReady(Scene);
+    const TTiledFrame& Background = Scene.Theme.BackgroundBitmap;
     QImage& Frame = Scene.BackBuffer;
-    if (Background.format() == QImage::Format_RGB32 && Frame.format() == QImage::Format_RGB32 &&
-        Frame.size() == Background.size() && Frame.bytesPerLine() == Background.bytesPerLine()) {
-        // Into the frame's own memory: a fresh 2 MB image every tick costs page faults.
-        if (!Skip) {
-            std::memcpy(Frame.bits(), Background.constBits(), std::size_t(Background.sizeInBytes()));
-            return;
+    // Into the frame's own memory: a fresh frame-sized image every tick costs page faults.
+    const int W = Frame.width();
+    for (int y = 0; y < Frame.height(); ++y) {
+        auto* To = reinterpret_cast<uint32_t*>(Frame.scanLine(y));
+        const auto [X0, X1] = Skip ? Skip->Rows[std::size_t(y)] : std::pair<int, int>{0, 0};
+        if (X0 >= X1) {
+            Background.CopyRow(To, y, 0, W - 1);
+            continue;
         }
-        const int W = Frame.width();
-        for (int y = 0; y < Frame.height(); ++y) {
-            auto* To = reinterpret_cast<uint32_t*>(Frame.scanLine(y));
-            const auto* From = reinterpret_cast<const uint32_t*>(Background.constScanLine(y));
-            const auto [X0, X1] = Skip->Rows[std::size_t(y)];
-            if (X0 >= X1) {
-                std::memcpy(To, From, std::size_t(W) * 4);
-                continue;
-            }
-            std::memcpy(To, From, std::size_t(X0) * 4);
-            std::memcpy(To + X1, From + X1, std::size_t(W - X1) * 4);
-        }
-        return;
+        Background.CopyRow(To, y, 0, X0 - 1);
+        Background.CopyRow(To + X1, y, X1, W - 1);
     }
-    if (Background.format() == QImage::Format_RGB32)
-        Scene.BackBuffer = Background.copy();
-    else
-        Scene.BackBuffer = Background.convertToFormat(QImage::Format_RGB32);
-    if (Scene.BackBuffer.isNull()) {
-        Scene.BackBuffer = QImage(Scene.Map.DeviceWidth, Scene.Map.DeviceHeight, QImage::Format_RGB32);
-        Scene.BackBuffer.fill(Qt::black);
-    }
+}
+
+// The background into the part of the frame drawn (Part), when the frame has the background's
+// size; false when it has not (the whole frame is drawn then).
+bool CopyBackgroundIn(TScene& Scene, const QRegion& Part)
+{
+    if (!FrameReady(Scene))
+        return false;
+    for (const QRect& R : Part)
+        Scene.Theme.BackgroundBitmap.CopyInto(Scene.BackBuffer, R);
+    return true;
 }
 
 void BeginPainting(QPainter& Painter, const TScene& Scene)
 {
+    BeginFrameClip(Painter);
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Painter.setRenderHint(QPainter::TextAntialiasing);
@@ -184,6 +197,45 @@ void DrawBox(TScene& Scene)
     DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme);
     Painter.end();
     RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
+    if (Scene.Hint) { // over everything else
+        QPainter Over(&Scene.BackBuffer);
+        BeginFrameClip(Over);
+        Over.setFont(Scene.Font);
+        DrawHint(Over, Game, Scene.Camera, Scene.Theme, Scene.Map, *Scene.Hint);
+        Over.end();
+        RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
+    }
+}
+
+// The frame pixels die Key covers, with its shadow, grown by the width of its outline and
+// the edges' anti-aliasing.
+QRect DieArea(const TScene& Scene, const TCamera& Camera, const TFrameKey::TDieKey& Key)
+{
+    TDice Die(nullptr);
+    Die.Corners = Key.Corners;
+    Die.Position = Key.Position;
+    Die.Held = Key.Held;
+    int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
+    const auto Take = [&](TScreenPoint P) {
+        Left = std::min(Left, P.X);
+        Top = std::min(Top, P.Y);
+        Right = std::max(Right, P.X);
+        Bottom = std::max(Bottom, P.Y);
+    };
+    for (int c = 1; c <= 8; ++c)
+        Take(CornerToScreen(Die, Camera, Die.Corners[c]));
+    if (Scene.DrawShadows && !Die.Held && Camera.LightVector.Y != 0)
+        if (const auto Shadow = ShadowRegion(Die, Camera))
+            for (const TScreenPoint& P : *Shadow)
+                Take(P);
+    const int Grow = 3 + int(std::ceil(Camera.PixelScale));
+    return QRect(QPoint(Left, Top), QPoint(Right, Bottom)).adjusted(-Grow, -Grow, Grow, Grow);
+}
+
+// A logical rectangle's frame pixels, a little grown.
+QRect DeviceArea(const TScreenMap& Map, QRect Logical)
+{
+    return LogicalToDevice(Map).mapRect(QRectF(Logical)).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 } // namespace
@@ -205,6 +257,7 @@ void GameFrame(TScene& Scene)
         DrawResultsIfShowing(Scene);
         return;
     }
+    FrameReady(Scene); // the floor's rows are those of the frame as drawn
     const TFloorInside Inside = FloorInside(Scene);
     CopyBackground(Scene, &Inside);
     DrawBox(Scene);
@@ -267,10 +320,68 @@ TFrameKey FrameKey(const TScene& Scene)
     return Key;
 }
 
-bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown)
+std::optional<QRegion> ChangedPart(const TScene& Scene, const TFrameKey& Old, const TFrameKey& New)
 {
-    if (Shown && *Shown == FrameKey(Scene))
+    if (New.ResultsShown || HaveResults(Scene) || !New.DiceFilled)
+        return std::nullopt;
+    // Everything but the dice, the sheet's hover and mark and the status lines is the same.
+    TFrameKey Rest = Old;
+    Rest.Dice = New.Dice;
+    Rest.HoverRow = New.HoverRow;
+    Rest.CandidateScores = New.CandidateScores;
+    Rest.MarkPlayer = New.MarkPlayer;
+    Rest.MarkRow = New.MarkRow;
+    Rest.MessageLine = New.MessageLine;
+    Rest.PromptLine = New.PromptLine;
+    if (!(Rest == New))
+        return std::nullopt;
+    const bool DiceMoved = Old.Dice != New.Dice;
+    // Dice at rest move only when held, put back or thrown: the turn's words and marks
+    // change with them. The numbers beside dice at rest go with the dice.
+    if (DiceMoved && (New.DiceAtRest || New.DieNumbers != TDieNumbers{}))
+        return std::nullopt;
+    const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
+    QRegion Part;
+    for (int i = 1; i <= 5; ++i) {
+        if (Old.Dice[i] == New.Dice[i])
+            continue;
+        if (Old.Dice[i].Held != New.Dice[i].Held)
+            return std::nullopt;
+        Part += DieArea(Scene, Camera, Old.Dice[i]);
+        Part += DieArea(Scene, Camera, New.Dice[i]);
+    }
+    // The status lines (which also explain the row under the pointer and tell the record
+    // just made) across the bottom of the screen.
+    const QRect Status(0, New.ScreenHeight - 4 * RowHeight, New.ScreenWidth, 4 * RowHeight);
+    if (Old.HoverRow != New.HoverRow || Old.CandidateScores != New.CandidateScores || Old.MarkPlayer != New.MarkPlayer ||
+        Old.MarkRow != New.MarkRow) {
+        const QSizeF Sheet = Scene.Theme.ScoreSheetBitmap.deviceIndependentSize();
+        Part += DeviceArea(Scene.Map, QRect(New.ScoreX, New.ScoreY, int(std::ceil(Sheet.width())),
+                                            int(std::ceil(Sheet.height()))));
+        Part += DeviceArea(Scene.Map, Status);
+    }
+    if (Old.MessageLine != New.MessageLine || Old.PromptLine != New.PromptLine)
+        Part += DeviceArea(Scene.Map, Status);
+    return Part & QRect(QPoint(0, 0), Scene.BackBuffer.size());
+}
+
+bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown, QRegion* Changed)
+{
+    TFrameKey Now = FrameKey(Scene);
+    if (Shown && *Shown == Now)
         return false;
+    if (Changed)
+        *Changed = QRegion();
+    if (const auto Part = Shown ? ChangedPart(Scene, *Shown, Now) : std::nullopt) {
+        const TFrameClip Clip(*Part);
+        if (CopyBackgroundIn(Scene, *Part)) {
+            DrawBox(Scene);
+            Shown = std::move(Now);
+            if (Changed)
+                *Changed = *Part;
+            return true;
+        }
+    }
     GameFrame(Scene);
     // Taken after drawing: the drawing may give the frame image its size.
     Shown = FrameKey(Scene);

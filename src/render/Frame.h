@@ -7,11 +7,13 @@
 
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
+#include "render/Hint.h"
 #include "render/ScreenMap.h"
 #include "render/Theme.h"
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 
 #include <array>
@@ -41,6 +43,8 @@ struct TScene {
     bool BonusRefused = false;
     // Lines said instead of the game's own (a replay, a passing word); null: the game's.
     const TStatusLines* Status = nullptr;
+    // The hint drawn over the frame; none when null.
+    const THint* Hint = nullptr;
 };
 
 // Draws the frame of the game's current state (the window repaints after it).
@@ -85,7 +89,15 @@ TFrameKey FrameKey(const TScene& Scene);
 // Draws the frame only when the picture would change: nothing the frame shows has moved
 // since it was drawn. Shown is the key of the picture the frame holds (empty when it holds
 // anything else, such as a menu); this keeps it up to date. Returns whether it drew.
-bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown);
+//
+// When only dice in flight, the sheet's hover and mark or the status lines changed, only
+// the parts of the frame where they were and are now are drawn again (over what the frame
+// holds), pixel for pixel as the whole frame would be; Changed, when given, is set to that
+// part in frame pixels, or emptied when the whole frame was drawn.
+bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown, QRegion* Changed = nullptr);
+// The part of the frame that differs between the frames of keys Old and New of Scene (in
+// frame pixels), when they differ only in what a part of the frame shows; none otherwise.
+std::optional<QRegion> ChangedPart(const TScene& Scene, const TFrameKey& Old, const TFrameKey& New);
 
 // Die numbers 1..5 (in [1..5] of the result) ordered far to near by Depth[1..5],
 // with the frame tick's exchange sort (not stable: equal depths may change places).

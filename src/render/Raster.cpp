@@ -1,5 +1,7 @@
 #include "render/Raster.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -67,7 +69,13 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
         Top = std::min(Top, P.y());
         Bottom = std::max(Bottom, P.y());
     }
-    const int Y0 = std::max(0, int(std::floor(Top))), Y1 = std::min(H - 1, int(std::ceil(Bottom)));
+    int Y0 = std::max(0, int(std::floor(Top))), Y1 = std::min(H - 1, int(std::ceil(Bottom)));
+    if (TFrameClip::Current()) { // rows of a frame drawn in part: only those drawn
+        Y0 = std::max(Y0, TFrameClip::Bounds().top());
+        Y1 = std::min(Y1, TFrameClip::Bounds().bottom());
+    }
+    if (Y0 > Y1)
+        return;
     const std::vector<TEdge> Edges = PrepareEdges(Polygon);
     std::array<TSpan, SubRows> Spans;
     std::vector<uint16_t> Coverage(std::size_t(std::max(W, 1)));
@@ -114,9 +122,10 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
 }
 
 // Bilinear sample at texture coordinates in 16.16 fixed point (texel centres at +0.5),
-// the edge texels repeated outside the picture.
-[[gnu::always_inline]] inline uint32_t Sample(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U,
-                                              int32_t V)
+// the edge texels repeated outside the picture, each texel taken as Texel gives it.
+template <typename TTexel>
+[[gnu::always_inline]] inline uint32_t Sample(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U, int32_t V,
+                                              TTexel Texel)
 {
     U -= 0x8000;
     V -= 0x8000;
@@ -131,9 +140,30 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
     }
     const uint32_t* R0 = Bits + y0 * Stride;
     const uint32_t* R1 = Bits + y1 * Stride;
-    const uint32_t Top = Blend(R0[x1], R0[x0], fx);
-    const uint32_t Low = Blend(R1[x1], R1[x0], fx);
+    const uint32_t Top = Blend(Texel(R0[x1]), Texel(R0[x0]), fx);
+    const uint32_t Low = Blend(Texel(R1[x1]), Texel(R1[x0]), fx);
     return Blend(Low, Top, fy);
+}
+
+// Cuts [X0, X1] to the columns of a frame drawn in part; false when nothing is left.
+bool ClipColumns(int& X0, int& X1)
+{
+    if (TFrameClip::Current()) {
+        X0 = std::max(X0, TFrameClip::Bounds().left());
+        X1 = std::min(X1, TFrameClip::Bounds().right());
+    }
+    return X0 <= X1;
+}
+
+// A texel's channels times Level / 255, rounded down (x / 255 == (x + (x >> 8) + 1) >> 8 for
+// x <= 65025), as a shaded copy of the picture holds them. Red and blue are worked on side by
+// side, each in 16 bits of its own: no step carries into the other.
+[[gnu::always_inline]] inline uint32_t ShadeTexel(uint32_t P, uint32_t Level)
+{
+    const uint32_t rb = (P & 0xFF00FF) * Level, g = ((P >> 8) & 0xFF) * Level;
+    const uint32_t RB = ((rb + ((rb >> 8) & 0xFF00FF) + 0x10001) >> 8) & 0xFF00FF;
+    const uint32_t G = (g + (g >> 8) + 1) >> 8;
+    return 0xFF000000u | RB | (G << 8);
 }
 
 // Appends a run; its pixels are filled by the caller through the returned pointer.
@@ -161,19 +191,57 @@ void TLayer::Clear()
 
 void TLayer::ReplayOnto(QImage& Target) const
 {
+    uchar* Bits = Target.bits();
+    const qsizetype Stride = Target.bytesPerLine();
+    // A kept layer (the walls) drawn into a part of the frame: most of its runs lie outside.
+    const QRect Part = TFrameClip::Current() ? TFrameClip::Bounds() : Target.rect();
     for (const TRun& Run : Runs) {
-        auto* Line = reinterpret_cast<uint32_t*>(Target.scanLine(Run.Y)) + Run.X0;
-        const uint32_t* Src = Pixels.data() + Run.Offset;
-        const int n = Run.X1 - Run.X0 + 1;
-        if (Run.Full) {
-            std::copy(Src, Src + n, Line);
+        if (Run.Y < Part.top() || Run.Y > Part.bottom() || Run.X1 < Part.left() || Run.X0 > Part.right())
             continue;
-        }
-        const uint16_t* C = Cover.data() + Run.Offset;
-        for (int i = 0; i < n; ++i)
-            Line[i] = Blend(Src[i], Line[i], C[i]);
+        uint32_t* Row = reinterpret_cast<uint32_t*>(Bits + Run.Y * Stride);
+        ForClippedSpans(Run.Y, Run.X0, Run.X1, [&](int X0, int X1) {
+            auto* Line = Row + X0;
+            const std::size_t At = std::size_t(Run.Offset + X0 - Run.X0);
+            const uint32_t* Src = Pixels.data() + At;
+            const int n = X1 - X0 + 1;
+            if (Run.Full) {
+                std::copy(Src, Src + n, Line);
+                return;
+            }
+            const uint16_t* C = Cover.data() + At;
+            for (int i = 0; i < n; ++i)
+                Line[i] = Blend(Src[i], Line[i], C[i]);
+        });
     }
 }
+
+namespace {
+const QRegion* CurrentClip = nullptr;
+std::vector<QRect> ClipRects;
+QRect ClipBounds;
+} // namespace
+
+TFrameClip::TFrameClip(const QRegion& Region)
+{
+    CurrentClip = &Region;
+    ClipRects.assign(Region.begin(), Region.end());
+    ClipBounds = Region.boundingRect();
+}
+TFrameClip::~TFrameClip() { CurrentClip = nullptr; }
+const QRegion* TFrameClip::Current() { return CurrentClip; }
+const std::vector<QRect>& TFrameClip::Rects() { return ClipRects; }
+const QRect& TFrameClip::Bounds() { return ClipBounds; }
+
+TWholeFrame::TWholeFrame() : FSaved(CurrentClip) { CurrentClip = nullptr; }
+TWholeFrame::~TWholeFrame() { CurrentClip = FSaved; }
+
+void BeginFrameClip(QPainter& Painter)
+{
+    if (CurrentClip)
+        Painter.setClipRegion(*CurrentClip);
+}
+
+bool HasOwnClip(const QPainter& Painter) { return Painter.hasClipping() && !CurrentClip; }
 
 bool CanRasterInto(const QImage* Image)
 {
@@ -184,13 +252,16 @@ void RasterFillConvex(TLayer& Layer, int Width, int Height, std::span<const QPoi
 {
     const uint32_t Src = 0xFF000000u | Color;
     ScanConvex(Width, Height, Polygon, [&](int y, int X0, int X1, const uint16_t* Cover) {
-        uint32_t* Out = AddRun(Layer, y, X0, X1, Cover);
+        const int From = X0;
+        if (!ClipColumns(X0, X1))
+            return;
+        uint32_t* Out = AddRun(Layer, y, X0, X1, Cover ? Cover + (X0 - From) : nullptr);
         std::fill(Out, Out + (X1 - X0 + 1), Src);
     });
 }
 
 void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon,
-                         const QImage& Texture, const QTransform& TextureToScreen)
+                         const QImage& Texture, const QTransform& TextureToScreen, int Level)
 {
     bool Invertible = false;
     const QTransform Back = TextureToScreen.inverted(&Invertible);
@@ -205,7 +276,6 @@ void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const Q
     const double Limit = double(std::max(Tw, Th) + 4) * 65536;
     const auto Fixed = [Limit](double T) { return int32_t(std::clamp(T * 65536, -Limit, Limit)); };
     ScanConvex(Width, Height, Polygon, [&](int y, int X0, int X1, const uint16_t* Cover) {
-        uint32_t* Out = AddRun(Layer, y, X0, X1, Cover);
         // The picture coordinates of the run's first and last pixel centres (affine map).
         const double cy = y + 0.5, x0 = X0 + 0.5, x1 = X1 + 0.5;
         const double RowU = Back.m21() * cy + Back.dx(), RowV = Back.m22() * cy + Back.dy();
@@ -213,9 +283,20 @@ void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const Q
         const int32_t U0 = Fixed(Back.m11() * x0 + RowU), V0 = Fixed(Back.m12() * x0 + RowV);
         const int32_t Du = n > 1 ? (Fixed(Back.m11() * x1 + RowU) - U0) / (n - 1) : 0;
         const int32_t Dv = n > 1 ? (Fixed(Back.m12() * x1 + RowV) - V0) / (n - 1) : 0;
-        int32_t U = U0, V = V0;
-        for (int i = 0; i < n; ++i, U += Du, V += Dv)
-            Out[i] = Sample(Bits, Stride, Tw, Th, U, V);
+        // In a frame drawn in part, only the pixels drawn, stepped to as the whole run is.
+        const int From = X0;
+        if (!ClipColumns(X0, X1))
+            return;
+        uint32_t* Out = AddRun(Layer, y, X0, X1, Cover ? Cover + (X0 - From) : nullptr);
+        int32_t U = U0 + (X0 - From) * Du, V = V0 + (X0 - From) * Dv;
+        if (Level >= 255) {
+            for (int i = 0; i < X1 - X0 + 1; ++i, U += Du, V += Dv)
+                Out[i] = Sample(Bits, Stride, Tw, Th, U, V, [](uint32_t P) { return P; });
+            return;
+        }
+        const uint32_t L = uint32_t(std::max(Level, 0));
+        for (int i = 0; i < X1 - X0 + 1; ++i, U += Du, V += Dv)
+            Out[i] = Sample(Bits, Stride, Tw, Th, U, V, [L](uint32_t P) { return ShadeTexel(P, L); });
     });
 }
 

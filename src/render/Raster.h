@@ -12,11 +12,15 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
 #include <QTransform>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+class QPainter;
 
 // Runs of pixels in drawing order. A run's pixels either replace the frame's (full
 // coverage) or are mixed into it by their coverage (0..256).
@@ -35,14 +39,64 @@ struct TLayer {
     void ReplayOnto(QImage& Target) const;
 };
 
+// A frame drawn in part: while one stands, what is drawn straight into the frame (layers,
+// the masks of text) lands only inside its region of frame pixels, and the painters of the
+// frame are clipped to it (BeginFrameClip), so the part comes out as drawing the whole frame
+// would have made it there.
+class TFrameClip {
+public:
+    explicit TFrameClip(const QRegion& Region);
+    ~TFrameClip();
+    TFrameClip(const TFrameClip&) = delete;
+    TFrameClip& operator=(const TFrameClip&) = delete;
+    // The region of the frame drawn in part; null while the whole frame is drawn.
+    static const QRegion* Current();
+    // Its rectangles and the rectangle round them (valid while Current is not null).
+    static const std::vector<QRect>& Rects();
+    static const QRect& Bounds();
+};
+// While one stands, shapes are drawn over the whole frame again (a layer kept for later
+// frames is recorded whole).
+class TWholeFrame {
+public:
+    TWholeFrame();
+    ~TWholeFrame();
+    TWholeFrame(const TWholeFrame&) = delete;
+    TWholeFrame& operator=(const TWholeFrame&) = delete;
+
+private:
+    const QRegion* FSaved;
+};
+// A painter of the frame, before any transform is set: clipped to the part drawn, if any.
+void BeginFrameClip(QPainter& Painter);
+// Whether Painter clips by a clip of its own (not the part of the frame drawn).
+bool HasOwnClip(const QPainter& Painter);
+// Row Y's pixels [X0, X1] (inclusive) cut to the part of the frame drawn, by Each(X0, X1).
+template <typename TEach>
+void ForClippedSpans(int Y, int X0, int X1, TEach Each)
+{
+    if (!TFrameClip::Current()) {
+        Each(X0, X1);
+        return;
+    }
+    const QRect& B = TFrameClip::Bounds();
+    if (Y < B.top() || Y > B.bottom() || X0 > B.right() || X1 < B.left())
+        return;
+    for (const QRect& R : TFrameClip::Rects())
+        if (Y >= R.top() && Y <= R.bottom() && X0 <= R.right() && X1 >= R.left())
+            Each(std::max(X0, R.left()), std::min(X1, R.right()));
+}
+
 // Whether the frame can be drawn into directly: a 32-bit RGB image.
 bool CanRasterInto(const QImage* Image);
 // A convex polygon (vertices in order, either turn) in a plain colour. Width, Height: the frame.
 void RasterFillConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon, QRgb Color);
 // A convex polygon filled with Texture seen through TextureToScreen (bilinear sampling,
-// the picture's edge pixels repeated beyond its border).
+// the picture's edge pixels repeated beyond its border). Below 255, Level shades the texture
+// as it is sampled: every channel c of a texel is taken as c * Level / 255 (rounded down), so
+// the pixels are those of a copy shaded so, without the copy.
 void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const QPointF> Polygon,
-                         const QImage& Texture, const QTransform& TextureToScreen);
+                         const QImage& Texture, const QTransform& TextureToScreen, int Level = 255);
 // The outline of a convex polygon with a pen PenWidth pixels wide, filled together with the
 // inside: the polygon grown by half the pen on every side (corners bevelled). Cheaper than four
 // lines when the inside is painted over next, as a textured face's is. A polygon without

@@ -1,5 +1,7 @@
 #include "render/ScreenLayer.h"
 
+#include "render/Raster.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -25,20 +27,25 @@ QImage ScaledPicture(const QImage& Picture, const QImage& Double, int Width, int
     const QImage& Source = Scale > DoubleSizeFrom && !Double.isNull() ? Double : Picture;
     if (Source.width() == Width && Source.height() == Height)
         return Source;
-    // Keyed by the source's identity and the size; a resized window asks for new sizes, so
-    // the cache forgets the oldest when it grows.
+    // Keyed by the source's identity and the size; a window resized through many sizes asks
+    // for many, so the cache forgets the oldest once it holds ScaledCacheBytes (a window's
+    // pictures at its size stay: they are asked for again at every frame that draws them).
     using TKey = std::tuple<qint64, int, int>;
     static std::map<TKey, QImage> Cache;
     static std::deque<TKey> Order;
+    static qint64 Bytes = 0;
     const TKey Key{Source.cacheKey(), Width, Height};
     if (auto Found = Cache.find(Key); Found != Cache.end())
         return Found->second;
     QImage Scaled = Source.scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     Scaled.setDevicePixelRatio(1);
-    if (Order.size() >= 64) {
-        Cache.erase(Order.front());
+    while (!Order.empty() && (Order.size() >= 64 || Bytes + Scaled.sizeInBytes() > ScaledCacheBytes)) {
+        const auto Old = Cache.find(Order.front());
+        Bytes -= Old->second.sizeInBytes();
+        Cache.erase(Old);
         Order.pop_front();
     }
+    Bytes += Scaled.sizeInBytes();
     Order.push_back(Key);
     Cache.emplace(Key, Scaled);
     return Scaled;
@@ -73,40 +80,39 @@ void DrawPictureAt(QPainter& Painter, int X, int Y, const QImage& Picture, const
     Painter.drawImage(QRectF(X, Y, Size.width(), Size.height()), Picture);
 }
 
-QImage TileFrame(const QImage& Tile, const QImage& Double, const TScreenMap& Map)
+TTiledFrame TileFrame(const QImage& Tile, const QImage& Double, const TScreenMap& Map)
 {
-    QImage Frame(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
-    Frame.fill(Qt::black);
+    const QSize Size(Map.DeviceWidth, Map.DeviceHeight);
     if (Tile.isNull())
-        return Frame;
+        return TTiledFrame(QImage(), QPoint(), Size);
     const QImage Scaled = ScaledPicture(Tile, Double, std::max(1, int(std::lround(Tile.width() * Map.Scale))),
                                         std::max(1, int(std::lround(Tile.height() * Map.Scale))));
-    QBrush Brush(Scaled);
-    Brush.setTransform(QTransform::fromTranslate(Map.OriginX, Map.OriginY));
-    QPainter Painter(&Frame);
-    Painter.fillRect(Frame.rect(), Brush);
-    return Frame;
+    return TTiledFrame(Scaled, QPoint(Map.OriginX, Map.OriginY), Size);
 }
 
-void RestoreMargins(QImage& Frame, const QImage& Background, const TScreenMap& Map)
+void RestoreMargins(QImage& Frame, const TTiledFrame& Background, const TScreenMap& Map)
 {
     const TDeviceRect S = Map.Screen();
-    if (Frame.size() != Background.size() || Frame.format() != QImage::Format_RGB32 ||
-        Background.format() != QImage::Format_RGB32)
+    if (Frame.size() != Background.size() || Frame.format() != QImage::Format_RGB32)
         return;
     const int W = Frame.width(), H = Frame.height();
     const int Left = std::clamp(S.Left, 0, W), Right = std::clamp(S.Left + S.Width, Left, W);
     const int Top = std::clamp(S.Top, 0, H), Bottom = std::clamp(S.Top + S.Height, Top, H);
     if (Left == 0 && Right == W && Top == 0 && Bottom == H)
         return;
-    for (int y = 0; y < H; ++y) {
+    // (Only inside the part of the frame drawn, when it is drawn in part.)
+    const auto Copy = [&](int y, int X0, int X1) {
+        if (X0 >= X1)
+            return;
         auto* To = reinterpret_cast<uint32_t*>(Frame.scanLine(y));
-        const auto* From = reinterpret_cast<const uint32_t*>(Background.constScanLine(y));
+        ForClippedSpans(y, X0, X1 - 1, [&](int A, int B) { Background.CopyRow(To + A, y, A, B); });
+    };
+    for (int y = 0; y < H; ++y) {
         if (y < Top || y >= Bottom) {
-            std::memcpy(To, From, std::size_t(W) * 4);
+            Copy(y, 0, W);
             continue;
         }
-        std::memcpy(To, From, std::size_t(Left) * 4);
-        std::memcpy(To + Right, From + Right, std::size_t(W - Right) * 4);
+        Copy(y, 0, Left);
+        Copy(y, Right, W);
     }
 }

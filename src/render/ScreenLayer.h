@@ -6,6 +6,7 @@
 #pragma once
 
 #include "render/ScreenMap.h"
+#include "render/TiledFrame.h"
 
 #include <QImage>
 #include <QTransform>
@@ -25,14 +26,16 @@ inline constexpr double DoubleSizeFrom = 1.5;
 // at twice the size, when Scale is above DoubleSizeFrom and Double is not null. Kept in a
 // small cache, so a picture drawn every frame is scaled once.
 QImage ScaledPicture(const QImage& Picture, const QImage& Double, int Width, int Height);
+// What the scaled pictures kept may hold in all.
+inline constexpr qint64 ScaledCacheBytes = 24 * 1024 * 1024;
 
 // Picture with its top-left corner at the logical point (X, Y), at its logical size.
 void DrawPictureAt(QPainter& Painter, int X, int Y, const QImage& Picture, const QImage& Double = QImage());
 
-// A frame-sized picture of Tile repeated at Map's scale, lined up so that a tile's corner
-// sits on the logical point (0, 0) and continuing into the margins.
-QImage TileFrame(const QImage& Tile, const QImage& Double, const TScreenMap& Map);
+// The frame of Tile repeated at Map's scale, lined up so that a tile's corner sits on the
+// logical point (0, 0) and continuing into the margins.
+TTiledFrame TileFrame(const QImage& Tile, const QImage& Double, const TScreenMap& Map);
 
-// Puts the margins of Frame (everything outside the logical screen) back to Background's
-// pixels (both frame-sized RGB32 pictures), so nothing drawn past the screen's edge shows.
-void RestoreMargins(QImage& Frame, const QImage& Background, const TScreenMap& Map);
+// Puts the margins of Frame (everything outside the logical screen; an RGB32 picture of
+// Background's size) back to Background's pixels, so nothing drawn past the screen's edge shows.
+void RestoreMargins(QImage& Frame, const TTiledFrame& Background, const TScreenMap& Map);

@@ -137,14 +137,14 @@ QTransform PictureToQuad(const QImage& Bmp, const std::array<TScreenPoint, 3>& C
 QImage* RasterTarget(QPainter& Painter)
 {
     auto* Image = dynamic_cast<QImage*>(Painter.device());
-    if (!CanRasterInto(Image) || !Painter.deviceTransform().isIdentity() || Painter.hasClipping())
+    if (!CanRasterInto(Image) || !Painter.deviceTransform().isIdentity() || HasOwnClip(Painter))
         return nullptr;
     return Image;
 }
 
 
 void RecordQuad(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
-                const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth)
+                const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth, int Level)
 {
     std::array<QPointF, 5> Corners5;
     for (int i = 0; i < 5; ++i)
@@ -159,7 +159,7 @@ void RecordQuad(TLayer& Layer, int Width, int Height, const QImage& Bmp, const T
     const std::array<QPointF, 4> Parallelogram{QPointF(UL.X, UL.Y), QPointF(UR.X, UR.Y),
                                                QPointF(UR.X + LL.X - UL.X, UR.Y + LL.Y - UL.Y),
                                                QPointF(LL.X, LL.Y)};
-    RasterTextureConvex(Layer, Width, Height, Parallelogram, Bmp, Map);
+    RasterTextureConvex(Layer, Width, Height, Parallelogram, Bmp, Map, Level);
 }
 
 void RecordTexturedPolygon(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
@@ -232,6 +232,18 @@ void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
     Painter.setWorldTransform(Map, true);
     Painter.drawImage(0, 0, Bmp);
     Painter.setWorldTransform(Saved);
+}
+
+void BlitShadedQuad(QPainter& Painter, const QImage& Bmp, double F, const TQuad& Points,
+                    const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth)
+{
+    if (QImage* Target = RasterTarget(Painter)) {
+        DrawNow(*Target, [&](TLayer& L) {
+            RecordQuad(L, Target->width(), Target->height(), Bmp, Points, Corners, Outline, PenWidth, ShadeLevel(F));
+        });
+        return;
+    }
+    BlitQuad(Painter, ShadedCopy(Bmp, F), Points, Corners, Outline, PenWidth);
 }
 
 void DrawTexturedQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points, bool UseLongerEdge,

@@ -45,9 +45,16 @@ void FillTexturedPolygon(QPainter& Painter, const QImage& Bmp, const TQuad& Poin
 void BlitQuad(QPainter& Painter, const QImage& Bmp, const TQuad& Points,
               const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth = 1);
 
-// The same two drawings as runs of a layer for a Width x Height frame (see Raster.h).
+// BlitQuad with Bmp shaded by the light factor F, as ShadedCopy shades it: drawn into the
+// frame, the picture is shaded as it is sampled and no shaded copy is kept (tumbling dice meet
+// a great many levels).
+void BlitShadedQuad(QPainter& Painter, const QImage& Bmp, double F, const TQuad& Points,
+                    const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth = 1);
+
+// The same two drawings as runs of a layer for a Width x Height frame (see Raster.h), the
+// picture shaded to Level (255: as it is).
 void RecordQuad(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
-                const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth = 1);
+                const std::array<TScreenPoint, 3>& Corners, QColor Outline, double PenWidth = 1, int Level = 255);
 void RecordTexturedPolygon(TLayer& Layer, int Width, int Height, const QImage& Bmp, const TQuad& Points,
                            const std::array<TScreenPoint, 3>& Corners);
 // The frame image Painter draws on, when layers can be replayed onto it directly (an

@@ -201,19 +201,24 @@ void BlendMask(QImage& Target, const TTextMask& Mask, int X, int Y, QColor Color
         const uchar* A = Mask.Coverage.constScanLine(my);
         auto* Line = reinterpret_cast<uint32_t*>(Target.scanLine(ty));
         const int From = std::max(0, -Left), To = std::min(Mask.Coverage.width(), Target.width() - Left);
-        for (int mx = From; mx < To; ++mx) {
-            const uint32_t a = A[mx];
-            if (a == 0)
-                continue;
-            uint32_t& p = Line[Left + mx];
-            if (a == 255) {
-                p = 0xFF000000u | (r << 16) | (g << 8) | b;
-                continue;
+        if (From >= To)
+            continue;
+        // Only inside the part of the frame drawn, when it is drawn in part.
+        ForClippedSpans(ty, Left + From, Left + To - 1, [&](int X0, int X1) {
+            for (int mx = X0 - Left; mx <= X1 - Left; ++mx) {
+                const uint32_t a = A[mx];
+                if (a == 0)
+                    continue;
+                uint32_t& p = Line[Left + mx];
+                if (a == 255) {
+                    p = 0xFF000000u | (r << 16) | (g << 8) | b;
+                    continue;
+                }
+                const uint32_t pr = (p >> 16) & 0xFF, pg = (p >> 8) & 0xFF, pb = p & 0xFF;
+                p = 0xFF000000u | ((r * a + pr * (255 - a)) / 255) << 16 | ((g * a + pg * (255 - a)) / 255) << 8 |
+                    ((b * a + pb * (255 - a)) / 255);
             }
-            const uint32_t pr = (p >> 16) & 0xFF, pg = (p >> 8) & 0xFF, pb = p & 0xFF;
-            p = 0xFF000000u | ((r * a + pr * (255 - a)) / 255) << 16 | ((g * a + pg * (255 - a)) / 255) << 8 |
-                ((b * a + pb * (255 - a)) / 255);
-        }
+        });
     }
 }
 
@@ -230,7 +235,7 @@ void DrawTextAt(QPainter& Painter, int X, int Y, const QString& Text)
     // font at the scaled size, at the device pixel its top-left corner maps to.
     auto* Image = dynamic_cast<QImage*>(Painter.device());
     const QTransform T = Painter.deviceTransform();
-    if (CanRasterInto(Image) && !Painter.hasClipping() && T.type() <= QTransform::TxScale && T.m11() > 0 &&
+    if (CanRasterInto(Image) && !HasOwnClip(Painter) && T.type() <= QTransform::TxScale && T.m11() > 0 &&
         T.m11() == T.m22()) {
         QFont Font = Painter.font();
         if (T.m11() != 1) {

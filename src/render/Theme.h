@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/SheetLayout.h"
+#include "render/TiledFrame.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,7 +12,7 @@
 
 struct TTheme {
     bool Theme1 = true;                      // true: Classic, false: Stone
-    QImage BackgroundBitmap;                 // the whole frame, tiled (TileFrame)
+    TTiledFrame BackgroundBitmap;            // the whole frame, tiled (TileFrame)
     QImage BackgroundTile, BackgroundTile2x; // the picture it is tiled from, and at double size
     std::array<QImage, 7> FaceBitmaps;       // [1..6], by face slot
     QImage ScoreSheetBitmap, WallBitmap, StoneBitmap; // StoneBitmap null in Classic

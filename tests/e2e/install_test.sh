@@ -17,7 +17,7 @@ ICON_SIZES="16 22 24 32 48 64 128 256 512"
 expect_tree() {
   local root=$1 f
   [ -x "$root/$2/zindaro" ] || fail "no program $2/zindaro under $root"
-  for f in share/zindaro/zindarohelp.html share/zindaro/Data/start.bmp \
+  for f in share/zindaro/zindarohelp.html share/zindaro/Data/start.png \
     share/zindaro/Data/LobsterTwo-BoldItalic.otf share/zindaro/Data/LobsterTwo-LICENSE.txt \
     share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
     share/icons/hicolor/scalable/apps/$ID.svg share/man/man6/zindaro.6.gz \

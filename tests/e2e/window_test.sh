@@ -45,7 +45,7 @@ note "a missing picture: message and status 1"
 mkdir -p "$WORK/copy"
 cp "$BUILD/zindaro" "$WORK/copy/"
 cp -r "$BUILD/Data" "$WORK/copy/"
-rm "$WORK/copy/Data/score2.bmp"
+rm "$WORK/copy/Data/score2.png"
 start_game "$WORK/copy/zindaro"
 # The message box is the only window; answer it.
 for _ in $(seq 100); do
@@ -66,5 +66,5 @@ xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
 xdotool key Return
 wait_exit 10
 [ "$RC" = 1 ] || fail "exit status $RC with a missing picture, not 1"
-[ ! -e "$WORK/copy/Data/score2.bmp" ]
+[ ! -e "$WORK/copy/Data/score2.png" ]
 echo "window test passed"

@@ -74,12 +74,20 @@ TEST(Themes, StoneThenClassicLeavesNoStoneStrip)
     EXPECT_EQ(t.FloorColor, QColor(0, 128, 0));
 }
 
+// The theme's pictures as the game ships them, copied into Dir.
+void CopyThemeFiles(bool Classic, const QTemporaryDir& Dir)
+{
+    for (const QString& f : ThemeFiles(Classic)) {
+        const QString shipped = PictureFile(DataPath, f);
+        ASSERT_TRUE(QFile::copy(DataPath + shipped, Dir.filePath(shipped))) << shipped.toStdString();
+    }
+}
+
 TEST(Themes, AMissingPictureLeavesTheThemeAsItWasAndNamesTheFile)
 {
     QTemporaryDir dir;
-    for (const QString& f : ThemeFiles(false))
-        ASSERT_TRUE(QFile::copy(DataPath + f, dir.filePath(f)));
-    QFile::remove(dir.filePath("24.bmp"));
+    CopyThemeFiles(false, dir);
+    ASSERT_TRUE(QFile::remove(dir.filePath("24.png")));
     TTheme t;
     QString error;
     ASSERT_TRUE(LoadTheme(t, true, DataPath, 800, 600, &error));
@@ -94,9 +102,8 @@ TEST(Themes, AMissingPictureLeavesTheThemeAsItWasAndNamesTheFile)
 TEST(Themes, PicturesAlreadyReadAreNotReadAgain)
 {
     QTemporaryDir dir;
-    for (const QString& f : ThemeFiles(true))
-        ASSERT_TRUE(QFile::copy(DataPath + f, dir.filePath(f)));
-    QFile::remove(dir.filePath("13.bmp")); // only the decoded copy can supply it
+    CopyThemeFiles(true, dir);
+    ASSERT_TRUE(QFile::remove(dir.filePath("13.png"))); // only the decoded copy can supply it
     QImage marked(7, 9, QImage::Format_RGB32);
     marked.fill(qRgb(1, 2, 3));
     const TDecodedPictures decoded{{"13.bmp", marked}};
@@ -104,9 +111,43 @@ TEST(Themes, PicturesAlreadyReadAreNotReadAgain)
     QString error;
     ASSERT_TRUE(LoadTheme(t, true, dir.path() + "/", 800, 600, &error, &decoded)) << error.toStdString();
     EXPECT_EQ(t.FaceBitmaps[5], marked);
-    EXPECT_EQ(t.FaceBitmaps[1].size(), QImage(DataPath + "11.bmp").size());
+    EXPECT_EQ(t.FaceBitmaps[1].size(), QImage(DataPath + "11.png").size());
     EXPECT_FALSE(LoadTheme(t, true, dir.path() + "/", 800, 600, &error));
     EXPECT_TRUE(error.contains("13.bmp")) << error.toStdString();
+}
+
+// The game ships its pictures as PNGs; a picture of the player's own under the design's BMP
+// name takes the shipped one's place, its double size too, and one that cannot be read is
+// named rather than passed over.
+TEST(Themes, APlayersOwnBitmapWinsOverTheShippedPicture)
+{
+    QTemporaryDir dir;
+    CopyThemeFiles(true, dir);
+    EXPECT_EQ(PictureFile(dir.path() + "/", "11.bmp"), "11.png");
+    EXPECT_EQ(PictureFile(dir.path() + "/", "nothing.bmp"), "nothing.bmp") << "named as designed when missing";
+    QImage own(64, 64, QImage::Format_RGB32);
+    own.fill(qRgb(200, 10, 30));
+    ASSERT_TRUE(own.save(dir.filePath("11.bmp"), "BMP"));
+    QImage ownSheet = QImage(dir.filePath("score1.png")).convertToFormat(QImage::Format_RGB32);
+    ownSheet.fill(qRgb(5, 200, 5));
+    ASSERT_TRUE(ownSheet.save(dir.filePath("score1.bmp"), "BMP"));
+    QImage ownDouble(ownSheet.size() * 2, QImage::Format_RGB32);
+    ownDouble.fill(qRgb(5, 5, 200));
+    ASSERT_TRUE(ownDouble.save(dir.filePath("score1@2x.bmp"), "BMP"));
+    TTheme t;
+    QString error;
+    ASSERT_TRUE(LoadTheme(t, true, dir.path() + "/", 800, 600, &error)) << error.toStdString();
+    EXPECT_EQ(t.FaceBitmaps[1], own);
+    EXPECT_EQ(t.ScoreSheetBitmap, ownSheet);
+    EXPECT_EQ(t.ScoreSheet2x, ownDouble);
+    EXPECT_EQ(t.FaceBitmaps[3].size(), QImage(DataPath + "12.png").size()) << "the others as shipped";
+
+    QFile damaged(dir.filePath("12.bmp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM not a picture");
+    damaged.close();
+    EXPECT_FALSE(LoadTheme(t, true, dir.path() + "/", 800, 600, &error));
+    EXPECT_TRUE(error.contains("12.bmp")) << error.toStdString();
 }
 
 // Tiling repeats the picture from the top-left corner and cuts it at the screen's edges.
@@ -116,13 +157,18 @@ TEST(Themes, TilingRepeatsFromTheCorner)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             tile.setPixel(x, y, qRgb(x * 50, y * 100, 7));
-    const QImage screen = TileToScreen(tile, 8, 5);
+    const QImage screen = TTiledFrame(tile, QPoint(0, 0), QSize(8, 5)).copy();
     ASSERT_EQ(screen.size(), QSize(8, 5));
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(screen.pixel(x, y), tile.pixel(x % 3, y % 2)) << x << "," << y;
-    const QImage big = TileToScreen(QImage(1000, 700, QImage::Format_RGB32), 800, 600);
+    const QImage big = TTiledFrame(QImage(1000, 700, QImage::Format_RGB32), QPoint(0, 0), QSize(800, 600)).copy();
     EXPECT_EQ(big.size(), QSize(800, 600));
+    // Lined up on a corner anywhere (the logical screen's, in a frame with margins).
+    const TTiledFrame shifted(tile, QPoint(5, 1), QSize(8, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(shifted.pixel(x, y), tile.pixel((x + 3 - 5 % 3) % 3, (y + 1) % 2)) << x << "," << y;
 }
 
 } // namespace

@@ -61,8 +61,8 @@ protected:
     {
         const QString folder = Dir.filePath("Data");
         const QString path = C.File ? DataPath + C.File : folder;
-        if (C.File)
-            ASSERT_TRUE(QFile::remove(path));
+        if (C.File) // the file as shipped goes; the thing takes the name the game looks for first
+            ASSERT_TRUE(QFile::remove(DataPath + PictureFile(DataPath, C.File)));
         else
             ASSERT_TRUE(QDir(folder).removeRecursively());
         const QByteArray name = QFile::encodeName(path);

@@ -1,4 +1,4 @@
-// The generated pictures of the Data folder: present, 24-bit bitmaps, with the
+// The generated pictures of the Data folder: present, compressed (PNG, 8-bit RGB), with the
 // sizes, key pixels, empty regions and seamless edges the game relies on.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ const QString DataDir = QStringLiteral(ZINDARO_DATA_DIR);
 
 QImage LoadPicture(const std::string& Name)
 {
-    return QImage(DataDir + QString::fromStdString(Name) + ".bmp").convertToFormat(QImage::Format_RGB32);
+    return QImage(DataDir + QString::fromStdString(Name) + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
 QColor At(const QImage& Image, int X, int Y)
@@ -90,16 +90,24 @@ const TPictureCase AllPictures[] = {
 
 class PictureFile : public ::testing::TestWithParam<TPictureCase> {};
 
-TEST_P(PictureFile, IsA24BitBitmapOfTheExpectedSize)
+// The header of a PNG of 8-bit RGB pixels (no transparency, no palette).
+void ExpectRgbPng(const QString& Path, const std::string& Name)
+{
+    QFile file(Path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Name;
+    const QByteArray header = file.read(26);
+    ASSERT_EQ(header.size(), 26);
+    EXPECT_EQ(header.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8)) << Name;
+    EXPECT_EQ(header.mid(12, 4), QByteArray("IHDR")) << Name;
+    EXPECT_EQ(int(uchar(header[24])), 8) << Name << ": bits per channel";
+    EXPECT_EQ(int(uchar(header[25])), 2) << Name << ": colour type (RGB)";
+}
+
+TEST_P(PictureFile, IsAnRgbPngOfTheExpectedSize)
 {
     const TPictureCase c = GetParam();
-    QFile file(DataDir + c.Name + ".bmp");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
-    const QByteArray header = file.read(30);
-    ASSERT_EQ(header.size(), 30);
-    EXPECT_EQ(header.left(2), QByteArray("BM"));
-    const int bitsPerPixel = uchar(header[28]) | (uchar(header[29]) << 8);
-    EXPECT_EQ(bitsPerPixel, 24) << c.Name;
+    ExpectRgbPng(DataDir + c.Name + ".png", c.Name);
+    EXPECT_FALSE(QFile::exists(DataDir + c.Name + ".bmp")) << c.Name << ": the design's name is left to the player";
 
     const QImage image = LoadPicture(c.Name);
     ASSERT_FALSE(image.isNull()) << c.Name;
@@ -465,11 +473,7 @@ class DoubledPicture : public ::testing::TestWithParam<const char*> {};
 TEST_P(DoubledPicture, IsThePlainOneDrawnAtTwiceTheSize)
 {
     const std::string name = GetParam();
-    QFile file(DataDir + QString::fromStdString(name) + "@2x.bmp");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    const QByteArray header = file.read(30);
-    ASSERT_EQ(header.size(), 30);
-    EXPECT_EQ(uchar(header[28]) | (uchar(header[29]) << 8), 24) << name;
+    ExpectRgbPng(DataDir + QString::fromStdString(name) + "@2x.png", name + "@2x");
     const QImage plain = LoadPicture(name), doubled = LoadPicture(name + "@2x");
     ASSERT_EQ(doubled.size(), plain.size() * 2) << name;
 
@@ -539,12 +543,12 @@ TEST(DataGenerator, WritesTheSameBytesOnEveryRun)
     ASSERT_TRUE(run.waitForFinished(600000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     for (const TPictureCase& c : AllPictures) {
-        QFile a(DataDir + c.Name + ".bmp"), b(out.filePath(QString(c.Name) + ".bmp"));
+        QFile a(DataDir + c.Name + ".png"), b(out.filePath(QString(c.Name) + ".png"));
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << c.Name;
         EXPECT_TRUE(a.readAll() == b.readAll()) << c.Name << " differs between runs";
     }
     for (const char* name : DoubledPictures) {
-        QFile a(DataDir + name + "@2x.bmp"), b(out.filePath(QString(name) + "@2x.bmp"));
+        QFile a(DataDir + name + "@2x.png"), b(out.filePath(QString(name) + "@2x.png"));
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name;
         EXPECT_TRUE(a.readAll() == b.readAll()) << name << "@2x differs between runs";
     }

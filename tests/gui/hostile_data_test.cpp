@@ -51,10 +51,13 @@ struct TFileCase {
     TOutcome Outcome;
 };
 
+// Every picture as the game ships it (PNG files under the design's names).
 QStringList Pictures()
 {
     QStringList all = ThemeFiles(true) + ThemeFiles(false);
     all << "start.bmp" << "uncheck.bmp" << "check.bmp";
+    for (QString& name : all)
+        name = PictureFile(ZINDARO_DATA_DIR, name);
     return all;
 }
 

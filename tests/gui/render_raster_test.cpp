@@ -91,6 +91,29 @@ TEST(RasterTest, EdgeOnTextureDrawsNothing)
     EXPECT_TRUE(Layer.Empty());
 }
 
+// A face shaded as it is sampled is the face drawn from its shaded copy, at every level (a
+// tilted quad, so the bilinear sampling mixes texels), edges and outline alike.
+TEST(RasterTest, ShadingWhileSamplingDrawsTheShadedCopy)
+{
+    QImage Face(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            Face.setPixel(x, y, qRgb(x * 16 + 7, y * 16, (x * y) % 256));
+    const TQuad Quad{{{8, 5}, {40, 12}, {33, 43}, {2, 36}, {8, 5}}};
+    const std::array<TScreenPoint, 3> Corners{Quad[0], Quad[1], Quad[3]};
+    for (int Step = 0; Step <= 20; ++Step) {
+        const double F = Step / 20.0 - 0.05 * (Step % 3);
+        const int Level = ShadeLevel(F);
+        TLayer Shaded, FromCopy;
+        RecordQuad(Shaded, 48, 48, Face, Quad, Corners, Qt::black, 1, Level);
+        RecordQuad(FromCopy, 48, 48, ShadedCopy(Face, F), Quad, Corners, Qt::black, 1);
+        QImage A = Blank(48, 48), B = Blank(48, 48);
+        Shaded.ReplayOnto(A);
+        FromCopy.ReplayOnto(B);
+        EXPECT_EQ(A, B) << "level " << Level;
+    }
+}
+
 // ---- kept wall layers ----
 
 class WallLayerFixture : public testing::Test {

@@ -3,6 +3,8 @@
 #include "datagen.h"
 #include "pictures_paint.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -72,10 +74,14 @@ double TickCover(int X, int Y, int Scale)
     return double(inside) / (sub * sub);
 }
 
+// Every picture is stored as NAME.png (lossless, at the strongest compression), where the game
+// looks for it under its design name NAME.bmp: a NAME.bmp of the player's own takes its place.
+// A NAME.bmp an older build left in the folder is removed, or it would win.
 bool Save(const QImage& Image, const QString& DataDir, const QString& Name)
 {
-    const QString path = DataDir + "/" + Name + ".bmp";
-    if (Image.save(path, "BMP"))
+    const QString path = DataDir + "/" + Name + ".png";
+    QFile::remove(DataDir + "/" + Name + ".bmp");
+    if (Image.convertToFormat(QImage::Format_RGB32).save(path, "PNG", 0))
         return true;
     std::fprintf(stderr, "datagen: cannot write %s\n", qPrintable(path));
     return false;
@@ -112,7 +118,7 @@ bool WritePictures(const QString& DataDir)
 {
     const QString family = DisplayFontFamily(DataDir);
     // The pictures the game draws flat on the screen (tiles, sheets, toggles) come at twice the
-    // size too, drawn so, as NAME@2x.bmp; the wall and stone textures and the faces are mapped
+    // size too, drawn so, as NAME@2x.png; the wall and stone textures and the faces are mapped
     // onto the scene and have no such use.
     std::vector<std::pair<const char*, std::function<QImage(int)>>> doubled = {
         {"start", DrawMenuTile},
