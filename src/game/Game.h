@@ -246,6 +246,14 @@ public:
     // Starts the game of Setup afresh from the generator state Seed and plays Moves on it,
     // raising no events; false with the reason (and the move's number) in Why.
     bool Rebuild(const TGameSetup& Setup, uint64_t Seed, const std::vector<TPlayedMove>& Moves, std::string* Why);
+    // Sets out the loose dice that wait for the throw afresh from the generator state
+    // ThrowSeed, so the next throw is that seed's (a game shared across machines seeds every
+    // throw from all its copies' contributions). False, changing nothing, unless dice wait.
+    bool SeedThrow(uint64_t ThrowSeed);
+    // The current computer player's next decision as the moves that carry it out (the throw of
+    // waiting dice; holds and put backs, Roll Again and the throw; or the record), without
+    // acting; empty when there is nothing to decide.
+    std::vector<TMove> ComputerMoves() const;
 
     // computer player: the pending step, taken now (Tick takes it when it is due)
     void DelayTimerTimer();
@@ -308,6 +316,10 @@ private:
     void ToggleHeld(int i);
     void ScheduleComputer(int Kind, int Delay);
     void Decide();
+    // The decision Decide carries out; false while there is nothing to decide.
+    bool MakeDecision(TDecision& D) const;
+    // Whether the computer's holds may be played: else it records its fallback row.
+    bool HoldsPlayable(const std::array<bool, 6>& Holds) const;
     // An expert's decision: filled in D, true when the solver could decide.
     bool DecideExpert(TDecision& D) const;
 };

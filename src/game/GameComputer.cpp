@@ -61,14 +61,13 @@ TDecisionInput TGame::DecisionInput() const
     return In;
 }
 
-void TGame::Decide()
+bool TGame::MakeDecision(TDecision& D) const
 {
-    TStep Step(*this);
     // Only dice at rest and scored are looked at.
     if (!Evaluated || AwaitingThrow)
-        return;
+        return false;
     const TDecisionInput In = DecisionInput();
-    TDecision D;
+    D = {};
     D.Player = CurrentPlayer;
     D.Throw = ThrowNumber();
     D.ThirdLeft = In.ThirdThrowLeft;
@@ -82,12 +81,45 @@ void TGame::Decide()
         D.Choice = DecideMove(In);
         D.HeldAfter = D.Choice.Action == TAction::Hold ? PlanHolds(D.Choice.Plan, In, D.HeldBefore) : D.HeldBefore;
     }
+    return true;
+}
+
+void TGame::Decide()
+{
+    TStep Step(*this);
+    TDecision D;
+    if (!MakeDecision(D))
+        return;
     if (OnDecision)
         OnDecision(D);
     if (D.Choice.Action == TAction::Record)
         ComputerRecord(D.Choice.Row);
     else
         HoldAndThrow(D.HeldAfter);
+}
+
+std::vector<TMove> TGame::ComputerMoves() const
+{
+    if (Playing() && AwaitingThrow && DiceSet.Filled())
+        return {{TMoveKind::Throw}};
+    TDecision D;
+    if (!Playing() || !MakeDecision(D))
+        return {};
+    if (D.Choice.Action == TAction::Hold && HoldsPlayable(D.HeldAfter)) {
+        std::vector<TMove> Moves;
+        for (int i = 1; i <= 5; ++i)
+            if (D.HeldAfter[i] != DiceSet[i].Held)
+                Moves.push_back({TMoveKind::Hold, i});
+        Moves.push_back({TMoveKind::RollAgain});
+        Moves.push_back({TMoveKind::Throw});
+        return Moves;
+    }
+    int Row = D.Choice.Row;
+    if (D.Choice.Action == TAction::Hold) {
+        const TDecisionInput In = DecisionInput();
+        Row = FallbackRow(In, FindFeatures(In).EndPhase);
+    }
+    return {{TMoveKind::Record, Row}};
 }
 
 void TGame::ComputerRecord(int Row)
@@ -116,8 +148,7 @@ void TGame::ComputerHold(int Plan)
 void TGame::HoldAndThrow(const std::array<bool, 6>& Holds)
 {
     TStep Step(*this);
-    const auto Count = std::count(Holds.begin() + 1, Holds.end(), true);
-    if (!HoldAllowed() || Count < 1 || Count > 4) {
+    if (!HoldsPlayable(Holds)) {
         const TDecisionInput In = DecisionInput();
         ComputerRecord(FallbackRow(In, FindFeatures(In).EndPhase));
         return;
@@ -127,4 +158,10 @@ void TGame::HoldAndThrow(const std::array<bool, 6>& Holds)
             ToggleHeld(i);
     ReRoll();
     Throw();
+}
+
+bool TGame::HoldsPlayable(const std::array<bool, 6>& Holds) const
+{
+    const auto Count = std::count(Holds.begin() + 1, Holds.end(), true);
+    return HoldAllowed() && Count >= 1 && Count <= 4;
 }

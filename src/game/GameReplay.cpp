@@ -129,3 +129,12 @@ void TGame::TakeHelp()
     Helped = true;
     Raise({TGameEventKind::HelpTaken, CurrentPlayer});
 }
+
+bool TGame::SeedThrow(uint64_t ThrowSeed)
+{
+    if (!Playing() || !AwaitingThrow || !DiceSet.Filled())
+        return false;
+    TRandom ThrowRng = TRandom::FromSeed(ThrowSeed);
+    SetOutLooseDice(DiceSet, ThrowRng);
+    return true;
+}

@@ -10,6 +10,8 @@
 #include "game/Game.h"
 #include "game/GameFile.h"
 #include "game/Analysis.h"
+#include "game/NetMessage.h"
+#include "Network.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,12 +38,18 @@ struct TOptions {
     std::string ReplayFile;
     bool Review = false;
     std::array<bool, 6> Expert{}; // [1..5]: seats played by the solver
+    TNetOptions Net;
+    std::string CheckFile;
 };
 
 const char* UsageText =
     "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--expert SEATS]\n"
     "                        [--trace FILE] [--save-games DIR] [--review]\n"
     "       zindaro-autoplay --replay FILE\n"
+    "       zindaro-autoplay --host PORT --code CODE --remote N [--players P] [--professional] [--seed S]\n"
+    "                        [--expert SEATS] [--listen ADDRESS]\n"
+    "       zindaro-autoplay --join HOST:PORT --code CODE [--expert] [--name NAME] [--rejoin SEAT]\n"
+    "       zindaro-autoplay --check FILE\n"
     "  --games N       games to play (default 100)\n"
     "  --players P     computer players, 1 to 5 (default 2)\n"
     "  --professional  the professional game: two players on one shared sheet\n"
@@ -51,7 +59,16 @@ const char* UsageText =
     "  --save-games DIR  write each game to DIR as game-N.zgame\n"
     "  --replay FILE   play the game file FILE again; the last line is its totals\n"
     "  --review        rate every decision against the best play: each seat's mean points lost\n"
-    "                  a game and share of decisions within 0.5 points of the best\n";
+    "                  a game and share of decisions within 0.5 points of the best\n"
+    "  --host PORT     host one game across machines (port 0: any free one, told on the first line);\n"
+    "                  N seats for joiners after the host's P computer seats (P: --players, default 1)\n"
+    "  --join HOST:PORT  join a hosted game as a computer player ([::1]:PORT for IPv6)\n"
+    "  --code CODE     the join code (8 letters and digits)\n"
+    "  --timeout-ms T  give up a network game after T ms (default 300000)\n"
+    "  --save-game FILE  write the network game's record: seats, seeds, every throw's values, moves\n"
+    "  --check FILE    check every throw of such a record and play it again alone; prints its totals\n"
+    "  A network game's last line is its totals in seat order; the status is 0 when it was played to\n"
+    "  the end, 3 when it ended early in order (the reason on the line before), 1 when refused or broken.\n";
 
 [[noreturn]] void Usage(const std::string& Problem)
 {
@@ -73,6 +90,10 @@ TOptions ParseOptions(int argc, char** argv)
 {
     TOptions O;
     bool PlayersGiven = false;
+    // A joiner's --expert is a switch: its one seat plays the best moves.
+    bool Joining = false;
+    for (int k = 1; k < argc; ++k)
+        Joining = Joining || std::string(argv[k]) == "--join";
     for (int k = 1; k < argc; ++k) {
         const std::string Arg = argv[k];
         auto Value = [&]() -> const char* {
@@ -101,6 +122,38 @@ TOptions ParseOptions(int argc, char** argv)
             if (Seed < 0)
                 Usage("--seed must not be negative");
             O.Seed = static_cast<unsigned long long>(Seed);
+        } else if (Arg == "--host") {
+            const long long Port = ParseNumber(Value(), "--host");
+            if (Port < 0 || Port > 65535)
+                Usage("--host needs a port 0 to 65535");
+            O.Net.HostPort = static_cast<int>(Port);
+        } else if (Arg == "--join") {
+            O.Net.Join = Value();
+        } else if (Arg == "--code") {
+            O.Net.Code = CleanJoinCode(Value());
+            if (O.Net.Code.empty())
+                Usage("--code needs the 8-character join code");
+        } else if (Arg == "--remote") {
+            const long long N = ParseNumber(Value(), "--remote");
+            if (N < 1 || N > 4)
+                Usage("--remote must be 1 to 4");
+            O.Net.Remote = static_cast<int>(N);
+        } else if (Arg == "--name") {
+            O.Net.Name = Value();
+        } else if (Arg == "--listen") {
+            O.Net.Listen = Value();
+        } else if (Arg == "--rejoin") {
+            O.Net.Rejoin = static_cast<int>(std::clamp(ParseNumber(Value(), "--rejoin"), 0ll, 5ll));
+        } else if (Arg == "--timeout-ms") {
+            O.Net.TimeoutMs = static_cast<int>(std::clamp(ParseNumber(Value(), "--timeout-ms"), 100ll, 3600000ll));
+        } else if (Arg == "--save-game") {
+            O.Net.SaveGame = Value();
+        } else if (Arg == "--check") {
+            O.CheckFile = Value();
+        } else if (Arg == "--leave-after") {
+            O.Net.LeaveAfter = static_cast<int>(std::clamp(ParseNumber(Value(), "--leave-after"), 0ll, 1000ll));
+        } else if (Arg == "--expert" && Joining) {
+            O.Net.OwnExpert = true;
         } else if (Arg == "--expert") {
             std::stringstream Seats(Value());
             std::string Seat;
@@ -125,6 +178,25 @@ TOptions ParseOptions(int argc, char** argv)
         } else {
             Usage("unknown option " + Arg);
         }
+    }
+    if (O.Net.HostPort >= 0 || !O.Net.Join.empty()) {
+        if (O.Net.Code.empty())
+            Usage("a game across machines needs --code");
+        if (O.Net.HostPort >= 0 && !O.Net.Join.empty())
+            Usage("--host and --join do not go together");
+        if (O.Net.HostPort >= 0) {
+            if (!O.Net.Remote)
+                Usage("--host needs --remote N");
+            O.Net.Players = PlayersGiven ? O.Players : 1;
+            if (O.Professional)
+                O.Net.Players = 2 - O.Net.Remote;
+            if (O.Net.Players < 0 || O.Net.Players + O.Net.Remote > 5 || (O.Professional && O.Net.Remote > 2))
+                Usage("more seats than the game has");
+            O.Net.Professional = O.Professional;
+            O.Net.Seed = O.Seed;
+            O.Net.Expert = O.Expert;
+        }
+        return O;
     }
     // The professional game is always two players on one sheet.
     if (O.Professional) {
@@ -206,6 +278,12 @@ int main(int argc, char** argv)
     const TOptions O = ParseOptions(argc, argv);
     if (!O.ReplayFile.empty())
         return Replay(O.ReplayFile);
+    if (!O.CheckFile.empty())
+        return CheckRecord(O.CheckFile);
+    if (O.Net.HostPort >= 0)
+        return RunHost(O.Net);
+    if (!O.Net.Join.empty())
+        return RunJoin(O.Net);
 
     const bool Tracing = !O.TraceFile.empty();
     std::ofstream Trace;
