@@ -16,7 +16,8 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; for f in "$WORK"/*.err; do echo "== $f"; tail -5 "$f"; done >&2; exit 1; }
 CODE=KM3RT7WX
 
-# Starts a host on ADDRESS with the given options; sets PORT (the host tells it on its first line).
+# Starts a host on ADDRESS with the given options; sets PORT (the host tells it on its first line,
+# waited for with a deadline of 10 s).
 start_host() {
   local name=$1 address=$2; shift 2
   timeout 120 "$AUTO" --host 0 --listen "$address" --code $CODE --timeout-ms 100000 "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
