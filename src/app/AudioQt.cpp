@@ -23,8 +23,33 @@ bool HasAudioOutput()
 
 TQtMusicPlayer::TQtMusicPlayer()
 {
-    Player.setAudioOutput(&Output);
-    QObject::connect(&Player, &QMediaPlayer::mediaStatusChanged, &Context, [this](QMediaPlayer::MediaStatus Status) {
+    Watch.setSingleShot(true);
+    Watch.setInterval(StuckMs);
+    QObject::connect(&Watch, &QTimer::timeout, &Context, [this] { Look(); });
+    StartPipeline();
+}
+
+TQtMusicPlayer::~TQtMusicPlayer()
+{
+    Notify = nullptr;
+    StartedNotify = nullptr;
+    EndPipeline();
+}
+
+void TQtMusicPlayer::StartPipeline()
+{
+    Media = std::make_unique<TMediaThread>();
+    // Making the player does not wait on the sound server.
+    Media->Run([this] {
+        Player = new QMediaPlayer;
+        Output = new QAudioOutput;
+        Player->setAudioOutput(Output);
+    });
+    PlayState = QMediaPlayer::StoppedState;
+    Status = QMediaPlayer::NoMedia;
+    // The player's signals come over from its thread, in order, to this one.
+    QObject::connect(Player, &QMediaPlayer::mediaStatusChanged, &Context, [this](QMediaPlayer::MediaStatus NewStatus) {
+        Status = NewStatus;
         if (Status == QMediaPlayer::EndOfMedia)
             Report(TMusicEnd::Finished);
         else if (Status == QMediaPlayer::InvalidMedia)
@@ -32,15 +57,59 @@ TQtMusicPlayer::TQtMusicPlayer()
         else if (Status == QMediaPlayer::BufferedMedia)
             ReportStarted();
     });
-    QObject::connect(&Player, &QMediaPlayer::errorOccurred, &Context, [this](QMediaPlayer::Error, const QString&) {
+    QObject::connect(Player, &QMediaPlayer::playbackStateChanged, &Context, [this](QMediaPlayer::PlaybackState State) {
+        PlayState = State;
+        if (Status == QMediaPlayer::BufferedMedia)
+            ReportStarted();
+    });
+    QObject::connect(Player, &QMediaPlayer::errorOccurred, &Context, [this](QMediaPlayer::Error, const QString&) {
         Report(Heard ? TMusicEnd::Interrupted : TMusicEnd::Failed);
     });
 }
 
-TQtMusicPlayer::~TQtMusicPlayer()
+void TQtMusicPlayer::EndPipeline()
 {
-    Notify = nullptr;
-    QObject::disconnect(&Player, nullptr, &Context, nullptr);
+    Watch.stop();
+    if (!Media)
+        return;
+    QObject::disconnect(Player, nullptr, &Context, nullptr);
+    Media->Post([player = Player, output = Output] {
+        delete player;
+        delete output;
+    });
+    Media.reset(); // a pipeline that does not end in time is left behind
+    Player = nullptr;
+    Output = nullptr;
+}
+
+void TQtMusicPlayer::Post(std::function<void(QMediaPlayer&)> Job)
+{
+    if (!Media)
+        return;
+    Media->Post([player = Player, Job = std::move(Job)] { Job(*player); });
+    if (!Watch.isActive())
+        Watch.start();
+}
+
+void TQtMusicPlayer::Look()
+{
+    if (!Media || !Media->Busy())
+        return;
+    if (!Media->Stalled(StuckMs)) {
+        Watch.start();
+        return;
+    }
+    EndPipeline();
+    if (++LeftBehind < MaxLeftBehind) {
+        std::fprintf(stderr, "zindaro: the music's output stopped answering; starting it afresh\n");
+        StartPipeline();
+    } else {
+        std::fprintf(stderr, "zindaro: the music's output stopped answering again; no new one is made\n");
+    }
+    std::fflush(stderr);
+    // What was open is gone with the old pipeline: the music tries again on the new one.
+    ++Generation;
+    Report(TMusicEnd::Interrupted);
 }
 
 bool OggEndsWithItsLastPage(const QString& FileName)
@@ -76,7 +145,7 @@ bool TQtMusicPlayer::Open(const QString& FileName)
     Close();
     // A missing file fails here, before the media layer complains about it.
     const QFileInfo info(FileName);
-    if (!IsPlainFile(FileName) || !info.isReadable())
+    if (!Media || !IsPlainFile(FileName) || !info.isReadable())
         return false;
     // So does an Ogg file cut short (an interrupted copy): the media layer may wait for the
     // rest of it forever instead of reporting an error.
@@ -86,14 +155,15 @@ bool TQtMusicPlayer::Open(const QString& FileName)
     Opened = true;
     Reported = false;
     Heard = false;
-    Player.setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    Status = QMediaPlayer::LoadingMedia;
+    Post([url = QUrl::fromLocalFile(info.absoluteFilePath())](QMediaPlayer& P) { P.setSource(url); });
     return true;
 }
 
 void TQtMusicPlayer::Play()
 {
     if (Opened)
-        Player.play();
+        Post([](QMediaPlayer& P) { P.play(); });
 }
 
 void TQtMusicPlayer::Close()
@@ -102,8 +172,10 @@ void TQtMusicPlayer::Close()
         return;
     Opened = false;
     ++Generation; // whatever is still queued for this file is stale now
-    Player.stop();
-    Player.setSource(QUrl());
+    Post([](QMediaPlayer& P) {
+        P.stop();
+        P.setSource(QUrl());
+    });
 }
 
 void TQtMusicPlayer::Report(TMusicEnd End)
@@ -123,7 +195,7 @@ void TQtMusicPlayer::Report(TMusicEnd End)
 
 void TQtMusicPlayer::ReportStarted()
 {
-    if (!Opened || Heard || Player.playbackState() != QMediaPlayer::PlayingState)
+    if (!Opened || Heard || PlayState != QMediaPlayer::PlayingState)
         return;
     Heard = true;
     const uint64_t generation = Generation;
@@ -179,50 +251,8 @@ bool ReadWave(const QByteArray& File, QAudioFormat* Format, QByteArray* Samples)
     return false;
 }
 
-TQtDropSink::TQtDropSink(const QAudioDevice& Device, const QAudioFormat& Format) : Sink(Device, Format)
-{
-    Sink.setVolume(DropVolume);
-    Stream = Sink.start();
-}
-
-TQtDropSink::~TQtDropSink() { Sink.stop(); }
-
-bool TQtDropSink::Usable() const
-{
-    return Stream && Sink.error() == QAudio::NoError && Sink.state() != QAudio::StoppedState;
-}
-
-bool TQtDropSink::Write(const QByteArray& Samples) { return Stream && Stream->write(Samples) >= 0; }
-
-std::unique_ptr<IDropSink> TQtDropSink::Open(const QAudioFormat& Format)
-{
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return nullptr;
-    return std::make_unique<TQtDropSink>(device, Format);
-}
-
-std::unique_ptr<IDropSink> OpenFirstUsable(const QAudioFormat& Format, const std::vector<TDropSinkFactory>& Ways)
-{
-    for (const TDropSinkFactory& open : Ways)
-        if (std::unique_ptr<IDropSink> sink = open(Format); sink && sink->Usable())
-            return sink;
-    return nullptr;
-}
-
-namespace {
-
-std::unique_ptr<IDropSink> OpenDropSink(const QAudioFormat& Format)
-{
-    // Qt's stream first, the program's own connection when Qt's has given up on the server.
-    static const std::vector<TDropSinkFactory> ways{TQtDropSink::Open, TPulseDropSink::Open};
-    return OpenFirstUsable(Format, ways);
-}
-
-} // namespace
-
 TQtDropPlayer::TQtDropPlayer(std::function<int64_t()> Now, TDropSinkFactory Open)
-    : NowMs(Now ? std::move(Now) : MonotonicMs), OpenSink(Open ? std::move(Open) : OpenDropSink)
+    : NowMs(Now ? std::move(Now) : MonotonicMs), OpenSink(Open ? std::move(Open) : TPulseDropSink::Open)
 {
     QFile file(QStringLiteral(":/drop.wav"));
     if (!file.open(QIODevice::ReadOnly) || !ReadWave(file.readAll(), &Format, &Samples)) {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "app/Audio.h"
+#include "app/MediaThread.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QAudioFormat>
-#include <QAudioSink>
-#include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,8 +25,15 @@ bool HasAudioOutput();
 // inside setSource(), so each opened file yields one notification at most, always
 // delivered later from the event loop; a notification of a file closed meanwhile
 // is dropped.
+// The pipeline runs on a media thread of its own (TMediaThread): a call into it that does not
+// come back within StuckMs leaves that pipeline behind, a new one is made, and a track that was
+// open is reported Interrupted, so the music tries again on the new one. After MaxLeftBehind
+// pipelines have been left so, no new one is made and every track fails to open.
 class TQtMusicPlayer final : public IMusicPlayer {
 public:
+    static constexpr int StuckMs = 4000;
+    static constexpr int MaxLeftBehind = 3;
+
     TQtMusicPlayer();
     ~TQtMusicPlayer() override;
 
@@ -38,19 +45,29 @@ public:
     bool IsOpen() const override { return Opened; }
 
 private:
+    void StartPipeline();
+    void EndPipeline();
+    // Runs Job on the pipeline's thread, and looks after a while whether it came back.
+    void Post(std::function<void(QMediaPlayer&)> Job);
+    void Look();
     void Report(TMusicEnd End);
     void ReportStarted();
 
-    QMediaPlayer Player;
-    QAudioOutput Output;
+    std::unique_ptr<TMediaThread> Media; // none once too many were left behind
+    int LeftBehind = 0;
+    QMediaPlayer* Player = nullptr; // made, used and destroyed on Media's thread
+    QAudioOutput* Output = nullptr;
+    QMediaPlayer::PlaybackState PlayState = QMediaPlayer::StoppedState; // as last reported
+    QMediaPlayer::MediaStatus Status = QMediaPlayer::NoMedia;
     TNotify Notify;
     std::function<void()> StartedNotify;
     bool Opened = false;
     bool Reported = false;
     bool Heard = false; // the opened track reached the output
     uint64_t Generation = 0;
-    // Declared last so it goes first: no signal reaches a half-destroyed player.
+    // Declared last so they go first: no signal or look reaches a half-destroyed player.
     QObject Context;
+    QTimer Watch;
 };
 
 // One open output stream the drop sound is written into.
@@ -69,24 +86,6 @@ using TDropSinkFactory = std::function<std::unique_ptr<IDropSink>(const QAudioFo
 // The drop sound's volume, a fraction of the samples' own.
 constexpr double DropVolume = 0.7;
 
-// The first stream of Ways, tried in order, that opens and is usable; nullptr when none is.
-std::unique_ptr<IDropSink> OpenFirstUsable(const QAudioFormat& Format, const std::vector<TDropSinkFactory>& Ways);
-
-// A QAudioSink in push mode. The device it hands out belongs to it and is deleted by Qt when
-// the stream fails (the sound server died, say), so it is held by a guarded pointer.
-class TQtDropSink final : public IDropSink {
-public:
-    TQtDropSink(const QAudioDevice& Device, const QAudioFormat& Format);
-    ~TQtDropSink() override;
-    bool Usable() const override;
-    bool Write(const QByteArray& Samples) override;
-    static std::unique_ptr<IDropSink> Open(const QAudioFormat& Format);
-
-private:
-    QAudioSink Sink;
-    QPointer<QIODevice> Stream;
-};
-
 // The drop sound: the samples of the resource qrc:/drop.wav played through a stream of their
 // own format. (QSoundEffect in Qt 6.4 stays silent on some runs with PulseAudio.)
 // It counts as playing for the sound's length after each start, so a request during that
@@ -100,9 +99,8 @@ public:
     // After a failed stream, drops stay silent this long before a new stream is tried.
     static constexpr int64_t RetryMs = 3000;
 
-    // NowMs is a millisecond clock, by default a monotonic one; OpenSink makes the streams,
-    // by default a Qt one, else one over a connection of the player's own (Qt's connection to
-    // the sound server does not outlive a long absence of the server).
+    // NowMs is a millisecond clock, by default a monotonic one; OpenSink makes the streams, by
+    // default over a connection of the player's own to the sound server (TPulseDropSink).
     explicit TQtDropPlayer(std::function<int64_t()> NowMs = {}, TDropSinkFactory OpenSink = {});
     ~TQtDropPlayer() override;
 

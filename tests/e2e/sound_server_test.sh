@@ -7,7 +7,9 @@
 # its own. KILLS (20) sets the number of kills, SOUND_SEED (19) the moments; KEEP_GOING=1 counts
 # crashes and goes on with a fresh game instead of failing (for measuring).
 # The kills come on the wall clock while three computers play one game to the end: the game
-# clock runs at its own speed, so the game outlasts the kills and the listening.
+# clock runs at its own speed, so the game outlasts the kills and the listening. A stuck call
+# into the sound server, anywhere, shows as a game that stops telling of the losses and never
+# plays the drop sound again.
 ZINDARO_TEST_TIME_SCALE=1
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/pulse.sh"
@@ -15,6 +17,7 @@ KILLS=${KILLS:-20}
 RANDOM=${SOUND_SEED:-19}
 KEEP_GOING=${KEEP_GOING:-}
 LAST_DOWN=${LAST_DOWN:-8}
+BURST=4 # quick kills halfway
 
 # A game of three computer players: the dice are thrown again and again. One player's game
 # is over after about two minutes, before a slow machine is through the kills and the
@@ -61,6 +64,16 @@ for k in $(seq "$KILLS"); do
   if [ "$k" = "$KILLS" ]; then sleep "$LAST_DOWN"; else pause 5 25; fi
   alive "$k"
   start_server
+  # Halfway, a burst: the server killed again and again as it comes back, so that streams die
+  # while they open and while they are written to.
+  if [ "$k" = "$((KILLS / 2))" ]; then
+    for _ in $(seq "$BURST"); do
+      pause 0 4
+      kill_server
+      pause 0 2
+      start_server
+    done
+  fi
   BACK_AT=$(date +%s.%N)
   pause 5 20
   alive "$k"
@@ -88,7 +101,7 @@ done
 note "the drop sound heard again within $(awk -v a="$BACK_AT" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s of the server's return"
 alive end
 grep -q "the sound output is gone" "$WORK/game.log" || fail "the loss was not told: $(cat "$WORK/game.log")"
-[ "$(grep -c 'the sound output is back' "$WORK/game.log")" -le "$KILLS" ] || fail "told too often"
+[ "$(grep -c 'the sound output is back' "$WORK/game.log")" -le "$((KILLS + BURST))" ] || fail "told too often"
 "$BUILD/tests/wm-close" "$WID"
 wait_exit 10
 [ "$RC" = 0 ] || fail "exit status $RC"

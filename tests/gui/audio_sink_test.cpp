@@ -1,8 +1,7 @@
 // The drop sound over an output that fails at every point of its life: a stream that cannot be
 // opened, one that is dead from the start, one that refuses a write, one that stops after a
 // while. Nothing is ever written into a stream after it failed, the game hears of the loss
-// once, and the sound comes back by itself with the output, over Qt's stream or, once Qt's
-// connection to the server has given up, over a connection of the player's own.
+// once, and the sound comes back by itself with the output.
 #include "app/Audio.h"
 #include "app/AudioPulse.h"
 #include "app/AudioQt.h"
@@ -178,130 +177,6 @@ TEST(OutputLoss, MusicWaitsForTheOutputAndNeverGivesUpOnIt)
 
     audio.MusicBtnClick(false);
     EXPECT_FALSE(audio.MusicRetryPending());
-}
-
-// Qt's stream and the player's own connection to the sound server, as a server that goes away
-// for long leaves them: Qt's connection gives up for good, the own one connects afresh when the
-// server is back. The own stream notices a lost server only when it is written to.
-struct TServer {
-    bool Up = true;
-    bool QtGaveUp = false;
-    int QtOpens = 0, OwnOpens = 0;
-    int QtWrites = 0, OwnWrites = 0;
-    int WritesAfterFailure = 0;
-};
-
-class TServerSink final : public IDropSink {
-public:
-    TServerSink(TServer& S, bool Own) : S(S), Own(Own), DeadFromTheStart(!Own && (S.QtGaveUp || !S.Up)) {}
-    bool Usable() const override { return Own ? !Failed : !DeadFromTheStart && S.Up; }
-    bool Write(const QByteArray&) override
-    {
-        if (!Usable())
-            ++S.WritesAfterFailure;
-        ++(Own ? S.OwnWrites : S.QtWrites);
-        if (Own && !S.Up)
-            Failed = true;
-        return !Failed;
-    }
-
-private:
-    TServer& S;
-    bool Own;
-    bool DeadFromTheStart;
-    bool Failed = false;
-};
-
-TDropSinkFactory QtWay(TServer& S)
-{
-    return [&S](const QAudioFormat&) {
-        ++S.QtOpens;
-        return std::unique_ptr<IDropSink>(std::make_unique<TServerSink>(S, false));
-    };
-}
-
-TDropSinkFactory OwnWay(TServer& S)
-{
-    return [&S](const QAudioFormat&) {
-        ++S.OwnOpens;
-        return S.Up ? std::unique_ptr<IDropSink>(std::make_unique<TServerSink>(S, true)) : nullptr;
-    };
-}
-
-// Which stream is opened for the state of the server: Qt's as long as it works, the own one
-// only when Qt's is of no use, nothing (after trying both) with the server away.
-struct TWayCase {
-    const char* Name;
-    bool Up;
-    bool QtGaveUp;
-    int QtOpens, OwnOpens;
-    bool Opened;
-};
-
-class DropSinkWays : public testing::TestWithParam<TWayCase> {};
-
-TEST_P(DropSinkWays, QtsStreamFirstTheOwnConnectionWhenQtsIsOfNoUse)
-{
-    TServer s;
-    s.Up = GetParam().Up;
-    s.QtGaveUp = GetParam().QtGaveUp;
-    const std::unique_ptr<IDropSink> sink = OpenFirstUsable(QAudioFormat(), {QtWay(s), OwnWay(s)});
-    EXPECT_EQ(s.QtOpens, GetParam().QtOpens);
-    EXPECT_EQ(s.OwnOpens, GetParam().OwnOpens);
-    ASSERT_EQ(sink != nullptr, GetParam().Opened);
-    if (sink) {
-        EXPECT_TRUE(sink->Usable());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Drop, DropSinkWays,
-                         testing::Values(TWayCase{"QtWorks", true, false, 1, 0, true},
-                                         TWayCase{"QtGaveUp", true, true, 1, 1, true},
-                                         TWayCase{"ServerAway", false, false, 1, 1, false},
-                                         TWayCase{"ServerAwayAndQtGaveUp", false, true, 1, 1, false}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
-
-// The server away longer than Qt waits for it: the drops come back over the own connection,
-// and when that one loses the server too, it is dropped and opened afresh like Qt's.
-TEST(DropSinkWays, DropsComeBackOverTheOwnConnectionAfterALongAbsence)
-{
-    TServer s;
-    int64_t now = 10000;
-    std::vector<bool> changes;
-    TQtDropPlayer player([&] { return now; },
-                         [&](const QAudioFormat& F) { return OpenFirstUsable(F, {QtWay(s), OwnWay(s)}); });
-    player.SetOutputNotify([&](bool Up) { changes.push_back(Up); });
-    const auto drops = [&](int Count) {
-        for (int i = 0; i < Count; ++i) {
-            now += 200;
-            player.Play();
-        }
-    };
-
-    drops(5);
-    EXPECT_EQ(s.QtWrites, 5);
-    EXPECT_EQ(s.OwnOpens, 0) << "Qt's stream works: no connection of our own";
-
-    s.Up = false; // away for long: Qt's connection gives up on it
-    s.QtGaveUp = true;
-    drops(25);
-    EXPECT_EQ(changes, std::vector<bool>{false});
-    s.Up = true;
-    drops(20); // the next try after the wait finds the server through the own connection
-    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
-    EXPECT_EQ(s.QtWrites, 5) << "Qt's stream is never written after it failed";
-    EXPECT_GT(s.OwnWrites, 5);
-
-    s.Up = false; // and away again, under the own stream
-    const int written = s.OwnWrites;
-    drops(10);
-    EXPECT_EQ(s.OwnWrites, written + 1) << "the write that found the server gone is the last";
-    EXPECT_EQ(changes, (std::vector<bool>{false, true, false}));
-    s.Up = true;
-    drops(20);
-    EXPECT_EQ(changes, (std::vector<bool>{false, true, false, true}));
-    EXPECT_GT(s.OwnWrites, written + 5);
-    EXPECT_EQ(s.WritesAfterFailure, 0);
 }
 
 // Without a server to connect to, the own connection is not made, and says so at once.
