@@ -39,12 +39,29 @@ TQtMusicPlayer::~TQtMusicPlayer()
 void TQtMusicPlayer::StartPipeline()
 {
     Media = std::make_unique<TMediaThread>();
-    // Making the player does not wait on the sound server.
-    Media->Run([this] {
-        Player = new QMediaPlayer;
-        Output = new QAudioOutput;
-        Player->setAudioOutput(Output);
-    });
+    // Making a player waits on nobody, unless the media layer is wedged by a pipeline left
+    // behind: then there is no music for the rest of the session.
+    struct TMade {
+        QMediaPlayer* Player = nullptr;
+        QAudioOutput* Output = nullptr;
+    };
+    auto made = std::make_shared<TMade>();
+    Media->Keep(made);
+    if (!Media->RunFor(
+            [made] {
+                made->Player = new QMediaPlayer;
+                made->Output = new QAudioOutput;
+                made->Player->setAudioOutput(made->Output);
+            },
+            StuckMs)) {
+        std::fprintf(stderr, "zindaro: the music's output does not answer; playing on without music\n");
+        std::fflush(stderr);
+        LeftBehind = MaxLeftBehind;
+        Media.reset();
+        return;
+    }
+    Player = made->Player;
+    Output = made->Output;
     PlayState = QMediaPlayer::StoppedState;
     Status = QMediaPlayer::NoMedia;
     // The player's signals come over from its thread, in order, to this one.

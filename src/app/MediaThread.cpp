@@ -3,6 +3,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -11,6 +13,7 @@ struct TMediaThread::TShared {
     QObject Context;
     uint64_t Posted = 0;           // by the owner's thread only
     std::atomic<uint64_t> Done{0}; // by the media thread
+    std::vector<std::shared_ptr<void>> Kept;
 };
 
 namespace {
@@ -65,18 +68,27 @@ void TMediaThread::Post(std::function<void()> Job)
         Qt::QueuedConnection);
 }
 
-void TMediaThread::Run(const std::function<void()>& Job)
+bool TMediaThread::RunFor(std::function<void()> Job, int LimitMs)
 {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ready = done->get_future();
     Posted();
     TShared* shared = S;
     QMetaObject::invokeMethod(
         &S->Context,
-        [shared, &Job] {
+        [shared, Job = std::move(Job), done] {
             Job();
             ++shared->Done;
+            done->set_value();
         },
-        Qt::BlockingQueuedConnection);
+        Qt::QueuedConnection);
+    if (ready.wait_for(std::chrono::milliseconds(LimitMs)) == std::future_status::ready)
+        return true;
+    LeftBehind = true;
+    return false;
 }
+
+void TMediaThread::Keep(std::shared_ptr<void> Thing) { S->Kept.push_back(std::move(Thing)); }
 
 bool TMediaThread::Busy() const { return S->Done.load() < S->Posted; }
 

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include <functional>
+#include <memory>
 
 // GStreamer can deadlock in a state change when the sound server vanishes while a stream
 // starts: the streaming thread posts its error holding the sink's lock while the thread that
@@ -29,8 +30,11 @@ public:
 
     // Runs Job on the thread after every job posted before it.
     void Post(std::function<void()> Job);
-    // Runs Job on the thread and waits for it: only for jobs that cannot wait on the server.
-    void Run(const std::function<void()>& Job);
+    // Runs Job on the thread and waits for it, LimitMs at most: false when it has not come back
+    // by then (the thread counts as stalled from then on).
+    bool RunFor(std::function<void()> Job, int LimitMs);
+    // Keeps Thing as long as the thread: for what a job left behind may still reach.
+    void Keep(std::shared_ptr<void> Thing);
     // Posted jobs not done yet.
     bool Busy() const;
     // True when a job posted LimitMs ago or earlier is not done yet. From then on the thread

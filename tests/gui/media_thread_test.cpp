@@ -33,7 +33,7 @@ TEST(MediaThread, JobsRunInOrderOffTheCallersThreadAndAllRunBeforeItEnds)
         TMediaThread media;
         for (int i = 0; i < 50; ++i)
             media.Post([&order, i] { order.push_back(i); });
-        media.Run([&] { ranOn = QThread::currentThread(); });
+        EXPECT_TRUE(media.RunFor([&] { ranOn = QThread::currentThread(); }, 20000));
         EXPECT_FALSE(media.Busy());
         EXPECT_FALSE(media.Stalled(0)) << "nothing waits";
         for (int i = 50; i < 100; ++i)
@@ -74,6 +74,27 @@ TEST(MediaThread, AJobThatDoesNotComeBackLeavesItsThreadBehindAndAFreshOneWorks)
     // Should the stuck call ever come back, the old thread finishes its queue and ends.
     release.set_value();
     EXPECT_TRUE(WaitFor([&] { return after.load(); }));
+}
+
+// A job waited for that does not come back in time: the wait ends, the thread counts as
+// stalled, and what the job was to fill stays reachable for as long as the thread may run.
+TEST(MediaThread, AWaitedJobThatDoesNotComeBackInTimeEndsTheWait)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto made = std::make_shared<std::atomic<int>>(0);
+    auto media = std::make_unique<TMediaThread>();
+    media->Keep(made);
+    EXPECT_FALSE(media->RunFor(
+        [made, released] {
+            released.wait();
+            *made = 1;
+        },
+        20));
+    EXPECT_TRUE(media->Stalled(60000));
+    media.reset();
+    release.set_value(); // the job comes back late and finds what it fills still there
+    EXPECT_TRUE(WaitFor([&] { return made->load() == 1; }));
 }
 
 } // namespace
