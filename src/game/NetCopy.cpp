@@ -118,6 +118,8 @@ void TNetCopy::Receive(const TNetMessage& M)
             Send(TNetMessage{"mismatch", {}}.Set("n", M.Int("n")));
             if (DigestBytes(DiceBytesHash(M.Str("dice"))) == M.Str("hash")
                 && LayDice(Game.DiceSet, M.Str("dice"))) {
+                if (!ThrowSeeds.empty())
+                    RestDice[ThrowSeeds.size() - 1] = M.Str("dice");
                 Game.Evaluated = false;
                 Game.EvaluateDice();
             }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     std::string OverWhy;
     // Mismatches of the dice at rest against the host's, seen by this copy.
     int Mismatches = 0;
+    // The dice at rest after each throw this copy played (by the throw's index in ThrowSeeds),
+    // as the host laid them once its word is in.
+    std::map<size_t, std::string> RestDice;
 
     TGameSetup Setup() const;
     // The hash of the dice as they lie: every die's place, corners and hold.
