@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int MainMenuStep = 50; // between the main menu's items
-constexpr int MainMenuSide = 130; // Host Game and Join Game stand this far from the sides, at their middle
+constexpr int MainMenuSide = 140; // Host Game and Join Game stand this far from the sides, at their middle
 constexpr int LabelOffset = 30;
 constexpr int LabelGap = 6; // a label ends this far before the next control
 const QColor Maroon(128, 0, 0);
@@ -150,7 +150,7 @@ void TMainMenuScreen::DrawContent(TMenuPainter& P)
         y += MainMenuStep; // less than the text's height: see TMenuState::Hit
     }
     // A game across machines, on either side of Scores.
-    const int sideWidth = 2 * MainMenuSide - 20;
+    const int sideWidth = 2 * MainMenuSide - 40;
     P.ItemCentredAt(HostGameItem, QCoreApplication::translate("Menu", "Host Game"), MainMenuSide, 300, 2, sideWidth);
     P.ItemCentredAt(JoinGameItem, QCoreApplication::translate("Menu", "Join Game"), P.ScreenWidth() - MainMenuSide, 300,
                     2, sideWidth);

@@ -95,10 +95,11 @@ bool TNetSession::Rejoin(QString* Why)
     FClient = std::make_unique<TNetJoinClient>(*FCopy, FCode, FName, FSeat);
     FProblem.clear();
     FLost = false;
+    FSentRefusals = -1;
     connect(FClient.get(), &TNetJoinClient::Finished, this, [this] {
         FProblem = FClient->Problem;
         // Gone in a game under way, the seat is kept for a rejoin.
-        FLost = FClient->Welcomed;
+        FLost = FClient->Welcomed && !FCopy->Finished;
         for (int k = 1; k <= FCopy->SeatCount && FLost; ++k)
             if (FCopy->Owns(k) && FCopy->Me != 0)
                 FSeat = k;
@@ -199,7 +200,9 @@ QString TNetSession::Status() const
         int Open = 0;
         for (int k = 1; k <= S->SeatCount; ++k)
             Open += S->Seats[k].Open;
-        return Open ? tr("Waiting for %n more player(s) to join", nullptr, Open) : tr("Everyone is here: start the game");
+        if (Open == 1)
+            return tr("Waiting for one more player to join");
+        return Open ? tr("Waiting for %1 more players to join").arg(Open) : tr("Everyone is here: start the game");
     }
     return FClient && FClient->Welcomed ? tr("Joined: waiting for the host to start") : tr("Connecting...");
 }
@@ -237,11 +240,18 @@ bool TNetSession::Act(const TMove& Move, std::string* Why)
     }
     if (FHost)
         return FHost->Act(Seat, Move, Why);
+    if (FSentRefusals == FCopy->Refusals && FSentAt == FGame.MoveLog.size()) {
+        if (Why)
+            *Why = "the move before is still on its way";
+        return false;
+    }
     if (FLost || !FCopy->Act(Move)) {
         if (Why)
             *Why = "not connected to the host";
         return false;
     }
+    FSentAt = FGame.MoveLog.size();
+    FSentRefusals = FCopy->Refusals;
     return true;
 }
 

@@ -82,6 +82,9 @@ private:
     std::unique_ptr<TNetJoinClient> FClient;
     QString FCode, FProblem, FAddress, FName;
     int FSeat = 0; // the joiner's seat, for a rejoin
+    // A joiner's move sent and not yet ordered or refused by the host: one at a time.
+    size_t FSentAt = 0;
+    int FSentRefusals = -1;
     bool FLost = false;
     QString FLastSignature;
     QTimer FPoll; // the screen's news

@@ -126,6 +126,7 @@ void TNetCopy::Receive(const TNetMessage& M)
         }
     } else if (M.Type == "nack") {
         Awaited = 0;
+        ++Refusals;
     } else if (M.Type == "wait") {
         WaitingSeat = static_cast<int>(M.Int("seat"));
     } else if (M.Type == "end") {

@@ -156,6 +156,8 @@ public:
     // Its computer seat's moves are sent once per decision.
     void Step();
     int WaitingSeat = 0;
+    // The host's refusals of this copy's moves so far.
+    int Refusals = 0;
     // This copy's computer seat plays the exact best moves, whatever the host set out.
     bool OwnExpert = false;
 

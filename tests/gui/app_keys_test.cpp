@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   StartGameItem, BackItem}},
                     TChooseCase{2, ProfessionalSetup, {P + 1, N + 1, A + 1, E + 1, P + 2, N + 2, A + 2, E + 2, StartGameItem,
                                                        BackItem}},
-                    TChooseCase{3, HostScreen, {HostRulesItem, HostSeatsItem, BackItem}},
+                    TChooseCase{3, HostScreen, {HostRulesItem, HostSeatsItem, HostComputersItem, BackItem}},
                     TChooseCase{5, ScoresScreen, {BackItem}},
                     TChooseCase{6, OptionsScreen, {Theme1, Theme2, Sound, Music, Shadow, LanguageItem, BackItem}},
                     TChooseCase{8, AboutScreen, {EmailItem, WebsiteItem, BackItem}}));

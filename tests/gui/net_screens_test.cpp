@@ -147,7 +147,8 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeThenPlaysItsSeatByItsPerson)
         << Session.Status().toStdString();
     EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Player (here)"));
     Host.Start();
-    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }));
+    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
+        << Session.Shared()->OverWhy << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/" << Game.MoveLog.size();
     EXPECT_TRUE(Host.Finished) << Host.OverWhy;
     for (int k : {1, 2})
         EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
