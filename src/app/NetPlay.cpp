@@ -3,12 +3,21 @@
 #include "app/MainForm.h"
 #include "app/NetScreens.h"
 #include "app/NetSession.h"
+#include "app/TestTime.h"
 #include "render/StatusText.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 #include <cstdio>
 
 namespace {
+
+// The moves of players at other machines and of computers come as fast as they are made: the
+// screen lets each throw's dice be looked at this long (ms of the game's clock) before the
+// same player's next move shows, as a computer at the window looks at its dice.
+constexpr uint32_t OthersLookDelay = 1200;
 
 // The window's game plays Move as the shared game kept it: a throw seeded by its round.
 bool ShowMove(TGame& Shown, const TNetShared& Net, TNetSession& S, const TPlayedMove& Move, std::string* Why)
@@ -58,7 +67,7 @@ void StartShown(TMainForm& W, TNetSession& S, const TNetShared& Net)
 }
 
 // Once a throw shown lies still: its dice against the host's; the host's are taken when they differ.
-void CheckRest(TGame& Shown, const TNetShared& Net, TNetSession& S)
+void CheckRest(TGame& Shown, const TNetShared& Net, TNetSession& S, uint32_t Now)
 {
     if (S.CheckThrow < 0 || !Shown.DiceAtRest || Shown.DiceSet.AnyMoving())
         return;
@@ -67,6 +76,7 @@ void CheckRest(TGame& Shown, const TNetShared& Net, TNetSession& S)
         return;
     const long Throw = S.CheckThrow;
     S.CheckThrow = -1;
+    S.RestShownAt = std::max<uint32_t>(1, Now);
     if (TNetShared::DiceHash(Shown.DiceSet) == TNetShared::DiceBytesHash(Host->second))
         return;
     std::fprintf(stderr, "zindaro: the dice of throw %ld came to rest elsewhere here than on the host; the host's are taken\n",
@@ -144,10 +154,25 @@ void FollowNetGame(TMainForm& W)
     }
     bool Moved = false;
     if (Shown.Playing()) {
-        CheckRest(Shown, *Net, S);
+        CheckRest(Shown, *Net, S, W.Now());
         const std::vector<TPlayedMove>& Moves = S.Game().MoveLog;
         while (Shown.MoveLog.size() < Moves.size() && !Shown.DiceSet.AnyMoving() && S.CheckThrow < 0) {
             const TPlayedMove Next = Moves[Shown.MoveLog.size()];
+            // Another's dice are looked at a moment before their next move shows.
+            if (S.RestShownAt && !S.PersonHere(Next.Player) && Next.Move.Kind != TMoveKind::ConfirmEnd) {
+                const uint32_t Since = W.Now() - S.RestShownAt;
+                if (Since < OthersLookDelay) {
+                    const int Wait = static_cast<int>(OthersLookDelay - Since) / TestTime::Scale() + 1;
+                    if (!std::exchange(S.FollowQueued, true))
+                        QTimer::singleShot(Wait, &W, [&W] {
+                            if (TNetSession* Again = FindNetSession(W))
+                                Again->FollowQueued = false;
+                            FollowNetGame(W);
+                        });
+                    break;
+                }
+            }
+            S.RestShownAt = 0;
             // A joiner cut off keeps its game on the screen, to join again.
             if (Next.Move.Kind == TMoveKind::ConfirmEnd && S.Lost())
                 break;

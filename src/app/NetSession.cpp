@@ -40,6 +40,7 @@ void TNetSession::Stop()
     Shown = false;
     ShownThrows = 0;
     CheckThrow = -1;
+    RestShownAt = 0;
     FSeat = 0;
 }
 
@@ -92,6 +93,7 @@ bool TNetSession::Rejoin(QString* Why)
     const bool Again = FSeat != 0;
     FClient.reset();
     FCopy = std::make_unique<TNetCopy>(FGame);
+    FCopy->PersonPlays = true;
     FClient = std::make_unique<TNetJoinClient>(*FCopy, FCode, FName, FSeat);
     FProblem.clear();
     FLost = false;

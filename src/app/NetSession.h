@@ -68,6 +68,9 @@ public:
     bool Shown = false;
     size_t ShownThrows = 0;
     long CheckThrow = -1;
+    // When the last throw shown came to rest (the game clock's ms; 0: none waits).
+    uint32_t RestShownAt = 0;
+    bool FollowQueued = false; // a look at the game shown is due when that moment is over
 signals:
     void Changed();
 

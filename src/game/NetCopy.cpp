@@ -162,7 +162,7 @@ void TNetCopy::Step()
 {
     // One decision at a time: the next only once the host has played all of the last, or
     // refused a move of it.
-    if (!Started || Over || WaitingSeat || Game.MoveLog.size() < Awaited)
+    if (!Started || Over || WaitingSeat || PersonPlays || Game.MoveLog.size() < Awaited)
         return;
     if (OwnExpert && Owns(Game.CurrentPlayer))
         Game.IsExpert[Game.CurrentPlayer] = true;

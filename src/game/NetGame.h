@@ -158,6 +158,8 @@ public:
     int WaitingSeat = 0;
     // The host's refusals of this copy's moves so far.
     int Refusals = 0;
+    // This copy's seats are played by the person at its window: Step leaves them alone.
+    bool PersonPlays = false;
     // This copy's computer seat plays the exact best moves, whatever the host set out.
     bool OwnExpert = false;
 

@@ -153,6 +153,14 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeThenPlaysItsSeatByItsPerson)
     for (int k : {1, 2})
         EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
     EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
+    // The joiner's seat was the window's person's: a record a turn, each in the first free row.
+    std::vector<int> Rows;
+    for (const TScoreEntry& e : F->Game.Recorded)
+        if (e.Player == 2)
+            Rows.push_back(e.Row);
+    ASSERT_EQ(Rows.size(), size_t(ScoringRows));
+    for (int k = 0; k < ScoringRows; ++k)
+        EXPECT_EQ(Rows[k], k + 1);
 }
 
 TEST_F(NetScreens, AJoinerGoneMakesTheHostWaitUntilItGivesTheSeatToTheComputer)
