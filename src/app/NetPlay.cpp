@@ -71,12 +71,13 @@ void CheckRest(TGame& Shown, const TNetShared& Net, TNetSession& S, uint32_t Now
 {
     if (S.CheckThrow < 0 || !Shown.DiceAtRest || Shown.DiceSet.AnyMoving())
         return;
-    const auto Host = Net.RestDice.find(static_cast<size_t>(S.CheckThrow));
-    if (Host == Net.RestDice.end())
-        return;
     const long Throw = S.CheckThrow;
     S.CheckThrow = -1;
     S.RestShownAt = std::max<uint32_t>(1, Now);
+    // A throw played before a rejoin has no dice of the host's kept here.
+    const auto Host = Net.RestDice.find(static_cast<size_t>(Throw));
+    if (Host == Net.RestDice.end())
+        return;
     if (TNetShared::DiceHash(Shown.DiceSet) == TNetShared::DiceBytesHash(Host->second))
         return;
     std::fprintf(stderr, "zindaro: the dice of throw %ld came to rest elsewhere here than on the host; the host's are taken\n",
@@ -173,8 +174,9 @@ void FollowNetGame(TMainForm& W)
                 }
             }
             S.RestShownAt = 0;
-            // A joiner cut off keeps its game on the screen, to join again.
-            if (Next.Move.Kind == TMoveKind::ConfirmEnd && S.Lost())
+            // A joiner cut off keeps its game on the screen, to join again (its copy's game
+            // ended when the line went, until the host's game is played to it again).
+            if (Next.Move.Kind == TMoveKind::ConfirmEnd && (S.Lost() || !Net->Over))
                 break;
             std::string Why;
             if (!ShowMove(Shown, *Net, S, Next, &Why)) {

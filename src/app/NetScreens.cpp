@@ -136,11 +136,14 @@ void THostScreen::DrawContent(TMenuPainter& P)
     P.Size(40);
     P.Text(QCoreApplication::translate("Net", "Host Game"), 2, 145, 2);
     P.Size(25);
-    P.Item(HostRulesItem,
-           Professional ? QCoreApplication::translate("Net", "Professional game")
-                        : QCoreApplication::translate("Net", "Classic game"),
-           2, 200, 2);
-    if (!Professional) {
+    const QString Rules = Professional ? QCoreApplication::translate("Net", "Professional game")
+                                       : QCoreApplication::translate("Net", "Classic game");
+    // Once the game is on, its rules and seats are told, no longer chosen.
+    if (W.Menu.Items[HostRulesItem].Hot)
+        P.Item(HostRulesItem, Rules, 2, 200, 2);
+    else
+        P.Text(Rules, 2, 200, 2);
+    if (W.Menu.Items[HostSeatsItem].Hot) {
         P.Item(HostSeatsItem, QCoreApplication::translate("Net", "Seats for players elsewhere: %1").arg(Remote), 2, 228, 2);
         P.Item(HostComputersItem, QCoreApplication::translate("Net", "Computer seats here: %1").arg(Computers), 2, 256, 2);
     }

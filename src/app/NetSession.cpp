@@ -101,7 +101,7 @@ bool TNetSession::Rejoin(QString* Why)
     connect(FClient.get(), &TNetJoinClient::Finished, this, [this] {
         FProblem = FClient->Problem;
         // Gone in a game under way, the seat is kept for a rejoin.
-        FLost = FClient->Welcomed && !FCopy->Finished;
+        FLost = FClient->Welcomed && !FCopy->EndedByHost;
         for (int k = 1; k <= FCopy->SeatCount && FLost; ++k)
             if (FCopy->Owns(k) && FCopy->Me != 0)
                 FSeat = k;

@@ -133,6 +133,7 @@ void TNetCopy::Receive(const TNetMessage& M)
         const bool HostFinished = M.Int("finished") != 0;
         if (HostFinished && !(Game.ResultsShown() && Game.SheetFull()))
             return Fail("the host's game ended where this one goes on");
+        EndedByHost = true;
         NoteEnd(HostFinished, M.Str("why"));
         if (Game.Playing())
             Game.ShowResults();

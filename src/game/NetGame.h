@@ -156,6 +156,8 @@ public:
     // Its computer seat's moves are sent once per decision.
     void Step();
     int WaitingSeat = 0;
+    // The host said the game is over (the host left or ended it, or it was played out).
+    bool EndedByHost = false;
     // The host's refusals of this copy's moves so far.
     int Refusals = 0;
     // This copy's seats are played by the person at its window: Step leaves them alone.

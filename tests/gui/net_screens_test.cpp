@@ -163,6 +163,67 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeThenPlaysItsSeatByItsPerson)
         EXPECT_EQ(Rows[k], k + 1);
 }
 
+// A host of the test's own, whose computer plays seat 1, and the window joined to seat 2.
+class NetJoined : public NetScreens {
+public:
+    TRandom Rng;
+    TGame Game{Rng};
+    TNetHost Host{Game};
+    std::unique_ptr<TNetHostServer> Server;
+    void JoinAndStart()
+    {
+        Host.WaitForLost = true;
+        Host.Prepare(false, {{"Robo", 0, true, false, false}, {"", 0, true, false, true}}, 9);
+        Server = std::make_unique<TNetHostServer>(Host, QStringLiteral("KM3RT7WX"));
+        ASSERT_TRUE(Server->Listen(QHostAddress::LocalHost, 0, nullptr));
+        Open();
+        QString Why;
+        ASSERT_TRUE(NetSession(*F).Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
+                                        QStringLiteral("Zoe"), &Why))
+            << Why.toStdString();
+        F->ShowScreen(WaitScreen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Host.AllJoined(); }, 10000));
+        Host.Start();
+        ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded.size() >= 4; }));
+    }
+};
+
+TEST_F(NetJoined, AJoinerCutOffJoinsAgainAndPlaysTheGameAsItStands)
+{
+    JoinAndStart();
+    TNetSession& Session = NetSession(*F);
+    Host.Drop(1, "the test cuts the line");
+    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Menu.Items[JoinAgainItem].Hot; }, 10000))
+        << Session.Status().toStdString();
+    EXPECT_EQ(Host.WaitingSeat, 2);
+    EXPECT_TRUE(F->Game.Playing()); // the game shown waits for the rejoin
+    ClickItem(JoinAgainItem);
+    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
+        << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/"
+        << Game.MoveLog.size();
+    EXPECT_TRUE(Host.Finished) << Host.OverWhy;
+    EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
+    for (int k : {1, 2})
+        EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
+}
+
+TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
+{
+    JoinAndStart();
+    TNetSession& Session = NetSession(*F);
+    Host.Leave();
+    Server.reset();
+    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Game.ResultsShown(); }, 10000))
+        << Session.Status().toStdString();
+    EXPECT_EQ(Session.Status(), QStringLiteral("The game is over: the host left"));
+    EXPECT_FALSE(F->Menu.Items[JoinAgainItem].Hot);
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_FALSE(Kept.back().Finished);
+    ClickItem(BackItem);
+    EXPECT_EQ(F->Screen(), MainMenu);
+}
+
 TEST_F(NetScreens, AJoinerGoneMakesTheHostWaitUntilItGivesTheSeatToTheComputer)
 {
     Open();
