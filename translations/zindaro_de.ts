@@ -1321,5 +1321,17 @@ Die Einstellungsdatei „%2“ blieb unverändert; das Spiel beginnt mit den zuv
         <source>Connecting...</source>
         <translation>Verbinde...</translation>
     </message>
+    <message>
+        <source>Refused: the code is wrong</source>
+        <translation>Abgelehnt: der Code ist falsch</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached (%1)</source>
+        <translation>Der Gastgeber ist nicht erreichbar (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -1321,5 +1321,17 @@ El archivo de configuración «%2» quedó como estaba, así que el juego empiez
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
+    <message>
+        <source>Refused: the code is wrong</source>
+        <translation>Rechazado: el código es incorrecto</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Rechazado: %1</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached (%1)</source>
+        <translation>No se puede llegar al anfitrión (%1)</translation>
+    </message>
 </context>
 </TS>

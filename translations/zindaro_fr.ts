@@ -1321,5 +1321,17 @@ Le fichier de réglages « %2 » est resté tel quel ; le jeu démarre avec les 
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
+    <message>
+        <source>Refused: the code is wrong</source>
+        <translation>Refusé : le code est faux</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refusé : %1</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached (%1)</source>
+        <translation>L’hôte est injoignable (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -1321,5 +1321,17 @@ The settings file &quot;%2&quot; was left as it was, so the game starts with the
         <source>Connecting...</source>
         <translation>Соединение...</translation>
     </message>
+    <message>
+        <source>Refused: the code is wrong</source>
+        <translation>Отказано: неверный код</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Отказано: %1</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached (%1)</source>
+        <translation>Создатель игры недоступен (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,25 @@
 #include <QNetworkInterface>
 #include <QRandomGenerator>
 
+namespace {
+
+// Why a join ended, as the join screen says it: a wrong code, the two versions of a mismatch,
+// or a host that cannot be reached.
+QString RefusalWords(const QString& Problem, bool Welcomed)
+{
+    if (Problem.isEmpty() || Welcomed)
+        return Problem;
+    if (Problem.contains(QLatin1String("wrong code")))
+        return TNetSession::tr("Refused: the code is wrong");
+    if (Problem.contains(QLatin1String("version")))
+        return TNetSession::tr("Refused: %1").arg(Problem.section(QLatin1String("refused: "), -1));
+    if (Problem.startsWith(QLatin1String("refused: ")))
+        return TNetSession::tr("Refused: %1").arg(Problem.mid(9));
+    return TNetSession::tr("The host cannot be reached (%1)").arg(Problem.section(QLatin1String(": "), -1));
+}
+
+} // namespace
+
 TNetSession::TNetSession(QObject* Parent) : QObject(Parent)
 {
     connect(&FPoll, &QTimer::timeout, this, &TNetSession::Poll);
@@ -99,7 +118,7 @@ bool TNetSession::Rejoin(QString* Why)
     FLost = false;
     FSentRefusals = -1;
     connect(FClient.get(), &TNetJoinClient::Finished, this, [this] {
-        FProblem = FClient->Problem;
+        FProblem = RefusalWords(FClient->Problem, FClient->Welcomed);
         // Gone in a game under way, the seat is kept for a rejoin.
         FLost = FClient->Welcomed && !FCopy->EndedByHost;
         for (int k = 1; k <= FCopy->SeatCount && FLost; ++k)

@@ -111,7 +111,7 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     EXPECT_FALSE(ActionEnabled(*F, {TPlayerAction::WatchAgain}));
 }
 
-TEST_F(NetScreens, AJoinerIsToldAWrongCodeThenPlaysItsSeatByItsPerson)
+TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPerson)
 {
     TRandom Rng;
     TGame Game(Rng);
@@ -135,9 +135,17 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeThenPlaysItsSeatByItsPerson)
     ClickItem(JoinConnectItem);
     ASSERT_EQ(F->Screen(), WaitScreen);
     TNetSession& Session = NetSession(*F);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("refused: wrong code"); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Refused: the code is wrong"); }, 10000))
         << Session.Status().toStdString();
     EXPECT_FALSE(Host.AllJoined());
+    // A host that is not there is told as such.
+    ClickItem(BackItem);
+    ClickItem(JoinGameItem);
+    Address->setText(QStringLiteral("127.0.0.1:1"));
+    ClickItem(JoinConnectItem);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status().startsWith(QStringLiteral("The host cannot be reached (")); }, 10000))
+        << Session.Status().toStdString();
+    Address->setText(QStringLiteral("127.0.0.1:%1").arg(Server.Port()));
     ClickItem(BackItem);
     ClickItem(JoinGameItem);
     Code->setText(QStringLiteral("km3r-t7wx"));
