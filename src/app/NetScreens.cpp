@@ -12,8 +12,6 @@
 namespace {
 
 const QColor Maroon(128, 0, 0);
-// The port a hosted game listens on.
-constexpr quint16 GamePort = 47321;
 
 } // namespace
 
@@ -113,7 +111,7 @@ void THostScreen::Rehost()
     QString Why;
     const QString Name = W.PlayerNameBox[1] ? W.PlayerNameBox[1]->text() : QStringLiteral("Host");
     TNetSession& S = NetSession(W);
-    FProblem = S.Host(Professional, Remote, Computers, false, Name, GamePort, &Why) ? QString() : Why;
+    FProblem = S.Host(Professional, Remote, Computers, false, Name, W.GamePort, &Why) ? QString() : Why;
     if (FProblem.isEmpty())
         TTestChannel::Tell("hosting port=" + std::to_string(S.Port()) + " code=" + S.Code().toStdString());
     MarkHot(W.Menu);
@@ -179,7 +177,7 @@ TJoinScreen::TJoinScreen(TMainForm& Window) : TMenuScreen(Window)
         B->hide();
         return B;
     };
-    FAddress = Box(220, QStringLiteral("127.0.0.1:%1").arg(GamePort), 240);
+    FAddress = Box(220, QStringLiteral("127.0.0.1:%1").arg(W.GamePort), 240);
     FCode = Box(265, QString(), 140);
     FCode->setPlaceholderText(QStringLiteral("ABCD-EFGH"));
     FName = Box(310, QCoreApplication::translate("Net", "Player"), 180);
