@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/NetScreens.h"
 #include "app/NetSession.h"
+#include "app/TestChannel.h"
 #include "app/TestTime.h"
 #include "render/StatusText.h"
 
@@ -188,6 +189,12 @@ void FollowNetGame(TMainForm& W)
             if (Next.Move.Kind == TMoveKind::Throw)
                 S.CheckThrow = static_cast<long>(S.ShownThrows) - 1;
         }
+    }
+    if (Net->Over && !std::exchange(S.TrafficTold, true)) {
+        const TNetTraffic T = S.Traffic();
+        TTestChannel::Tell("net-traffic sent=" + std::to_string(T.MessagesOut) + " bytes=" + std::to_string(T.BytesOut) +
+                           " received=" + std::to_string(T.MessagesIn) + " bytes=" + std::to_string(T.BytesIn) +
+                           " throws=" + std::to_string(Net->ThrowSeeds.size()));
     }
     const TScreenId On = W.Screen();
     if (Waiting(S) && (On == GameScreen || On == PausePanel))

@@ -60,6 +60,7 @@ void TNetSession::Stop()
     ShownThrows = 0;
     CheckThrow = -1;
     RestShownAt = 0;
+    TrafficTold = false;
     FSeat = 0;
 }
 

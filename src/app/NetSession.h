@@ -71,6 +71,7 @@ public:
     // When the last throw shown came to rest (the game clock's ms; 0: none waits).
     uint32_t RestShownAt = 0;
     bool FollowQueued = false; // a look at the game shown is due when that moment is over
+    bool TrafficTold = false;  // the tests' channel has the game's messages and bytes
 signals:
     void Changed();
 

@@ -8,6 +8,8 @@
 //                                             options, about, scores, game, paused, keys,
 //                                             host, join, net-wait
 //   zindaro-test: hosting port=P code=C       a game across machines is open to joiners
+//   zindaro-test: net-traffic sent=N bytes=B received=M bytes=C throws=T
+//                                             that game is over: the messages it took
 //   zindaro-test: game-started players=N
 //   zindaro-test: record player=P row=R score=S
 //   zindaro-test: turn player=P               P's turn begins: the dice wait for the throw

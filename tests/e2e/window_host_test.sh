@@ -79,3 +79,5 @@ for name in ann bob; do
   [ "$(tail -1 "$WORK/$name.out")" = "$WINDOW" ] || fail "$name: $(tail -1 "$WORK/$name.out"), the window: $WINDOW"
 done
 note "the same totals everywhere: $WINDOW"
+note "the window: $(grep -m1 -o 'net-traffic.*' "$GAME_LOG" || echo 'no traffic told')"
+for name in ann bob; do note "$(grep -E "^[a-z]+: [0-9]+ messages" "$WORK/$name.err" || true)"; done
