@@ -362,6 +362,7 @@ void TMainForm::OpenLink(const QUrl& Url)
 void TMainForm::LeaveResults()
 {
     Game.DismissResults();
+    LeaveNetGame(*this); // a game across machines is over for this window too
     ResultsBitmap = QImage();
     ShowScreen(MainMenu);
 }

@@ -109,6 +109,10 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     ASSERT_EQ(Kept.back().Players.size(), 2u);
     EXPECT_EQ(Kept.back().Players[1].Name, "Ann");
     EXPECT_FALSE(ActionEnabled(*F, {TPlayerAction::WatchAgain}));
+    // Back to the menu, the game hosted is let go.
+    ASSERT_TRUE(F->Act({TPlayerAction::LeaveResults}));
+    EXPECT_EQ(F->Screen(), MainMenu);
+    EXPECT_FALSE(Session.Hosting());
 }
 
 TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPerson)
