@@ -199,8 +199,8 @@ void FollowNetGame(TMainForm& W)
     const TScreenId On = W.Screen();
     if (Waiting(S) && (On == GameScreen || On == PausePanel))
         W.ShowScreen(S.Hosting() ? HostScreen : WaitScreen);
-    else if (!Waiting(S) && (On == HostScreen || On == WaitScreen) && Shown.Playing())
-        W.ShowScreen(GameScreen);
+    else if (!Waiting(S) && (On == HostScreen || On == WaitScreen) && (Shown.Playing() || Shown.ResultsShown()))
+        W.ShowScreen(Shown.Playing() ? GameScreen : ResultsScreen); // the wait is over, or the game
     if (Moved) {
         W.ActionDone();
         W.RequestFrame();

@@ -236,7 +236,11 @@ TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
     EXPECT_EQ(F->Screen(), MainMenu);
 }
 
-TEST_F(NetScreens, AJoinerGoneMakesTheHostWaitUntilItGivesTheSeatToTheComputer)
+// The host's two answers to a player gone: the seat to the computer (the game is played to its
+// end), or the game ended for everyone (its results, ended early).
+class NetWait : public NetScreens, public testing::WithParamInterface<TMenuItem> {};
+
+TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
 {
     Open();
     TNetSession& Session = Hosted();
@@ -250,10 +254,27 @@ TEST_F(NetScreens, AJoinerGoneMakesTheHostWaitUntilItGivesTheSeatToTheComputer)
     EXPECT_EQ(Session.Status(), QStringLiteral("Waiting for Ann"));
     ASSERT_TRUE(F->Menu.Items[HostGiveItem].Hot);
     EXPECT_TRUE(F->Menu.Items[HostEndItem].Hot);
-    ClickItem(HostGiveItem);
-    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }));
-    EXPECT_TRUE(F->Game.SheetFull());
+    EXPECT_FALSE(F->Menu.Items[HostRulesItem].Hot); // the game's rules stand
+    // Nothing moves while the game waits.
+    const size_t Moves = Session.Game().MoveLog.size();
+    for (int k = 0; k < 20; ++k) { // frames and the host's ticks go by
+        Tick += 100;
+        F->ScrTimerTimer();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(Session.Game().MoveLog.size(), Moves);
+    ClickItem(GetParam());
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown() && F->Screen() == ResultsScreen; }));
+    EXPECT_EQ(F->Game.SheetFull(), GetParam() == HostGiveItem);
     EXPECT_EQ(Session.Game().ScoreCard.Cell[Total][2], F->Game.ScoreCard.Cell[Total][2]);
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_EQ(Kept.back().Finished, GetParam() == HostGiveItem);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, NetWait, testing::Values(HostGiveItem, HostEndItem),
+                         [](const testing::TestParamInfo<TMenuItem>& Info) {
+                             return std::string(Info.param == HostGiveItem ? "SeatToTheComputer" : "GameEnded");
+                         });
 
 } // namespace
