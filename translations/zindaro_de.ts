@@ -620,6 +620,97 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <extracomment>Ends the program</extracomment>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Host Game</source>
+        <translation>Spiel eröffnen</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Spiel beitreten</translation>
+    </message>
+</context>
+<context>
+    <name>Net</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Spiel eröffnen</translation>
+    </message>
+    <message>
+        <source>Professional game</source>
+        <translation>Profi-Spiel</translation>
+    </message>
+    <message>
+        <source>Classic game</source>
+        <translation>Klassisches Spiel</translation>
+    </message>
+    <message>
+        <source>Seats for players elsewhere: %1</source>
+        <translation>Plätze für Spieler anderswo: %1</translation>
+    </message>
+    <message>
+        <source>Computer seats here: %1</source>
+        <translation>Computerplätze hier: %1</translation>
+    </message>
+    <message>
+        <source>Cannot host: %1</source>
+        <translation>Kann nicht eröffnen: %1</translation>
+    </message>
+    <message>
+        <source>Address:  %1</source>
+        <translation>Adresse:  %1</translation>
+    </message>
+    <message>
+        <source>Code:  %1-%2</source>
+        <translation>Code:  %1-%2</translation>
+    </message>
+    <message>
+        <source>Give the seat to the computer</source>
+        <translation>Den Platz dem Computer geben</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Das Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>The host&apos;s screen shows the address and the code.</source>
+        <translation>Der Bildschirm des Gastgebers zeigt Adresse und Code.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Game Across Machines</source>
+        <translation>Spiel über das Netz</translation>
+    </message>
+    <message>
+        <source>Join Again</source>
+        <translation>Wieder beitreten</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1126,6 +1217,10 @@ Die Einstellungsdatei „%2“ blieb unverändert; das Spiel beginnt mit den zuv
         <source>You can not record Bonus less than 20 in professional game.</source>
         <translation>Im Profi-Spiel kann kein Bonus unter 20 eingetragen werden.</translation>
     </message>
+    <message>
+        <source>playing at another machine.</source>
+        <translation>spielt an einem anderen Rechner.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1150,6 +1245,93 @@ Die Einstellungsdatei „%2“ blieb unverändert; das Spiel beginnt mit den zuv
         <source>Undo</source>
         <extracomment>The button that takes back the last move; short, it is 52 pixels wide</extracomment>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TNetSession</name>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>refused: the code is 8 letters and digits</source>
+        <translation>abgelehnt: der Code hat 8 Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>open: waiting for a player</source>
+        <translation>frei: wartet auf einen Spieler</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (gegangen)</translation>
+    </message>
+    <message>
+        <source>%1 (here)</source>
+        <translation>%1 (hier)</translation>
+    </message>
+    <message>
+        <source>%1 (the host)</source>
+        <translation>%1 (Gastgeber)</translation>
+    </message>
+    <message>
+        <source>%1 (joined)</source>
+        <translation>%1 (beigetreten)</translation>
+    </message>
+    <message>
+        <source>Seat %1  %2</source>
+        <translation>Platz %1  %2</translation>
+    </message>
+    <message>
+        <source>The connection to the host is lost</source>
+        <translation>Die Verbindung zum Gastgeber ist verloren</translation>
+    </message>
+    <message>
+        <source>The game is over: played to the end</source>
+        <translation>Das Spiel ist aus: zu Ende gespielt</translation>
+    </message>
+    <message>
+        <source>The game is over: %1</source>
+        <translation>Das Spiel ist aus: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Warten auf %1</translation>
+    </message>
+    <message>
+        <source>Playing: throw %1</source>
+        <translation>Es wird gespielt: Wurf %1</translation>
+    </message>
+    <message>
+        <source>Waiting for one more player to join</source>
+        <translation>Warten auf einen weiteren Spieler</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 more players to join</source>
+        <translation>Warten auf %1 weitere Spieler</translation>
+    </message>
+    <message>
+        <source>Everyone is here: start the game</source>
+        <translation>Alle sind da: das Spiel starten</translation>
+    </message>
+    <message>
+        <source>Joined: waiting for the host to start</source>
+        <translation>Beigetreten: warten, bis der Gastgeber startet</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinde...</translation>
+    </message>
+    <message>
+        <source>Refused: the code is wrong</source>
+        <translation>Abgelehnt: der Code ist falsch</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached (%1)</source>
+        <translation>Der Gastgeber ist nicht erreichbar (%1)</translation>
     </message>
 </context>
 </TS>

@@ -620,6 +620,97 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <extracomment>Ends the program</extracomment>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Host Game</source>
+        <translation>Anfitrión</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Unirse</translation>
+    </message>
+</context>
+<context>
+    <name>Net</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Anfitrión</translation>
+    </message>
+    <message>
+        <source>Professional game</source>
+        <translation>Partida profesional</translation>
+    </message>
+    <message>
+        <source>Classic game</source>
+        <translation>Partida clásica</translation>
+    </message>
+    <message>
+        <source>Seats for players elsewhere: %1</source>
+        <translation>Puestos para jugadores de fuera: %1</translation>
+    </message>
+    <message>
+        <source>Computer seats here: %1</source>
+        <translation>Puestos del ordenador aquí: %1</translation>
+    </message>
+    <message>
+        <source>Cannot host: %1</source>
+        <translation>No se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>Address:  %1</source>
+        <translation>Dirección:  %1</translation>
+    </message>
+    <message>
+        <source>Code:  %1-%2</source>
+        <translation>Código:  %1-%2</translation>
+    </message>
+    <message>
+        <source>Give the seat to the computer</source>
+        <translation>Dar el puesto al ordenador</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Terminar la partida</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>The host&apos;s screen shows the address and the code.</source>
+        <translation>La pantalla del anfitrión muestra la dirección y el código.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Game Across Machines</source>
+        <translation>Partida en red</translation>
+    </message>
+    <message>
+        <source>Join Again</source>
+        <translation>Volver a unirse</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1126,6 +1217,10 @@ El archivo de configuración «%2» quedó como estaba, así que el juego empiez
         <source>You can not record Bonus less than 20 in professional game.</source>
         <translation>En la partida profesional no se puede anotar un Bonus de menos de 20.</translation>
     </message>
+    <message>
+        <source>playing at another machine.</source>
+        <translation>juega en otra máquina.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1150,6 +1245,93 @@ El archivo de configuración «%2» quedó como estaba, así que el juego empiez
         <source>Undo</source>
         <extracomment>The button that takes back the last move; short, it is 52 pixels wide</extracomment>
         <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>TNetSession</name>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordenador %1</translation>
+    </message>
+    <message>
+        <source>refused: the code is 8 letters and digits</source>
+        <translation>rechazado: el código tiene 8 letras y cifras</translation>
+    </message>
+    <message>
+        <source>open: waiting for a player</source>
+        <translation>libre: esperando a un jugador</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (se fue)</translation>
+    </message>
+    <message>
+        <source>%1 (here)</source>
+        <translation>%1 (aquí)</translation>
+    </message>
+    <message>
+        <source>%1 (the host)</source>
+        <translation>%1 (anfitrión)</translation>
+    </message>
+    <message>
+        <source>%1 (joined)</source>
+        <translation>%1 (unido)</translation>
+    </message>
+    <message>
+        <source>Seat %1  %2</source>
+        <translation>Puesto %1  %2</translation>
+    </message>
+    <message>
+        <source>The connection to the host is lost</source>
+        <translation>Se perdió la conexión con el anfitrión</translation>
+    </message>
+    <message>
+        <source>The game is over: played to the end</source>
+        <translation>La partida terminó: jugada hasta el final</translation>
+    </message>
+    <message>
+        <source>The game is over: %1</source>
+        <translation>La partida terminó: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Esperando a %1</translation>
+    </message>
+    <message>
+        <source>Playing: throw %1</source>
+        <translation>Jugando: tirada %1</translation>
+    </message>
+    <message>
+        <source>Waiting for one more player to join</source>
+        <translation>Esperando a un jugador más</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 more players to join</source>
+        <translation>Esperando a %1 jugadores más</translation>
+    </message>
+    <message>
+        <source>Everyone is here: start the game</source>
+        <translation>Todos están aquí: empieza la partida</translation>
+    </message>
+    <message>
+        <source>Joined: waiting for the host to start</source>
+        <translation>Unido: esperando a que el anfitrión empiece</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Refused: the code is wrong</source>
+        <translation>Rechazado: el código es incorrecto</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Rechazado: %1</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached (%1)</source>
+        <translation>No se puede llegar al anfitrión (%1)</translation>
     </message>
 </context>
 </TS>

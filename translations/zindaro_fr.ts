@@ -620,6 +620,97 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <extracomment>Ends the program</extracomment>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Host Game</source>
+        <translation>Héberger</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Rejoindre</translation>
+    </message>
+</context>
+<context>
+    <name>Net</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Héberger</translation>
+    </message>
+    <message>
+        <source>Professional game</source>
+        <translation>Partie professionnelle</translation>
+    </message>
+    <message>
+        <source>Classic game</source>
+        <translation>Partie classique</translation>
+    </message>
+    <message>
+        <source>Seats for players elsewhere: %1</source>
+        <translation>Places pour joueurs ailleurs : %1</translation>
+    </message>
+    <message>
+        <source>Computer seats here: %1</source>
+        <translation>Places de l’ordinateur ici : %1</translation>
+    </message>
+    <message>
+        <source>Cannot host: %1</source>
+        <translation>Impossible d’héberger : %1</translation>
+    </message>
+    <message>
+        <source>Address:  %1</source>
+        <translation>Adresse :  %1</translation>
+    </message>
+    <message>
+        <source>Code:  %1-%2</source>
+        <translation>Code :  %1-%2</translation>
+    </message>
+    <message>
+        <source>Give the seat to the computer</source>
+        <translation>Donner la place à l’ordinateur</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Finir la partie</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>The host&apos;s screen shows the address and the code.</source>
+        <translation>L’écran de l’hôte montre l’adresse et le code.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Game Across Machines</source>
+        <translation>Partie en réseau</translation>
+    </message>
+    <message>
+        <source>Join Again</source>
+        <translation>Rejoindre encore</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1126,6 +1217,10 @@ Le fichier de réglages « %2 » est resté tel quel ; le jeu démarre avec les 
         <source>You can not record Bonus less than 20 in professional game.</source>
         <translation>En partie professionnelle, un Bonus de moins de 20 ne peut pas être inscrit.</translation>
     </message>
+    <message>
+        <source>playing at another machine.</source>
+        <translation>joue sur une autre machine.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1150,6 +1245,93 @@ Le fichier de réglages « %2 » est resté tel quel ; le jeu démarre avec les 
         <source>Undo</source>
         <extracomment>The button that takes back the last move; short, it is 52 pixels wide</extracomment>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TNetSession</name>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordinateur %1</translation>
+    </message>
+    <message>
+        <source>refused: the code is 8 letters and digits</source>
+        <translation>refusé : le code a 8 lettres et chiffres</translation>
+    </message>
+    <message>
+        <source>open: waiting for a player</source>
+        <translation>libre : en attente d’un joueur</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (parti)</translation>
+    </message>
+    <message>
+        <source>%1 (here)</source>
+        <translation>%1 (ici)</translation>
+    </message>
+    <message>
+        <source>%1 (the host)</source>
+        <translation>%1 (l’hôte)</translation>
+    </message>
+    <message>
+        <source>%1 (joined)</source>
+        <translation>%1 (a rejoint)</translation>
+    </message>
+    <message>
+        <source>Seat %1  %2</source>
+        <translation>Place %1  %2</translation>
+    </message>
+    <message>
+        <source>The connection to the host is lost</source>
+        <translation>La connexion avec l’hôte est perdue</translation>
+    </message>
+    <message>
+        <source>The game is over: played to the end</source>
+        <translation>La partie est finie : jouée jusqu’au bout</translation>
+    </message>
+    <message>
+        <source>The game is over: %1</source>
+        <translation>La partie est finie : %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>En attente de %1</translation>
+    </message>
+    <message>
+        <source>Playing: throw %1</source>
+        <translation>En cours : lancer %1</translation>
+    </message>
+    <message>
+        <source>Waiting for one more player to join</source>
+        <translation>En attente d’un autre joueur</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 more players to join</source>
+        <translation>En attente de %1 autres joueurs</translation>
+    </message>
+    <message>
+        <source>Everyone is here: start the game</source>
+        <translation>Tout le monde est là : commencez</translation>
+    </message>
+    <message>
+        <source>Joined: waiting for the host to start</source>
+        <translation>Rejoint : en attente du départ par l’hôte</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Refused: the code is wrong</source>
+        <translation>Refusé : le code est faux</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refusé : %1</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached (%1)</source>
+        <translation>L’hôte est injoignable (%1)</translation>
     </message>
 </context>
 </TS>

@@ -620,6 +620,97 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <extracomment>Ends the program</extracomment>
         <translation>Выход</translation>
     </message>
+    <message>
+        <source>Host Game</source>
+        <translation>Создать игру</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Войти в игру</translation>
+    </message>
+</context>
+<context>
+    <name>Net</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Создать игру</translation>
+    </message>
+    <message>
+        <source>Professional game</source>
+        <translation>Профессиональная игра</translation>
+    </message>
+    <message>
+        <source>Classic game</source>
+        <translation>Классическая игра</translation>
+    </message>
+    <message>
+        <source>Seats for players elsewhere: %1</source>
+        <translation>Места для игроков по сети: %1</translation>
+    </message>
+    <message>
+        <source>Computer seats here: %1</source>
+        <translation>Места компьютера здесь: %1</translation>
+    </message>
+    <message>
+        <source>Cannot host: %1</source>
+        <translation>Не удалось создать: %1</translation>
+    </message>
+    <message>
+        <source>Address:  %1</source>
+        <translation>Адрес:  %1</translation>
+    </message>
+    <message>
+        <source>Code:  %1-%2</source>
+        <translation>Код:  %1-%2</translation>
+    </message>
+    <message>
+        <source>Give the seat to the computer</source>
+        <translation>Отдать место компьютеру</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Закончить игру</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Начать игру</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Войти в игру</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>The host&apos;s screen shows the address and the code.</source>
+        <translation>Адрес и код видны на экране создателя игры.</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Game Across Machines</source>
+        <translation>Игра по сети</translation>
+    </message>
+    <message>
+        <source>Join Again</source>
+        <translation>Войти снова</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1126,6 +1217,10 @@ The settings file &quot;%2&quot; was left as it was, so the game starts with the
         <source>You can not record Bonus less than 20 in professional game.</source>
         <translation>В профессиональной игре нельзя записать Бонус меньше 20.</translation>
     </message>
+    <message>
+        <source>playing at another machine.</source>
+        <translation>играет на другом компьютере.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1150,6 +1245,93 @@ The settings file &quot;%2&quot; was left as it was, so the game starts with the
         <source>Undo</source>
         <extracomment>The button that takes back the last move; short, it is 52 pixels wide</extracomment>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TNetSession</name>
+    <message>
+        <source>Computer %1</source>
+        <translation>Компьютер %1</translation>
+    </message>
+    <message>
+        <source>refused: the code is 8 letters and digits</source>
+        <translation>отказано: код состоит из 8 букв и цифр</translation>
+    </message>
+    <message>
+        <source>open: waiting for a player</source>
+        <translation>свободно: ждём игрока</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (ушёл)</translation>
+    </message>
+    <message>
+        <source>%1 (here)</source>
+        <translation>%1 (здесь)</translation>
+    </message>
+    <message>
+        <source>%1 (the host)</source>
+        <translation>%1 (создатель)</translation>
+    </message>
+    <message>
+        <source>%1 (joined)</source>
+        <translation>%1 (в игре)</translation>
+    </message>
+    <message>
+        <source>Seat %1  %2</source>
+        <translation>Место %1  %2</translation>
+    </message>
+    <message>
+        <source>The connection to the host is lost</source>
+        <translation>Связь с создателем игры потеряна</translation>
+    </message>
+    <message>
+        <source>The game is over: played to the end</source>
+        <translation>Игра окончена: сыграна до конца</translation>
+    </message>
+    <message>
+        <source>The game is over: %1</source>
+        <translation>Игра окончена: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Ждём: %1</translation>
+    </message>
+    <message>
+        <source>Playing: throw %1</source>
+        <translation>Идёт игра: бросок %1</translation>
+    </message>
+    <message>
+        <source>Waiting for one more player to join</source>
+        <translation>Ждём ещё одного игрока</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 more players to join</source>
+        <translation>Ждём ещё игроков: %1</translation>
+    </message>
+    <message>
+        <source>Everyone is here: start the game</source>
+        <translation>Все на месте: начинайте игру</translation>
+    </message>
+    <message>
+        <source>Joined: waiting for the host to start</source>
+        <translation>В игре: ждём, пока создатель начнёт</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Соединение...</translation>
+    </message>
+    <message>
+        <source>Refused: the code is wrong</source>
+        <translation>Отказано: неверный код</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Отказано: %1</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached (%1)</source>
+        <translation>Создатель игры недоступен (%1)</translation>
     </message>
 </context>
 </TS>

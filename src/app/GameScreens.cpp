@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/Menu.h"
+#include "app/NetPlay.h"
 #include "controls/XiButton.h"
 #include "game/Moves.h"
 #include "game/Solver.h"
@@ -30,6 +31,7 @@ void TGameScreen::Leave()
 void TGameScreen::Tick()
 {
     W.Game.Tick(W.Now());
+    FollowNetGame(W); // a game across machines: the moves that came, once the dice lie still
     // A hint seen is help taken: the game is marked so the first time.
     if (!W.Game.Helped && VisibleHint())
         W.Game.TakeHelp();

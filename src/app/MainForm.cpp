@@ -8,6 +8,9 @@
 #include "app/GameHistory.h"
 #include "app/GameScreens.h"
 #include "app/MenuScreens.h"
+#include "app/NetPlay.h"
+#include "app/NetScreens.h"
+#include "app/NetSession.h"
 #include "app/ReviewScreens.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsNote.h"
@@ -102,6 +105,9 @@ TMainForm::TMainForm(TMainFormOptions Options)
     FScreens[OptionsScreen] = std::make_unique<TOptionsScreen>(*this);
     FScreens[AboutScreen] = std::make_unique<TAboutScreen>(*this);
     FScreens[ScoresScreen] = std::make_unique<TScoresMenuScreen>(*this);
+    FScreens[HostScreen] = std::make_unique<THostScreen>(*this);
+    FScreens[JoinScreen] = std::make_unique<TJoinScreen>(*this);
+    FScreens[WaitScreen] = std::make_unique<TWaitScreen>(*this);
     FScreens[GameScreen] = std::make_unique<TGameScreen>(*this);
     FScreens[ResultsScreen] = std::make_unique<TResultsScreen>(*this);
     FScreens[PausePanel] = std::make_unique<TPausePanel>(*this);
@@ -280,7 +286,9 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     // FormDestroy: stop the clocks, then keep the settings. A start-up that failed never
     // read the settings, so it must not overwrite them either.
     FrameTimer->stop();
-    // A game still running is put away, to be continued on the next start.
+    // A game still running is put away, to be continued on the next start; one across
+    // machines is left (it ends early for this window).
+    LeaveNetGame(*this);
     if (FHistory)
         FHistory->PutAway();
     if (FStartedUp)
@@ -354,6 +362,7 @@ void TMainForm::OpenLink(const QUrl& Url)
 void TMainForm::LeaveResults()
 {
     Game.DismissResults();
+    LeaveNetGame(*this); // a game across machines is over for this window too
     ResultsBitmap = QImage();
     ShowScreen(MainMenu);
 }
@@ -361,7 +370,12 @@ void TMainForm::LeaveResults()
 bool TMainForm::ChooseMenuItem(TMenuItem Item)
 {
     switch (Item) {
-    case BackItem: ShowScreen(MainMenu); return true;
+    case BackItem:
+        // Back from a game across machines leaves it.
+        if (IsNetScreen(Screen()))
+            LeaveNetGame(*this), NetSession(*this).Stop();
+        ShowScreen(MainMenu);
+        return true;
     case StartGameItem: StartGame(); return true;
     case ContinueGameItem: ContinueGame(); return true;
     case ClassicGameItem: ShowScreen(ClassicSetup); return true;
@@ -374,6 +388,16 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
     case WebsiteItem: OpenLink(QUrl(WebsiteAddress)); break;
     case EmailItem: OpenLink(QUrl(QStringLiteral("mailto:") + ContactEmail)); break;
     case LanguageItem: StepLanguage(); break;
+    case HostGameItem: ShowScreen(HostScreen); return true;
+    case JoinGameItem: ShowScreen(JoinScreen); return true;
+    case HostRulesItem:
+    case HostSeatsItem:
+    case HostComputersItem:
+    case JoinAgainItem:
+    case HostStartItem:
+    case HostGiveItem:
+    case HostEndItem:
+    case JoinConnectItem: return ChooseNetItem(*this, Item);
     case MenuItemCount: break;
     }
     return false;

@@ -147,6 +147,7 @@ public:
     TMenuState Menu;
     TScoresScreen Scores;
     bool DrawShadows = true;
+    quint16 GamePort = DefaultGamePort; // where Host Game listens (the settings file's GamePort)
 
     bool KeysInUse() const { return FKeysInUse; }
     // The seats of the next game, as the set-up screens show them.

@@ -54,10 +54,11 @@ std::vector<TMainForm::TMenuStop> TMainForm::MenuStops() const
         controls[i] = rows[i].second;
     for (QWidget* w : controls)
         stops.push_back({w, NoMenuItem});
-    static constexpr TMenuItem ScreenOrder[] = {ContinueGameItem, ClassicGameItem, ProfessionalGameItem, ScoresItem,
-                                                OptionsItem,      HelpItem,        AboutItem,            ExitItem,
-                                                EmailItem,        WebsiteItem,     LanguageItem,         StartGameItem,
-                                                BackItem};
+    static constexpr TMenuItem ScreenOrder[] = {
+        ContinueGameItem, ClassicGameItem, ProfessionalGameItem, HostGameItem,  JoinGameItem,  ScoresItem,
+        OptionsItem,      HelpItem,        AboutItem,            ExitItem,      EmailItem,     WebsiteItem,
+        LanguageItem,     HostRulesItem,   HostSeatsItem,        HostComputersItem, HostGiveItem, HostEndItem,
+        HostStartItem,    JoinConnectItem, JoinAgainItem,        StartGameItem,     BackItem};
     for (TMenuItem item : ScreenOrder)
         if (Menu.Items[item].Hot)
             stops.push_back({nullptr, item});

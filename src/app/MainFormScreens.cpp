@@ -2,6 +2,7 @@
 // lets the screen step and draw; after every action the screen follows the game and the
 // buttons follow the action table.
 #include "app/MainForm.h"
+#include "app/NetPlay.h"
 
 #include "app/GameHistory.h"
 #include "app/GameScreens.h"
@@ -75,14 +76,15 @@ void TMainForm::PauseChoose(int Choice)
         Choice = static_cast<TPausePanel&>(Top()).Highlight() + 1;
     ClosePanel();
     if (Choice == 2) {
-        // As closing the window does: the game is kept for Continue Game.
-        if (FHistory)
+        // As closing the window does: the game is kept for Continue Game (one across
+        // machines is left).
+        if (!LeaveNetGame(*this) && FHistory)
             FHistory->PutAway();
         Game.PutAside();
         ShowScreen(MainMenu);
     } else if (Choice == 3) {
-        ApplyMove(Game, {TMoveKind::EndGame});
-        ApplyMove(Game, {TMoveKind::ConfirmEnd});
+        PlayMove(*this, {TMoveKind::EndGame});
+        PlayMove(*this, {TMoveKind::ConfirmEnd});
     }
     ActionDone();
 }
@@ -262,6 +264,10 @@ TScene TMainForm::Scene()
     if (!FNotice.empty()) {
         FNoticeLines = StatusLines(Game, FBonusRefused);
         FNoticeLines.Message = FNotice;
+        scene.Status = &FNoticeLines;
+    }
+    if (std::string turn; NetStatusLine(*this, &turn)) {
+        FNoticeLines = {turn, {}};
         scene.Status = &FNoticeLines;
     }
     return scene;

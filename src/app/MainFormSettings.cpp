@@ -42,6 +42,7 @@ void TMainForm::ApplySettings(const TSettings& s)
     Camera.SheetTable = s.SheetTable;
     LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
     DrawShadows = s.DrawShadows;
+    GamePort = static_cast<quint16>(s.GamePort);
     for (int n = 1; n <= 5; ++n) {
         // The stored default name is the seat's name in the language spoken.
         Setup.SetName(n, (s.PlayerNames[n] == EnglishSeatName(n) ? SeatName(n) : s.PlayerNames[n]).toStdString());
@@ -73,6 +74,7 @@ TSettings TMainForm::CurrentSettings() const
     }
     s.PlayerCount = Setup.PlayerCount();
     s.Language = FLanguageSetting;
+    s.GamePort = GamePort;
     FPlacement.StoreInto(s);
     return s;
 }

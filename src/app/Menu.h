@@ -18,6 +18,8 @@ enum TMenuItem {
     ContinueGameItem,
     ClassicGameItem,
     ProfessionalGameItem,
+    HostGameItem,
+    JoinGameItem,
     ScoresItem,
     OptionsItem,
     HelpItem,
@@ -26,6 +28,15 @@ enum TMenuItem {
     WebsiteItem,
     EmailItem,
     LanguageItem, // Options: the language, each choice in turn
+    // a game across machines: the host's rules and seats, its start, and the joiner's connect
+    HostRulesItem,
+    HostSeatsItem,
+    HostComputersItem,
+    HostStartItem,
+    HostGiveItem, // while the game waits for a player: their seat to the computer
+    HostEndItem,  // or the game ended for everyone
+    JoinConnectItem,
+    JoinAgainItem, // a joiner cut off in a game under way
     MenuItemCount
 };
 

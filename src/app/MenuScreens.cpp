@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int MainMenuStep = 50; // between the main menu's items
+constexpr int MainMenuSide = 140; // Host Game and Join Game stand this far from the sides, at their middle
 constexpr int LabelOffset = 30;
 constexpr int LabelGap = 6; // a label ends this far before the next control
 const QColor Maroon(128, 0, 0);
@@ -40,11 +41,18 @@ void TMenuPainter::Text(const QString& Words, int Placement, int Y, int Depth)
     P.setFont(Font);
 }
 
-void TMenuPainter::Item(TMenuItem Item, const QString& Words, int Placement, int Y, int Depth)
+void TMenuPainter::Item(TMenuItem Item, const QString& Words, int Placement, int Y, int Depth, int X, int Width)
 {
-    P.setFont(FittedFont(Font, Words, W - 40));
-    Menu.Items[Item].Rect = DrawMenuText(P, Words, Placement, 0, Y, Depth, W, H, Menu.Highlight == Item);
+    P.setFont(FittedFont(Font, Words, Width > 0 ? Width : W - 40));
+    Menu.Items[Item].Rect = DrawMenuText(P, Words, Placement, X, Y, Depth, W, H, Menu.Highlight == Item);
     P.setFont(Font);
+}
+
+void TMenuPainter::ItemCentredAt(TMenuItem Which, const QString& Words, int Middle, int Y, int Depth, int Width)
+{
+    P.setFont(FittedFont(Font, Words, Width));
+    const int x = Middle - P.fontMetrics().horizontalAdvance(Words) / 2;
+    Item(Which, Words, 0, Y, Depth, x, Width);
 }
 
 void TMenuPainter::Label(const QWidget* Beside, const QString& Words, const QWidget* Next)
@@ -141,6 +149,11 @@ void TMainMenuScreen::DrawContent(TMenuPainter& P)
         P.Item(item, QCoreApplication::translate("Menu", words), 2, y, 2);
         y += MainMenuStep; // less than the text's height: see TMenuState::Hit
     }
+    // A game across machines, on either side of Scores.
+    const int sideWidth = 2 * MainMenuSide - 40;
+    P.ItemCentredAt(HostGameItem, QCoreApplication::translate("Menu", "Host Game"), MainMenuSide, 300, 2, sideWidth);
+    P.ItemCentredAt(JoinGameItem, QCoreApplication::translate("Menu", "Join Game"), P.ScreenWidth() - MainMenuSide, 300,
+                    2, sideWidth);
     // The history's trouble, if any, on the menu's status line.
     if (W.History() && !W.History()->StatusLine().isEmpty()) {
         P.Size(12);

@@ -20,7 +20,11 @@ public:
     TMenuPainter(QPainter& Painter, TMenuState& Menu, const QFont& Face, int ScreenWidth, int ScreenHeight);
     void Size(int Points);
     void Text(const QString& Words, int Placement, int Y, int Depth);
-    void Item(TMenuItem Item, const QString& Words, int Placement, int Y, int Depth);
+    // An item at X (Placement 0) or placed on the screen, set smaller to fit Width (the
+    // screen less 20 pixels a side when 0).
+    void Item(TMenuItem Item, const QString& Words, int Placement, int Y, int Depth, int X = 0, int Width = 0);
+    // An item whose middle stands at Middle, fitted to Width.
+    void ItemCentredAt(TMenuItem Item, const QString& Words, int Middle, int Y, int Depth, int Width);
     // A label 30 pixels right of a control, in maroon.
     // Words beside a control, up to the next control of the row (none: the screen's margin).
     void Label(const QWidget* Beside, const QString& Words, const QWidget* Next = nullptr);

@@ -135,6 +135,9 @@ TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int S
         ReadBool(Store, QStringLiteral("Computer%1").arg(p).toLatin1().constData(), &s.Computer[p]);
     if (const QVariant v = Store.value("Language"); v.typeId() == QMetaType::QString && IsLanguage(v.toString()))
         s.Language = v.toString();
+    int Port = 0;
+    if (ReadInt(Store, "GamePort", &Port) && Port >= 1 && Port <= 65535)
+        s.GamePort = Port;
     return s;
 }
 
@@ -167,6 +170,7 @@ bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
         Store.remove("Language");
     else
         Store.setValue("Language", s.Language);
+    Store.setValue("GamePort", s.GamePort);
     Store.sync();
     if (Store.status() != QSettings::NoError) {
         if (Error)

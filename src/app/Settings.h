@@ -15,6 +15,8 @@ inline constexpr int MaxNameLength = 30;
 inline constexpr int ComputerLevel = 0;
 inline constexpr int ExpertLevel = 1;
 
+inline constexpr int DefaultGamePort = 47321;
+
 struct TSettings {
     bool Theme1 = true;
     bool Sound = true;
@@ -40,6 +42,9 @@ struct TSettings {
     std::array<bool, 6> Computer{}; // [1..5]
     // The language chosen in Options ("de", "en"...); empty: Automatic, the desktop's.
     QString Language;
+    // The port a game hosted from the window listens on (Host Game); no setting of the screens,
+    // set in the file.
+    int GamePort = DefaultGamePort;
 
     bool operator==(const TSettings&) const = default;
 };

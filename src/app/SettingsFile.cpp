@@ -162,6 +162,7 @@ TSettings MergeSettings(const TSettings& OnDisk, const TSettings& Loaded, const 
     for (int p = 1; p <= 5; ++p)
         take(m.Computer[p], Loaded.Computer[p], Now.Computer[p]);
     take(m.Language, Loaded.Language, Now.Language);
+    take(m.GamePort, Loaded.GamePort, Now.GamePort);
     return m;
 }
 

@@ -16,6 +16,16 @@ void Say(const std::string& Fact)
     std::fflush(stderr);
 }
 
+} // namespace
+
+void TTestChannel::Tell(const std::string& Fact)
+{
+    if (Enabled())
+        Say(Fact);
+}
+
+namespace {
+
 std::string ScreenName(int Screen)
 {
     switch (Screen) {
@@ -43,6 +53,12 @@ std::string ScreenName(int Screen)
         return "analysis";
     case GamesScreen:
         return "games";
+    case HostScreen:
+        return "host";
+    case JoinScreen:
+        return "join";
+    case WaitScreen:
+        return "net-wait";
     default:
         return "menu";
     }

@@ -5,7 +5,11 @@
 // shows it has gone to the screen, or at once when the frame did not change):
 //
 //   zindaro-test: screen NAME                 menu, classic-setup, professional-setup,
-//                                             options, about, scores, game, paused, keys
+//                                             options, about, scores, game, paused, keys,
+//                                             host, join, net-wait
+//   zindaro-test: hosting port=P code=C       a game across machines is open to joiners
+//   zindaro-test: net-traffic sent=N bytes=B received=M bytes=C throws=T
+//                                             that game is over: the messages it took
 //   zindaro-test: game-started players=N
 //   zindaro-test: record player=P row=R score=S
 //   zindaro-test: turn player=P               P's turn begins: the dice wait for the throw
@@ -33,6 +37,8 @@ class TTestChannel {
 public:
     // Whether ZINDARO_TEST_CHANNEL=1, read once.
     static bool Enabled();
+    // Writes one fact at once (when the channel is on).
+    static void Tell(const std::string& Fact);
     // Writes the facts of Game and of the window's screen (a TScreenId) that changed since
     // the last report. Does nothing when the channel is off.
     void Report(const TGame& Game, int Screen, const TReplay& Replay);

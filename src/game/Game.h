@@ -240,6 +240,9 @@ public:
     // A game driven by a list of moves (a replay): no computer takes a step of its own and no
     // event is raised; moves come through PlayKept.
     void DriveByMoves(bool Driven) { FQuiet = Driven; }
+    // A game whose computer seats are played elsewhere (the window's picture of a game shared
+    // across machines): its events are raised, but no computer takes a step of its own.
+    void ComputersElsewhere(bool Elsewhere) { FComputersElsewhere = Elsewhere; }
     // Runs dice still moving to rest at once, step by step as the frame tick runs them, and
     // scores them (no drop sound).
     void SettleNow();
@@ -297,6 +300,7 @@ private:
     // Keeps a move of the current player in the list (not while the list is being replayed).
     void Keep(TMoveKind Kind, int Arg = 0);
     bool FQuiet = false;   // rebuilding: no events, no computer steps, the list as given
+    bool FComputersElsewhere = false;
     void Deliver();
     void Schedule(TPendingStep& Step, int Kind, int Delay);
     int FDepth = 0;

@@ -7,7 +7,7 @@
 void TGame::ScheduleComputer(int Kind, int Delay)
 {
     // A game being rebuilt from its moves has its computers' moves in the list.
-    if (!FQuiet)
+    if (!FQuiet && !FComputersElsewhere)
         Schedule(ComputerStep, Kind, Delay);
 }
 

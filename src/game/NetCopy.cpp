@@ -118,18 +118,22 @@ void TNetCopy::Receive(const TNetMessage& M)
             Send(TNetMessage{"mismatch", {}}.Set("n", M.Int("n")));
             if (DigestBytes(DiceBytesHash(M.Str("dice"))) == M.Str("hash")
                 && LayDice(Game.DiceSet, M.Str("dice"))) {
+                if (!ThrowSeeds.empty())
+                    RestDice[ThrowSeeds.size() - 1] = M.Str("dice");
                 Game.Evaluated = false;
                 Game.EvaluateDice();
             }
         }
     } else if (M.Type == "nack") {
         Awaited = 0;
+        ++Refusals;
     } else if (M.Type == "wait") {
         WaitingSeat = static_cast<int>(M.Int("seat"));
     } else if (M.Type == "end") {
         const bool HostFinished = M.Int("finished") != 0;
         if (HostFinished && !(Game.ResultsShown() && Game.SheetFull()))
             return Fail("the host's game ended where this one goes on");
+        EndedByHost = true;
         NoteEnd(HostFinished, M.Str("why"));
         if (Game.Playing())
             Game.ShowResults();
@@ -159,7 +163,7 @@ void TNetCopy::Step()
 {
     // One decision at a time: the next only once the host has played all of the last, or
     // refused a move of it.
-    if (!Started || Over || WaitingSeat || Game.MoveLog.size() < Awaited)
+    if (!Started || Over || WaitingSeat || PersonPlays || Game.MoveLog.size() < Awaited)
         return;
     if (OwnExpert && Owns(Game.CurrentPlayer))
         Game.IsExpert[Game.CurrentPlayer] = true;

@@ -88,8 +88,11 @@ bool TNetShared::Play(const TPlayedMove& Move, uint64_t Seed, std::string* Why)
     }
     if (!Game.PlayKept(Move, Why))
         return false;
-    if (Move.Move.Kind == TMoveKind::Throw)
+    if (Move.Move.Kind == TMoveKind::Throw) {
         Game.SettleNow();
+        if (!ThrowSeeds.empty())
+            RestDice[ThrowSeeds.size() - 1] = DiceBytes(Game.DiceSet);
+    }
     if (Game.ResultsShown())
         NoteEnd(Game.SheetFull(), Game.SheetFull() ? "played to the end" : "ended early");
     return true;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     std::string OverWhy;
     // Mismatches of the dice at rest against the host's, seen by this copy.
     int Mismatches = 0;
+    // The dice at rest after each throw this copy played (by the throw's index in ThrowSeeds),
+    // as the host laid them once its word is in.
+    std::map<size_t, std::string> RestDice;
 
     TGameSetup Setup() const;
     // The hash of the dice as they lie: every die's place, corners and hold.
@@ -152,6 +156,12 @@ public:
     // Its computer seat's moves are sent once per decision.
     void Step();
     int WaitingSeat = 0;
+    // The host said the game is over (the host left or ended it, or it was played out).
+    bool EndedByHost = false;
+    // The host's refusals of this copy's moves so far.
+    int Refusals = 0;
+    // This copy's seats are played by the person at its window: Step leaves them alone.
+    bool PersonPlays = false;
     // This copy's computer seat plays the exact best moves, whatever the host set out.
     bool OwnExpert = false;
 

@@ -77,6 +77,13 @@ TNetHostServer::~TNetHostServer()
 {
     FHost.Send = nullptr;
     FHost.Drop = nullptr;
+    // The last words (the game's end) go out before the connections close.
+    for (const auto& C : FConnections)
+        if (C->Socket) {
+            C->Socket->disconnect(this);
+            C->Socket->flush();
+            C->Socket->close();
+        }
 }
 
 bool TNetHostServer::Listen(const QHostAddress& Address, quint16 Port, QString* Why)

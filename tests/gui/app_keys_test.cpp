@@ -141,9 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                   StartGameItem, BackItem}},
                     TChooseCase{2, ProfessionalSetup, {P + 1, N + 1, A + 1, E + 1, P + 2, N + 2, A + 2, E + 2, StartGameItem,
                                                        BackItem}},
-                    TChooseCase{3, ScoresScreen, {BackItem}},
-                    TChooseCase{4, OptionsScreen, {Theme1, Theme2, Sound, Music, Shadow, LanguageItem, BackItem}},
-                    TChooseCase{6, AboutScreen, {EmailItem, WebsiteItem, BackItem}}));
+                    TChooseCase{3, HostScreen, {HostRulesItem, HostSeatsItem, HostComputersItem, BackItem}},
+                    TChooseCase{5, ScoresScreen, {BackItem}},
+                    TChooseCase{6, OptionsScreen, {Theme1, Theme2, Sound, Music, Shadow, LanguageItem, BackItem}},
+                    TChooseCase{8, AboutScreen, {EmailItem, WebsiteItem, BackItem}}));
 
 TEST_F(Keys, SetupByKeysTogglesTypesAndStarts)
 {
@@ -206,7 +207,7 @@ TEST_F(Keys, HeldEnterChoosesOnceAndExitEndsTheProgram)
 TEST_F(Keys, TheFocusShowsWhileTheKeysAreInUseOnly)
 {
     OpenActive();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 6; ++i)
         Key(Qt::Key_Down);
     Key(Qt::Key_Return); // Options, its first toggle focused
     ASSERT_EQ(Focused(), F->Theme1Btn);

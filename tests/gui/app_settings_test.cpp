@@ -210,7 +210,8 @@ TEST_P(BadValue, FallsBackAlone)
 {
     // A good file with one line replaced by the bad one.
     QByteArray text = "[General]\nTheme1=0\nSound=0\nMusic=0\nScoreX=40\nScoreY=60\nDrawShadows=0\n"
-                      "Player1=Ann\nPlayer2=Bob\nPlayer3=Cy\nPlayer4=Di\nPlayer5=Ed\nPlayer2Level=1\nPlayers=3\nComputer2=1\n";
+                      "Player1=Ann\nPlayer2=Bob\nPlayer3=Cy\nPlayer4=Di\nPlayer5=Ed\nPlayer2Level=1\nPlayers=3\nComputer2=1\n"
+                      "GamePort=50123\n";
     TSettings good;
     good.Azimuth = 1.0;
     good.Elevation = -0.9;
@@ -255,6 +256,7 @@ TEST_P(BadValue, FallsBackAlone)
     EXPECT_EQ(s.PlayerLevels[2], what == "Player2Level" ? d.PlayerLevels[2] : ExpertLevel);
     EXPECT_EQ(s.PlayerCount, what == "Players" ? d.PlayerCount : 3);
     EXPECT_EQ(s.Computer[2], what == "Computer2" ? d.Computer[2] : true);
+    EXPECT_EQ(s.GamePort, what == "GamePort" ? d.GamePort : 50123);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,7 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // only the two levels there are
                     TBadValue{"Player2Level=2", "Player2Level"}, TBadValue{"Player2Level=expert", "Player2Level"},
                     TBadValue{"Players=6", "Players"}, TBadValue{"Players=0", "Players"},
-                    TBadValue{"Players=two", "Players"}, TBadValue{"Computer2=yes", "Computer2"}),
+                    TBadValue{"Players=two", "Players"}, TBadValue{"Computer2=yes", "Computer2"},
+                    // a port there is
+                    TBadValue{"GamePort=0", "GamePort"}, TBadValue{"GamePort=65536", "GamePort"}),
     [](const testing::TestParamInfo<TBadValue>& info) {
         return std::string(info.param.What) + "_" + std::to_string(info.index);
     });

@@ -172,8 +172,8 @@ TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
     Open();
     auto key = [&](Qt::Key K) { QTest::keyClick(F.get(), K); };
     F->activateWindow();
-    for (int i = 0; i < 3; ++i)
-        key(Qt::Key_Down); // Classic Game, Professional Game, Scores
+    for (int i = 0; i < 5; ++i)
+        key(Qt::Key_Down); // Classic Game, Professional Game, Host Game, Join Game, Scores
     key(Qt::Key_Return);
     ASSERT_EQ(F->Screen(), ScoresScreen);
     F->ScrTimerTimer();

@@ -1,0 +1,280 @@
+// The window's part in a game across machines, on 127.0.0.1 (the tests' loopback setting):
+// Host Game shows a code and who has joined, and the person at the window plays their seat on
+// the game screen through the action table while a joiner's computer plays its own, to the
+// same totals on both copies; Join Game refuses a wrong code with the reason, then plays the
+// joiner's seat by its person; a joiner gone makes the host wait for them, and the seat goes
+// to the computer at the host's word.
+#include "app/GameHistory.h"
+#include "app/NetPlay.h"
+#include "app/NetScreens.h"
+#include "app/NetSession.h"
+#include "support/history_form.h"
+
+#include <QDeadlineTimer>
+#include <QLineEdit>
+
+namespace {
+
+class NetScreens : public HistoryForm {
+public:
+    // The person at the window plays whenever the screen lets them: throws, and records in the
+    // first free row; frames go by on the test clock. Until Done or the deadline.
+    bool PlayUntil(const std::function<bool()>& Done, int Ms = 90000)
+    {
+        QDeadlineTimer deadline(Ms);
+        while (!Done()) {
+            if (deadline.hasExpired())
+                return false;
+            Tick += 40;
+            F->ScrTimerTimer();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (F->Screen() != GameScreen)
+                continue;
+            if (ActionEnabled(*F, {TPlayerAction::Throw}))
+                F->Act({TPlayerAction::Throw});
+            else
+                for (int row = 1; row <= ScoringRows; ++row)
+                    if (ActionEnabled(*F, {TPlayerAction::Record, row})) {
+                        F->Act({TPlayerAction::Record, row});
+                        break;
+                    }
+        }
+        return true;
+    }
+    // A headless joiner whose computer plays its seat.
+    struct TJoiner {
+        TRandom Rng;
+        TGame Game{Rng};
+        TNetCopy Copy{Game};
+        std::unique_ptr<TNetJoinClient> Client;
+        QTimer Steps;
+        TJoiner(const QString& Code, quint16 Port)
+        {
+            Client = std::make_unique<TNetJoinClient>(Copy, Code, QStringLiteral("Ann"), 0);
+            EXPECT_TRUE(Client->Open(QStringLiteral("127.0.0.1:%1").arg(Port), nullptr));
+            QObject::connect(&Steps, &QTimer::timeout, [this] { Copy.Step(); });
+            Steps.start(5);
+        }
+    };
+    TNetSession& Hosted()
+    {
+        ClickItem(HostGameItem);
+        EXPECT_EQ(F->Screen(), HostScreen);
+        return NetSession(*F);
+    }
+};
+
+TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
+{
+    Open();
+    TNetSession& Session = Hosted();
+    ASSERT_TRUE(Session.Hosting());
+    EXPECT_EQ(CleanJoinCode(Session.Code().toStdString()), Session.Code().toStdString());
+    EXPECT_FALSE(F->Menu.Items[HostStartItem].Hot);
+    EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  open: waiting for a player"));
+    TJoiner Ann(Session.Code(), Session.Port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 10000));
+    EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Ann (joined)"));
+    F->ScrTimerTimer();
+    ClickItem(HostStartItem);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 5000));
+    EXPECT_TRUE(NetGameShown(*F));
+    // Undo is never offered in a shared game; on Ann's turn the window's actions are off and
+    // the status line says whose turn it is.
+    bool SawAnnsTurn = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (F->Game.Playing() && F->Game.CurrentPlayer == 2 && F->Screen() == GameScreen && !Session.Shared()->Over) {
+            SawAnnsTurn = true;
+            EXPECT_FALSE(ActionEnabled(*F, {TPlayerAction::Throw}));
+            std::string Line;
+            EXPECT_TRUE(NetStatusLine(*F, &Line));
+            EXPECT_NE(Line.find("Ann"), std::string::npos) << Line;
+        }
+        EXPECT_FALSE(ActionEnabled(*F, {TPlayerAction::Undo}));
+        return Ann.Copy.Over && F->Game.ResultsShown();
+    }));
+    EXPECT_TRUE(SawAnnsTurn);
+    EXPECT_TRUE(Ann.Copy.Finished) << Ann.Copy.OverWhy;
+    EXPECT_EQ(F->Screen(), ResultsScreen);
+    for (int k : {1, 2}) {
+        EXPECT_EQ(Ann.Game.ScoreCard.Cell[Total][k], F->Game.ScoreCard.Cell[Total][k]) << k;
+        EXPECT_EQ(Session.Game().ScoreCard.Cell[Total][k], F->Game.ScoreCard.Cell[Total][k]) << k;
+    }
+    EXPECT_EQ(Session.Game().MoveLog, F->Game.MoveLog);
+    EXPECT_EQ(Session.Status(), QStringLiteral("The game is over: played to the end"));
+    // The window keeps the game in its history, with the joiner's name, not to be watched again.
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_TRUE(Kept.back().Finished);
+    ASSERT_EQ(Kept.back().Players.size(), 2u);
+    EXPECT_EQ(Kept.back().Players[1].Name, "Ann");
+    EXPECT_FALSE(ActionEnabled(*F, {TPlayerAction::WatchAgain}));
+    // Back to the menu, the game hosted is let go.
+    ASSERT_TRUE(F->Act({TPlayerAction::LeaveResults}));
+    EXPECT_EQ(F->Screen(), MainMenu);
+    EXPECT_FALSE(Session.Hosting());
+}
+
+TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPerson)
+{
+    TRandom Rng;
+    TGame Game(Rng);
+    TNetHost Host(Game);
+    Host.Prepare(false, {{"Host", 0, true, false, false}, {"", 0, true, false, true}}, 5);
+    TNetHostServer Server(Host, QStringLiteral("KM3RT7WX"));
+    ASSERT_TRUE(Server.Listen(QHostAddress::LocalHost, 0, nullptr));
+    Open();
+    ClickItem(JoinGameItem);
+    ASSERT_EQ(F->Screen(), JoinScreen);
+    QLineEdit *Address = nullptr, *Code = nullptr;
+    for (QLineEdit* B : F->findChildren<QLineEdit*>())
+        if (B->isVisible() && B->text().startsWith(QStringLiteral("127.0.0.1:")))
+            Address = B;
+        else if (B->isVisible() && B->placeholderText() == QStringLiteral("ABCD-EFGH"))
+            Code = B;
+    ASSERT_TRUE(Address && Code);
+    // A wrong code is told on the waiting screen, and nobody gets in.
+    Address->setText(QStringLiteral("127.0.0.1:%1").arg(Server.Port()));
+    Code->setText(QStringLiteral("acde-fghj"));
+    ClickItem(JoinConnectItem);
+    ASSERT_EQ(F->Screen(), WaitScreen);
+    TNetSession& Session = NetSession(*F);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Refused: the code is wrong"); }, 10000))
+        << Session.Status().toStdString();
+    EXPECT_FALSE(Host.AllJoined());
+    // A host that is not there is told as such.
+    ClickItem(BackItem);
+    ClickItem(JoinGameItem);
+    Address->setText(QStringLiteral("127.0.0.1:1"));
+    ClickItem(JoinConnectItem);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status().startsWith(QStringLiteral("The host cannot be reached (")); }, 10000))
+        << Session.Status().toStdString();
+    Address->setText(QStringLiteral("127.0.0.1:%1").arg(Server.Port()));
+    ClickItem(BackItem);
+    ClickItem(JoinGameItem);
+    Code->setText(QStringLiteral("km3r-t7wx"));
+    ClickItem(JoinConnectItem);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.AllJoined(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Joined: waiting for the host to start"); }, 10000))
+        << Session.Status().toStdString();
+    EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Player (here)"));
+    Host.Start();
+    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
+        << Session.Shared()->OverWhy << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/" << Game.MoveLog.size();
+    EXPECT_TRUE(Host.Finished) << Host.OverWhy;
+    for (int k : {1, 2})
+        EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
+    EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
+    // The joiner's seat was the window's person's: a record a turn, each in the first free row.
+    std::vector<int> Rows;
+    for (const TScoreEntry& e : F->Game.Recorded)
+        if (e.Player == 2)
+            Rows.push_back(e.Row);
+    ASSERT_EQ(Rows.size(), size_t(ScoringRows));
+    for (int k = 0; k < ScoringRows; ++k)
+        EXPECT_EQ(Rows[k], k + 1);
+}
+
+// A host of the test's own, whose computer plays seat 1, and the window joined to seat 2.
+class NetJoined : public NetScreens {
+public:
+    TRandom Rng;
+    TGame Game{Rng};
+    TNetHost Host{Game};
+    std::unique_ptr<TNetHostServer> Server;
+    void JoinAndStart()
+    {
+        Host.WaitForLost = true;
+        Host.Prepare(false, {{"Robo", 0, true, false, false}, {"", 0, true, false, true}}, 9);
+        Server = std::make_unique<TNetHostServer>(Host, QStringLiteral("KM3RT7WX"));
+        ASSERT_TRUE(Server->Listen(QHostAddress::LocalHost, 0, nullptr));
+        Open();
+        QString Why;
+        ASSERT_TRUE(NetSession(*F).Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
+                                        QStringLiteral("Zoe"), &Why))
+            << Why.toStdString();
+        F->ShowScreen(WaitScreen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Host.AllJoined(); }, 10000));
+        Host.Start();
+        ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded.size() >= 4; }));
+    }
+};
+
+TEST_F(NetJoined, AJoinerCutOffJoinsAgainAndPlaysTheGameAsItStands)
+{
+    JoinAndStart();
+    TNetSession& Session = NetSession(*F);
+    Host.Drop(1, "the test cuts the line");
+    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Menu.Items[JoinAgainItem].Hot; }, 10000))
+        << Session.Status().toStdString();
+    EXPECT_EQ(Host.WaitingSeat, 2);
+    EXPECT_TRUE(F->Game.Playing()); // the game shown waits for the rejoin
+    ClickItem(JoinAgainItem);
+    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
+        << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/"
+        << Game.MoveLog.size();
+    EXPECT_TRUE(Host.Finished) << Host.OverWhy;
+    EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
+    for (int k : {1, 2})
+        EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
+}
+
+TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
+{
+    JoinAndStart();
+    TNetSession& Session = NetSession(*F);
+    Host.Leave();
+    Server.reset();
+    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Game.ResultsShown(); }, 10000))
+        << Session.Status().toStdString();
+    EXPECT_EQ(Session.Status(), QStringLiteral("The game is over: the host left"));
+    EXPECT_FALSE(F->Menu.Items[JoinAgainItem].Hot);
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_FALSE(Kept.back().Finished);
+    ClickItem(BackItem);
+    EXPECT_EQ(F->Screen(), MainMenu);
+}
+
+// The host's two answers to a player gone: the seat to the computer (the game is played to its
+// end), or the game ended for everyone (its results, ended early).
+class NetWait : public NetScreens, public testing::WithParamInterface<TMenuItem> {};
+
+TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
+{
+    Open();
+    TNetSession& Session = Hosted();
+    auto Ann = std::make_unique<TJoiner>(Session.Code(), Session.Port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 10000));
+    F->ScrTimerTimer();
+    ClickItem(HostStartItem);
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded.size() >= 3; }));
+    Ann.reset(); // Ann's machine is gone
+    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == HostScreen; }, 10000));
+    EXPECT_EQ(Session.Status(), QStringLiteral("Waiting for Ann"));
+    ASSERT_TRUE(F->Menu.Items[HostGiveItem].Hot);
+    EXPECT_TRUE(F->Menu.Items[HostEndItem].Hot);
+    EXPECT_FALSE(F->Menu.Items[HostRulesItem].Hot); // the game's rules stand
+    // Nothing moves while the game waits.
+    const size_t Moves = Session.Game().MoveLog.size();
+    for (int k = 0; k < 20; ++k) { // frames and the host's ticks go by
+        Tick += 100;
+        F->ScrTimerTimer();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(Session.Game().MoveLog.size(), Moves);
+    ClickItem(GetParam());
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown() && F->Screen() == ResultsScreen; }));
+    EXPECT_EQ(F->Game.SheetFull(), GetParam() == HostGiveItem);
+    EXPECT_EQ(Session.Game().ScoreCard.Cell[Total][2], F->Game.ScoreCard.Cell[Total][2]);
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_EQ(Kept.back().Finished, GetParam() == HostGiveItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NetWait, testing::Values(HostGiveItem, HostEndItem),
+                         [](const testing::TestParamInfo<TMenuItem>& Info) {
+                             return std::string(Info.param == HostGiveItem ? "SeatToTheComputer" : "GameEnded");
+                         });
+
+} // namespace
