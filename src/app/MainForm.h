@@ -364,6 +364,8 @@ private:
     void ShowChanged(const QRegion& Part);
     // Sets the frame timer for what the screen needs next (see FrameWait).
     void ArmFrameTimer();
+    // The frames stop until input: memory freed while they ran goes back to the system.
+    void FallAsleep();
     void InstallWakeFilter();
 
     TMainFormOptions FOptions;
@@ -375,6 +377,7 @@ private:
     std::vector<TScreen*> FStack; // the screen that shows, and a panel over it
     bool FRepaint = true;         // draw the top screen whole at the next frame
     int FFrameCount = 0;
+    int FFramesAtLastSleep = -1000; // FFrameCount when FallAsleep last gave memory back
     std::unique_ptr<QObject> FWakeFilter; // input anywhere in the program wakes the frames
     bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
     bool FKeysInUse = false;

@@ -14,6 +14,9 @@
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 TScreenId TMainForm::Screen() const { return Top().Id(); }
@@ -196,6 +199,21 @@ void TScreen::Invalidate()
     W.RequestFrame();
 }
 
+void TMainForm::FallAsleep()
+{
+#if defined(__GLIBC__)
+    // The memory freed while the frames ran (the pictures read, decoded and scaled at start-up,
+    // a throw's layers) goes back to the system rather than waiting among the allocator's
+    // pages. Not after every frame a pointer moving over a menu wakes: after start-up and
+    // after runs of frames such as a throw.
+    constexpr int FramesBetween = 25;
+    if (FFrameCount - FFramesAtLastSleep < FramesBetween)
+        return;
+    FFramesAtLastSleep = FFrameCount;
+    malloc_trim(0);
+#endif
+}
+
 int TMainForm::FrameWait() const { return FrameTimer->isActive() ? FrameTimer->remainingTime() : -1; }
 
 void TMainForm::RequestFrame()
@@ -242,9 +260,10 @@ void TMainForm::ArmFrameTimer()
             (shown.DiceSet.Filled() && shown.DiceSet.AnyMoving()))
             wait = FrameInterval;
     }
-    if (wait < 0)
+    if (wait < 0) {
         FrameTimer->stop();
-    else
+        FallAsleep();
+    } else
         FrameTimer->start(wait);
 }
 
