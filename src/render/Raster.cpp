@@ -229,17 +229,18 @@ bool ClipColumns(int& X0, int& X1)
     return 0xFF000000u | RB | (G << 8);
 }
 
-// Appends a run; its pixels are filled by the caller through the returned pointer.
-uint32_t* AddRun(TLayer& Layer, int y, int X0, int X1, const uint16_t* Cover)
+// Appends a run of Color, or, when Color is null, one whose pixels are filled by the caller
+// through the returned pointer.
+uint32_t* AddRun(TLayer& Layer, int y, int X0, int X1, const uint16_t* Cover, const uint32_t* Color = nullptr)
 {
     const int n = X1 - X0 + 1;
-    const int Offset = int(Layer.Pixels.size());
-    Layer.Runs.push_back({y, X0, X1, Offset, Cover == nullptr});
+    const int Offset = int(Layer.Pixels.size()), CoverOffset = int(Layer.Cover.size());
+    Layer.Runs.push_back({y, X0, X1, Offset, CoverOffset, Color ? *Color : 0, Cover == nullptr, Color != nullptr});
+    if (Cover)
+        Layer.Cover.insert(Layer.Cover.end(), Cover, Cover + n);
+    if (Color)
+        return nullptr;
     Layer.Pixels.resize(Layer.Pixels.size() + n);
-    if (Cover) {
-        Layer.Cover.resize(Layer.Pixels.size());
-        std::copy(Cover, Cover + n, Layer.Cover.begin() + Offset);
-    }
     return Layer.Pixels.data() + Offset;
 }
 
@@ -264,16 +265,22 @@ void TLayer::ReplayOnto(QImage& Target) const
         uint32_t* Row = reinterpret_cast<uint32_t*>(Bits + Run.Y * Stride);
         ForClippedSpans(Run.Y, Run.X0, Run.X1, [&](int X0, int X1) {
             auto* Line = Row + X0;
-            const std::size_t At = std::size_t(Run.Offset + X0 - Run.X0);
-            const uint32_t* Src = Pixels.data() + At;
             const int n = X1 - X0 + 1;
-            if (Run.Full) {
-                std::copy(Src, Src + n, Line);
+            const uint16_t* C = Run.Full ? nullptr : Cover.data() + (Run.CoverOffset + X0 - Run.X0);
+            if (Run.Solid) {
+                if (!C)
+                    std::fill(Line, Line + n, Run.Color);
+                else
+                    for (int i = 0; i < n; ++i)
+                        Line[i] = Blend(Run.Color, Line[i], C[i]);
                 return;
             }
-            const uint16_t* C = Cover.data() + At;
-            for (int i = 0; i < n; ++i)
-                Line[i] = Blend(Src[i], Line[i], C[i]);
+            const uint32_t* Src = Pixels.data() + (Run.Offset + X0 - Run.X0);
+            if (!C)
+                std::copy(Src, Src + n, Line);
+            else
+                for (int i = 0; i < n; ++i)
+                    Line[i] = Blend(Src[i], Line[i], C[i]);
         });
     }
 }
@@ -318,8 +325,7 @@ void RasterFillConvex(TLayer& Layer, int Width, int Height, std::span<const QPoi
         const int From = X0;
         if (!ClipColumns(X0, X1))
             return;
-        uint32_t* Out = AddRun(Layer, y, X0, X1, Cover ? Cover + (X0 - From) : nullptr);
-        std::fill(Out, Out + (X1 - X0 + 1), Src);
+        AddRun(Layer, y, X0, X1, Cover ? Cover + (X0 - From) : nullptr, &Src);
     });
 }
 
