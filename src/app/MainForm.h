@@ -348,9 +348,14 @@ private:
     // The settings store: the given file, or the per-user store of "Qorv" / "Zindaro".
     std::unique_ptr<QSettings> OpenSettingsStore() const;
     bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
-    // The double-size pictures, read the first time the window's scale needs them.
+    // The double-size pictures, read when the window's scale needs them and they are not held.
     void LoadDoubleSizesWhenLarge();
     bool FDoubleSizes = false;
+    // The tiles' double-size pictures (the table's and the menus' paper) are drawn from only
+    // when the frame's pictures are made for a size: a moment after the last time, they are
+    // let go (the tiles made from them stay), and read again for the next size.
+    void LetGoOfDoubleTilesSoon();
+    QTimer* FDoubleTileTimer = nullptr;
     void ShowResultsPicture();
     void ReportStartUpFailure(const QString& Message);
     void OpenLink(const QUrl& Url);
