@@ -382,7 +382,8 @@ private:
     std::vector<TScreen*> FStack; // the screen that shows, and a panel over it
     bool FRepaint = true;         // draw the top screen whole at the next frame
     int FFrameCount = 0;
-    int FFramesAtLastSleep = -1000; // FFrameCount when FallAsleep last gave memory back
+    int FFramesAtLastSleep = 0; // FFrameCount when the frames last fell asleep
+    bool FGaveBackMemory = false;
     std::unique_ptr<QObject> FWakeFilter; // input anywhere in the program wakes the frames
     bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
     bool FKeysInUse = false;

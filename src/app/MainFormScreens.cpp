@@ -204,12 +204,13 @@ void TMainForm::FallAsleep()
 #if defined(__GLIBC__)
     // The memory freed while the frames ran (the pictures read, decoded and scaled at start-up,
     // a throw's layers) goes back to the system rather than waiting among the allocator's
-    // pages. Not after every frame a pointer moving over a menu wakes: after start-up and
-    // after runs of frames such as a throw.
-    constexpr int FramesBetween = 25;
-    if (FFrameCount - FFramesAtLastSleep < FramesBetween)
+    // pages: the first time, and after runs of frames such as a throw, not after the frame or
+    // two a pointer moving over a menu wakes.
+    constexpr int LongRun = 25;
+    const int run = FFrameCount - std::exchange(FFramesAtLastSleep, FFrameCount);
+    if (FGaveBackMemory && run < LongRun)
         return;
-    FFramesAtLastSleep = FFrameCount;
+    FGaveBackMemory = true;
     malloc_trim(0);
 #endif
 }
