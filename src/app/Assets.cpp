@@ -91,7 +91,7 @@ bool TAssets::Load(const QString& DataPath, QString* Error)
 
 void TAssets::LoadDoubleSizes(const QString& DataPath)
 {
-    MenuTile2x = LoadDoubleSize(DataPath, "start.bmp");
-    Uncheck2x = LoadDoubleSize(DataPath, "uncheck.bmp");
-    Check2x = LoadDoubleSize(DataPath, "check.bmp");
+    for (auto [picture, file] : {std::pair{&MenuTile2x, "start.bmp"}, {&Uncheck2x, "uncheck.bmp"}, {&Check2x, "check.bmp"}})
+        if (picture->isNull())
+            *picture = LoadDoubleSize(DataPath, file);
 }

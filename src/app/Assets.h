@@ -18,6 +18,6 @@ struct TAssets {
     // Reads them all but the double-size versions from DataPath; false with a message naming
     // the first file (in load order) that is missing or unreadable, or the folder itself.
     bool Load(const QString& DataPath, QString* Error);
-    // The double-size versions, which only scales above DoubleSizeFrom draw from.
+    // The double-size versions not held, which only scales above DoubleSizeFrom draw from.
     void LoadDoubleSizes(const QString& DataPath);
 };

@@ -184,6 +184,7 @@ bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
         return false;
     }
     Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
+    LetGoOfDoubleTilesSoon();
     const auto scheme = Theme.ButtonScheme == 0 ? csNeoSun : csNeoSilver;
     RollAgain->SetColorScheme(scheme);
     EndGame->SetColorScheme(scheme);
@@ -195,7 +196,7 @@ bool TMainForm::LoadThemeNow(bool Classic, const TDecodedPictures* Decoded)
 void TMainForm::LoadDoubleSizesWhenLarge()
 {
     // (A little below the scale itself: a control's size in pixels is rounded.)
-    if (FDoubleSizes || Map.Scale <= DoubleSizeFrom * 0.95)
+    if (Map.Scale <= DoubleSizeFrom * 0.95)
         return;
     FDoubleSizes = true;
     FAssets.LoadDoubleSizes(DataPath);
@@ -250,6 +251,7 @@ bool TMainForm::StartUp()
     Camera.UpdateLightVector();
 
     MenuBitmap = TileFrame(FAssets.MenuTile, FAssets.MenuTile2x, Map);
+    LetGoOfDoubleTilesSoon();
 
     FAudio->StartUp(settings.Music, settings.Sound);
 

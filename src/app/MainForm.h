@@ -349,9 +349,14 @@ private:
     // The settings store: the given file, or the per-user store of "Qorv" / "Zindaro".
     std::unique_ptr<QSettings> OpenSettingsStore() const;
     bool LoadThemeNow(bool Classic, const TDecodedPictures* Decoded = nullptr);
-    // The double-size pictures, read the first time the window's scale needs them.
+    // The double-size pictures, read when the window's scale needs them and they are not held.
     void LoadDoubleSizesWhenLarge();
     bool FDoubleSizes = false;
+    // The tiles' double-size pictures (the table's and the menus' paper) are drawn from only
+    // when the frame's pictures are made for a size: a moment after the last time, they are
+    // let go (the tiles made from them stay), and read again for the next size.
+    void LetGoOfDoubleTilesSoon();
+    QTimer* FDoubleTileTimer = nullptr;
     void ShowResultsPicture();
     void ReportStartUpFailure(const QString& Message);
     void OpenLink(const QUrl& Url);
@@ -365,6 +370,8 @@ private:
     void ShowChanged(const QRegion& Part);
     // Sets the frame timer for what the screen needs next (see FrameWait).
     void ArmFrameTimer();
+    // The frames stop until input: memory freed while they ran goes back to the system.
+    void FallAsleep();
     void InstallWakeFilter();
 
     TMainFormOptions FOptions;
@@ -376,6 +383,8 @@ private:
     std::vector<TScreen*> FStack; // the screen that shows, and a panel over it
     bool FRepaint = true;         // draw the top screen whole at the next frame
     int FFrameCount = 0;
+    int FFramesAtLastSleep = 0; // FFrameCount when the frames last fell asleep
+    bool FGaveBackMemory = false;
     std::unique_ptr<QObject> FWakeFilter; // input anywhere in the program wakes the frames
     bool FKeyChoseScreen = false; // the keys changed the screen: its first stop gets the focus
     bool FKeysInUse = false;

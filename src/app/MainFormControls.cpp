@@ -8,6 +8,7 @@
 #include "render/ScreenLayer.h"
 
 #include <QLineEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -183,6 +184,22 @@ void TMainForm::RebuildFramePictures()
     BackBuffer.fill(Qt::black);
     Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
     MenuBitmap = TileFrame(FAssets.MenuTile, FAssets.MenuTile2x, Map);
+    LetGoOfDoubleTilesSoon();
     if (!ResultsBitmap.isNull())
         ShowResultsPicture();
+}
+
+void TMainForm::LetGoOfDoubleTilesSoon()
+{
+    // A window dragged through many sizes keeps them until it stops.
+    constexpr int HeldFor = 1000; // ms after the last size
+    if (!FDoubleTileTimer) {
+        FDoubleTileTimer = new QTimer(this);
+        FDoubleTileTimer->setSingleShot(true);
+        connect(FDoubleTileTimer, &QTimer::timeout, this, [this] {
+            Theme.BackgroundTile2x = QImage();
+            FAssets.MenuTile2x = QImage();
+        });
+    }
+    FDoubleTileTimer->start(HeldFor);
 }

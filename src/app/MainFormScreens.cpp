@@ -15,6 +15,9 @@
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 TScreenId TMainForm::Screen() const { return Top().Id(); }
@@ -198,6 +201,22 @@ void TScreen::Invalidate()
     W.RequestFrame();
 }
 
+void TMainForm::FallAsleep()
+{
+#if defined(__GLIBC__)
+    // The memory freed while the frames ran (the pictures read, decoded and scaled at start-up,
+    // a throw's layers) goes back to the system rather than waiting among the allocator's
+    // pages: the first time, and after runs of frames such as a throw, not after the frame or
+    // two a pointer moving over a menu wakes.
+    constexpr int LongRun = 25;
+    const int run = FFrameCount - std::exchange(FFramesAtLastSleep, FFrameCount);
+    if (FGaveBackMemory && run < LongRun)
+        return;
+    FGaveBackMemory = true;
+    malloc_trim(0);
+#endif
+}
+
 int TMainForm::FrameWait() const { return FrameTimer->isActive() ? FrameTimer->remainingTime() : -1; }
 
 void TMainForm::RequestFrame()
@@ -244,9 +263,10 @@ void TMainForm::ArmFrameTimer()
             (shown.DiceSet.Filled() && shown.DiceSet.AnyMoving()))
             wait = FrameInterval;
     }
-    if (wait < 0)
+    if (wait < 0) {
         FrameTimer->stop();
-    else
+        FallAsleep();
+    } else
         FrameTimer->start(wait);
 }
 

@@ -7,11 +7,20 @@
 #include "game/GameFile.h"
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // The pictures are read and scaled on worker threads at start-up, and Qt's thread pool keeps
+    // its threads a while after: with an arena of the allocator each, their freed memory would
+    // stay with the program. Two arenas are room enough for the few threads that allocate.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // Before the toolkit, so --help and --version need no display.
     QStringList args;
     for (int i = 1; i < argc; ++i)

@@ -26,6 +26,19 @@ TStatusLines SceneStatus(const TScene& Scene)
     return Scene.Status ? *Scene.Status : StatusLines(Scene.Game, Scene.BonusRefused);
 }
 
+// Whether a frame drawn in part reaches into any of the logical rectangles Reach (a whole
+// frame always does): what lies wholly outside the part is clipped away anyway.
+bool InPartDrawn(const TScene& Scene, const std::vector<QRect>& Reach)
+{
+    const QRegion* Part = TFrameClip::Current();
+    if (!Part)
+        return true;
+    const QTransform ToDevice = LogicalToDevice(Scene.Map);
+    return std::any_of(Reach.begin(), Reach.end(), [&](const QRect& R) {
+        return Part->intersects(ToDevice.mapRect(QRectF(R)).toAlignedRect().adjusted(-2, -2, 2, 2));
+    });
+}
+
 } // namespace
 
 namespace {
@@ -194,7 +207,8 @@ void DrawBox(TScene& Scene)
         DrawDieNumbers(Painter, Game.DiceSet, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
     DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
     DrawStatusLines(Painter, Game, SceneStatus(Scene), Scene.Camera, Scene.Theme, Scene.HintLine);
-    DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme);
+    if (InPartDrawn(Scene, TurnPanelsReach(Game, Scene.Camera.ScreenWidth, Scene.Camera.ScreenHeight)))
+        DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme); // (their texts cost, clipped away or not)
     Painter.end();
     RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
     if (Scene.Hint) { // over everything else

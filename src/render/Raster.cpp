@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -77,13 +80,19 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
     if (Y0 > Y1)
         return;
     const std::vector<TEdge> Edges = PrepareEdges(Polygon);
+    std::vector<TEdge> RowEdges; // those of Edges that reach into the row at all
+    RowEdges.reserve(Edges.size());
     std::array<TSpan, SubRows> Spans;
     std::vector<uint16_t> Coverage(std::size_t(std::max(W, 1)));
     for (int y = Y0; y <= Y1; ++y) {
+        RowEdges.clear();
+        for (const TEdge& E : Edges)
+            if (E.Y0 < y + 1 && E.Y1 > y)
+                RowEdges.push_back(E);
         double Outer0 = 1e300, Outer1 = -1e300, Inner0 = -1e300, Inner1 = 1e300;
         int Filled = 0;
         for (int s = 0; s < SubRows; ++s) {
-            Spans[s] = CrossSection(Edges, y + (s + 0.5) / SubRows);
+            Spans[s] = CrossSection(RowEdges, y + (s + 0.5) / SubRows);
             if (Spans[s].Left >= Spans[s].Right)
                 continue;
             ++Filled;
@@ -121,16 +130,19 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
     }
 }
 
-// Bilinear sample at texture coordinates in 16.16 fixed point (texel centres at +0.5),
-// the edge texels repeated outside the picture, each texel taken as Texel gives it.
-template <typename TTexel>
-[[gnu::always_inline]] inline uint32_t Sample(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U, int32_t V,
-                                              TTexel Texel)
+// The four texels a bilinear sample at texture coordinates U, V in 16.16 fixed point mixes
+// (texel centres at +0.5, the edge texels repeated outside the picture), and its fractions.
+struct TTexelSquare {
+    const uint32_t *R0, *R1; // the upper and lower row
+    int X0, X1;
+    uint32_t Fx, Fy; // 0..255
+};
+
+[[gnu::always_inline]] inline TTexelSquare TexelsAt(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U, int32_t V)
 {
     U -= 0x8000;
     V -= 0x8000;
     int x0 = U >> 16, y0 = V >> 16;
-    const uint32_t fx = (U >> 8) & 0xFF, fy = (V >> 8) & 0xFF;
     int x1 = x0 + 1, y1 = y0 + 1;
     if (unsigned(x0) >= unsigned(Tw - 1) || unsigned(y0) >= unsigned(Th - 1)) { // at the border
         x0 = std::clamp(x0, 0, Tw - 1);
@@ -138,12 +150,63 @@ template <typename TTexel>
         y0 = std::clamp(y0, 0, Th - 1);
         y1 = std::clamp(y1, 0, Th - 1);
     }
-    const uint32_t* R0 = Bits + y0 * Stride;
-    const uint32_t* R1 = Bits + y1 * Stride;
-    const uint32_t Top = Blend(Texel(R0[x1]), Texel(R0[x0]), fx);
-    const uint32_t Low = Blend(Texel(R1[x1]), Texel(R1[x0]), fx);
-    return Blend(Low, Top, fy);
+    return {Bits + y0 * Stride, Bits + y1 * Stride, x0, x1, uint32_t(U >> 8) & 0xFF, uint32_t(V >> 8) & 0xFF};
 }
+
+// Bilinear sample at texture coordinates in 16.16 fixed point, each texel taken as Texel
+// gives it.
+template <typename TTexel>
+[[gnu::always_inline]] inline uint32_t Sample(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U, int32_t V,
+                                              TTexel Texel)
+{
+    const TTexelSquare T = TexelsAt(Bits, Stride, Tw, Th, U, V);
+    const uint32_t Top = Blend(Texel(T.R0[T.X1]), Texel(T.R0[T.X0]), T.Fx);
+    const uint32_t Low = Blend(Texel(T.R1[T.X1]), Texel(T.R1[T.X0]), T.Fx);
+    return Blend(Low, Top, T.Fy);
+}
+
+#if defined(__SSE2__)
+// Sample and ShadeTexel's steps, the four channels of a texel side by side in 16-bit lanes,
+// two texels to a register: no product or sum of theirs outgrows 16 bits (255 * 256 at
+// most), so the pixels are the same to the bit.
+[[gnu::always_inline]] inline __m128i ShadeLanes(__m128i Texels, __m128i Level)
+{
+    const __m128i X = _mm_mullo_epi16(Texels, Level);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(X, _mm_srli_epi16(X, 8)), _mm_set1_epi16(1)), 8);
+}
+
+// Two rows of two texels blended across by Fx, then the rows by Fy.
+[[gnu::always_inline]] inline uint32_t BlendLanes(__m128i Top, __m128i Low, uint32_t Fx, uint32_t Fy)
+{
+    const __m128i Wx = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - Fx)), _mm_set1_epi16(short(Fx)));
+    Top = _mm_mullo_epi16(Top, Wx);
+    Low = _mm_mullo_epi16(Low, Wx);
+    __m128i Rows = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(Top, Low), _mm_unpackhi_epi64(Top, Low)), 8);
+    const __m128i Wy = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - Fy)), _mm_set1_epi16(short(Fy)));
+    Rows = _mm_mullo_epi16(Rows, Wy);
+    const __m128i Out = _mm_srli_epi16(_mm_add_epi16(Rows, _mm_unpackhi_epi64(Rows, Rows)), 8);
+    return 0xFF000000u | uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(Out, Out)));
+}
+
+// Sample, with each texel shaded by Level (16-bit lanes of it) when Shade.
+template <bool Shade>
+[[gnu::always_inline]] inline uint32_t SampleLanes(const uint32_t* Bits, int Stride, int Tw, int Th, int32_t U, int32_t V,
+                                                   __m128i Level)
+{
+    const TTexelSquare T = TexelsAt(Bits, Stride, Tw, Th, U, V);
+    const __m128i Zero = _mm_setzero_si128();
+    const auto Pair = [&](const uint32_t* Row) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(Row[T.X0])), _mm_cvtsi32_si128(int(Row[T.X1]))),
+                                 Zero);
+    };
+    __m128i Top = Pair(T.R0), Low = Pair(T.R1);
+    if constexpr (Shade) {
+        Top = ShadeLanes(Top, Level);
+        Low = ShadeLanes(Low, Level);
+    }
+    return BlendLanes(Top, Low, T.Fx, T.Fy);
+}
+#endif
 
 // Cuts [X0, X1] to the columns of a frame drawn in part; false when nothing is left.
 bool ClipColumns(int& X0, int& X1)
@@ -166,17 +229,18 @@ bool ClipColumns(int& X0, int& X1)
     return 0xFF000000u | RB | (G << 8);
 }
 
-// Appends a run; its pixels are filled by the caller through the returned pointer.
-uint32_t* AddRun(TLayer& Layer, int y, int X0, int X1, const uint16_t* Cover)
+// Appends a run of Color, or, when Color is null, one whose pixels are filled by the caller
+// through the returned pointer.
+uint32_t* AddRun(TLayer& Layer, int y, int X0, int X1, const uint16_t* Cover, const uint32_t* Color = nullptr)
 {
     const int n = X1 - X0 + 1;
-    const int Offset = int(Layer.Pixels.size());
-    Layer.Runs.push_back({y, X0, X1, Offset, Cover == nullptr});
+    const int Offset = int(Layer.Pixels.size()), CoverOffset = int(Layer.Cover.size());
+    Layer.Runs.push_back({y, X0, X1, Offset, CoverOffset, Color ? *Color : 0, Cover == nullptr, Color != nullptr});
+    if (Cover)
+        Layer.Cover.insert(Layer.Cover.end(), Cover, Cover + n);
+    if (Color)
+        return nullptr;
     Layer.Pixels.resize(Layer.Pixels.size() + n);
-    if (Cover) {
-        Layer.Cover.resize(Layer.Pixels.size());
-        std::copy(Cover, Cover + n, Layer.Cover.begin() + Offset);
-    }
     return Layer.Pixels.data() + Offset;
 }
 
@@ -201,16 +265,22 @@ void TLayer::ReplayOnto(QImage& Target) const
         uint32_t* Row = reinterpret_cast<uint32_t*>(Bits + Run.Y * Stride);
         ForClippedSpans(Run.Y, Run.X0, Run.X1, [&](int X0, int X1) {
             auto* Line = Row + X0;
-            const std::size_t At = std::size_t(Run.Offset + X0 - Run.X0);
-            const uint32_t* Src = Pixels.data() + At;
             const int n = X1 - X0 + 1;
-            if (Run.Full) {
-                std::copy(Src, Src + n, Line);
+            const uint16_t* C = Run.Full ? nullptr : Cover.data() + (Run.CoverOffset + X0 - Run.X0);
+            if (Run.Solid) {
+                if (!C)
+                    std::fill(Line, Line + n, Run.Color);
+                else
+                    for (int i = 0; i < n; ++i)
+                        Line[i] = Blend(Run.Color, Line[i], C[i]);
                 return;
             }
-            const uint16_t* C = Cover.data() + At;
-            for (int i = 0; i < n; ++i)
-                Line[i] = Blend(Src[i], Line[i], C[i]);
+            const uint32_t* Src = Pixels.data() + (Run.Offset + X0 - Run.X0);
+            if (!C)
+                std::copy(Src, Src + n, Line);
+            else
+                for (int i = 0; i < n; ++i)
+                    Line[i] = Blend(Src[i], Line[i], C[i]);
         });
     }
 }
@@ -255,8 +325,7 @@ void RasterFillConvex(TLayer& Layer, int Width, int Height, std::span<const QPoi
         const int From = X0;
         if (!ClipColumns(X0, X1))
             return;
-        uint32_t* Out = AddRun(Layer, y, X0, X1, Cover ? Cover + (X0 - From) : nullptr);
-        std::fill(Out, Out + (X1 - X0 + 1), Src);
+        AddRun(Layer, y, X0, X1, Cover ? Cover + (X0 - From) : nullptr, &Src);
     });
 }
 
@@ -289,6 +358,15 @@ void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const Q
             return;
         uint32_t* Out = AddRun(Layer, y, X0, X1, Cover ? Cover + (X0 - From) : nullptr);
         int32_t U = U0 + (X0 - From) * Du, V = V0 + (X0 - From) * Dv;
+#if defined(__SSE2__)
+        const __m128i L = _mm_set1_epi16(short(std::clamp(Level, 0, 255)));
+        if (Level >= 255)
+            for (int i = 0; i < X1 - X0 + 1; ++i, U += Du, V += Dv)
+                Out[i] = SampleLanes<false>(Bits, Stride, Tw, Th, U, V, L);
+        else
+            for (int i = 0; i < X1 - X0 + 1; ++i, U += Du, V += Dv)
+                Out[i] = SampleLanes<true>(Bits, Stride, Tw, Th, U, V, L);
+#else
         if (Level >= 255) {
             for (int i = 0; i < X1 - X0 + 1; ++i, U += Du, V += Dv)
                 Out[i] = Sample(Bits, Stride, Tw, Th, U, V, [](uint32_t P) { return P; });
@@ -297,6 +375,7 @@ void RasterTextureConvex(TLayer& Layer, int Width, int Height, std::span<const Q
         const uint32_t L = uint32_t(std::max(Level, 0));
         for (int i = 0; i < X1 - X0 + 1; ++i, U += Du, V += Dv)
             Out[i] = Sample(Bits, Stride, Tw, Th, U, V, [L](uint32_t P) { return ShadeTexel(P, L); });
+#endif
     });
 }
 

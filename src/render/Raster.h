@@ -23,12 +23,15 @@
 class QPainter;
 
 // Runs of pixels in drawing order. A run's pixels either replace the frame's (full
-// coverage) or are mixed into it by their coverage (0..256).
+// coverage) or are mixed into it by their coverage (0..256). A run of one colour (a fill,
+// an outline, a shadow) keeps the colour alone.
 struct TLayer {
     struct TRun {
-        int Y, X0, X1; // inclusive
-        int Offset;    // into Pixels (and Cover, when not Full)
-        bool Full;
+        int Y, X0, X1;   // inclusive
+        int Offset;      // into Pixels (a run of pictures' pixels)
+        int CoverOffset; // into Cover (when not Full)
+        uint32_t Color;  // of every pixel of a Solid run
+        bool Full, Solid;
     };
     std::vector<TRun> Runs;
     std::vector<uint32_t> Pixels;

@@ -8,9 +8,11 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <string>
+#include <vector>
 
 // The paper of the results table and of the panels over the game, in both themes.
 inline const QColor SheetPaper(220, 195, 74);
@@ -63,6 +65,9 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& L
 // player's third throw is unused, a star by the leader), the throw counter beside End Game,
 // and End Game's question over the box while it is asked.
 void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
+// The logical rectangles DrawTurnPanels may draw into, with room to spare (the record log at
+// its widest, the counter's text at any length that fits).
+std::vector<QRect> TurnPanelsReach(const TGame& Game, int ScreenWidth, int ScreenHeight);
 // Where the standings are drawn; where the counter's text starts, and the text ("Throw 2 of 3").
 QRect StandingsArea(int PlayerCount);
 // The player (1..PlayerCount) whose row of the standings holds the point X, Y; 0 for none.

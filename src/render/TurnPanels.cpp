@@ -129,9 +129,11 @@ void DrawLeaderMark(QPainter& Painter, int X, int Y, QColor Color)
 
 // The last few records beside the standings, newest first ("Robo: Full House 27"), while
 // several play: what the others did without looking at their sheets.
+constexpr int LogLines = 3, LogLineHeight = 15, LogMaxWidth = 300;
+
 void DrawRecordLog(QPainter& Painter, const TGame& Game, const TTheme& Theme, QRect Standings)
 {
-    constexpr int Lines = 3, LineHeight = 15, MaxWidth = 300, MaxName = 120;
+    constexpr int Lines = LogLines, LineHeight = LogLineHeight, MaxWidth = LogMaxWidth, MaxName = 120;
     const std::vector<TRecordNote> Notes = LastRecords(Game, Lines);
     if (Game.PlayerCount < 2 || Notes.empty())
         return;
@@ -163,6 +165,18 @@ void DrawRecordLog(QPainter& Painter, const TGame& Game, const TTheme& Theme, QR
 QRect StandingsArea(int PlayerCount)
 {
     return QRect(StandingsLeft, StandingsTop, StandingsWidth, std::max(1, PlayerCount) * StandingsRow + 2 * PanelBorder);
+}
+
+std::vector<QRect> TurnPanelsReach(const TGame& Game, int ScreenWidth, int ScreenHeight)
+{
+    if (Game.EndGameAsked) // the question over the box
+        return {QRect(0, 0, ScreenWidth, ScreenHeight)};
+    constexpr int Spare = 8;
+    const QRect Standings = StandingsArea(Game.PlayerCount);
+    const QRect Log(Standings.right() + 8, Standings.top(), LogMaxWidth, LogLines * LogLineHeight + 2 * PanelBorder);
+    const QPoint Counter = ThrowCounterPlace(ScreenHeight);
+    return {(Standings | Log).adjusted(-Spare, -Spare, Spare, Spare),
+            QRect(Counter.x() - Spare, Counter.y() - 2 * Spare, 228 - Counter.x() + 2 * Spare, 48)};
 }
 
 int StandingsRowAt(int PlayerCount, int X, int Y)

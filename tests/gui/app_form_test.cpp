@@ -7,6 +7,7 @@
 #include "support/form_fixture.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QFile>
 #include <QMouseEvent>
@@ -931,6 +932,36 @@ TEST_F(Form, ResizingDrawsTheScreenAgainAtOnce)
     TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_TRUE(fresh == F->BackBuffer);
+}
+
+// The table's and the menus' tiles at a large size are made from their double-size pictures,
+// which are let go a moment after the last size and read again for the next: back at a size,
+// the frame's pictures are those it had there before.
+TEST_F(Form, TheTilesDoubleSizesAreLetGoAndReadAgainForTheNextSize)
+{
+    Open();
+    const auto TilesLetGo = [&] {
+        QDeadlineTimer Deadline(10000);
+        while (!F->Theme.BackgroundTile2x.isNull() && !Deadline.hasExpired())
+            QTest::qWait(20);
+        return F->Theme.BackgroundTile2x.isNull();
+    };
+    F->resize(1600, 1200);
+    QApplication::processEvents();
+    ASSERT_FALSE(F->Theme.BackgroundTile2x.isNull()) << "the table's tile at this size is made from its double size";
+    const QImage Table = F->Theme.BackgroundBitmap.copy(), Paper = F->MenuBitmap.copy(), Menu = F->BackBuffer.copy();
+    ASSERT_TRUE(TilesLetGo());
+    EXPECT_TRUE(F->Theme.BackgroundBitmap.copy() == Table) << "the tiles made stay";
+
+    F->resize(1440, 1080);
+    QApplication::processEvents();
+    EXPECT_FALSE(F->Theme.BackgroundTile2x.isNull()) << "read again for the next size";
+    ASSERT_TRUE(TilesLetGo());
+    F->resize(1600, 1200);
+    QApplication::processEvents();
+    EXPECT_TRUE(F->Theme.BackgroundBitmap.copy() == Table);
+    EXPECT_TRUE(F->MenuBitmap.copy() == Paper);
+    EXPECT_TRUE(F->BackBuffer == Menu);
 }
 
 // Moved to a screen of another pixel ratio, the window keeps its size in window pixels and no

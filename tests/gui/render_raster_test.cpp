@@ -114,6 +114,44 @@ TEST(RasterTest, ShadingWhileSamplingDrawsTheShadedCopy)
     }
 }
 
+// The pixels of textured faces are pinned: a magnified, turned picture sampled between its
+// texels, past its border (its edge texels repeated) and shaded as it is sampled, at full
+// light, between and at black. A faster sampler must give these very pixels.
+TEST(RasterTest, TexturedFacesKeepTheirPixels)
+{
+    QImage Texture(16, 16, QImage::Format_RGB32);
+    uint32_t Seed = 12345;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            Seed = Seed * 1103515245u + 12345u;
+            Texture.setPixel(x, y, 0xFF000000u | (Seed >> 8));
+        }
+    const QTransform ToScreen = QTransform().translate(30, 3).rotate(27).scale(2.7, 2.3);
+    const auto Corner = [&](double X, double Y) { return ToScreen.map(QPointF(X, Y)); };
+    const std::array<QPointF, 4> Inside{Corner(0, 0), Corner(16, 0), Corner(16, 16), Corner(0, 16)};
+    const std::array<QPointF, 4> Beyond{Corner(-3, -2), Corner(19, -1), Corner(18, 20), Corner(-2, 18)};
+    const struct {
+        std::span<const QPointF> Polygon;
+        int Level;
+        uint64_t Pixels;
+    } Cases[] = {
+        {Inside, 255, 4718905194951654974ull},  {Inside, 200, 1547109017736496645ull},
+        {Inside, 77, 1201832401781874198ull},   {Inside, 0, 17775462844213229519ull},
+        {Beyond, 255, 637319926849210141ull},   {Beyond, 131, 4991553593941844200ull},
+    };
+    for (const auto& Case : Cases) {
+        TLayer Layer;
+        RasterTextureConvex(Layer, 64, 64, Case.Polygon, Texture, ToScreen, Case.Level);
+        QImage Image = Blank(64, 64);
+        Layer.ReplayOnto(Image);
+        uint64_t Hash = 14695981039346656037ull; // FNV-1a over the pixels
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                Hash = (Hash ^ Image.pixel(x, y)) * 1099511628211ull;
+        EXPECT_EQ(Hash, Case.Pixels) << "level " << Case.Level;
+    }
+}
+
 // ---- kept wall layers ----
 
 class WallLayerFixture : public testing::Test {
