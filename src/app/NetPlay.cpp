@@ -34,6 +34,14 @@ bool ShowMove(TGame& Shown, const TNetShared& Net, TNetSession& S, const TPlayed
     return Shown.PlayKept(Move, Why);
 }
 
+// Who plays the seats this window does not: a person at another machine, or a computer (a seat
+// given to the computer while its player is away changes).
+void NotePeopleElsewhere(TGame& Shown, TNetSession& S, const TNetShared& Net)
+{
+    for (int k = 1; k <= Net.SeatCount; ++k)
+        Shown.PersonElsewhere[k] = !S.PersonHere(k) && !Net.Seats[k].Computer;
+}
+
 // The window's game starts as the shared one did, and catches up with it at once (a game
 // joined again, or one whose first moves came before the screen showed).
 void StartShown(TMainForm& W, TNetSession& S, const TNetShared& Net)
@@ -48,6 +56,7 @@ void StartShown(TMainForm& W, TNetSession& S, const TNetShared& Net)
     Shown.ComputersElsewhere(true);
     Shown.Rng.State = Net.StartSeed;
     Shown.StartGame(Setup);
+    NotePeopleElsewhere(Shown, S, Net);
     // Its throws come from the copies' rounds, not from the generator: it cannot be watched
     // again or taken back.
     Shown.Replayable = false;
@@ -155,6 +164,7 @@ void FollowNetGame(TMainForm& W)
             return;
     }
     bool Moved = false;
+    NotePeopleElsewhere(Shown, S, *Net);
     if (Shown.Playing()) {
         CheckRest(Shown, *Net, S, W.Now());
         const std::vector<TPlayedMove>& Moves = S.Game().MoveLog;

@@ -74,8 +74,8 @@ bool TNetSession::Host(bool Professional, int Remote, int Computers, bool Expert
     if (!Professional)
         for (int k = 1; k <= Computers; ++k)
             Seats.push_back({tr("Computer %1").arg(k).toStdString(), 0, true, Expert, false});
-    // A joiner's seat is a computer's for the host's part: a joining window plays it by its
-    // person, a headless joiner by its computer.
+    // An open seat is a computer's until a copy joins it and says who plays it there: a
+    // joining window's person, or a headless joiner's computer.
     for (int k = 0; k < (Professional ? 1 : Remote); ++k)
         Seats.push_back({"", 0, true, false, true});
     FHost->Prepare(Professional, Seats, QRandomGenerator::system()->generate64());

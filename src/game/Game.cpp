@@ -67,6 +67,7 @@ void TGame::StartGame(const TGameSetup& Setup)
     for (int k = 0; k <= 5; ++k)
         PlayerName[k] = CleanName(Setup.Names[k]); // names are text, whoever typed them
     IsComputer[0] = false;
+    PersonElsewhere.fill(false);
     for (int k = 0; k <= 5; ++k)
         IsExpert[k] = IsComputer[k] && Setup.Expert[k];
     ScoreCard.Reset();

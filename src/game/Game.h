@@ -95,6 +95,11 @@ public:
     int CurrentPlayer = 1;
     std::array<bool, 6> IsComputer{};
     std::array<bool, 6> IsExpert{}; // computer players deciding by the solver
+    // Seats a person plays at another machine: moved from elsewhere like a computer's, shown
+    // and kept in the history as a person's.
+    std::array<bool, 6> PersonElsewhere{};
+    // A computer plays seat P, here or elsewhere.
+    bool ComputerPlays(int P) const { return IsComputer[P] && !PersonElsewhere[P]; }
     std::array<std::string, 6> PlayerName;
     std::array<bool, 6> ThirdThrowLeft{};
     bool Rerolled = false, ThirdThrowTaken = false, AwaitingThrow = false, Evaluated = false;

@@ -54,7 +54,7 @@ TGameRecord MakeGameRecord(const TGame& Game, bool Finished, int64_t Started, in
     for (int p = 1; p <= Game.PlayerCount; ++p) {
         TRecordPlayer P;
         P.Name = Game.PlayerName[p];
-        P.Kind = !Game.IsComputer[p] ? TPlayerKind::Person : Game.IsExpert[p] ? TPlayerKind::Expert : TPlayerKind::Computer;
+        P.Kind = !Game.ComputerPlays(p) ? TPlayerKind::Person : Game.IsExpert[p] ? TPlayerKind::Expert : TPlayerKind::Computer;
         P.Total = Game.ScoreCard.Cell[Total][p];
         P.ThirdThrowUsed = !Game.ThirdThrowLeft[p];
         Best = p == 1 ? P.Total : std::max(Best, P.Total);

@@ -97,7 +97,8 @@ public:
     void Prepare(bool Professional, const std::vector<TNetSeat>& Seats, uint64_t Seed);
     // A copy passed the handshake with Name: the first open seat is its (a rejoin: the seat it
     // had). False with the reason when no seat is left for it.
-    bool Join(int Copy, const std::string& Name, int RejoinSeat, std::string* Why);
+    // Person: a person plays the seat at the joining copy (else its computer does).
+    bool Join(int Copy, const std::string& Name, int RejoinSeat, std::string* Why, bool Person = false);
     bool AllJoined() const;
     // Starts the game for every copy.
     void Start();

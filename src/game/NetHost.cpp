@@ -61,7 +61,7 @@ void TNetHost::SendSeat(int Copy, int k)
         Send(Copy, M);
 }
 
-bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::string* Why)
+bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::string* Why, bool Person)
 {
     auto Refuse = [Why](const char* Reason) {
         if (Why)
@@ -81,6 +81,7 @@ bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::stri
             return Refuse("every seat is taken");
         Seats[Seat].Open = false;
         Seats[Seat].Name = Name;
+        Seats[Seat].Computer = !Person;
     } else {
         // Back in the game: only the seat a joiner had, and only while no copy holds it.
         if (RejoinSeat < 1 || RejoinSeat > SeatCount || !Seats[RejoinSeat].Remote || Seats[RejoinSeat].Copy != 0)
@@ -284,7 +285,7 @@ void TNetHost::Lost(int Copy)
         if (Seats[k].Copy != Copy)
             continue;
         if (!Started) {
-            Seats[k] = {"", 0, Seats[k].Computer, Seats[k].Expert, true};
+            Seats[k] = {"", 0, true, Seats[k].Expert, true};
             SendSeat(-1, k);
         } else if (WaitForLost && !Over) {
             Seats[k].Copy = 0;

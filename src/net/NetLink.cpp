@@ -255,7 +255,7 @@ void TNetHostServer::Handshake(TConnection* C, const TNetMessage& M)
                   .SetBytes("mac", HandshakeMac(FCode, "host", C->Nonce, CopyNonce, FFingerprint).toStdString())
                   .Set("copy", Copy));
     std::string Why;
-    if (!FHost.Join(Copy, M.Str("name"), static_cast<int>(M.Int("rejoin")), &Why)) {
+    if (!FHost.Join(Copy, M.Str("name"), static_cast<int>(M.Int("rejoin")), &Why, M.Int("person") != 0)) {
         C->Copy = 0;
         return Refuse(QString::fromStdString(Why));
     }
@@ -346,7 +346,8 @@ void TNetJoinClient::Received(const QByteArray& Bytes)
                  .SetBytes("nonce", FNonce.toStdString())
                  .SetBytes("mac", HandshakeMac(FCode, "copy", FHostNonce, FNonce, Fingerprint).toStdString())
                  .SetText("name", FName.left(20).toStdString())
-                 .Set("rejoin", FRejoin));
+                 .Set("rejoin", FRejoin)
+                 .Set("person", FCopy.PersonPlays ? 1 : 0));
         return;
     }
     if (!Welcomed) {

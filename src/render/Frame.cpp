@@ -299,7 +299,8 @@ TFrameKey FrameKey(const TScene& Scene)
     for (int Row = 0; Row < 14; ++Row)
         for (int Player = 0; Player < 6; ++Player)
             Key.Score[Row][Player] = Game.ScoreCard.Cell[Row][Player];
-    Key.IsComputer = Game.IsComputer;
+    for (int Player = 0; Player < 6; ++Player)
+        Key.IsComputer[Player] = Game.ComputerPlays(Player);
     Key.PlayerName = Game.PlayerName;
     const TStatusLines Lines = SceneStatus(Scene);
     Key.MessageLine = Lines.Message;

@@ -216,7 +216,7 @@ void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         const int y = Area.top() + PanelBorder - 1 + (p - 1) * StandingsRow;
         if (p == Game.CurrentPlayer)
             DrawTurnArrow(Painter, Area.left() + 10, y, Ink);
-        if (Game.IsComputer[p])
+        if (Game.ComputerPlays(p))
             DrawComputerMark(Painter, Area.left() + 20, y, Ink);
         if (Game.ThirdThrowLeft[p])
             DrawThirdThrowMark(Painter, Font, Right - 50, y, Ink);

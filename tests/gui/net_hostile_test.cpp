@@ -45,7 +45,7 @@ struct TRaw : QObject {
         TNetMessage M{"auth", {}};
         return M.Set("v", Version).SetBytes("nonce", Mine.toStdString())
             .SetBytes("mac", HandshakeMac(WithCode, "copy", Nonce(), Mine, Fingerprint()).toStdString())
-            .SetText("name", "Mallory").Set("rejoin", 0);
+            .SetText("name", "Mallory").Set("rejoin", 0).Set("person", 0);
     }
     bool WaitClosed() { return QTest::qWaitFor([&] { return Closed; }, 20000); }
     std::string Refusal() const
@@ -98,7 +98,7 @@ TEST_F(Hostile, StrangersAreTurnedAwayAndTheGameGoesOnUnharmed)
         ASSERT_TRUE(Stale.Challenged());
         Stale.Send(Stale.Auth(Code, 0));
         ASSERT_TRUE(Stale.WaitClosed());
-        EXPECT_EQ(Stale.Refusal(), "version 0 of the protocol on the joining copy, 1 here");
+        EXPECT_EQ(Stale.Refusal(), "version 0 of the protocol on the joining copy, 2 here");
     }
     {
         // No code at all: a move straight away.

@@ -108,6 +108,8 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     EXPECT_TRUE(Kept.back().Finished);
     ASSERT_EQ(Kept.back().Players.size(), 2u);
     EXPECT_EQ(Kept.back().Players[1].Name, "Ann");
+    EXPECT_EQ(Kept.back().Players[0].Kind, TPlayerKind::Person);
+    EXPECT_EQ(Kept.back().Players[1].Kind, TPlayerKind::Computer) << "Ann's copy plays her seat by its computer";
     EXPECT_FALSE(ActionEnabled(*F, {TPlayerAction::WatchAgain}));
     // Back to the menu, the game hosted is let go.
     ASSERT_TRUE(F->Act({TPlayerAction::LeaveResults}));
@@ -158,6 +160,7 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPe
     ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Joined: waiting for the host to start"); }, 10000))
         << Session.Status().toStdString();
     EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Player (here)"));
+    EXPECT_FALSE(Host.Seats[2].Computer) << "the joining window told the host a person plays it";
     Host.Start();
     ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
         << Session.Shared()->OverWhy << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/" << Game.MoveLog.size();
@@ -173,6 +176,13 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPe
     ASSERT_EQ(Rows.size(), size_t(ScoringRows));
     for (int k = 0; k < ScoringRows; ++k)
         EXPECT_EQ(Rows[k], k + 1);
+    // The window's history knows who played: the host's computer and the window's person.
+    EXPECT_FALSE(F->Game.PersonElsewhere[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F->History()->Store().ReadGames().empty(); }, 10000));
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.back().Players.size(), 2u);
+    EXPECT_EQ(Kept.back().Players[0].Kind, TPlayerKind::Computer);
+    EXPECT_EQ(Kept.back().Players[1].Kind, TPlayerKind::Person);
 }
 
 // A host of the test's own, whose computer plays seat 1, and the window joined to seat 2.
