@@ -1,5 +1,7 @@
 #include "app/NetPlay.h"
 
+#include "app/GameHistory.h"
+
 #include "app/MainForm.h"
 #include "app/NetScreens.h"
 #include "app/NetSession.h"
@@ -219,13 +221,23 @@ void FollowNetGame(TMainForm& W)
 
 bool LeaveNetGame(TMainForm& W)
 {
+    // Whatever the window plays next is played here: no seat is moved from elsewhere.
+    W.Game.ComputersElsewhere(false);
     TNetSession* S = FindNetSession(W);
-    if (!S || !S->Shown)
+    if (!S || !S->Shown) {
+        W.Game.PersonElsewhere.fill(false);
         return false;
+    }
+    // The host keeps a game it breaks off for Continue Game: the seats of the players elsewhere
+    // are the computer's there, as when the host gives a seat away.
+    const bool Keep = S->Hosting() && W.Game.Playing() && W.History();
     S->Stop();
-    // Ended early, as every copy keeps it.
+    if (Keep)
+        W.History()->PutAway();
+    // Ended early, as every copy keeps it (with who played where).
     if (W.Game.Playing())
         W.Game.ShowResults();
+    W.Game.PersonElsewhere.fill(false);
     return true;
 }
 

@@ -117,6 +117,47 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     EXPECT_FALSE(Session.Hosting());
 }
 
+// The host breaks the game off (to the menu): the joiner hears the game is over, both keep it as
+// ended early, and the host's window keeps it for Continue Game, where the seat of the player
+// elsewhere is the computer's and plays by itself to the end.
+TEST_F(NetScreens, AHostThatLeavesKeepsTheGameForContinueGame)
+{
+    Open();
+    TNetSession& Session = Hosted();
+    TJoiner Ann(Session.Code(), Session.Port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 10000));
+    F->ScrTimerTimer();
+    ClickItem(HostStartItem);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 5000));
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.Recorded.size() >= 4; }, 30000));
+    const auto Sheet = F->Game.ScoreCard;
+    ASSERT_TRUE(F->Act({TPlayerAction::Pause}));
+    ASSERT_EQ(F->Screen(), PausePanel);
+    ASSERT_TRUE(F->Act({TPlayerAction::PanelChoose, 2}));
+    EXPECT_EQ(F->Screen(), MainMenu);
+    EXPECT_FALSE(Session.Hosting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ann.Copy.Over; }, 10000));
+    EXPECT_TRUE(Ann.Copy.EndedByHost) << Ann.Copy.OverWhy;
+    std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_FALSE(Kept.back().Finished);
+    EXPECT_EQ(Kept.back().Players[1].Name, "Ann");
+
+    ASSERT_TRUE(F->CanContinue());
+    ClickItem(ContinueGameItem);
+    ASSERT_EQ(F->Screen(), GameScreen);
+    for (int Row = 0; Row < 14; ++Row)
+        for (int k : {1, 2})
+            EXPECT_EQ(F->Game.ScoreCard.Cell[Row][k], Sheet.Cell[Row][k]) << Row << " " << k;
+    EXPECT_FALSE(F->Game.IsComputer[1]);
+    EXPECT_TRUE(F->Game.ComputerPlays(2)) << "Ann's seat is the computer's here";
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }, 60000));
+    EXPECT_TRUE(F->Game.SheetFull());
+    Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 2u);
+    EXPECT_TRUE(Kept.back().Finished);
+}
+
 TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPerson)
 {
     TRandom Rng;
