@@ -45,12 +45,20 @@ QString TNetSession::Signature() const
            QString::number(static_cast<int>(FGame.Phase));
 }
 
+void TNetSession::DropClient()
+{
+    // Its socket, closed as it goes, still reports the end: not to this session any more.
+    if (FClient)
+        disconnect(FClient.get(), nullptr, this, nullptr);
+    FClient.reset();
+}
+
 void TNetSession::Stop()
 {
     if (FHost && FServer)
         FHost->Leave();
     FPoll.stop();
-    FClient.reset();
+    DropClient();
     FCopy.reset();
     FServer.reset();
     FHost.reset();
@@ -111,7 +119,7 @@ bool TNetSession::CanRejoin() const { return FCopy && FLost && FSeat != 0; }
 bool TNetSession::Rejoin(QString* Why)
 {
     const bool Again = FSeat != 0;
-    FClient.reset();
+    DropClient();
     FCopy = std::make_unique<TNetCopy>(FGame);
     FCopy->PersonPlays = true;
     FClient = std::make_unique<TNetJoinClient>(*FCopy, FCode, FName, FSeat);

@@ -76,6 +76,7 @@ signals:
     void Changed();
 
 private:
+    void DropClient();
     void Poll();
     QString Signature() const;
     TRandom FRng;

@@ -83,7 +83,12 @@ bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::stri
         Seats[Seat].Name = Name;
         Seats[Seat].Computer = !Person;
     } else {
-        // Back in the game: only the seat a joiner had, and only while no copy holds it.
+        // Back in the game: only the seat a joiner had, and only while no copy holds it. A copy
+        // started afresh (its program closed or killed) no longer knows the seat's number: it
+        // names the player instead.
+        for (int k = 1; k <= SeatCount && RejoinSeat == 0; ++k)
+            if (Seats[k].Remote && Seats[k].Copy == 0 && !Name.empty() && Seats[k].Name == Name)
+                RejoinSeat = k;
         if (RejoinSeat < 1 || RejoinSeat > SeatCount || !Seats[RejoinSeat].Remote || Seats[RejoinSeat].Copy != 0)
             return Refuse("the game has started without a seat for you");
         Seat = RejoinSeat;

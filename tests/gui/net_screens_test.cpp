@@ -270,6 +270,44 @@ TEST_F(NetJoined, AJoinerCutOffJoinsAgainAndPlaysTheGameAsItStands)
         EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
 }
 
+// The joiner leaves the game under way for the menu: its window goes on (the connection it drops
+// still reports its end), the host waits for the seat, and the window keeps the game as ended
+// early.
+TEST_F(NetJoined, AJoinerThatLeavesForTheMenuLeavesTheHostWaiting)
+{
+    JoinAndStart();
+    ASSERT_TRUE(F->Act({TPlayerAction::Pause}));
+    ASSERT_TRUE(F->Act({TPlayerAction::PanelChoose, 2}));
+    EXPECT_EQ(F->Screen(), MainMenu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2; }, 10000));
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_FALSE(Kept.back().Finished);
+    EXPECT_FALSE(F->CanContinue()) << "only the host keeps a game across machines for later";
+}
+
+// A window whose copy went away altogether (the program closed or killed) no longer knows its
+// seat: joined afresh with the same code and name, it gets its seat and the game as it stands.
+TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
+{
+    JoinAndStart();
+    TNetSession& Session = NetSession(*F);
+    Session.Stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2; }, 10000));
+    QString Why;
+    ASSERT_TRUE(Session.Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
+                             QStringLiteral("Zoe"), &Why))
+        << Why.toStdString();
+    F->ShowScreen(WaitScreen);
+    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
+        << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/"
+        << Game.MoveLog.size();
+    EXPECT_TRUE(Host.Finished) << Host.OverWhy;
+    EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
+    for (int k : {1, 2})
+        EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
+}
+
 TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
 {
     JoinAndStart();

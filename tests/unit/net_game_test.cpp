@@ -312,7 +312,10 @@ TEST_F(Shared, MovesForAnotherSeatOrOutOfTurnAreRefused)
     EXPECT_EQ(TNetHarness::Totals(N.Peers[0]->Game), TNetHarness::Totals(N.HostGame));
 }
 
-TEST_F(Shared, APlayerWhoComesBackGetsTheGameAsItStands)
+// Back by the seat's number (the same copy), or by name alone (a copy started afresh).
+class ComingBack : public Shared, public testing::WithParamInterface<int> {};
+
+TEST_P(ComingBack, APlayerWhoComesBackGetsTheGameAsItStands)
 {
     N.Host.WaitForLost = true;
     ASSERT_TRUE(RunUntil([&] { return N.Host.ThrowSeeds.size() == 11; }));
@@ -324,7 +327,10 @@ TEST_F(Shared, APlayerWhoComesBackGetsTheGameAsItStands)
     const size_t Paused = N.HostGame.MoveLog.size();
     // Nothing moves while the game waits for Ann.
     EXPECT_LE(N.HostGame.MoveLog.size(), Paused);
-    TNetHarness::TPeer& Ann = N.Join("Ann", 2, 1);
+    std::string Why;
+    EXPECT_FALSE(N.Host.Join(1, "Eve", GetParam() == 2 ? 1 : 0, &Why)) << "another name, another seat";
+    EXPECT_EQ(Why, "the game has started without a seat for you");
+    TNetHarness::TPeer& Ann = N.Join("Ann", GetParam(), 1);
     N.Round();
     EXPECT_EQ(Ann.Game.MoveLog, N.HostGame.MoveLog);
     EXPECT_EQ(TNetShared::DiceHash(Ann.Game.DiceSet), TNetShared::DiceHash(N.HostGame.DiceSet));
@@ -335,6 +341,9 @@ TEST_F(Shared, APlayerWhoComesBackGetsTheGameAsItStands)
     EXPECT_EQ(TNetHarness::Totals(Ann.Game), TNetHarness::Totals(N.HostGame));
     EXPECT_EQ(Ann.Copy.Seats[2].Name, "Ann");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shared, ComingBack, testing::Values(2, 0),
+                         [](const auto& Info) { return Info.param ? "BySeat" : "ByNameAfterARestart"; });
 
 TEST_F(Shared, WhenTheHostLeavesEveryCopyEndsTheGameEarly)
 {
