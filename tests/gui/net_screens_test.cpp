@@ -249,6 +249,18 @@ public:
         Host.Start();
         ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded.size() >= 4; }));
     }
+    // The window plays on to the end of the host's game, with the host's moves and totals.
+    void PlaysToTheHostsEnd()
+    {
+        TNetSession& Session = NetSession(*F);
+        ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
+            << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size()
+            << "/" << Game.MoveLog.size();
+        EXPECT_TRUE(Host.Finished) << Host.OverWhy;
+        EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
+        for (int k : {1, 2})
+            EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
+    }
 };
 
 TEST_F(NetJoined, AJoinerCutOffJoinsAgainAndPlaysTheGameAsItStands)
@@ -261,13 +273,7 @@ TEST_F(NetJoined, AJoinerCutOffJoinsAgainAndPlaysTheGameAsItStands)
     EXPECT_EQ(Host.WaitingSeat, 2);
     EXPECT_TRUE(F->Game.Playing()); // the game shown waits for the rejoin
     ClickItem(JoinAgainItem);
-    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
-        << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/"
-        << Game.MoveLog.size();
-    EXPECT_TRUE(Host.Finished) << Host.OverWhy;
-    EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
-    for (int k : {1, 2})
-        EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
+    PlaysToTheHostsEnd();
 }
 
 // The joiner leaves the game under way for the menu: its window goes on (the connection it drops
@@ -299,13 +305,7 @@ TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
                              QStringLiteral("Zoe"), &Why))
         << Why.toStdString();
     F->ShowScreen(WaitScreen);
-    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
-        << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/"
-        << Game.MoveLog.size();
-    EXPECT_TRUE(Host.Finished) << Host.OverWhy;
-    EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
-    for (int k : {1, 2})
-        EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
+    PlaysToTheHostsEnd();
 }
 
 TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
