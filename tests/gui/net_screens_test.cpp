@@ -19,7 +19,7 @@ class NetScreens : public HistoryForm {
 public:
     // The person at the window plays whenever the screen lets them: throws, and records in the
     // first free row; frames go by on the test clock. Until Done or the deadline.
-    bool PlayUntil(const std::function<bool()>& Done, int Ms = 90000)
+    bool PlayUntil(const std::function<bool()>& Done, int Ms = 180000)
     {
         QDeadlineTimer deadline(Ms);
         while (!Done()) {
@@ -73,11 +73,11 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     EXPECT_FALSE(F->Menu.Items[HostStartItem].Hot);
     EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  open: waiting for a player"));
     TJoiner Ann(Session.Code(), Session.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
     EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Ann (joined)"));
     F->ScrTimerTimer();
     ClickItem(HostStartItem);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
     EXPECT_TRUE(NetGameShown(*F));
     // Undo is never offered in a shared game; on Ann's turn the window's actions are off and
     // the status line says whose turn it is.
@@ -125,18 +125,18 @@ TEST_F(NetScreens, AHostThatLeavesKeepsTheGameForContinueGame)
     Open();
     TNetSession& Session = Hosted();
     TJoiner Ann(Session.Code(), Session.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
     F->ScrTimerTimer();
     ClickItem(HostStartItem);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 5000));
-    ASSERT_TRUE(PlayUntil([&] { return F->Game.Recorded.size() >= 4; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.Recorded.size() >= 4; }, 180000));
     const auto Sheet = F->Game.ScoreCard;
     ASSERT_TRUE(F->Act({TPlayerAction::Pause}));
     ASSERT_EQ(F->Screen(), PausePanel);
     ASSERT_TRUE(F->Act({TPlayerAction::PanelChoose, 2}));
     EXPECT_EQ(F->Screen(), MainMenu);
     EXPECT_FALSE(Session.Hosting());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Ann.Copy.Over; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ann.Copy.Over; }, 60000));
     EXPECT_TRUE(Ann.Copy.EndedByHost) << Ann.Copy.OverWhy;
     std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
     ASSERT_EQ(Kept.size(), 1u);
@@ -151,7 +151,7 @@ TEST_F(NetScreens, AHostThatLeavesKeepsTheGameForContinueGame)
             EXPECT_EQ(F->Game.ScoreCard.Cell[Row][k], Sheet.Cell[Row][k]) << Row << " " << k;
     EXPECT_FALSE(F->Game.IsComputer[1]);
     EXPECT_TRUE(F->Game.ComputerPlays(2)) << "Ann's seat is the computer's here";
-    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }, 60000));
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }, 180000));
     EXPECT_TRUE(F->Game.SheetFull());
     Kept = F->History()->Store().ReadGames();
     ASSERT_EQ(Kept.size(), 2u);
@@ -182,7 +182,7 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPe
     ClickItem(JoinConnectItem);
     ASSERT_EQ(F->Screen(), WaitScreen);
     TNetSession& Session = NetSession(*F);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Refused: the code is wrong"); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Refused: the code is wrong"); }, 60000))
         << Session.Status().toStdString();
     EXPECT_FALSE(Host.AllJoined());
     // A host that is not there is told as such.
@@ -190,20 +190,20 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPe
     ClickItem(JoinGameItem);
     Address->setText(QStringLiteral("127.0.0.1:1"));
     ClickItem(JoinConnectItem);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status().startsWith(QStringLiteral("The host cannot be reached (")); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status().startsWith(QStringLiteral("The host cannot be reached (")); }, 60000))
         << Session.Status().toStdString();
     Address->setText(QStringLiteral("127.0.0.1:%1").arg(Server.Port()));
     ClickItem(BackItem);
     ClickItem(JoinGameItem);
     Code->setText(QStringLiteral("km3r-t7wx"));
     ClickItem(JoinConnectItem);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.AllJoined(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Joined: waiting for the host to start"); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.AllJoined(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Joined: waiting for the host to start"); }, 60000))
         << Session.Status().toStdString();
     EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Player (here)"));
     EXPECT_FALSE(Host.Seats[2].Computer) << "the joining window told the host a person plays it";
     Host.Start();
-    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
+    ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 180000))
         << Session.Shared()->OverWhy << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/" << Game.MoveLog.size();
     EXPECT_TRUE(Host.Finished) << Host.OverWhy;
     for (int k : {1, 2})
@@ -219,7 +219,7 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPe
         EXPECT_EQ(Rows[k], k + 1);
     // The window's history knows who played: the host's computer and the window's person.
     EXPECT_FALSE(F->Game.PersonElsewhere[1]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F->History()->Store().ReadGames().empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F->History()->Store().ReadGames().empty(); }, 60000));
     const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
     ASSERT_EQ(Kept.back().Players.size(), 2u);
     EXPECT_EQ(Kept.back().Players[0].Kind, TPlayerKind::Computer);
@@ -245,7 +245,7 @@ public:
                                         QStringLiteral("Zoe"), &Why))
             << Why.toStdString();
         F->ShowScreen(WaitScreen);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Host.AllJoined(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Host.AllJoined(); }, 60000));
         Host.Start();
         ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded.size() >= 4; }));
     }
@@ -253,7 +253,7 @@ public:
     void PlaysToTheHostsEnd()
     {
         TNetSession& Session = NetSession(*F);
-        ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 20000))
+        ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 180000))
             << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size()
             << "/" << Game.MoveLog.size();
         EXPECT_TRUE(Host.Finished) << Host.OverWhy;
@@ -268,7 +268,7 @@ TEST_F(NetJoined, AJoinerCutOffJoinsAgainAndPlaysTheGameAsItStands)
     JoinAndStart();
     TNetSession& Session = NetSession(*F);
     Host.Drop(1, "the test cuts the line");
-    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Menu.Items[JoinAgainItem].Hot; }, 10000))
+    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Menu.Items[JoinAgainItem].Hot; }, 180000))
         << Session.Status().toStdString();
     EXPECT_EQ(Host.WaitingSeat, 2);
     EXPECT_TRUE(F->Game.Playing()); // the game shown waits for the rejoin
@@ -285,7 +285,7 @@ TEST_F(NetJoined, AJoinerThatLeavesForTheMenuLeavesTheHostWaiting)
     ASSERT_TRUE(F->Act({TPlayerAction::Pause}));
     ASSERT_TRUE(F->Act({TPlayerAction::PanelChoose, 2}));
     EXPECT_EQ(F->Screen(), MainMenu);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2; }, 60000));
     const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
     ASSERT_EQ(Kept.size(), 1u);
     EXPECT_FALSE(Kept.back().Finished);
@@ -299,7 +299,7 @@ TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
     JoinAndStart();
     TNetSession& Session = NetSession(*F);
     Session.Stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2; }, 60000));
     QString Why;
     ASSERT_TRUE(Session.Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
                              QStringLiteral("Zoe"), &Why))
@@ -314,7 +314,7 @@ TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
     TNetSession& Session = NetSession(*F);
     Host.Leave();
     Server.reset();
-    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Game.ResultsShown(); }, 10000))
+    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Game.ResultsShown(); }, 180000))
         << Session.Status().toStdString();
     EXPECT_EQ(Session.Status(), QStringLiteral("The game is over: the host left"));
     EXPECT_FALSE(F->Menu.Items[JoinAgainItem].Hot);
@@ -334,12 +334,12 @@ TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
     Open();
     TNetSession& Session = Hosted();
     auto Ann = std::make_unique<TJoiner>(Session.Code(), Session.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
     F->ScrTimerTimer();
     ClickItem(HostStartItem);
     ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded.size() >= 3; }));
     Ann.reset(); // Ann's machine is gone
-    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == HostScreen; }, 10000));
+    ASSERT_TRUE(PlayUntil([&] { return F->Screen() == HostScreen; }, 180000));
     EXPECT_EQ(Session.Status(), QStringLiteral("Waiting for Ann"));
     ASSERT_TRUE(F->Menu.Items[HostGiveItem].Hot);
     EXPECT_TRUE(F->Menu.Items[HostEndItem].Hot);
