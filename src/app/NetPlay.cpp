@@ -209,7 +209,9 @@ void FollowNetGame(TMainForm& W)
                            " throws=" + std::to_string(Net->ThrowSeeds.size()));
     }
     const TScreenId On = W.Screen();
-    if (Waiting(S) && (On == GameScreen || On == PausePanel))
+    // A joiner's game that ended early (the host left or ended it) is told on the waiting
+    // screen, whether its last move showed the results before or after the word came.
+    if (Waiting(S) && (On == GameScreen || On == PausePanel || (On == ResultsScreen && S.Joining())))
         W.ShowScreen(S.Hosting() ? HostScreen : WaitScreen);
     else if (!Waiting(S) && (On == HostScreen || On == WaitScreen) && (Shown.Playing() || Shown.ResultsShown()))
         W.ShowScreen(Shown.Playing() ? GameScreen : ResultsScreen); // the wait is over, or the game

@@ -20,6 +20,9 @@ CODE=KM3RT7WX
 # waited for with a deadline of 10 s).
 start_host() {
   local name=$1 address=$2; shift 2
+  # Emptied here, not by the redirection below: that one happens in the background, and the
+  # loop would first read the port of the last host of this name.
+  : >"$WORK/$name.out"
   timeout 120 "$AUTO" --host 0 --listen "$address" --code $CODE --timeout-ms 100000 "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   PIDS+=($!)
   HOST_PID=$!
