@@ -170,10 +170,18 @@ void FollowNetGame(TMainForm& W)
     if (Shown.Playing()) {
         CheckRest(Shown, *Net, S, W.Now());
         const std::vector<TPlayedMove>& Moves = S.Game().MoveLog;
-        while (Shown.MoveLog.size() < Moves.size() && !Shown.DiceSet.AnyMoving() && S.CheckThrow < 0) {
+        while (Shown.MoveLog.size() < Moves.size()) {
+            // Once the shared game is over there is nothing left to watch: what is still to
+            // show shows at once (the waiting screen may already stand over the game's).
+            if (Net->Over) {
+                Shown.SettleNow();
+                CheckRest(Shown, *Net, S, W.Now());
+            }
+            if (Shown.DiceSet.AnyMoving() || S.CheckThrow >= 0)
+                break;
             const TPlayedMove Next = Moves[Shown.MoveLog.size()];
             // Another's dice are looked at a moment before their next move shows.
-            if (S.RestShownAt && !S.PersonHere(Next.Player) && Next.Move.Kind != TMoveKind::ConfirmEnd) {
+            if (!Net->Over && S.RestShownAt && !S.PersonHere(Next.Player) && Next.Move.Kind != TMoveKind::ConfirmEnd) {
                 const uint32_t Since = W.Now() - S.RestShownAt;
                 if (Since < OthersLookDelay) {
                     const int Wait = static_cast<int>(OthersLookDelay - Since) / TestTime::Scale() + 1;

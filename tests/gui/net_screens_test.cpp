@@ -312,6 +312,9 @@ TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
 {
     JoinAndStart();
     TNetSession& Session = NetSession(*F);
+    // The host goes while the window's dice are still in flight: the waiting screen that says
+    // so stands over a game that has not shown its last moves yet.
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.DiceSet.AnyMoving(); }));
     Host.Leave();
     Server.reset();
     ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Game.ResultsShown(); }, 180000))
