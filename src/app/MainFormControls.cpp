@@ -1,7 +1,9 @@
 // The window's controls and the scaling layer: the toggles, name boxes and buttons placed on
-// the logical screen and following the window's scale, and the frame-sized pictures.
+// the logical screen and following the window's scale, the frame-sized pictures, and what the
+// options' and the set-up's toggles do.
 #include "app/MainForm.h"
 
+#include "app/AudioThread.h"
 #include "app/Screen.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -11,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -202,4 +205,48 @@ void TMainForm::LetGoOfDoubleTilesSoon()
         });
     }
     FDoubleTileTimer->start(HeldFor);
+}
+
+// ---- Options ------------------------------------------------------------------------------
+
+void TMainForm::Theme1BtnClick()
+{
+    if (!LoadThemeNow(Theme1Btn->Down()))
+        std::fprintf(stderr, "zindaro: %s\n", FStartUpError.toLocal8Bit().constData());
+}
+
+void TMainForm::ShadowBtnClick() { DrawShadows = ShadowBtn->Down(); }
+
+void TMainForm::SoundBtnClick() { FAudio->SoundBtnClick(SoundBtn->Down()); }
+
+void TMainForm::MusicBtnClick() { FAudio->MusicBtnClick(MusicBtn->Down()); }
+
+// ---- Set-up ----------------------------------------------------------------------------------
+
+void TMainForm::SetupToggled(TPlayerAction Toggle, int Seat)
+{
+    if (Seat < 1 || Seat > 5)
+        return;
+    switch (Toggle) {
+    case TPlayerAction::Seat: Setup.SetSeated(Seat, PlayerBtn[Seat]->Down()); break;
+    case TPlayerAction::SeatComputer: Setup.SetComputer(Seat, PlayerAuto[Seat]->Down()); break;
+    case TPlayerAction::SeatExpert: Setup.SetExpert(Seat, PlayerExpert[Seat]->Down()); break;
+    default: break;
+    }
+    ShowSetup();
+}
+
+void TMainForm::ShowSetup()
+{
+    for (int n = 1; n <= 5; ++n) {
+        PlayerBtn[n]->SetDown(Setup.Seated(n));
+        PlayerAuto[n]->SetDown(Setup.Computer(n));
+        PlayerExpert[n]->SetDown(Setup.Expert(n));
+        const QString name = QString::fromStdString(Setup.Name(n));
+        if (PlayerNameBox[n]->text() != name) {
+            PlayerNameBox[n]->setText(name);
+            // A name longer than its box shows its start, as it is read.
+            PlayerNameBox[n]->setCursorPosition(0);
+        }
+    }
 }
