@@ -26,15 +26,17 @@ start_host() {
   timeout 120 "$AUTO" --host 0 --listen "$address" --code $CODE --timeout-ms 100000 "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   PIDS+=($!)
   HOST_PID=$!
-  PORT=
-  for _ in $(seq 100); do
-    PORT=$(sed -n 's/^listening: \([0-9]*\) .*/\1/p' "$WORK/$name.out")
-    [ -n "$PORT" ] && break
+  # Its first line, read as soon as it is written (10 s at most); the follower ends with the host.
+  local line="" follow
+  exec {follow}< <(exec tail -n +1 -f --pid="$HOST_PID" "$WORK/$name.out" 2>/dev/null)
+  IFS= read -r -t 10 -u "$follow" line || true
+  exec {follow}<&-
+  PORT=$(sed -n 's/^listening: \([0-9]*\) .*/\1/p' <<<"$line")
+  if [ -z "$PORT" ]; then
     kill -0 "$HOST_PID" 2>/dev/null || fail "the host $name did not start"
-    sleep 0.1
-  done
-  [ -n "$PORT" ] || fail "the host $name told no port"
-  grep -q " tls$" "$WORK/$name.out" || fail "the host $name is not on TLS"
+    fail "the host $name told no port"
+  fi
+  [[ $line == *" tls" ]] || fail "the host $name is not on TLS"
 }
 join() {
   local name=$1 target=$2; shift 2
