@@ -19,12 +19,14 @@
 namespace {
 
 // A started window on a fake millisecond clock, silent, with its settings in a temporary folder.
+// Not shown, it draws its frames into a frame of its own; shown, into Qt's window buffer as the
+// program does.
 struct TBenchWindow {
     QTemporaryDir Dir;
     uint32_t Now = 1000;
     std::unique_ptr<TMainForm> Form;
 
-    explicit TBenchWindow(const QString& DataPath = ZINDARO_DATA_DIR)
+    explicit TBenchWindow(const QString& DataPath = ZINDARO_DATA_DIR, bool Shown = false)
     {
         TMainFormOptions Options;
         Options.DataPath = DataPath;
@@ -34,6 +36,7 @@ struct TBenchWindow {
         Options.RealAudio = false;
         Options.Seed = 7;
         Options.MessageBoxes = false;
+        Options.OwnFrame = !Shown;
         Form = std::make_unique<TMainForm>(Options);
         if (!Form->StartUp())
             Form.reset();
@@ -81,7 +84,7 @@ void BM_MenuFrame(benchmark::State& State)
 // The same tick on a shown window, with the repaint it asks for handled as well.
 void BM_MenuFrameShown(benchmark::State& State)
 {
-    TBenchWindow W;
+    TBenchWindow W(ZINDARO_DATA_DIR, true);
     if (!W.Started(State))
         return;
     W.Form->show();

@@ -6,6 +6,7 @@
 #include "controls/XiButton.h"
 #include "game/Moves.h"
 #include "game/Solver.h"
+#include "render/Raster.h"
 #include "render/ScreenLayer.h"
 #include "render/Sheet.h"
 #include "render/TextFit.h"
@@ -50,26 +51,33 @@ std::optional<THint> TGameScreen::VisibleHint() const
     return MakeHint(game, advice);
 }
 
-bool TGameScreen::Paint(bool Force)
+std::optional<QRegion> TGameScreen::Due(bool Force)
 {
     if (Force || FDirty)
         FShownFrame.reset();
     FDirty = false;
-    TScene scene = W.Scene();
+    TScene scene = W.Scene(W.BackBuffer);
     // The hint's rings are drawn over the frame and its words in it: a new hint (or none)
     // needs a fresh frame.
-    const std::optional<THint> hint = VisibleHint();
+    std::optional<THint> hint = VisibleHint();
     if (hint != FShownHint)
         FShownFrame.reset();
-    scene.HintLine = hint ? HintLine(W.Game, *hint) : QString();
-    scene.Hint = hint ? &*hint : nullptr;
-    const bool drawn = GameFrameIfChanged(scene, FShownFrame, &FChanged);
-    if (!drawn) {
-        ++FKeptFrames;
-        return false;
-    }
-    FShownHint = hint;
-    return true;
+    FShownHint = std::move(hint);
+    WithHint(scene);
+    return GameFrameDue(scene, FShownFrame);
+}
+
+void TGameScreen::WithHint(TScene& Scene) const
+{
+    Scene.HintLine = FShownHint ? HintLine(W.Game, *FShownHint) : QString();
+    Scene.Hint = FShownHint ? &*FShownHint : nullptr;
+}
+
+void TGameScreen::Draw(QImage& Frame)
+{
+    TScene scene = W.Scene(Frame);
+    WithHint(scene);
+    GameFrame(scene);
 }
 
 std::vector<TActionCall> TGameScreen::ClickAt(int X, int Y)
@@ -104,10 +112,9 @@ void TResultsScreen::Enter()
     TGameScreen::Leave(); // no buttons over the results
 }
 
-bool TResultsScreen::Paint(bool Force)
+void TResultsScreen::Draw(QImage& Frame)
 {
-    if (!TGameScreen::Paint(Force))
-        return false;
+    TGameScreen::Draw(Frame);
     QStringList words;
     if (W.Game.Helped)
         words << QCoreApplication::translate("Results", "Undo or the hint was used: not in the top ten.");
@@ -115,8 +122,9 @@ bool TResultsScreen::Paint(bool Force)
         //: W and A are the keys
         words << QCoreApplication::translate("Results", "W: watch again, A: analysis");
     if (words.isEmpty())
-        return true;
-    QPainter p(&W.BackBuffer);
+        return;
+    QPainter p(&Frame);
+    BeginFrameClip(p);
     BeginLogical(p, W.Map);
     QFont f = W.Font;
     f.setPixelSize(PointsToPixels(13));
@@ -130,8 +138,7 @@ bool TResultsScreen::Paint(bool Force)
         p.setFont(FittedFont(p.font(), line, lines.width()));
     DrawTextBox(p, lines, Qt::AlignRight | Qt::AlignBottom, words.join(QLatin1Char('\n')));
     p.end();
-    RestoreMargins(W.BackBuffer, W.Theme.BackgroundBitmap, W.Map);
-    return true;
+    RestoreMargins(Frame, W.Theme.BackgroundBitmap, W.Map);
 }
 
 std::vector<TActionCall> TResultsScreen::ClickAt(int, int) { return {{TPlayerAction::LeaveResults}}; }
@@ -152,7 +159,7 @@ void DrawPanelBox(QPainter& P, const TMainForm& W, QRect Box)
                        QPoint(int(W.Map.ToDeviceX(Box.right() + 1)), int(W.Map.ToDeviceY(Box.bottom() + 1))));
     P.save();
     P.resetTransform();
-    P.setClipRect(device);
+    P.setClipRect(device, Qt::IntersectClip); // (inside the part of the frame drawn)
     W.MenuBitmap.Paint(P, device);
     P.restore();
     P.setPen(QPen(PanelEdge, 3));
@@ -160,26 +167,32 @@ void DrawPanelBox(QPainter& P, const TMainForm& W, QRect Box)
     P.drawRoundedRect(Box, 8, 8);
 }
 
-void BeginPanel(QPainter& P, const TMainForm& W)
-{
-    P.setRenderHint(QPainter::Antialiasing);
-    P.setRenderHint(QPainter::TextAntialiasing);
-    BeginLogical(P, W.Map);
-}
-
 } // namespace
 
-bool TPanel::Paint(bool Force)
+std::optional<QRegion> TPanel::Due(bool Force)
 {
-    const bool under = FUnder && FUnder->Paint(Force || FDirty);
-    if (!under && !FDirty && !Force)
-        return false;
-    FDirty = false;
-    DrawPanel();
+    const std::optional<QRegion> under = FUnder ? FUnder->Due(Force || FDirty) : std::nullopt;
+    const bool own = std::exchange(FDirty, false) || Force;
+    // The panel is drawn again wherever the screen under it changed.
+    if (own)
+        return QRegion();
+    return under;
+}
+
+void TPanel::Draw(QImage& Frame)
+{
+    if (FUnder)
+        FUnder->Draw(Frame);
+    QPainter p(&Frame);
+    BeginFrameClip(p);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    BeginLogical(p, W.Map);
+    DrawPanel(p);
+    p.end();
     // The margins beside the logical screen stay those of the screen under the panel.
     const bool overMenu = FUnder && IsMenuScreen(FUnder->Id());
-    RestoreMargins(W.BackBuffer, overMenu ? W.MenuBitmap : W.Theme.BackgroundBitmap, W.Map);
-    return true;
+    RestoreMargins(Frame, overMenu ? W.MenuBitmap : W.Theme.BackgroundBitmap, W.Map);
 }
 
 void TPausePanel::Enter()
@@ -202,10 +215,8 @@ void TPausePanel::MoveHighlight(int Step)
     Invalidate();
 }
 
-void TPausePanel::DrawPanel()
+void TPausePanel::DrawPanel(QPainter& p)
 {
-    QPainter p(&W.BackBuffer);
-    BeginPanel(p, W);
     const QRect box(W.ScreenWidth / 2 - 190, W.ScreenHeight / 2 - 150, 380, 300);
     DrawPanelBox(p, W, box);
     QFont f = W.Font;
@@ -239,11 +250,9 @@ std::vector<TKeysLine> TKeysPanel::Lines() const
     return FUnder ? KeysPanelLines(W, FUnder->Id()) : std::vector<TKeysLine>{};
 }
 
-void TKeysPanel::DrawPanel()
+void TKeysPanel::DrawPanel(QPainter& p)
 {
     const std::vector<TKeysLine> lines = Lines();
-    QPainter p(&W.BackBuffer);
-    BeginPanel(p, W);
     constexpr int LineHeight = 22;
     const int height = std::min(W.ScreenHeight - 40, 110 + LineHeight * static_cast<int>(lines.size()));
     const QRect box(60, (W.ScreenHeight - height) / 2, W.ScreenWidth - 120, height);

@@ -18,19 +18,17 @@ public:
     void Enter() override;
     void Leave() override;
     void Tick() override;
-    bool Paint(bool Force) override;
-    QRegion Changed() const override { return FChanged; }
+    std::optional<QRegion> Due(bool Force) override;
+    void Draw(QImage& Frame) override;
     std::vector<TActionCall> ClickAt(int X, int Y) override;
-    // Frames that kept the picture they found: the dice at rest and nothing else changed.
-    int KeptFrames() const { return FKeptFrames; }
     // The hint as it shows now: the current player is a person with dice at rest.
     std::optional<THint> VisibleHint() const;
 
 private:
     std::optional<TFrameKey> FShownFrame; // the game picture the frame holds, if it holds one
     std::optional<THint> FShownHint;      // the hint drawn over it
-    QRegion FChanged;                     // what the last frame drawn changed (empty: all)
-    int FKeptFrames = 0;
+    // The shown hint's rings and words into a scene of the game.
+    void WithHint(TScene& Scene) const;
 };
 
 class TResultsScreen : public TGameScreen {
@@ -40,7 +38,7 @@ public:
     void Enter() override;
     void Tick() override {}
     // The table, and under it whether the game was helped and the keys that look back at it.
-    bool Paint(bool Force) override;
+    void Draw(QImage& Frame) override;
     std::vector<TActionCall> ClickAt(int X, int Y) override;
 };
 
@@ -51,10 +49,12 @@ public:
     void Over(TScreen* Under) { FUnder = Under; }
     TScreen* Under() const { return FUnder; }
     void Enter() override { Invalidate(); }
-    bool Paint(bool Force) override;
+    std::optional<QRegion> Due(bool Force) override;
+    void Draw(QImage& Frame) override;
 
 protected:
-    virtual void DrawPanel() = 0;
+    // Its box over the screen under it, through Painter (logical, clipped to the part drawn).
+    virtual void DrawPanel(QPainter& Painter) = 0;
     TScreen* FUnder = nullptr;
 };
 
@@ -73,7 +73,7 @@ public:
     static const char* ChoiceText(int Choice);
 
 protected:
-    void DrawPanel() override;
+    void DrawPanel(QPainter& Painter) override;
 
 private:
     int FHighlight = 0;
@@ -90,5 +90,5 @@ public:
     std::vector<TKeysLine> Lines() const;
 
 protected:
-    void DrawPanel() override;
+    void DrawPanel(QPainter& Painter) override;
 };

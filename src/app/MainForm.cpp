@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QBackingStore>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -51,7 +52,7 @@
 TMainForm::TMainForm(TMainFormOptions Options)
     : Rng(Options.Seed ? TRandom::FromSeed(Options.Seed) : TRandom::FromClock()),
       MusicRng(Options.Seed ? TRandom::FromSeed(~Options.Seed) : TRandom::FromClock()), Game(Rng),
-      FOptions(std::move(Options))
+      FOptions(std::move(Options)), FOwnFrame(FOptions.OwnFrame)
 {
     // FormCreate
     if (FOptions.DataPath.isEmpty()) {
@@ -229,8 +230,10 @@ bool TMainForm::StartUp()
     for (int n = 1; n <= 5; ++n)
         PlayerNameBox[n]->setFont(buttonFont);
 
-    BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
-    BackBuffer.fill(Qt::black);
+    if (FOwnFrame) {
+        BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
+        BackBuffer.fill(Qt::black);
+    }
 
     auto store = OpenSettingsStore();
     const TSettings settings = LoadSettings(*store, ScreenFitScale, ScreenWidth, ScreenHeight);
@@ -300,11 +303,33 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::paintEvent(QPaintEvent* Event)
 {
-    QPainter p(this);
-    if (BackBuffer.isNull()) { // before start-up the window stays black
-        p.fillRect(rect(), Qt::black);
+    if (!FStartedUp) { // before start-up the window stays black
+        QPainter(this).fillRect(rect(), Qt::black);
         return;
     }
+    if (!FOwnFrame) {
+        if (std::optional<QImage> buffer = WindowBuffer()) {
+            // Straight into the window's buffer, only where the window paints: the rest of it
+            // holds the last frames, and the controls paint over it after.
+            const QRegion part = ToFrame(Event->region()) & buffer->rect();
+            // The picture as it stands now: what changed since the last frame is painted too.
+            if (const std::optional<QRegion> due = Top().Due(false)) {
+                const QRegion rest = (due->isEmpty() ? QRegion(buffer->rect()) : *due) - part;
+                if (!rest.isEmpty())
+                    update(ToWindow(rest));
+            }
+            DrawFrame(*buffer, part);
+            if (TTestChannel::Enabled()) // told once this frame has gone to the screen
+                QTimer::singleShot(0, this, [this] { ReportToTests(); });
+            return;
+        }
+        // Qt's buffer is not one the screens can draw into: from now on the window keeps a
+        // frame of its own, drawn whole now.
+        FOwnFrame = true;
+        BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
+        DrawFrame(BackBuffer, QRegion());
+    }
+    QPainter p(this);
     // Only what is to be painted again: a frame drawn in part marks only that part. Each
     // rectangle is copied under a clip of its own: a plain copy, where a painter clipped to
     // several rectangles would hand the copy to Qt's thread pool in bands.
@@ -317,6 +342,19 @@ void TMainForm::paintEvent(QPaintEvent* Event)
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
     if (TTestChannel::Enabled()) // told once this frame has gone to the screen
         QTimer::singleShot(0, this, [this] { ReportToTests(); });
+}
+
+std::optional<QImage> TMainForm::WindowBuffer()
+{
+    QBackingStore* store = backingStore();
+    auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (!image || image->size() != QSize(Map.DeviceWidth, Map.DeviceHeight))
+        return std::nullopt;
+    // Qt keeps an opaque window's pixels with an alpha byte it does not use; the frame's are
+    // the same bytes, each with its alpha at full (what the screens draw is opaque).
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    return QImage(image->bits(), image->width(), image->height(), image->bytesPerLine(), QImage::Format_RGB32);
 }
 
 void TMainForm::ReportToTests()

@@ -2,8 +2,8 @@
 // panel over it at most), the frame timer, the frame image and the scaling, and the Qt
 // objects (buttons, name boxes, audio). It lays out and maps input: a key, a click (once the
 // screen has said what is under the pointer) or a button becomes an action of the action
-// table, which holds the rules of what each may do. Everything the player sees is drawn into
-// BackBuffer and copied to the window.
+// table, which holds the rules of what each may do. The screen that shows draws straight into
+// Qt's window buffer, where the window paints, only the part of it that changed.
 #pragma once
 
 #include "app/Actions.h"
@@ -87,6 +87,9 @@ struct TMainFormOptions {
     // A translation file spoken whatever the settings and the desktop ask for (the tests'
     // pseudo-language); empty: the language chosen.
     QString TranslationFile;
+    // Draw every frame into a frame of the window's own (BackBuffer, which tests look at),
+    // copied to the window, rather than straight into Qt's window buffer.
+    bool OwnFrame = false;
 };
 
 class TMainForm : public QWidget {
@@ -132,7 +135,8 @@ public:
     // save (shown in a message box when MessageBoxes); empty when they were saved.
     QString LastSessionNote() const { return FLastSessionNote; }
 
-    // The frame everything is drawn into.
+    // The window's own frame, where it keeps one (OwnFrame, or Qt's window buffer is not a
+    // frame the screens can draw into): drawn each frame and copied to the window. Else null.
     QImage BackBuffer;
     QFont Font;      // the display face at 16 points
     TTiledFrame MenuBitmap; // the menus' paper over the whole frame
@@ -186,11 +190,17 @@ public:
     // counts from now; then a frame soon.
     void WakeForInput();
     // Game ticks that kept the picture they found, the dice at rest and nothing else changed.
-    int KeptFrames() const;
+    int KeptFrames() const { return FKeptFrames; }
+    // What the last frame drew again: nothing, a part of the frame (in frame pixels) or, when
+    // empty, the whole frame.
+    const std::optional<QRegion>& LastFramePart() const { return FLastPart; }
+    // Draws the screen that shows again, whole (into the window's own frame at once, if it has one).
+    void DrawAfresh();
+
     // The game's millisecond clock.
     uint32_t Now() const;
-    // Everything a game frame is drawn with, as it stands.
-    TScene Scene();
+    // Everything a game frame is drawn with, as it stands, drawn into Frame.
+    TScene Scene(QImage& Frame);
 
     // Mouse handlers, public so tests can drive them directly.
     void FormClick();
@@ -367,7 +377,17 @@ private:
     // The screen at the top of the stack, and the one under a panel.
     TScreen& Top() const { return *FStack.back(); }
     // The window shows the part of the frame that changed (empty: all of it) at its next paint.
-    void ShowChanged(const QRegion& Part);
+    // The part of the frame the screen says changed (Due) drawn again, in the window's own
+    // frame at once, or marked for the window to paint; whether anything changed.
+    bool ShowDue(const std::optional<QRegion>& Part);
+    // The screen that shows drawn into Frame: whole when Part is empty, else only inside it.
+    void DrawFrame(QImage& Frame, const QRegion& Part);
+    // Qt's window buffer as a frame the screens can draw into (an RGB32 image of the frame's
+    // size over its pixels), while the window paints; nothing where it cannot be one.
+    std::optional<QImage> WindowBuffer();
+    // Frame pixels to window pixels and back, grown to whole ones.
+    QRegion ToWindow(const QRegion& Part) const;
+    QRegion ToFrame(const QRegion& Part) const;
     // Sets the frame timer for what the screen needs next (see FrameWait).
     void ArmFrameTimer();
     // The frames stop until input: memory freed while they ran goes back to the system.
@@ -383,6 +403,9 @@ private:
     std::vector<TScreen*> FStack; // the screen that shows, and a panel over it
     bool FRepaint = true;         // draw the top screen whole at the next frame
     int FFrameCount = 0;
+    int FKeptFrames = 0;
+    std::optional<QRegion> FLastPart;
+    bool FOwnFrame = false; // the frames are drawn into BackBuffer
     int FFramesAtLastSleep = 0; // FFrameCount when the frames last fell asleep
     bool FGaveBackMemory = false;
     std::unique_ptr<QObject> FWakeFilter; // input anywhere in the program wakes the frames

@@ -164,7 +164,7 @@ void TMainForm::LayOut()
     const double ratio = FOptions.PixelRatio > 0 ? FOptions.PixelRatio : devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
     const QSize device = (QSizeF(size()) * ratio).toSize();
     const TScreenMap map = TScreenMap::Fit(device.width(), device.height());
-    if (map == Map && ratio == FPixelRatio && (!FStartedUp || BackBuffer.size() == device))
+    if (map == Map && ratio == FPixelRatio && (!FStartedUp || !FOwnFrame || BackBuffer.size() == device))
         return;
     Map = map;
     FPixelRatio = ratio;
@@ -177,14 +177,15 @@ void TMainForm::LayOut()
         return;
     RebuildFramePictures();
     // Draw the screen at its new size now, not at the next tick.
-    Top().Paint(true);
-    update();
+    ShowDue(Top().Due(true));
 }
 
 void TMainForm::RebuildFramePictures()
 {
-    BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
-    BackBuffer.fill(Qt::black);
+    if (FOwnFrame) {
+        BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
+        BackBuffer.fill(Qt::black);
+    }
     Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
     MenuBitmap = TileFrame(FAssets.MenuTile, FAssets.MenuTile2x, Map);
     LetGoOfDoubleTilesSoon();

@@ -8,6 +8,7 @@
 #include "app/GameScreens.h"
 #include "controls/XiButton.h"
 #include "app/TestTime.h"
+#include "render/Raster.h"
 #include "game/Moves.h"
 #include "game/Solver.h"
 
@@ -34,10 +35,8 @@ void TMainForm::ShowScreen(TScreenId Id)
     Top().Enter();
     if (Id == ResultsScreen && ResultsBitmap.isNull())
         ShowResultsPicture();
-    if (FStartedUp) {
-        Top().Paint(true);
-        update();
-    }
+    if (FStartedUp)
+        ShowDue(Top().Due(true));
     // Now that the screen's controls show, a screen the keys chose gets its first stop.
     MenuScreenChanged();
 }
@@ -128,30 +127,65 @@ void TMainForm::SyncButtons()
 
 void TMainForm::FrameTick()
 {
-    if (BackBuffer.isNull())
+    if (!FStartedUp)
         return;
     ++FFrameCount;
     Top().Tick();
     ActionDone(); // the game's own steps may have changed the screen
-    const bool drawn = Top().Paint(std::exchange(FRepaint, false));
-    if (drawn)
-        ShowChanged(Top().Changed());
-    else if (TTestChannel::Enabled())
+    const bool changed = ShowDue(Top().Due(std::exchange(FRepaint, false)));
+    if (!changed && (Screen() == GameScreen || Screen() == ResultsScreen))
+        ++FKeptFrames;
+    if (!changed && TTestChannel::Enabled())
         ReportToTests(); // the screen shows this frame already
     ArmFrameTimer();
 }
 
-void TMainForm::ShowChanged(const QRegion& Part)
+void TMainForm::DrawAfresh() { ShowDue(Top().Due(true)); }
+
+bool TMainForm::ShowDue(const std::optional<QRegion>& Part)
 {
-    if (Part.isEmpty()) {
+    FLastPart = Part;
+    if (!Part)
+        return false;
+    if (FOwnFrame)
+        DrawFrame(BackBuffer, *Part);
+    // Only that part of the window is painted again (with the controls over it).
+    if (Part->isEmpty())
         update();
+    else
+        update(ToWindow(*Part));
+    return true;
+}
+
+void TMainForm::DrawFrame(QImage& Frame, const QRegion& Part)
+{
+    if (Part.isEmpty() || (QRegion(Frame.rect()) - Part).isEmpty()) {
+        Top().Draw(Frame);
         return;
     }
+    const TFrameClip clip(Part);
+    Top().Draw(Frame);
+}
+
+QRegion TMainForm::ToWindow(const QRegion& Part) const
+{
+    if (FPixelRatio == 1)
+        return Part;
     // Frame pixels to window pixels, grown to whole ones.
-    QRegion OnWindow;
+    QRegion onWindow;
     for (const QRect& r : Part)
-        OnWindow += FPixelRatio == 1 ? r : QRectF(QRectF(r).topLeft() / FPixelRatio, QSizeF(r.size()) / FPixelRatio).toAlignedRect();
-    update(OnWindow);
+        onWindow += QRectF(QRectF(r).topLeft() / FPixelRatio, QSizeF(r.size()) / FPixelRatio).toAlignedRect();
+    return onWindow;
+}
+
+QRegion TMainForm::ToFrame(const QRegion& Part) const
+{
+    if (FPixelRatio == 1)
+        return Part;
+    QRegion onFrame;
+    for (const QRect& r : Part)
+        onFrame += QRectF(QRectF(r).topLeft() * FPixelRatio, QSizeF(r.size()) * FPixelRatio).toAlignedRect();
+    return onFrame;
 }
 
 namespace {
@@ -270,15 +304,9 @@ void TMainForm::ArmFrameTimer()
         FrameTimer->start(wait);
 }
 
-int TMainForm::KeptFrames() const
+TScene TMainForm::Scene(QImage& Frame)
 {
-    return static_cast<const TGameScreen&>(ScreenObject(GameScreen)).KeptFrames() +
-           static_cast<const TGameScreen&>(ScreenObject(ResultsScreen)).KeptFrames();
-}
-
-TScene TMainForm::Scene()
-{
-    TScene scene{Game, Camera, Theme, DrawShadows, BackBuffer, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
+    TScene scene{Game, Camera, Theme, DrawShadows, Frame, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map, ShownDieNumbers()};
     scene.BonusRefused = FBonusRefused;
     if (!FNotice.empty()) {

@@ -3,6 +3,7 @@
 #include "app/GameHistory.h"
 #include "app/MainForm.h"
 #include "controls/ImageButton.h"
+#include "render/Raster.h"
 #include "render/ScreenLayer.h"
 #include "render/Sheet.h"
 #include "render/TextFit.h"
@@ -86,13 +87,21 @@ void TMenuScreen::Leave()
 
 void TMenuScreen::MarkHot(TMenuState& Menu) { Menu.Items[BackItem].Hot = true; }
 
-bool TMenuScreen::Paint(bool Force)
+std::optional<QRegion> TMenuScreen::Due(bool Force)
 {
     if (!Force && !FDirty && W.Menu.Highlight == FDrawnHighlight)
-        return false;
-    QPainter p(&W.BackBuffer);
+        return std::nullopt;
+    FDirty = false;
+    FDrawnHighlight = W.Menu.Highlight;
+    return QRegion();
+}
+
+void TMenuScreen::Draw(QImage& Frame)
+{
+    QPainter p(&Frame);
+    BeginFrameClip(p);
     p.setRenderHint(QPainter::TextAntialiasing);
-    W.MenuBitmap.Paint(p, W.BackBuffer.rect());
+    W.MenuBitmap.Paint(p, Frame.rect());
     BeginLogical(p, W.Map); // the menu is laid out on the logical screen
     TMenuPainter menu(p, W.Menu, W.Font, W.ScreenWidth, W.ScreenHeight);
     menu.Size(100);
@@ -104,10 +113,7 @@ bool TMenuScreen::Paint(bool Force)
     }
     DrawContent(menu);
     p.end();
-    RestoreMargins(W.BackBuffer, W.MenuBitmap, W.Map);
-    FDirty = false;
-    FDrawnHighlight = W.Menu.Highlight;
-    return true;
+    RestoreMargins(Frame, W.MenuBitmap, W.Map);
 }
 
 std::vector<TActionCall> TMenuScreen::ClickAt(int X, int Y)

@@ -44,7 +44,8 @@ public:
     using TScreen::TScreen;
     void Enter() override;
     void Leave() override;
-    bool Paint(bool Force) override;
+    std::optional<QRegion> Due(bool Force) override;
+    void Draw(QImage& Frame) override;
     std::vector<TActionCall> ClickAt(int X, int Y) override;
 
 protected:

@@ -71,17 +71,31 @@ TStatusLines TReplayScreen::Lines() const
     return Lines;
 }
 
-bool TReplayScreen::Paint(bool Force)
+std::optional<QRegion> TReplayScreen::Due(bool Force)
 {
     if (!W.Replay.Loaded())
-        return false;
+        return std::nullopt;
     if (Force || FDirty)
         FShownFrame.reset();
     FDirty = false;
     const TStatusLines lines = Lines();
-    TScene scene{W.Replay.Game(), W.Camera, W.Theme, W.DrawShadows, W.BackBuffer, W.Font, nullptr, W.Map, nullptr};
-    scene.Status = &lines;
-    return GameFrameIfChanged(scene, FShownFrame);
+    return GameFrameDue(ReplayScene(W.BackBuffer, lines), FShownFrame);
+}
+
+void TReplayScreen::Draw(QImage& Frame)
+{
+    if (!W.Replay.Loaded())
+        return;
+    const TStatusLines lines = Lines();
+    TScene scene = ReplayScene(Frame, lines);
+    GameFrame(scene);
+}
+
+TScene TReplayScreen::ReplayScene(QImage& Frame, const TStatusLines& Lines) const
+{
+    TScene scene{W.Replay.Game(), W.Camera, W.Theme, W.DrawShadows, Frame, W.Font, nullptr, W.Map, nullptr};
+    scene.Status = &Lines;
+    return scene;
 }
 
 std::vector<TActionCall> TReplayScreen::ClickAt(int, int) { return {{TPlayerAction::ReplayPlayPause}}; }

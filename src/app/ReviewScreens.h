@@ -16,13 +16,16 @@ public:
     TScreenId Id() const override { return ReplayScreen; }
     void Enter() override;
     void Tick() override;
-    bool Paint(bool Force) override;
+    std::optional<QRegion> Due(bool Force) override;
+    void Draw(QImage& Frame) override;
     std::vector<TActionCall> ClickAt(int X, int Y) override;
     // The lines it says now.
     TStatusLines Lines() const;
 
 private:
     std::optional<TFrameKey> FShownFrame;
+    // The replayed game drawn into Frame with Lines for its status lines.
+    TScene ReplayScene(QImage& Frame, const TStatusLines& Lines) const;
 };
 
 // The menus' style for the review screens: Back returns to where they were opened from.

@@ -70,7 +70,8 @@ TFloorInside FloorInside(const TScene& Scene)
 {
     TFloorInside Inside;
     const TQuad Floor = FloorQuad(Scene.Camera.OnDevice(Scene.Map));
-    const int H = Scene.BackBuffer.height(), W = Scene.BackBuffer.width();
+    const QSize Size = FrameSize(Scene);
+    const int H = Size.height(), W = Size.width();
     Inside.Rows.assign(std::size_t(std::max(H, 0)), {0, 0});
     // The inside over rows y - 1 .. y + 2 is the overlap of the spans at both ends (the floor
     // is convex), and two pixels more are left to the floor's edge on either side.
@@ -92,17 +93,31 @@ TFloorInside FloorInside(const TScene& Scene)
 bool FrameReady(TScene& Scene)
 {
     QImage& Frame = Scene.BackBuffer;
-    const QSize Size = Scene.Theme.BackgroundBitmap.isNull() ? QSize(Scene.Map.DeviceWidth, Scene.Map.DeviceHeight)
-                                                             : Scene.Theme.BackgroundBitmap.size();
+    const QSize Size = FrameSize(Scene);
     if (Frame.size() == Size && Frame.format() == QImage::Format_RGB32)
         return true;
     Frame = QImage(Size, QImage::Format_RGB32);
     return false;
 }
 
+// The background into the part of the frame drawn (Part), when the frame has the background's
+// size; false when it has not (the whole frame is drawn then).
+bool CopyBackgroundIn(TScene& Scene, const QRegion& Part)
+{
+    if (!FrameReady(Scene))
+        return false;
+    for (const QRect& R : Part)
+        Scene.Theme.BackgroundBitmap.CopyInto(Scene.BackBuffer, R);
+    return true;
+}
+
 void CopyBackground(TScene& Scene, const TFloorInside* Skip = nullptr)
 {
     FrameReady(Scene);
+    if (const QRegion* Part = TFrameClip::Current()) {
+        CopyBackgroundIn(Scene, *Part);
+        return;
+    }
     const TTiledFrame& Background = Scene.Theme.BackgroundBitmap;
     QImage& Frame = Scene.BackBuffer;
     // Into the frame's own memory: a fresh frame-sized image every tick costs page faults.
@@ -117,17 +132,6 @@ void CopyBackground(TScene& Scene, const TFloorInside* Skip = nullptr)
         Background.CopyRow(To, y, 0, X0 - 1);
         Background.CopyRow(To + X1, y, X1, W - 1);
     }
-}
-
-// The background into the part of the frame drawn (Part), when the frame has the background's
-// size; false when it has not (the whole frame is drawn then).
-bool CopyBackgroundIn(TScene& Scene, const QRegion& Part)
-{
-    if (!FrameReady(Scene))
-        return false;
-    for (const QRect& R : Part)
-        Scene.Theme.BackgroundBitmap.CopyInto(Scene.BackBuffer, R);
-    return true;
 }
 
 void BeginPainting(QPainter& Painter, const TScene& Scene)
@@ -254,6 +258,12 @@ QRect DeviceArea(const TScreenMap& Map, QRect Logical)
 
 } // namespace
 
+QSize FrameSize(const TScene& Scene)
+{
+    return Scene.Theme.BackgroundBitmap.isNull() ? QSize(Scene.Map.DeviceWidth, Scene.Map.DeviceHeight)
+                                                 : Scene.Theme.BackgroundBitmap.size();
+}
+
 std::array<int, 6> SortByDepth(const std::array<double, 6>& Depth)
 {
     std::array<int, 6> Order{0, 1, 2, 3, 4, 5};
@@ -269,6 +279,11 @@ void GameFrame(TScene& Scene)
     if (ResultsShowing(Scene)) {
         CopyBackground(Scene);
         DrawResultsIfShowing(Scene);
+        return;
+    }
+    if (TFrameClip::Current()) { // a part: every layer again inside it
+        CopyBackground(Scene);
+        DrawBox(Scene);
         return;
     }
     FrameReady(Scene); // the floor's rows are those of the frame as drawn
@@ -329,7 +344,7 @@ TFrameKey FrameKey(const TScene& Scene)
     for (int Slot = 1; Slot <= 6; ++Slot)
         Key.Pictures[4 + Slot] = Theme.FaceBitmaps[Slot].cacheKey();
     Key.Font = Scene.Font;
-    Key.FrameSize = Scene.BackBuffer.size();
+    Key.FrameSize = FrameSize(Scene);
     Key.DieNumbers = Scene.DieNumbers ? *Scene.DieNumbers : TDieNumbers{};
     Key.Map = Scene.Map;
     return Key;
@@ -377,29 +392,35 @@ std::optional<QRegion> ChangedPart(const TScene& Scene, const TFrameKey& Old, co
     }
     if (Old.MessageLine != New.MessageLine || Old.PromptLine != New.PromptLine)
         Part += DeviceArea(Scene.Map, Status);
-    return Part & QRect(QPoint(0, 0), Scene.BackBuffer.size());
+    return Part & QRect(QPoint(0, 0), FrameSize(Scene));
+}
+
+std::optional<QRegion> GameFrameDue(const TScene& Scene, std::optional<TFrameKey>& Shown)
+{
+    TFrameKey Now = FrameKey(Scene);
+    if (Shown && *Shown == Now)
+        return std::nullopt;
+    std::optional<QRegion> Part = Shown ? ChangedPart(Scene, *Shown, Now) : std::nullopt;
+    Shown = std::move(Now);
+    return Part ? *Part : QRegion();
 }
 
 bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown, QRegion* Changed)
 {
-    TFrameKey Now = FrameKey(Scene);
-    if (Shown && *Shown == Now)
+    const std::optional<QRegion> Part = GameFrameDue(Scene, Shown);
+    if (!Part)
         return false;
     if (Changed)
-        *Changed = QRegion();
-    if (const auto Part = Shown ? ChangedPart(Scene, *Shown, Now) : std::nullopt) {
-        const TFrameClip Clip(*Part);
-        if (CopyBackgroundIn(Scene, *Part)) {
-            DrawBox(Scene);
-            Shown = std::move(Now);
-            if (Changed)
-                *Changed = *Part;
-            return true;
-        }
+        *Changed = *Part;
+    // (A frame image not yet of the frame's size is drawn whole.)
+    if (Part->isEmpty() || Scene.BackBuffer.size() != FrameSize(Scene) || Scene.BackBuffer.format() != QImage::Format_RGB32) {
+        if (Changed)
+            *Changed = QRegion();
+        GameFrame(Scene);
+        return true;
     }
+    const TFrameClip Clip(*Part);
     GameFrame(Scene);
-    // Taken after drawing: the drawing may give the frame image its size.
-    Shown = FrameKey(Scene);
     return true;
 }
 

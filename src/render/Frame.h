@@ -23,9 +23,9 @@
 
 class TGame;
 
-// Everything the frame tick draws with. The camera, the font and the layout are logical;
-// Map says where the logical screen lies in BackBuffer, which (like the theme's background)
-// has the size of the window in device pixels.
+// Everything a game frame is drawn with. The camera, the font and the layout are logical;
+// Map says where the logical screen lies in BackBuffer, the image drawn into, which (like the
+// theme's background) has the size of the window in device pixels.
 struct TScene {
     const TGame& Game;
     TCamera& Camera;
@@ -47,8 +47,11 @@ struct TScene {
     const THint* Hint = nullptr;
 };
 
-// Draws the frame of the game's current state (the window repaints after it).
+// Draws the frame of the game's current state into Scene.BackBuffer: whole, or only inside the
+// TFrameClip standing, pixel for pixel as the whole frame has it there.
 void GameFrame(TScene& Scene);
+// The size of the frame Scene is drawn into, in device pixels.
+QSize FrameSize(const TScene& Scene);
 
 // Everything a game frame is drawn from: frames of equal keys are the same picture.
 struct TFrameKey {
@@ -86,14 +89,14 @@ struct TFrameKey {
 };
 TFrameKey FrameKey(const TScene& Scene);
 
-// Draws the frame only when the picture would change: nothing the frame shows has moved
-// since it was drawn. Shown is the key of the picture the frame holds (empty when it holds
-// anything else, such as a menu); this keeps it up to date. Returns whether it drew.
-//
-// When only dice in flight, the sheet's hover and mark or the status lines changed, only
-// the parts of the frame where they were and are now are drawn again (over what the frame
-// holds), pixel for pixel as the whole frame would be; Changed, when given, is set to that
-// part in frame pixels, or emptied when the whole frame was drawn.
+// Whether the picture of the game changed since the one of key Shown (empty when the frame
+// holds anything else, such as a menu), which becomes the key of the picture as it stands:
+// nothing when it did not; the part of the frame to draw again, in frame pixels, when only
+// dice in flight, the sheet's hover and mark or the status lines changed; else an empty
+// region, for the whole frame.
+std::optional<QRegion> GameFrameDue(const TScene& Scene, std::optional<TFrameKey>& Shown);
+// GameFrameDue, then the part due drawn (over what the frame holds) or the whole frame; whether
+// it drew. Changed, when given, is set to the part drawn, or emptied when the whole frame was.
 bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown, QRegion* Changed = nullptr);
 // The part of the frame that differs between the frames of keys Old and New of Scene (in
 // frame pixels), when they differ only in what a part of the frame shows; none otherwise.

@@ -97,6 +97,7 @@ TEST_P(DataThings, RefusedByNameAtOnceOrPlayable)
     const TDataCase& c = GetParam();
     Make(c);
     TMainFormOptions o;
+    o.OwnFrame = true; // the frames are looked at
     o.SolveAhead = false; // the solver starts when a test first needs it
     o.DataPath = DataPath;
     o.Desktop = {1280, 1024};

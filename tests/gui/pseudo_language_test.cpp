@@ -57,7 +57,7 @@ protected:
             for (const TKeysLine& l : KeysPanelLines(*F, GameScreen))
                 KeyNames.insert(l.Keys);
         const size_t before = Seen.size();
-        F->ScreenObject(F->Screen()).Paint(true);
+        F->DrawAfresh();
         EXPECT_GT(Seen.size(), before) << Where.toStdString() << ": no text drawn";
         // A panel's texts stand over the dimmed screen under it: they are the ones to keep apart.
         CheckApart(before, F->Screen() == KeysPanel || F->Screen() == PausePanel);

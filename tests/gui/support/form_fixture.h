@@ -26,10 +26,12 @@ public:
     std::unique_ptr<TMainForm> F;
     QString TranslationFile; // a translation spoken whatever the settings say (see TMainFormOptions)
     QString HistoryFile;     // the history of games; empty: none is kept
+    bool OwnFrame = true;    // the window draws into a frame of its own (BackBuffer), looked at
 
     void Open(QSize Desktop = {1024, 768}, double PixelRatio = 0)
     {
         TMainFormOptions o;
+        o.OwnFrame = OwnFrame;
         o.SolveAhead = false; // the solver starts when a test first needs it
         o.PixelRatio = PixelRatio;
         o.DataPath = ZINDARO_DATA_DIR;
@@ -85,7 +87,7 @@ public:
         if (CheckKeptFrames && F->KeptFrames() > kept) {
             // What the screen draws afresh now must be the frame it kept.
             const QImage keptFrame = F->BackBuffer.copy();
-            F->ScreenObject(F->Screen()).Paint(true);
+            F->DrawAfresh();
             EXPECT_TRUE(keptFrame == F->BackBuffer) << "a kept frame is not the game as it is now";
         }
     }

@@ -25,6 +25,7 @@ public:
     void Open(uint64_t Seed = 7)
     {
         TMainFormOptions o;
+        o.OwnFrame = true; // the frames are looked at
         o.SolveAhead = false; // the solver starts when a test first needs it
         o.DataPath = ZINDARO_DATA_DIR;
         o.Desktop = {1024, 768};
