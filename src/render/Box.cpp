@@ -103,6 +103,7 @@ void DrawPair(QPainter& Painter, const TCamera& Camera, const TWallTextures& Tex
         Cache.Layer.Clear();
         const TWholeFrame Whole; // kept for the frames to come
         RecordPair(Cache.Layer, Target->width(), Target->height(), Camera, Textures, Pair);
+        Cache.Layer.IndexRows(Target->height());
         Cache = {Angles, Keys, Target->size(), Screen, Pair, std::move(Cache.Layer), true};
     }
     Cache.Layer.ReplayOnto(*Target);

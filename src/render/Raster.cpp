@@ -84,7 +84,12 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
     RowEdges.reserve(Edges.size());
     std::array<TSpan, SubRows> Spans;
     std::vector<uint16_t> Coverage(std::size_t(std::max(W, 1)));
+    const bool InPart = TFrameClip::Current() != nullptr;
     for (int y = Y0; y <= Y1; ++y) {
+        // In a frame drawn in part, only the rows drawn. (The runs keep their ends: a picture
+        // is stepped along a run from its first pixel.)
+        if (InPart && !TFrameClip::BandAt(y))
+            continue;
         RowEdges.clear();
         for (const TEdge& E : Edges)
             if (E.Y0 < y + 1 && E.Y1 > y)
@@ -251,6 +256,20 @@ void TLayer::Clear()
     Runs.clear();
     Pixels.clear();
     Cover.clear();
+    RowStart.clear();
+}
+
+void TLayer::IndexRows(int Height)
+{
+    std::stable_sort(Runs.begin(), Runs.end(), [](const TRun& A, const TRun& B) { return A.Y < B.Y; });
+    RowStart.assign(std::size_t(std::max(Height, 0)) + 1, 0);
+    std::size_t r = 0;
+    for (int y = 0; y < Height; ++y) {
+        RowStart[std::size_t(y)] = int(r);
+        while (r < Runs.size() && Runs[r].Y <= y)
+            ++r;
+    }
+    RowStart[std::size_t(std::max(Height, 0))] = int(r);
 }
 
 void TLayer::ReplayOnto(QImage& Target) const
@@ -259,9 +278,21 @@ void TLayer::ReplayOnto(QImage& Target) const
     const qsizetype Stride = Target.bytesPerLine();
     // A kept layer (the walls) drawn into a part of the frame: most of its runs lie outside.
     const QRect Part = TFrameClip::Current() ? TFrameClip::Bounds() : Target.rect();
-    for (const TRun& Run : Runs) {
-        if (Run.Y < Part.top() || Run.Y > Part.bottom() || Run.X1 < Part.left() || Run.X0 > Part.right())
-            continue;
+    const int Rows = int(RowStart.size()) - 1;
+    if (TFrameClip::Current() && Rows > 0 && Rows == Target.height()) {
+        for (int y = std::max(0, Part.top()); y <= std::min(Rows - 1, Part.bottom()); ++y)
+            if (TFrameClip::BandAt(y))
+                for (int r = RowStart[std::size_t(y)]; r < RowStart[std::size_t(y) + 1]; ++r)
+                    ReplayRun(Bits, Stride, Runs[std::size_t(r)]);
+        return;
+    }
+    for (const TRun& Run : Runs)
+        if (Run.Y >= Part.top() && Run.Y <= Part.bottom() && Run.X1 >= Part.left() && Run.X0 <= Part.right())
+            ReplayRun(Bits, Stride, Run);
+}
+
+void TLayer::ReplayRun(uchar* Bits, qsizetype Stride, const TRun& Run) const
+{
         uint32_t* Row = reinterpret_cast<uint32_t*>(Bits + Run.Y * Stride);
         ForClippedSpans(Run.Y, Run.X0, Run.X1, [&](int X0, int X1) {
             auto* Line = Row + X0;
@@ -282,13 +313,13 @@ void TLayer::ReplayOnto(QImage& Target) const
                 for (int i = 0; i < n; ++i)
                     Line[i] = Blend(Src[i], Line[i], C[i]);
         });
-    }
 }
 
 namespace {
 const QRegion* CurrentClip = nullptr;
 std::vector<QRect> ClipRects;
 QRect ClipBounds;
+std::vector<TFrameClip::TBand> ClipBands;
 } // namespace
 
 TFrameClip::TFrameClip(const QRegion& Region)
@@ -296,6 +327,26 @@ TFrameClip::TFrameClip(const QRegion& Region)
     CurrentClip = &Region;
     ClipRects.assign(Region.begin(), Region.end());
     ClipBounds = Region.boundingRect();
+    // A region's rectangles come in bands, top to bottom, each band's left to right.
+    ClipBands.clear();
+    for (int i = 0; i < int(ClipRects.size()); ++i) {
+        const QRect& R = ClipRects[std::size_t(i)];
+        if (ClipBands.empty() || ClipBands.back().Top != R.top() || ClipBands.back().Bottom != R.bottom())
+            ClipBands.push_back({R.top(), R.bottom(), i, i, R.left(), R.right()});
+        TBand& B = ClipBands.back();
+        B.End = i + 1;
+        B.Left = std::min(B.Left, R.left());
+        B.Right = std::max(B.Right, R.right());
+    }
+}
+
+const TFrameClip::TBand* TFrameClip::BandAt(int Y)
+{
+    if (!CurrentClip || Y < ClipBounds.top() || Y > ClipBounds.bottom())
+        return nullptr;
+    const auto It = std::lower_bound(ClipBands.begin(), ClipBands.end(), Y,
+                                     [](const TBand& B, int Row) { return B.Bottom < Row; });
+    return It != ClipBands.end() && It->Top <= Y ? &*It : nullptr;
 }
 TFrameClip::~TFrameClip() { CurrentClip = nullptr; }
 const QRegion* TFrameClip::Current() { return CurrentClip; }

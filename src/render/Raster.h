@@ -36,10 +36,19 @@ struct TLayer {
     std::vector<TRun> Runs;
     std::vector<uint32_t> Pixels;
     std::vector<uint16_t> Cover;
+    // Where each row's runs begin, once IndexRows has put them in row order (empty before).
+    std::vector<int> RowStart;
 
     void Clear();
+    // Puts the runs in row order, each row's in the order drawn (runs of different rows never
+    // share a pixel, so the layer replays to the same pixels), and indexes them by row: a layer
+    // kept for many frames drawn in part then replays only the rows drawn.
+    void IndexRows(int Height);
     bool Empty() const { return Runs.empty(); }
     void ReplayOnto(QImage& Target) const;
+
+private:
+    void ReplayRun(uchar* Bits, qsizetype Stride, const TRun& Run) const;
 };
 
 // A frame drawn in part: while one stands, what is drawn straight into the frame (layers,
@@ -57,6 +66,13 @@ public:
     // Its rectangles and the rectangle round them (valid while Current is not null).
     static const std::vector<QRect>& Rects();
     static const QRect& Bounds();
+    // A band of the region: the rows Top..Bottom, where the rectangles [Begin, End) of Rects
+    // lie side by side (left to right), reaching from column Left to Right.
+    struct TBand {
+        int Top, Bottom, Begin, End, Left, Right;
+    };
+    // The band row Y lies in; null when the row is not drawn.
+    static const TBand* BandAt(int Y);
 };
 // While one stands, shapes are drawn over the whole frame again (a layer kept for later
 // frames is recorded whole).
@@ -82,12 +98,17 @@ void ForClippedSpans(int Y, int X0, int X1, TEach Each)
         Each(X0, X1);
         return;
     }
-    const QRect& B = TFrameClip::Bounds();
-    if (Y < B.top() || Y > B.bottom() || X0 > B.right() || X1 < B.left())
+    const TFrameClip::TBand* Band = TFrameClip::BandAt(Y);
+    if (!Band || X0 > Band->Right || X1 < Band->Left)
         return;
-    for (const QRect& R : TFrameClip::Rects())
-        if (Y >= R.top() && Y <= R.bottom() && X0 <= R.right() && X1 >= R.left())
+    const std::vector<QRect>& Rects = TFrameClip::Rects();
+    for (int i = Band->Begin; i < Band->End; ++i) {
+        const QRect& R = Rects[std::size_t(i)];
+        if (R.left() > X1)
+            break;
+        if (X0 <= R.right())
             Each(std::max(X0, R.left()), std::min(X1, R.right()));
+    }
 }
 
 // Whether the frame can be drawn into directly: a 32-bit RGB image.
