@@ -185,10 +185,18 @@ TJoinScreen::TJoinScreen(TMainForm& Window) : TMenuScreen(Window)
 
 std::vector<QWidget*> TJoinScreen::Controls() const { return {FAddress, FCode, FName}; }
 
+void TJoinScreen::Enter()
+{
+    QString Why;
+    FReady = NetSession(W).Ready(&Why);
+    FProblem = FReady ? QString() : QCoreApplication::translate("Net", "Cannot join: %1").arg(Why);
+    TMenuScreen::Enter();
+}
+
 void TJoinScreen::MarkHot(TMenuState& Menu)
 {
     TMenuScreen::MarkHot(Menu);
-    Menu.Items[JoinConnectItem].Hot = true;
+    Menu.Items[JoinConnectItem].Hot = FReady;
 }
 
 bool TJoinScreen::Connect()
