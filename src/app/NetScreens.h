@@ -51,6 +51,7 @@ protected:
 
 private:
     QString FProblem;
+    bool FReady = false; // the network module is open
 };
 
 class TJoinScreen : public TMenuScreen {

@@ -397,7 +397,8 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
               "the network part of the game is missing or damaged");
     EXPECT_FALSE(NetSession(*F).Hosting());
     F->ScrTimerTimer();
-    EXPECT_FALSE(F->Menu.Items[HostStartItem].Hot);
+    for (TMenuItem Item : {HostRulesItem, HostSeatsItem, HostComputersItem, HostStartItem})
+        EXPECT_FALSE(F->Menu.Items[Item].Hot) << Item;
     ClickItem(BackItem);
     ClickItem(JoinGameItem);
     ASSERT_EQ(F->Screen(), JoinScreen);
