@@ -102,11 +102,11 @@ wait_rest() { wait_fact dice-at-rest "${1:-60}"; }
 # only it brings (Qt WebSockets, OpenSSL), which the window opens for a game across machines.
 # (Qt Network itself is mapped from the start: Qt Multimedia links it.)
 network_mapped() { grep -cE 'libQt6WebSockets|libcrypto|libssl|zindaro-net' "/proc/$1/maps" || true; }
-# no_network_linked BINARY: the program itself does not link the network stack.
+# no_network_linked BINARY: the program itself links nothing that only the network module needs.
 no_network_linked() {
   local needed
   needed=$(readelf -d "$1" | grep NEEDED)
-  ! grep -qE 'Network|WebSockets|crypto|ssl' <<<"$needed" || fail "$1 links the network stack: $needed"
+  ! grep -qE 'WebSockets|crypto|ssl' <<<"$needed" || fail "$1 links the network stack: $needed"
 }
 
 # wait_hosting: the window hosts a game (Host Game was chosen); HOST_PORT and HOST_CODE are what
