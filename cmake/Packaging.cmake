@@ -1,5 +1,7 @@
 # What `cmake --install` lays out and what `make package` puts into the Debian package:
 #   bin/zindaro
+#   libexec/zindaro/zindaro-net.so    the network module, opened for a game across machines (in
+#                                     lib/ the Debian package would have to run ldconfig)
 #   share/zindaro/Data/...            pictures, music, the font and its licence
 #   share/zindaro/zindarohelp.html    the help page, beside the Data folder
 #   share/zindaro/translations/zindaro_LANG.qm   the texts in each shipped language
@@ -40,6 +42,7 @@ add_custom_target(zindaro_dist ALL DEPENDS ${ZINDARO_PACKED})
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS zindaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zindaro-net LIBRARY DESTINATION ${ZINDARO_INSTALL_NETDIR})
 install(DIRECTORY ${ZINDARO_DATA_DIR}/ DESTINATION ${ZINDARO_INSTALL_DATADIR}/Data
   PATTERN .stamp EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/zindarohelp.html DESTINATION ${ZINDARO_INSTALL_DATADIR})

@@ -711,6 +711,10 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <source>Join Again</source>
         <translation>Wieder beitreten</translation>
     </message>
+    <message>
+        <source>Cannot join: %1</source>
+        <translation>Kann nicht beitreten: %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1332,6 +1336,10 @@ Die Einstellungsdatei „%2“ blieb unverändert; das Spiel beginnt mit den zuv
     <message>
         <source>The host cannot be reached (%1)</source>
         <translation>Der Gastgeber ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>the network part of the game is missing or damaged</source>
+        <translation>der Netzwerkteil des Spiels fehlt oder ist beschädigt</translation>
     </message>
 </context>
 </TS>

@@ -711,6 +711,10 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <source>Join Again</source>
         <translation>Volver a unirse</translation>
     </message>
+    <message>
+        <source>Cannot join: %1</source>
+        <translation>No es posible unirse: %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1332,6 +1336,10 @@ El archivo de configuración «%2» quedó como estaba, así que el juego empiez
     <message>
         <source>The host cannot be reached (%1)</source>
         <translation>No se puede llegar al anfitrión (%1)</translation>
+    </message>
+    <message>
+        <source>the network part of the game is missing or damaged</source>
+        <translation>falta la parte de red del juego o está dañada</translation>
     </message>
 </context>
 </TS>

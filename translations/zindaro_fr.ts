@@ -711,6 +711,10 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <source>Join Again</source>
         <translation>Rejoindre encore</translation>
     </message>
+    <message>
+        <source>Cannot join: %1</source>
+        <translation>Impossible de rejoindre : %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1332,6 +1336,10 @@ Le fichier de réglages « %2 » est resté tel quel ; le jeu démarre avec les 
     <message>
         <source>The host cannot be reached (%1)</source>
         <translation>L’hôte est injoignable (%1)</translation>
+    </message>
+    <message>
+        <source>the network part of the game is missing or damaged</source>
+        <translation>la partie réseau du jeu manque ou est endommagée</translation>
     </message>
 </context>
 </TS>

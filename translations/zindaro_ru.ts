@@ -711,6 +711,10 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <source>Join Again</source>
         <translation>Войти снова</translation>
     </message>
+    <message>
+        <source>Cannot join: %1</source>
+        <translation>Не удалось войти: %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1332,6 +1336,10 @@ The settings file &quot;%2&quot; was left as it was, so the game starts with the
     <message>
         <source>The host cannot be reached (%1)</source>
         <translation>Создатель игры недоступен (%1)</translation>
+    </message>
+    <message>
+        <source>the network part of the game is missing or damaged</source>
+        <translation>сетевая часть игры отсутствует или повреждена</translation>
     </message>
 </context>
 </TS>

@@ -111,7 +111,8 @@ void THostScreen::Rehost()
     QString Why;
     const QString Name = W.PlayerNameBox[1] ? W.PlayerNameBox[1]->text() : QStringLiteral("Host");
     TNetSession& S = NetSession(W);
-    FProblem = S.Host(Professional, Remote, Computers, false, Name, W.GamePort, &Why) ? QString() : Why;
+    FReady = S.Ready(&Why);
+    FProblem = FReady && S.Host(Professional, Remote, Computers, false, Name, W.GamePort, &Why) ? QString() : Why;
     if (FProblem.isEmpty())
         TTestChannel::Tell("hosting port=" + std::to_string(S.Port()) + " code=" + S.Code().toStdString());
     MarkHot(W.Menu);
@@ -121,9 +122,10 @@ void THostScreen::Rehost()
 void THostScreen::MarkHot(TMenuState& Menu)
 {
     TMenuScreen::MarkHot(Menu);
-    const bool Playing = NetSession(W).Game().Playing();
-    Menu.Items[HostRulesItem].Hot = !Playing;
-    Menu.Items[HostSeatsItem].Hot = Menu.Items[HostComputersItem].Hot = !Playing && !Professional;
+    // Without the network there is nothing to choose.
+    const bool Choosing = FReady && !NetSession(W).Game().Playing();
+    Menu.Items[HostRulesItem].Hot = Choosing;
+    Menu.Items[HostSeatsItem].Hot = Menu.Items[HostComputersItem].Hot = Choosing && !Professional;
     Menu.Items[HostStartItem].Hot = NetSession(W).CanStart();
     Menu.Items[HostGiveItem].Hot = Menu.Items[HostEndItem].Hot = NetSession(W).WaitingSeat() != 0;
 }
@@ -134,6 +136,10 @@ void THostScreen::DrawContent(TMenuPainter& P)
     P.Size(40);
     P.Text(QCoreApplication::translate("Net", "Host Game"), 2, 145, 2);
     P.Size(25);
+    if (!FReady) {
+        P.Text(QCoreApplication::translate("Net", "Cannot host: %1").arg(FProblem), 2, 220, 2);
+        return;
+    }
     const QString Rules = Professional ? QCoreApplication::translate("Net", "Professional game")
                                        : QCoreApplication::translate("Net", "Classic game");
     // Once the game is on, its rules and seats are told, no longer chosen.
@@ -185,10 +191,18 @@ TJoinScreen::TJoinScreen(TMainForm& Window) : TMenuScreen(Window)
 
 std::vector<QWidget*> TJoinScreen::Controls() const { return {FAddress, FCode, FName}; }
 
+void TJoinScreen::Enter()
+{
+    QString Why;
+    FReady = NetSession(W).Ready(&Why);
+    FProblem = FReady ? QString() : QCoreApplication::translate("Net", "Cannot join: %1").arg(Why);
+    TMenuScreen::Enter();
+}
+
 void TJoinScreen::MarkHot(TMenuState& Menu)
 {
     TMenuScreen::MarkHot(Menu);
-    Menu.Items[JoinConnectItem].Hot = true;
+    Menu.Items[JoinConnectItem].Hot = FReady;
 }
 
 bool TJoinScreen::Connect()
@@ -219,7 +233,8 @@ void TJoinScreen::DrawContent(TMenuPainter& P)
         P.Text(FProblem, 2, 420, 2);
     }
     P.Size(40);
-    P.Item(JoinConnectItem, QCoreApplication::translate("Net", "Join"), 33, 0, 2);
+    if (FReady)
+        P.Item(JoinConnectItem, QCoreApplication::translate("Net", "Join"), 33, 0, 2);
 }
 
 // ---- Waiting -------------------------------------------------------------------------------

@@ -39,6 +39,8 @@ public:
     void Enter() override;
     // The game is hosted again with the rules and seats now chosen.
     void Rehost();
+    // What stands in the way of hosting, told after "Cannot host:" (empty: nothing).
+    const QString& Problem() const { return FProblem; }
     bool Professional = false;
     int Remote = 1;
     int Computers = 0;
@@ -49,14 +51,19 @@ protected:
 
 private:
     QString FProblem;
+    bool FReady = false; // the network module is open
 };
 
 class TJoinScreen : public TMenuScreen {
 public:
     explicit TJoinScreen(TMainForm& Window);
     TScreenId Id() const override { return JoinScreen; }
+    // Opens the network the first time; without it the screen says so and offers no Join.
+    void Enter() override;
     // Connects with what the boxes say; false with the reason shown.
     bool Connect();
+    // What went wrong, as the screen says it (empty: nothing).
+    const QString& Problem() const { return FProblem; }
 
 protected:
     void MarkHot(TMenuState& Menu) override;
@@ -68,6 +75,7 @@ private:
     QLineEdit* FCode;
     QLineEdit* FName;
     QString FProblem;
+    bool FReady = false;
 };
 
 class TWaitScreen : public TNetMenuScreen {

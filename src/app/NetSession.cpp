@@ -1,9 +1,55 @@
 #include "app/NetSession.h"
 
-#include <QNetworkInterface>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QRandomGenerator>
 
+#include <cstdio>
+
 namespace {
+
+constexpr const char* NetModuleName = "zindaro-net.so";
+
+// Where the network module is: ZINDARO_NET_MODULE when set, else beside the program (the build
+// tree), else where the installation keeps it, found from the program's folder so that an
+// installation moved by DESTDIR or unpacked elsewhere finds its own.
+QString NetModuleFile()
+{
+    const QString Set = qEnvironmentVariable("ZINDARO_NET_MODULE");
+    if (!Set.isEmpty())
+        return Set;
+    const QDir Program(QCoreApplication::applicationDirPath());
+    const QString Beside = Program.filePath(QLatin1String(NetModuleName));
+    if (QFileInfo::exists(Beside))
+        return Beside;
+    return QDir::cleanPath(Program.filePath(QStringLiteral(ZINDARO_BIN_TO_NET "/") + QLatin1String(NetModuleName)));
+}
+
+// The module, opened once and kept open for the program's life (its code runs whatever links it
+// made); null with what went wrong.
+const TNetModule* OpenNetModule(QString* Problem)
+{
+    static QString OpenedFrom;
+    static const TNetModule* Opened = nullptr;
+    const QString File = NetModuleFile();
+    if (Opened && File == OpenedFrom)
+        return Opened;
+    QLibrary Library(File);
+    const auto Entry = reinterpret_cast<TNetModuleEntry>(Library.resolve(NetModuleEntry));
+    if (!Entry) {
+        *Problem = Library.errorString();
+        return nullptr;
+    }
+    const TNetModule* Module = Entry(NetModuleVersion);
+    if (!Module) {
+        *Problem = QStringLiteral("%1 is of another version of the program").arg(File);
+        return nullptr;
+    }
+    OpenedFrom = File;
+    return Opened = Module;
+}
 
 // Why a join ended, as the join screen says it: a wrong code, the two versions of a mismatch,
 // or a host that cannot be reached.
@@ -29,6 +75,18 @@ TNetSession::TNetSession(QObject* Parent) : QObject(Parent)
 
 TNetSession::~TNetSession() { Stop(); }
 
+bool TNetSession::Ready(QString* Why)
+{
+    QString Problem;
+    if (!FNet && !(FNet = OpenNetModule(&Problem))) {
+        std::fprintf(stderr, "zindaro: cannot open the network module: %s\n", qPrintable(Problem));
+        if (Why)
+            *Why = tr("the network part of the game is missing or damaged");
+        return false;
+    }
+    return true;
+}
+
 void TNetSession::Poll()
 {
     // News only when something a screen shows changed.
@@ -45,20 +103,12 @@ QString TNetSession::Signature() const
            QString::number(static_cast<int>(FGame.Phase));
 }
 
-void TNetSession::DropClient()
-{
-    // Its socket, closed as it goes, still reports the end: not to this session any more.
-    if (FClient)
-        disconnect(FClient.get(), nullptr, this, nullptr);
-    FClient.reset();
-}
-
 void TNetSession::Stop()
 {
     if (FHost && FServer)
         FHost->Leave();
     FPoll.stop();
-    DropClient();
+    FClient.reset();
     FCopy.reset();
     FServer.reset();
     FHost.reset();
@@ -76,6 +126,8 @@ bool TNetSession::Host(bool Professional, int Remote, int Computers, bool Expert
                        QString* Why)
 {
     Stop();
+    if (!Ready(Why))
+        return false;
     FHost = std::make_unique<TNetHost>(FGame);
     FHost->WaitForLost = true;
     std::vector<TNetSeat> Seats{{Name.toStdString(), 0, false, false, false}};
@@ -88,11 +140,8 @@ bool TNetSession::Host(bool Professional, int Remote, int Computers, bool Expert
         Seats.push_back({"", 0, true, false, true});
     FHost->Prepare(Professional, Seats, QRandomGenerator::system()->generate64());
     FCode = QString::fromStdString(MakeJoinCode(QRandomGenerator::system()->generate64()));
-    FServer = std::make_unique<TNetHostServer>(*FHost, FCode);
-    connect(FServer.get(), &TNetHostServer::SeatsChanged, this, &TNetSession::Poll);
-    const bool Loopback = qEnvironmentVariableIsSet("ZINDARO_TEST_LOOPBACK");
-    if (!FServer->Listen(Loopback ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::Any),
-                         Loopback ? 0 : Port, Why)) {
+    FServer = FNet->Host(*FHost, FCode, [this] { Poll(); });
+    if (!FServer->Listen(qEnvironmentVariableIsSet("ZINDARO_TEST_LOOPBACK"), Port, Why)) {
         Stop();
         return false;
     }
@@ -119,17 +168,18 @@ bool TNetSession::CanRejoin() const { return FCopy && FLost && FSeat != 0; }
 bool TNetSession::Rejoin(QString* Why)
 {
     const bool Again = FSeat != 0;
-    DropClient();
+    if (!Ready(Why))
+        return false;
+    FClient.reset();
     FCopy = std::make_unique<TNetCopy>(FGame);
     FCopy->PersonPlays = true;
-    FClient = std::make_unique<TNetJoinClient>(*FCopy, FCode, FName, FSeat);
     FProblem.clear();
     FLost = false;
     FSentRefusals = -1;
-    connect(FClient.get(), &TNetJoinClient::Finished, this, [this] {
-        FProblem = RefusalWords(FClient->Problem, FClient->Welcomed);
+    FClient = FNet->Join(*FCopy, FCode, FName, FSeat, [this] {
+        FProblem = RefusalWords(FClient->Problem(), FClient->Welcomed());
         // Gone in a game under way, the seat is kept for a rejoin.
-        FLost = FClient->Welcomed && !FCopy->EndedByHost;
+        FLost = FClient->Welcomed() && !FCopy->EndedByHost;
         for (int k = 1; k <= FCopy->SeatCount && FLost; ++k)
             if (FCopy->Owns(k) && FCopy->Me != 0)
                 FSeat = k;
@@ -146,20 +196,7 @@ bool TNetSession::Rejoin(QString* Why)
     return true;
 }
 
-QStringList TNetSession::Addresses() const
-{
-    QStringList Out;
-    for (const QHostAddress& A : QNetworkInterface::allAddresses()) {
-        if (A.isLoopback() || A.isLinkLocal())
-            continue;
-        Out << (A.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2"))
-                   .arg(A.toString())
-                   .arg(Port());
-    }
-    if (Out.isEmpty())
-        Out << QStringLiteral("127.0.0.1:%1").arg(Port());
-    return Out;
-}
+QStringList TNetSession::Addresses() const { return FNet ? FNet->Addresses(Port()) : QStringList(); }
 
 const TNetShared* TNetSession::Shared() const
 {
@@ -234,7 +271,7 @@ QString TNetSession::Status() const
             return tr("Waiting for one more player to join");
         return Open ? tr("Waiting for %1 more players to join").arg(Open) : tr("Everyone is here: start the game");
     }
-    return FClient && FClient->Welcomed ? tr("Joined: waiting for the host to start") : tr("Connecting...");
+    return FClient && FClient->Welcomed() ? tr("Joined: waiting for the host to start") : tr("Connecting...");
 }
 
 bool TNetSession::CanStart() const { return FHost && !FGame.Playing() && !FHost->Over && FHost->AllJoined(); }
@@ -288,6 +325,6 @@ bool TNetSession::Act(const TMove& Move, std::string* Why)
 TNetTraffic TNetSession::Traffic() const
 {
     if (FServer)
-        return FServer->Traffic;
-    return FClient ? FClient->Traffic : TNetTraffic{};
+        return FServer->Traffic();
+    return FClient ? FClient->Traffic() : TNetTraffic{};
 }

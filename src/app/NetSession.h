@@ -1,11 +1,12 @@
 // A game across machines as the window holds it: hosting one (the address, the code, who has
 // joined) or joining one (connected, waiting for the host, playing), over the network layer.
 // Its game is the shared one as the host orders it, each throw settled at once; the window's
-// game screen shows it move by move (NetPlay.h).
+// game screen shows it move by move (NetPlay.h). The network layer is the module of NetModule.h,
+// opened the first time a session hosts or joins.
 #pragma once
 
 #include "game/NetGame.h"
-#include "net/NetLink.h"
+#include "net/NetModule.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,6 +19,9 @@ class TNetSession : public QObject {
 public:
     explicit TNetSession(QObject* Parent = nullptr);
     ~TNetSession() override;
+    // Opens the network module unless it is open; false with the reason, in the player's words,
+    // when it cannot be found or loaded (the details go to stderr).
+    bool Ready(QString* Why);
     // Hosts a game: the host's seat (Name, played by the person at this window), Computers
     // seats of its computer (experts when Expert) and Remote seats for joiners; a fresh code.
     // It listens on every address (IPv4 and IPv6) at Port, or under the tests
@@ -76,15 +80,15 @@ signals:
     void Changed();
 
 private:
-    void DropClient();
     void Poll();
     QString Signature() const;
     TRandom FRng;
     TGame FGame{FRng};
     std::unique_ptr<TNetHost> FHost;
-    std::unique_ptr<TNetHostServer> FServer;
+    const TNetModule* FNet = nullptr;
+    std::unique_ptr<TNetHostLink> FServer;
     std::unique_ptr<TNetCopy> FCopy;
-    std::unique_ptr<TNetJoinClient> FClient;
+    std::unique_ptr<TNetJoinLink> FClient;
     QString FCode, FProblem, FAddress, FName;
     int FSeat = 0; // the joiner's seat, for a rejoin
     // A joiner's move sent and not yet ordered or refused by the host: one at a time.

@@ -9,6 +9,7 @@
 
 #include "game/NetGame.h"
 #include "net/HostCertificate.h"
+#include "net/NetModule.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -26,10 +27,6 @@
 // certificate's fingerprint.
 QByteArray HandshakeMac(const QString& Code, const char* Side, const QByteArray& HostNonce, const QByteArray& CopyNonce,
                         const QByteArray& Fingerprint);
-// How much went over the wire, in either direction.
-struct TNetTraffic {
-    long long MessagesOut = 0, BytesOut = 0, MessagesIn = 0, BytesIn = 0;
-};
 
 class TNetHostServer : public QObject {
     Q_OBJECT

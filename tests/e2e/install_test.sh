@@ -2,9 +2,10 @@
 # The installed game, away from the build tree: `cmake --install` into a temporary prefix lays
 # out the standard tree; the launcher entry and the AppStream metadata pass their validators;
 # the installed program, started from another folder, shows the menu, starts a game, opens the
-# installed help page in the browser and writes its settings when closed. Then the Debian
-# package: its control data and file list, and the program run from the package unpacked into
-# a temporary root. Screenshots (and the help page as the browser draws it) go to $SHOTS when set.
+# installed help page in the browser and writes its settings when closed, and hosts a game
+# across machines through its own network module (neither it nor what it links mapped before)
+# that a joiner from the build joins. Then the Debian package: its control data and file list,
+# and the program run from the package unpacked into a temporary root. Screenshots (and the help page as the browser draws it) go to $SHOTS when set.
 source "$(dirname "$0")/lib.sh" "$1"
 
 ID=$(sed -n 's/^ZINDARO_APP_ID:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
@@ -21,7 +22,8 @@ expect_tree() {
     share/zindaro/Data/LobsterTwo-BoldItalic.otf share/zindaro/Data/LobsterTwo-LICENSE.txt \
     share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
     share/icons/hicolor/scalable/apps/$ID.svg share/man/man6/zindaro.6.gz \
-    share/doc/zindaro/README.md share/doc/zindaro/copyright share/doc/zindaro/changelog.gz; do
+    share/doc/zindaro/README.md share/doc/zindaro/copyright share/doc/zindaro/changelog.gz \
+    libexec/zindaro/zindaro-net.so; do
     [ -f "$root/$f" ] || fail "$f is not installed under $root"
   done
   for f in $ICON_SIZES; do
@@ -75,6 +77,36 @@ run_installed() {
   [ -f "$SETTINGS" ] || fail "$name: no settings written"
 }
 
+# host_installed BINARY NAME MODULE: the installed program, run from elsewhere, maps neither its
+# network module nor Qt WebSockets or OpenSSL on its menu; Host Game opens MODULE, the installation's network module; a headless
+# joiner of the build joins with the address and code the window tells, and the game starts.
+JOINER=""
+trap '[ -z "$JOINER" ] || stop_process "$JOINER"; cleanup' EXIT
+host_installed() {
+  local bin=$1 name=$2 module=$3 wid
+  no_network_linked "$bin"
+  (cd "$WORK/elsewhere" && ZINDARO_TEST_LOOPBACK=1 exec "$bin" >"$WORK/game.log" 2>&1) &
+  GAME_PID=$!
+  FACTS_SEEN=0
+  wid=$(wait_window)
+  wait_drawn "$wid"
+  [ "$(network_mapped "$GAME_PID")" = 0 ] || fail "$name: the menu maps the network"
+  click 140 330 # Host Game
+  wait_hosting
+  grep -q " $module\$" "/proc/$GAME_PID/maps" || fail "$name: Host Game did not open $module"
+  "$BUILD/tools/zindaro-autoplay" --join "127.0.0.1:$HOST_PORT" --code "$HOST_CODE" --name ann --timeout-ms 120000 \
+    >"$WORK/joiner.out" 2>&1 &
+  JOINER=$!
+  start_hosted "$name: the hosted game did not start"
+  wait_fact "turn player=1"
+  shot "$name-hosted"
+  "$BUILD/tests/wm-close" "$wid"
+  wait_exit 10
+  [ "$RC" = 0 ] || fail "$name: exit status $RC after hosting: $(cat "$WORK/game.log")"
+  stop_process "$JOINER"
+  JOINER=""
+}
+
 # A browser stub first on PATH: it notes what it was asked to open.
 mkdir -p "$WORK/stubs"
 printf '#!/bin/sh\necho "$@" >> "%s"\n' "$WORK/browser.log" >"$WORK/stubs/xdg-open"
@@ -104,6 +136,7 @@ grep -q "<release version=\"$VERSION\"" "$PREFIX/share/metainfo/$ID.metainfo.xml
 note "the installed program, run from elsewhere"
 run_installed "$PREFIX/bin/zindaro" installed
 [ "$HELP_URL" = "file://$PREFIX/share/zindaro/zindarohelp.html" ] || fail "Help opened '$HELP_URL'"
+host_installed "$PREFIX/bin/zindaro" installed "$PREFIX/libexec/zindaro/zindaro-net.so"
 
 note "the help page in a headless browser"
 chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
@@ -120,7 +153,9 @@ for field in "Package: zindaro" "Version: $VERSION" "Section: games" "Priority: 
   grep -q "^ $field$" <<<"$info" || fail "no '$field' in the package: $info"
 done
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
+# (Qt Network, Qt WebSockets and OpenSSL for the network module.)
 for dep in libqt6multimedia6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libpulse0 libc6 gstreamer1.0-plugins-base \
+  libqt6network6 libqt6websockets6 libssl3 \
   gstreamer1.0-plugins-good fonts-lobstertwo fonts-noto-core fonts-droid-fallback; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "the package does not depend on $dep: $depends"
 done
@@ -158,4 +193,5 @@ expect_tree "$WORK/root/usr" games
 speaks "$WORK/root/usr/games/zindaro" fr "Utilisation : zindaro"
 run_installed "$WORK/root/usr/games/zindaro" unpacked
 [ "$HELP_URL" = "file://$WORK/root/usr/share/zindaro/zindarohelp.html" ] || fail "Help opened '$HELP_URL'"
+host_installed "$WORK/root/usr/games/zindaro" unpacked "$WORK/root/usr/libexec/zindaro/zindaro-net.so"
 note "ok"

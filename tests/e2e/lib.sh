@@ -98,6 +98,35 @@ skip_facts() { FACTS_SEEN=$(wc -l <"$GAME_LOG"); }
 # wait_rest [SECONDS]: the dice thrown last lie still.
 wait_rest() { wait_fact dice-at-rest "${1:-60}"; }
 
+# network_mapped PID: how many of the process's mappings are the game's network module or what
+# only it brings (Qt WebSockets, OpenSSL), which the window opens for a game across machines.
+# (Qt Network itself is mapped from the start: Qt Multimedia links it.)
+network_mapped() { grep -cE 'libQt6WebSockets|libcrypto|libssl|zindaro-net' "/proc/$1/maps" || true; }
+# no_network_linked BINARY: the program itself links nothing that only the network module needs.
+no_network_linked() {
+  local needed
+  needed=$(readelf -d "$1" | grep NEEDED)
+  ! grep -qE 'WebSockets|crypto|ssl' <<<"$needed" || fail "$1 links the network stack: $needed"
+}
+
+# wait_hosting: the window hosts a game (Host Game was chosen); HOST_PORT and HOST_CODE are what
+# it tells a joiner.
+wait_hosting() {
+  wait_fact "hosting port=[0-9]+"
+  HOST_PORT=$(sed -E 's/.*port=([0-9]+).*/\1/' <<<"$FACT")
+  HOST_CODE=$(sed -E 's/.*code=([A-Z0-9]+).*/\1/' <<<"$FACT")
+}
+# start_hosted WHAT: presses the hosted game's Start Game until the game screen shows (Start Game
+# shows once every joiner is in); fails with WHAT.
+start_hosted() {
+  hosted_started() {
+    next_fact_is "screen game" && return 0
+    click 700 555 # Start Game, once it shows
+    next_fact_is "screen game"
+  }
+  until_true 30 "$1" hosted_started
+}
+
 # wait_window: the game's window id, once it is mapped.
 wait_window() {
   WINDOW_ID=""

@@ -2,8 +2,9 @@
 # A game across machines hosted from the real window: Host Game with two seats for players
 # elsewhere, two zindaro-autoplay copies join with the code the window shows, the person at the
 # window plays its seat by the keys (Space throws, Down and Enter record in the first free row),
-# and the window and both joiners end the whole classic game with the same totals. All on
-# 127.0.0.1 (the loopback setting), every wait with a deadline.
+# and the window and both joiners end the whole classic game with the same totals. The window
+# maps neither its network module nor Qt WebSockets or OpenSSL until Host Game opens it. All on 127.0.0.1 (the
+# loopback setting), every wait with a deadline.
 source "$(dirname "$0")/lib.sh" "$1"
 AUTO=$BUILD/tools/zindaro-autoplay
 export ZINDARO_TEST_LOOPBACK=1
@@ -15,28 +16,24 @@ start_x 1024x768
 start_game
 WID=$(wait_window)
 wait_drawn "$WID"
+no_network_linked "$BUILD/zindaro"
+[ "$(network_mapped "$GAME_PID")" = 0 ] || fail "the menu maps the network: $(grep -E 'WebSockets|crypto|ssl|zindaro-net' "/proc/$GAME_PID/maps")"
 
 note "Host Game, two seats for players elsewhere"
 click 140 330 # Host Game
 wait_fact "screen host"
 click 400 240 # Seats for players elsewhere: 1 -> 2
-wait_fact "hosting port=[0-9]+"
-PORT=$(sed -E 's/.*port=([0-9]+).*/\1/' <<<"$FACT")
-CODE=$(sed -E 's/.*code=([A-Z0-9]+).*/\1/' <<<"$FACT")
+wait_hosting
+grep -q '/zindaro-net\.so$' "/proc/$GAME_PID/maps" || fail "hosting did not open the build's network module"
 shot 01-host
 for name in ann bob; do
-  timeout 180 "$AUTO" --join "127.0.0.1:$PORT" --code "$CODE" --name "$name" --timeout-ms 150000 \
+  timeout 180 "$AUTO" --join "127.0.0.1:$HOST_PORT" --code "$HOST_CODE" --name "$name" --timeout-ms 150000 \
     >"$WORK/$name.out" 2>"$WORK/$name.err" &
   JOINERS+=($!)
 done
 
 note "Start Game once both have joined"
-started() {
-  next_fact_is "screen game" && return 0
-  click 700 555 # Start Game, once it shows
-  next_fact_is "screen game"
-}
-until_true 30 "the game did not start" started
+start_hosted "the game did not start"
 shot 02-game
 
 note "the window's seat plays by the keys until the game ends"

@@ -1,7 +1,7 @@
 // The main of every GUI test program: one QApplication, on the offscreen platform unless the
 // environment names another, speaking English whatever the desktop's language (a test of
-// another language chooses it), games hosted on the loopback address, then every test of the
-// program.
+// another language chooses it), games hosted on the loopback address with the build's network
+// module (unless the environment names another), then every test of the program.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     qputenv("LANG", "C.UTF-8");
     // A game hosted from the window listens on 127.0.0.1 only.
     qputenv("ZINDARO_TEST_LOOPBACK", "1");
+    if (qEnvironmentVariableIsEmpty("ZINDARO_NET_MODULE"))
+        qputenv("ZINDARO_NET_MODULE", ZINDARO_NET_MODULE_FILE);
     QApplication App(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -8,9 +8,11 @@
 #include "app/NetPlay.h"
 #include "app/NetScreens.h"
 #include "app/NetSession.h"
+#include "net/NetLink.h"
 #include "support/history_form.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -370,3 +372,45 @@ INSTANTIATE_TEST_SUITE_P(Answers, NetWait, testing::Values(HostGiveItem, HostEnd
                          });
 
 } // namespace
+
+// A copy of the game whose network module is missing or is no library: Host Game and Join Game
+// say so and offer nothing that would need it, and the rest of the game goes on.
+class NetWithoutModule : public NetScreens, public testing::WithParamInterface<const char*> {
+public:
+    QByteArray Before = qgetenv("ZINDARO_NET_MODULE");
+    ~NetWithoutModule() override { qputenv("ZINDARO_NET_MODULE", Before); }
+};
+
+TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
+{
+    const QString Module = Dir.filePath(QString::fromLatin1(GetParam()));
+    if (QString::fromLatin1(GetParam()) == QStringLiteral("not-a-library.so")) {
+        QFile Plain(Module);
+        ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));
+        Plain.write("not a library\n");
+    }
+    qputenv("ZINDARO_NET_MODULE", Module.toLocal8Bit());
+    Open();
+    ClickItem(HostGameItem);
+    ASSERT_EQ(F->Screen(), HostScreen);
+    EXPECT_EQ(static_cast<THostScreen&>(F->ScreenObject(HostScreen)).Problem().toStdString(),
+              "the network part of the game is missing or damaged");
+    EXPECT_FALSE(NetSession(*F).Hosting());
+    F->ScrTimerTimer();
+    for (TMenuItem Item : {HostRulesItem, HostSeatsItem, HostComputersItem, HostStartItem})
+        EXPECT_FALSE(F->Menu.Items[Item].Hot) << Item;
+    ClickItem(BackItem);
+    ClickItem(JoinGameItem);
+    ASSERT_EQ(F->Screen(), JoinScreen);
+    EXPECT_EQ(static_cast<TJoinScreen&>(F->ScreenObject(JoinScreen)).Problem().toStdString(),
+              "Cannot join: the network part of the game is missing or damaged");
+    F->ScrTimerTimer();
+    EXPECT_FALSE(F->Menu.Items[JoinConnectItem].Hot);
+    ClickItem(JoinConnectItem);
+    EXPECT_EQ(F->Screen(), JoinScreen);
+    EXPECT_FALSE(NetSession(*F).Joining());
+    ClickItem(BackItem);
+    StartSolo(QStringLiteral("Ann"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, NetWithoutModule, testing::Values("missing/zindaro-net.so", "not-a-library.so"));
