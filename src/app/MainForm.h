@@ -196,6 +196,9 @@ public:
     const std::optional<QRegion>& LastFramePart() const { return FLastPart; }
     // Draws the screen that shows again, whole (into the window's own frame at once, if it has one).
     void DrawAfresh();
+    // The parts of frames drawn since the window last painted, painted now (at the latest
+    // when the screen can show a new picture, or before the frames sleep).
+    void PaintPending();
 
     // The game's millisecond clock.
     uint32_t Now() const;
@@ -379,7 +382,10 @@ private:
     // The window shows the part of the frame that changed (empty: all of it) at its next paint.
     // The part of the frame the screen says changed (Due) drawn again, in the window's own
     // frame at once, or marked for the window to paint; whether anything changed.
-    bool ShowDue(const std::optional<QRegion>& Part);
+    // Paced (the frame tick's): painted only once the screen can show a new picture.
+    bool ShowDue(const std::optional<QRegion>& Part, bool Paced = false);
+    // The game-time ms between the window's paints while frames tick: the screen's refresh.
+    double PaintInterval() const;
     // The screen that shows drawn into Frame: whole when Part is empty, else only inside it.
     void DrawFrame(QImage& Frame, const QRegion& Part);
     // Qt's window buffer as a frame the screens can draw into (an RGB32 image of the frame's
@@ -405,6 +411,9 @@ private:
     int FFrameCount = 0;
     int FKeptFrames = 0;
     std::optional<QRegion> FLastPart;
+    QRegion FPending;           // what frames drew since the window last painted
+    bool FPendingWhole = false; // (all of it)
+    uint32_t FLastPaint = 0;    // the game's clock at the last paint asked for
     bool FOwnFrame = false; // the frames are drawn into BackBuffer
     int FFramesAtLastSleep = 0; // FFrameCount when the frames last fell asleep
     bool FGaveBackMemory = false;

@@ -14,12 +14,20 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <utility>
+
+namespace {
+
+constexpr int FrameInterval = 10;     // ms between frames while something moves
+constexpr int SolverPollInterval = 50; // ms between looks at a solver still at work
+
+} // namespace
 
 TScreenId TMainForm::Screen() const { return Top().Id(); }
 
@@ -132,7 +140,7 @@ void TMainForm::FrameTick()
     ++FFrameCount;
     Top().Tick();
     ActionDone(); // the game's own steps may have changed the screen
-    const bool changed = ShowDue(Top().Due(std::exchange(FRepaint, false)));
+    const bool changed = ShowDue(Top().Due(std::exchange(FRepaint, false)), true);
     if (!changed && (Screen() == GameScreen || Screen() == ResultsScreen))
         ++FKeptFrames;
     if (!changed && TTestChannel::Enabled())
@@ -142,19 +150,42 @@ void TMainForm::FrameTick()
 
 void TMainForm::DrawAfresh() { ShowDue(Top().Due(true)); }
 
-bool TMainForm::ShowDue(const std::optional<QRegion>& Part)
+bool TMainForm::ShowDue(const std::optional<QRegion>& Part, bool Paced)
 {
     FLastPart = Part;
     if (!Part)
         return false;
     if (FOwnFrame)
         DrawFrame(BackBuffer, *Part);
-    // Only that part of the window is painted again (with the controls over it).
-    if (Part->isEmpty())
-        update();
-    else
-        update(ToWindow(*Part));
+    // Only that part of the window is painted again (with the controls over it). The frames
+    // of a throw are painted no more often than the screen shows a new picture: what changed
+    // in a tick between is painted with the next.
+    FPendingWhole = FPendingWhole || Part->isEmpty();
+    FPending += *Part;
+    if (!Paced || FOwnFrame || double(Now() - FLastPaint) >= PaintInterval())
+        PaintPending();
     return true;
+}
+
+void TMainForm::PaintPending()
+{
+    if (FPendingWhole)
+        update();
+    else if (!FPending.isEmpty())
+        update(ToWindow(FPending));
+    else
+        return;
+    FPendingWhole = false;
+    FPending = QRegion();
+    FLastPaint = Now();
+}
+
+double TMainForm::PaintInterval() const
+{
+    // (Game time: tests on a faster clock paint every tick.)
+    const QScreen* s = screen();
+    const double rate = s ? s->refreshRate() : 0;
+    return rate > 1 ? 1000.0 / rate * TestTime::Scale() - FrameInterval / 2.0 : 0;
 }
 
 void TMainForm::DrawFrame(QImage& Frame, const QRegion& Part)
@@ -190,8 +221,6 @@ QRegion TMainForm::ToFrame(const QRegion& Part) const
 
 namespace {
 
-constexpr int FrameInterval = 10;     // ms between frames while something moves
-constexpr int SolverPollInterval = 50; // ms between looks at a solver still at work
 
 // Input to any of the program's widgets wakes the window's frames.
 class TWakeFilter : public QObject {
@@ -297,6 +326,8 @@ void TMainForm::ArmFrameTimer()
             (shown.DiceSet.Filled() && shown.DiceSet.AnyMoving()))
             wait = FrameInterval;
     }
+    if (wait != FrameInterval)
+        PaintPending(); // no tick soon: the last frame's part shows now
     if (wait < 0) {
         FrameTimer->stop();
         FallAsleep();

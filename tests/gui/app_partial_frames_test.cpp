@@ -5,7 +5,8 @@
 //
 // The window keeps no frame of its own: the part of each frame that changed is drawn straight
 // into Qt's window buffer when the window paints, under its controls. What the window shows
-// must be, controls and all, what painting the window whole gives, frame after frame.
+// must be, controls and all, what painting the window whole gives, frame after frame; and it
+// paints no more often than the screen shows a picture.
 #include "controls/ImageButton.h"
 #include "game/Solver.h"
 #include "support/form_fixture.h"
@@ -189,12 +190,29 @@ public:
         QApplication::processEvents(); // the window paints what the frame marked
         if (Looks++ % 5 != 0)
             return;
+        F->PaintPending(); // (a frame between two of the screen's pictures waits for the next)
+        QApplication::processEvents();
+        Compare(What);
+    }
+    void Compare(const char* What)
+    {
         const QImage shown = Grab();
         F->repaint();
         const QImage whole = Grab();
         ASSERT_EQ(shown.size(), F->size()) << What;
         if (shown != whole)
             Differ(What, shown, whole);
+    }
+};
+
+// Paints of the window, counted.
+class TPaintCount : public QObject {
+public:
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Paints += Event->type() == QEvent::Paint;
+        return false;
     }
 };
 
@@ -207,6 +225,29 @@ TEST_P(WindowBuffer, ShowsWhatPaintingItWholeGives)
     ASSERT_EQ(F->Screen(), MainMenu);
     Look("menu again");
     EXPECT_TRUE(F->BackBuffer.isNull());
+    EXPECT_EQ(Mismatches, 0);
+}
+
+// A throw's frames tick every 10 ms; the window paints them as often as the screen shows a
+// picture (60 times a second here: every other tick), and the last as soon as the dice lie.
+TEST_P(WindowBuffer, PaintsAThrowAtTheScreensPace)
+{
+    ASSERT_GT(F->screen()->refreshRate(), 50);
+    ASSERT_LT(F->screen()->refreshRate(), 70);
+    TPaintCount count;
+    F->installEventFilter(&count);
+    ASSERT_TRUE(F->Act({TPlayerAction::Throw}));
+    int ticks = 0;
+    for (; ticks < 20000 && !F->Game.DiceAtRest; ++ticks) {
+        Frame();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(F->Game.DiceAtRest);
+    EXPECT_GT(ticks, 50);
+    EXPECT_LE(count.Paints, ticks / 2 + 3) << "no more paints than the screen shows pictures";
+    EXPECT_GE(count.Paints, ticks / 2 - 3) << "a paint for every picture the screen shows";
+    Compare("at rest"); // the last frame painted, without being asked
+    F->removeEventFilter(&count);
     EXPECT_EQ(Mismatches, 0);
 }
 
