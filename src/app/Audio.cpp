@@ -50,7 +50,7 @@ std::unique_ptr<TAudio> TAudio::MakeQt(TRandom& Rng, QString DataPath)
 {
     // Without a server the module is not even opened: nothing of the sound stack gets mapped.
     const TSoundModule* Sound = nullptr;
-    if (SoundServerMayBeThere(QProcessEnvironment::systemEnvironment(), getuid())) {
+    if (SoundServerMayBeThere(QProcessEnvironment::systemEnvironment(), getuid()) || DisplayNamesSoundServer()) {
         static constexpr TModuleName SoundModule{"zindaro-sound.so", "ZINDARO_SOUND_MODULE", SoundModuleEntry,
                                                  SoundModuleVersion};
         QString Problem;

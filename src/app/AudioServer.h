@@ -15,3 +15,8 @@
 // Env is the process's environment and Uid its user; Root is prefixed to the machine's own
 // paths (/etc, /run, /usr): empty for the real machine, a folder for a test.
 bool SoundServerMayBeThere(const QProcessEnvironment& Env, uint Uid, const QString& Root = {});
+
+// True when the X display of DISPLAY names a server on its root window (PULSE_SERVER, as
+// PulseAudio publishes itself there, or pax11publish for a server elsewhere): libpulse looks
+// there too. False without a display. It opens a connection of its own: any thread may ask.
+bool DisplayNamesSoundServer();

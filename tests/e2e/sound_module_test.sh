@@ -2,7 +2,7 @@
 # The sound stack (Qt Multimedia, libpulse, the decoders, and Qt Network that Qt Multimedia
 # brings) is the sound module's, which the program opens only where a sound server may answer.
 # With none, nothing of it is mapped, stderr says the game plays without sound, and a game is
-# played silent. With a server named, the module opens (here that server is not there: Qt finds
+# played silent. With a server named (in the environment or on the display), the module opens (here that server is not there: Qt finds
 # no output and the game plays silent); with a server named and no module that opens, stderr
 # says why and the game plays silent too.
 source "$(dirname "$0")/lib.sh" "$1"
@@ -52,6 +52,11 @@ run_silent "no sound server: no sound library is mapped" \
 
 PULSE_SERVER=unix:$NOBODY run_silent "a server named that is not there: the module opens, Qt finds no output" \
   "zindaro: no audio output device; playing without music and sound" yes
+
+xprop -root -f PULSE_SERVER 8s -set PULSE_SERVER "unix:$NOBODY"
+run_silent "a server named on the display's root window: the module opens" \
+  "zindaro: no audio output device; playing without music and sound" yes
+xprop -root -remove PULSE_SERVER
 
 PULSE_SERVER=unix:$NOBODY ZINDARO_SOUND_MODULE=$WORK/missing.so run_silent "no module that opens: stderr says why" \
   "zindaro: cannot open the sound module (Cannot load library $WORK/missing.so" no
