@@ -1,7 +1,8 @@
 # What `cmake --install` lays out and what `make package` puts into the Debian package:
 #   bin/zindaro
-#   libexec/zindaro/zindaro-net.so    the network module, opened for a game across machines (in
-#                                     lib/ the Debian package would have to run ldconfig)
+#   libexec/zindaro/zindaro-net.so    the network module, opened for a game across machines, and
+#   libexec/zindaro/zindaro-sound.so  the sound module, opened where a sound server may answer
+#                                     (in lib/ the Debian package would have to run ldconfig)
 #   share/zindaro/Data/...            pictures, music, the font and its licence
 #   share/zindaro/zindarohelp.html    the help page, beside the Data folder
 #   share/zindaro/translations/zindaro_LANG.qm   the texts in each shipped language
@@ -42,7 +43,7 @@ add_custom_target(zindaro_dist ALL DEPENDS ${ZINDARO_PACKED})
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS zindaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS zindaro-net LIBRARY DESTINATION ${ZINDARO_INSTALL_NETDIR})
+install(TARGETS zindaro-net zindaro-sound LIBRARY DESTINATION ${ZINDARO_INSTALL_MODULEDIR})
 install(DIRECTORY ${ZINDARO_DATA_DIR}/ DESTINATION ${ZINDARO_INSTALL_DATADIR}/Data
   PATTERN .stamp EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/zindarohelp.html DESTINATION ${ZINDARO_INSTALL_DATADIR})
@@ -82,8 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zindaro.example.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so not found by shlibdeps: the music (Ogg Vorbis, WAV) and the drop sound
-# go through Qt Multimedia's GStreamer backend to PulseAudio or PipeWire.
+# Loaded at run time, so not found by shlibdeps (which finds what the modules link, Qt
+# Multimedia and libpulse among it): the music (Ogg Vorbis, WAV) goes through Qt Multimedia's
+# GStreamer backend to PulseAudio or PipeWire.
 # The game history goes through Qt SQL's SQLite driver, a plugin too.
 # The display font is the packaged one (see dist/deb-layout.cmake).
 # The fonts: the display face, and the fallbacks for the scripts it lacks in players' names

@@ -1,12 +1,16 @@
 #include "app/Audio.h"
 
-#include "app/AudioQt.h"
+#include "app/AudioServer.h"
+#include "app/Module.h"
 #include "dice/Random.h"
+#include "sound/SoundModule.h"
 
 #include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 QString MusicTrackFile(const QString& DataPath, int Number)
 {
@@ -44,12 +48,23 @@ TAudio::~TAudio()
 
 std::unique_ptr<TAudio> TAudio::MakeQt(TRandom& Rng, QString DataPath)
 {
-    if (!HasAudioOutput()) {
+    // Without a server the module is not even opened: nothing of the sound stack gets mapped.
+    const TSoundModule* Sound = nullptr;
+    if (SoundServerMayBeThere(QProcessEnvironment::systemEnvironment(), getuid()) || DisplayNamesSoundServer()) {
+        static constexpr TModuleName SoundModule{"zindaro-sound.so", "ZINDARO_SOUND_MODULE", SoundModuleEntry,
+                                                 SoundModuleVersion};
+        QString Problem;
+        if (!(Sound = OpenModule<TSoundModule>(SoundModule, &Problem))) {
+            std::fprintf(stderr, "zindaro: cannot open the sound module (%s); playing without music and sound\n",
+                         qPrintable(Problem));
+            return MakeSilent(Rng, std::move(DataPath));
+        }
+    }
+    if (!Sound || !Sound->HasOutput()) {
         std::fprintf(stderr, "zindaro: no audio output device; playing without music and sound\n");
         return MakeSilent(Rng, std::move(DataPath));
     }
-    return std::make_unique<TAudio>(Rng, std::move(DataPath), std::make_unique<TQtMusicPlayer>(),
-                                    std::make_unique<TQtDropPlayer>());
+    return std::make_unique<TAudio>(Rng, std::move(DataPath), Sound->MusicPlayer(), Sound->DropPlayer());
 }
 
 std::unique_ptr<TAudio> TAudio::MakeSilent(TRandom& Rng, QString DataPath)

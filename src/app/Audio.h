@@ -3,7 +3,8 @@
 // TAudio holds the game's audio logic: which track plays, what happens when one
 // ends or fails, and when a die's bounce is heard. The actual output sits behind
 // two small interfaces so the logic runs without a sound device; MakeQt() plugs in
-// Qt Multimedia, MakeSilent() plugs in players that do nothing.
+// Qt Multimedia's, from the sound module (sound/SoundModule.h), MakeSilent() plugs in players
+// that do nothing.
 #pragma once
 
 #include <QString>
@@ -47,6 +48,25 @@ public:
     virtual void SetOutputNotify(std::function<void(bool Up)>) {}
 };
 
+// Accepts every file and plays nothing; never notifies.
+class TSilentMusicPlayer final : public IMusicPlayer {
+public:
+    void SetNotify(TNotify) override {}
+    bool Open(const QString&) override { Opened = true; return true; }
+    void Play() override {}
+    void Close() override { Opened = false; }
+    bool IsOpen() const override { return Opened; }
+
+private:
+    bool Opened = false;
+};
+
+class TSilentDropPlayer final : public IDropPlayer {
+public:
+    void Play() override {}
+    bool IsPlaying() const override { return false; }
+};
+
 // The file of music track Number (1 to 3) in the Data folder: N.ogg, else N.wav.
 QString MusicTrackFile(const QString& DataPath, int Number);
 
@@ -64,8 +84,9 @@ public:
     TAudio(const TAudio&) = delete;
     TAudio& operator=(const TAudio&) = delete;
 
-    // Real output; falls back to silent players (saying so once on stderr) when
-    // the machine has no audio output device.
+    // Real output, from the sound module, opened when a sound server may be there
+    // (AudioServer.h); falls back to silent players (saying so once on stderr) when there is
+    // no server, no audio output device or no module that opens.
     static std::unique_ptr<TAudio> MakeQt(TRandom& Rng, QString DataPath);
     // No output at all.
     static std::unique_ptr<TAudio> MakeSilent(TRandom& Rng, QString DataPath);

@@ -1,55 +1,15 @@
 #include "app/NetSession.h"
 
+#include "app/Module.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QRandomGenerator>
 
 #include <cstdio>
 
 namespace {
 
-constexpr const char* NetModuleName = "zindaro-net.so";
-
-// Where the network module is: ZINDARO_NET_MODULE when set, else beside the program (the build
-// tree), else where the installation keeps it, found from the program's folder so that an
-// installation moved by DESTDIR or unpacked elsewhere finds its own.
-QString NetModuleFile()
-{
-    const QString Set = qEnvironmentVariable("ZINDARO_NET_MODULE");
-    if (!Set.isEmpty())
-        return Set;
-    const QDir Program(QCoreApplication::applicationDirPath());
-    const QString Beside = Program.filePath(QLatin1String(NetModuleName));
-    if (QFileInfo::exists(Beside))
-        return Beside;
-    return QDir::cleanPath(Program.filePath(QStringLiteral(ZINDARO_BIN_TO_NET "/") + QLatin1String(NetModuleName)));
-}
-
-// The module, opened once and kept open for the program's life (its code runs whatever links it
-// made); null with what went wrong.
-const TNetModule* OpenNetModule(QString* Problem)
-{
-    static QString OpenedFrom;
-    static const TNetModule* Opened = nullptr;
-    const QString File = NetModuleFile();
-    if (Opened && File == OpenedFrom)
-        return Opened;
-    QLibrary Library(File);
-    const auto Entry = reinterpret_cast<TNetModuleEntry>(Library.resolve(NetModuleEntry));
-    if (!Entry) {
-        *Problem = Library.errorString();
-        return nullptr;
-    }
-    const TNetModule* Module = Entry(NetModuleVersion);
-    if (!Module) {
-        *Problem = QStringLiteral("%1 is of another version of the program").arg(File);
-        return nullptr;
-    }
-    OpenedFrom = File;
-    return Opened = Module;
-}
+constexpr TModuleName NetModule{"zindaro-net.so", "ZINDARO_NET_MODULE", NetModuleEntry, NetModuleVersion};
 
 // Why a join ended, as the join screen says it: a wrong code, the two versions of a mismatch,
 // or a host that cannot be reached.
@@ -78,7 +38,7 @@ TNetSession::~TNetSession() { Stop(); }
 bool TNetSession::Ready(QString* Why)
 {
     QString Problem;
-    if (!FNet && !(FNet = OpenNetModule(&Problem))) {
+    if (!FNet && !(FNet = OpenModule<TNetModule>(NetModule, &Problem))) {
         std::fprintf(stderr, "zindaro: cannot open the network module: %s\n", qPrintable(Problem));
         if (Why)
             *Why = tr("the network part of the game is missing or damaged");

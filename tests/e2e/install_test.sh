@@ -2,9 +2,9 @@
 # The installed game, away from the build tree: `cmake --install` into a temporary prefix lays
 # out the standard tree; the launcher entry and the AppStream metadata pass their validators;
 # the installed program, started from another folder, shows the menu, starts a game, opens the
-# installed help page in the browser and writes its settings when closed, and hosts a game
-# across machines through its own network module (neither it nor what it links mapped before)
-# that a joiner from the build joins. Then the Debian package: its control data and file list,
+# installed help page in the browser and writes its settings when closed, opens its own sound
+# module where a sound server is named, and hosts a game across machines through its own network
+# module (neither it nor what it links mapped before) that a joiner from the build joins. Then the Debian package: its control data and file list,
 # and the program run from the package unpacked into a temporary root. Screenshots (and the help page as the browser draws it) go to $SHOTS when set.
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -23,7 +23,7 @@ expect_tree() {
     share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
     share/icons/hicolor/scalable/apps/$ID.svg share/man/man6/zindaro.6.gz \
     share/doc/zindaro/README.md share/doc/zindaro/copyright share/doc/zindaro/changelog.gz \
-    libexec/zindaro/zindaro-net.so; do
+    libexec/zindaro/zindaro-net.so libexec/zindaro/zindaro-sound.so; do
     [ -f "$root/$f" ] || fail "$f is not installed under $root"
   done
   for f in $ICON_SIZES; do
@@ -75,6 +75,24 @@ run_installed() {
   wait_exit 10
   [ "$RC" = 0 ] || fail "$name: exit status $RC: $(cat "$WORK/game.log")"
   [ -f "$SETTINGS" ] || fail "$name: no settings written"
+}
+
+# sound_installed BINARY NAME MODULE: the installed program, run from elsewhere with a sound
+# server named (none answers there), opens MODULE, the installation's sound module, and finds no
+# output.
+sound_installed() {
+  local bin=$1 name=$2 module=$3 wid
+  (cd "$WORK/elsewhere" && PULSE_SERVER=unix:$WORK/no-server exec "$bin" >"$WORK/game.log" 2>&1) &
+  GAME_PID=$!
+  FACTS_SEEN=0
+  wid=$(wait_window)
+  wait_drawn "$wid"
+  output_judged() { grep -q '^zindaro: no audio output device' "$WORK/game.log"; }
+  until_true 20 "$name: the sound output was never looked for: $(cat "$WORK/game.log")" output_judged
+  grep -q " $module\$" "/proc/$GAME_PID/maps" || fail "$name: the sound output did not come from $module"
+  "$BUILD/tests/wm-close" "$wid"
+  wait_exit 10
+  [ "$RC" = 0 ] || fail "$name: exit status $RC with a sound server named: $(cat "$WORK/game.log")"
 }
 
 # host_installed BINARY NAME MODULE: the installed program, run from elsewhere, maps neither its
@@ -136,6 +154,7 @@ grep -q "<release version=\"$VERSION\"" "$PREFIX/share/metainfo/$ID.metainfo.xml
 note "the installed program, run from elsewhere"
 run_installed "$PREFIX/bin/zindaro" installed
 [ "$HELP_URL" = "file://$PREFIX/share/zindaro/zindarohelp.html" ] || fail "Help opened '$HELP_URL'"
+sound_installed "$PREFIX/bin/zindaro" installed "$PREFIX/libexec/zindaro/zindaro-sound.so"
 host_installed "$PREFIX/bin/zindaro" installed "$PREFIX/libexec/zindaro/zindaro-net.so"
 
 note "the help page in a headless browser"
@@ -153,7 +172,8 @@ for field in "Package: zindaro" "Version: $VERSION" "Section: games" "Priority: 
   grep -q "^ $field$" <<<"$info" || fail "no '$field' in the package: $info"
 done
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
-# (Qt Network, Qt WebSockets and OpenSSL for the network module.)
+# (Qt Multimedia and libpulse for the sound module; Qt Network, Qt WebSockets and OpenSSL for
+# the network module.)
 for dep in libqt6multimedia6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libpulse0 libc6 gstreamer1.0-plugins-base \
   libqt6network6 libqt6websockets6 libssl3 \
   gstreamer1.0-plugins-good fonts-lobstertwo fonts-noto-core fonts-droid-fallback; do
@@ -193,5 +213,6 @@ expect_tree "$WORK/root/usr" games
 speaks "$WORK/root/usr/games/zindaro" fr "Utilisation : zindaro"
 run_installed "$WORK/root/usr/games/zindaro" unpacked
 [ "$HELP_URL" = "file://$WORK/root/usr/share/zindaro/zindarohelp.html" ] || fail "Help opened '$HELP_URL'"
+sound_installed "$WORK/root/usr/games/zindaro" unpacked "$WORK/root/usr/libexec/zindaro/zindaro-sound.so"
 host_installed "$WORK/root/usr/games/zindaro" unpacked "$WORK/root/usr/libexec/zindaro/zindaro-net.so"
 note "ok"

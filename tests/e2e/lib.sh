@@ -100,7 +100,7 @@ wait_rest() { wait_fact dice-at-rest "${1:-60}"; }
 
 # network_mapped PID: how many of the process's mappings are the game's network module or what
 # only it brings (Qt WebSockets, OpenSSL), which the window opens for a game across machines.
-# (Qt Network itself is mapped from the start: Qt Multimedia links it.)
+# (Qt Network is not counted: the sound module maps it too, through Qt Multimedia.)
 network_mapped() { grep -cE 'libQt6WebSockets|libcrypto|libssl|zindaro-net' "/proc/$1/maps" || true; }
 # no_network_linked BINARY: the program itself links nothing that only the network module needs.
 no_network_linked() {

@@ -249,7 +249,7 @@ TEST(MusicTracks, AreThreeDifferentPieces)
 } // namespace
 
 // The drop player reads the samples and format out of the WAV itself.
-#include "app/AudioQt.h"
+#include "sound/AudioQt.h"
 
 TEST(DropSound, ReadWaveFindsFormatAndSamples)
 {

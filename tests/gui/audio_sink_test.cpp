@@ -3,8 +3,8 @@
 // while. Nothing is ever written into a stream after it failed, the game hears of the loss
 // once, and the sound comes back by itself with the output.
 #include "app/Audio.h"
-#include "app/AudioPulse.h"
-#include "app/AudioQt.h"
+#include "sound/AudioPulse.h"
+#include "sound/AudioQt.h"
 #include "dice/Random.h"
 
 #include <gtest/gtest.h>

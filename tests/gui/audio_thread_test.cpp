@@ -2,7 +2,7 @@
 // order the window asked; the window never waits on it, not even while the audio thread is
 // stuck in a call into the sound system; drops requested meanwhile make one sound, not a burst.
 #include "app/AudioThread.h"
-#include "app/AudioQt.h"
+#include "sound/AudioQt.h"
 #include "dice/Random.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // the options, a whole throw and the results are drawn with it, or it stops with a message
 // naming the file and the folder. Never a crash, never a hang.
 #include "app/Audio.h"
-#include "app/AudioQt.h"
+#include "sound/AudioQt.h"
 #include "app/MainForm.h"
 #include "app/ThemeLoader.h"
 #include "dice/Random.h"

@@ -1,7 +1,8 @@
 // The main of every GUI test program: one QApplication, on the offscreen platform unless the
 // environment names another, speaking English whatever the desktop's language (a test of
 // another language chooses it), games hosted on the loopback address with the build's network
-// module (unless the environment names another), then every test of the program.
+// module and sound with its sound module (unless the environment names others), then every test
+// of the program.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     qputenv("ZINDARO_TEST_LOOPBACK", "1");
     if (qEnvironmentVariableIsEmpty("ZINDARO_NET_MODULE"))
         qputenv("ZINDARO_NET_MODULE", ZINDARO_NET_MODULE_FILE);
+    if (qEnvironmentVariableIsEmpty("ZINDARO_SOUND_MODULE"))
+        qputenv("ZINDARO_SOUND_MODULE", ZINDARO_SOUND_MODULE_FILE);
     QApplication App(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

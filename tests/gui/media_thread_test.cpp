@@ -2,7 +2,7 @@
 // the media layer when the sound server vanishes). The calls run in order off the caller's
 // thread, a job that does not come back is seen as stalled, the stuck thread is left behind
 // without holding anyone up, and a fresh thread works at once.
-#include "app/MediaThread.h"
+#include "sound/MediaThread.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
-#include "app/AudioQt.h"
+#include "sound/AudioQt.h"
 
-#include "app/AudioPulse.h"
+#include "sound/AudioPulse.h"
 #include "app/DataFiles.h"
 
 #include <QAudioDevice>

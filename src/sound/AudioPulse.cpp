@@ -1,4 +1,4 @@
-#include "app/AudioPulse.h"
+#include "sound/AudioPulse.h"
 
 #include <pulse/simple.h>
 

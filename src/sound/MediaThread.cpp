@@ -1,4 +1,4 @@
-#include "app/MediaThread.h"
+#include "sound/MediaThread.h"
 
 #include <QThread>
 

@@ -1,8 +1,8 @@
-# Run after zindaro-net.so is linked: what the module takes from the program that opens it (the
-# symbols it leaves undefined that the game layers' static libraries define), as linker options
-# for that program: --undefined pulls each in from those libraries, and --dynamic-list exports
-# them and nothing else.
-#   cmake -DNM=nm -DMODULE=zindaro-net.so "-DLAYERS=libzindaro_game.a;..." -DOUT=zindaro-net.ld -P NetExports.cmake
+# Run after a module (zindaro-net.so, zindaro-sound.so) is linked: what the module takes from the
+# program that opens it (the symbols it leaves undefined that the program's static layer
+# libraries define), as linker options for that program: --undefined pulls each in from those
+# libraries, and --dynamic-list exports them and nothing else.
+#   cmake -DNM=nm -DMODULE=zindaro-net.so "-DLAYERS=libzindaro_game.a;..." -DOUT=zindaro-net.ld -P ModuleExports.cmake
 # With -DPROGRAM=file, run after that program is linked: it exports every one of them, or the
 # module could not be opened from it.
 if(DEFINED PROGRAM)
@@ -12,7 +12,7 @@ if(DEFINED PROGRAM)
     string(REPLACE "--undefined=" "" symbol "${symbol}")
     string(FIND "${exported}" " ${symbol}\n" at)
     if(at EQUAL -1)
-      message(FATAL_ERROR "${PROGRAM} does not export ${symbol}, which zindaro-net.so needs")
+      message(FATAL_ERROR "${PROGRAM} does not export ${symbol}, which ${OUT} lists for its module")
     endif()
   endforeach()
   return()

@@ -1,9 +1,9 @@
-// The players behind TAudio: Qt Multimedia ones for real output and silent ones
-// for machines without an audio device (and for tests).
+// The real players behind TAudio, through Qt Multimedia and libpulse: the sound module's
+// (SoundModule.h). The silent ones are in Audio.h.
 #pragma once
 
 #include "app/Audio.h"
-#include "app/MediaThread.h"
+#include "sound/MediaThread.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -128,22 +128,3 @@ bool ReadWave(const QByteArray& File, QAudioFormat* Format, QByteArray* Samples)
 // False for an Ogg file whose last page is missing or cut (the file was cut short); true for a
 // complete one and for any file that is not Ogg at all.
 bool OggEndsWithItsLastPage(const QString& FileName);
-
-// Accepts every file and plays nothing; never notifies.
-class TSilentMusicPlayer final : public IMusicPlayer {
-public:
-    void SetNotify(TNotify) override {}
-    bool Open(const QString&) override { Opened = true; return true; }
-    void Play() override {}
-    void Close() override { Opened = false; }
-    bool IsOpen() const override { return Opened; }
-
-private:
-    bool Opened = false;
-};
-
-class TSilentDropPlayer final : public IDropPlayer {
-public:
-    void Play() override {}
-    bool IsPlaying() const override { return false; }
-};

@@ -1,7 +1,7 @@
 // The drop sound's own connection to the PulseAudio server (PipeWire answers it too).
 #pragma once
 
-#include "app/AudioQt.h"
+#include "sound/AudioQt.h"
 
 struct pa_simple;
 
