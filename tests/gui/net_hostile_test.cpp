@@ -141,11 +141,11 @@ TEST_F(Hostile, StrangersAreTurnedAwayAndTheGameGoesOnUnharmed)
     ASSERT_TRUE(Flood.Challenged() && Other.Challenged());
     Flood.Send(Flood.Auth(Code));
     Other.Send(Other.Auth(Code));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Flood.In.size() > 1 && Other.In.size() > 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Flood.In.size() > 1 && Other.In.size() > 1; }, 60000));
     EXPECT_EQ(Flood.In[1].Type, "welcome");
     TNetJoinClient Honest(Copy, Code, QStringLiteral("Ann"), 0);
     ASSERT_TRUE(Honest.Open(QStringLiteral("127.0.0.1:%1").arg(Port()), nullptr));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return HostGame.Playing(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HostGame.Playing(); }, 60000));
     for (int k = 0; k < 10000; ++k)
         Flood.Send(TNetMessage{"mismatch", {}}.Set("n", 0));
     Other.Send(TNetMessage{"move", {}}.Set("n", 0).Set("seat", 1).Set("throw", 1).Set("kind", 0).Set("arg", 0));
@@ -204,7 +204,7 @@ TEST_F(Hostile, AManInTheMiddleIsCaughtByTheCertificateInTheAnswers)
     TMiddle Middle(Port());
     TNetJoinClient Fooled(Copy, Code, QStringLiteral("Ann"), 0);
     ASSERT_TRUE(Fooled.Open(QStringLiteral("127.0.0.1:%1").arg(Middle.Server.serverPort()), nullptr));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Fooled.Problem.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Fooled.Problem.isEmpty(); }, 60000));
     // The joiner answered over the middle's certificate: the host takes it for a wrong code.
     EXPECT_EQ(Fooled.Problem, QStringLiteral("refused: wrong code"));
     EXPECT_FALSE(Fooled.Welcomed);

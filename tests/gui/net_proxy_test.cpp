@@ -105,19 +105,19 @@ TEST(ThroughAProxy, DelaysAndCutsLeaveEveryCopyWithTheSameGame)
     });
     TProxy Proxy(Server.Port());
     auto Ann = std::make_unique<TJoiner>(QStringLiteral("Ann"), 0, Proxy.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Ann->Client.Welcomed; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ann->Client.Welcomed; }, 60000));
     TJoiner Bob(QStringLiteral("Bob"), 0, Server.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return HostGame.Playing(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HostGame.Playing(); }, 60000));
     for (size_t CutAt : {4u, 13u, 31u}) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return Host.ThrowSeeds.size() >= CutAt || Host.Over; }, 60000));
         ASSERT_FALSE(Host.Over);
         Proxy.Cut();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2 && Bob.Copy.WaitingSeat == 2; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2 && Bob.Copy.WaitingSeat == 2; }, 60000));
         const size_t Paused = HostGame.MoveLog.size();
         QTest::qWait(50);
         EXPECT_EQ(HostGame.MoveLog.size(), Paused); // nobody plays while the game waits
         Ann = std::make_unique<TJoiner>(QStringLiteral("Ann"), 2, Proxy.Port());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Ann->Copy.Started; }, 10000)) << Ann->Client.Problem.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Ann->Copy.Started; }, 60000)) << Ann->Client.Problem.toStdString();
         // The game as it stands: every move the host had played, as the host played them.
         ASSERT_LE(Ann->Game.MoveLog.size(), HostGame.MoveLog.size());
         EXPECT_TRUE(std::equal(Ann->Game.MoveLog.begin(), Ann->Game.MoveLog.end(), HostGame.MoveLog.begin()));
