@@ -14,14 +14,14 @@ struct TClientConf {
     QString DaemonBinary = QStringLiteral("/usr/bin/pulseaudio");
 };
 
-// Reads one file of key = value lines (";" and "#" start comments); a file that cannot be read
-// is passed over, as libpulse passes it over (Debian's client.conf.d holds a link to a file in
-// /run that exists only where the init system made it).
-void ReadConf(const QString& File, TClientConf& Conf)
+// Reads one file of key = value lines (";" and "#" start comments); false for a file that
+// cannot be read, which is passed over, as libpulse passes it over (Debian's client.conf.d
+// holds a link to a file in /run that exists only where the init system made it).
+bool ReadConf(const QString& File, TClientConf& Conf)
 {
     QFile In(File);
     if (!In.open(QIODevice::ReadOnly))
-        return;
+        return false;
     for (const QByteArray& Raw : In.readAll().split('\n')) {
         const QString Line = QString::fromUtf8(Raw).trimmed();
         const qsizetype Equals = Line.indexOf(QLatin1Char('='));
@@ -36,6 +36,7 @@ void ReadConf(const QString& File, TClientConf& Conf)
         else if (Key == QLatin1String("daemon-binary") && !Value.isEmpty())
             Conf.DaemonBinary = Value;
     }
+    return true;
 }
 
 // The one client.conf libpulse reads, the first of these that opens (none: its defaults), then
@@ -60,9 +61,8 @@ TClientConf ReadClientConf(const QProcessEnvironment& Env, const QString& Root)
     }
     TClientConf Conf;
     for (const QString& File : Candidates) {
-        if (!QFile(File).open(QIODevice::ReadOnly))
+        if (!ReadConf(File, Conf))
             continue;
-        ReadConf(File, Conf);
         const QDir More(File + QStringLiteral(".d"));
         for (const QString& Part : More.entryList({QStringLiteral("*.conf")}, QDir::Files | QDir::System, QDir::Name))
             ReadConf(More.filePath(Part), Conf);

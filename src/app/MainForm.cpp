@@ -230,10 +230,8 @@ bool TMainForm::StartUp()
     for (int n = 1; n <= 5; ++n)
         PlayerNameBox[n]->setFont(buttonFont);
 
-    if (FOwnFrame) {
-        BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
-        BackBuffer.fill(Qt::black);
-    }
+    if (FOwnFrame)
+        NewOwnFrame();
 
     auto store = OpenSettingsStore();
     const TSettings settings = LoadSettings(*store, ScreenFitScale, ScreenWidth, ScreenHeight);
@@ -307,41 +305,46 @@ void TMainForm::paintEvent(QPaintEvent* Event)
         QPainter(this).fillRect(rect(), Qt::black);
         return;
     }
-    if (!FOwnFrame) {
-        if (std::optional<QImage> buffer = WindowBuffer()) {
-            // Straight into the window's buffer, only where the window paints: the rest of it
-            // holds the last frames, and the controls paint over it after.
-            const QRegion part = ToFrame(Event->region()) & buffer->rect();
-            // The picture as it stands now: what changed since the last frame is painted too.
-            if (const std::optional<QRegion> due = Top().Due(false)) {
-                const QRegion rest = (due->isEmpty() ? QRegion(buffer->rect()) : *due) - part;
-                if (!rest.isEmpty())
-                    update(ToWindow(rest));
+    std::optional<QImage> buffer = FOwnFrame ? std::nullopt : WindowBuffer();
+    if (buffer) {
+        // Straight into the window's buffer, only where the window paints: the rest of it
+        // holds the last frames, and the controls paint over it after.
+        const QRegion part = ScaledOut(Event->region(), FPixelRatio) & buffer->rect();
+        // The picture as it stands now: what changed since the last frame is painted too.
+        if (const std::optional<QRegion> due = Top().Due(false)) {
+            const QRegion rest = (due->isEmpty() ? QRegion(buffer->rect()) : *due) - part;
+            if (!rest.isEmpty())
+                update(ScaledOut(rest, 1 / FPixelRatio));
+        }
+        DrawFrame(*buffer, part);
+    } else {
+        if (!FOwnFrame) {
+            // Qt's buffer is not one the screens can draw into: from now on the window keeps
+            // a frame of its own, drawn whole now.
+            FOwnFrame = true;
+            NewOwnFrame();
+            DrawFrame(BackBuffer, QRegion());
+        }
+        QPainter p(this);
+        // Only what is to be painted again: a frame drawn in part marks only that part. Each
+        // rectangle is copied under a clip of its own: a plain copy, where a painter clipped
+        // to several rectangles would hand the copy to Qt's thread pool in bands.
+        if (FPixelRatio == 1)
+            for (const QRect& r : Event->region()) {
+                p.setClipRect(r);
+                p.drawImage(r.topLeft(), BackBuffer, r);
             }
-            DrawFrame(*buffer, part);
-            if (TTestChannel::Enabled()) // told once this frame has gone to the screen
-                QTimer::singleShot(0, this, [this] { ReportToTests(); });
-            return;
-        }
-        // Qt's buffer is not one the screens can draw into: from now on the window keeps a
-        // frame of its own, drawn whole now.
-        FOwnFrame = true;
-        BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
-        DrawFrame(BackBuffer, QRegion());
+        else // the frame's device pixels onto the window's device pixels, one to one
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
     }
-    QPainter p(this);
-    // Only what is to be painted again: a frame drawn in part marks only that part. Each
-    // rectangle is copied under a clip of its own: a plain copy, where a painter clipped to
-    // several rectangles would hand the copy to Qt's thread pool in bands.
-    if (FPixelRatio == 1)
-        for (const QRect& r : Event->region()) {
-            p.setClipRect(r);
-            p.drawImage(r.topLeft(), BackBuffer, r);
-        }
-    else // the frame's device pixels onto the window's device pixels, one to one
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(BackBuffer.size()) / FPixelRatio), BackBuffer);
     if (TTestChannel::Enabled()) // told once this frame has gone to the screen
         QTimer::singleShot(0, this, [this] { ReportToTests(); });
+}
+
+void TMainForm::NewOwnFrame()
+{
+    BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
+    BackBuffer.fill(Qt::black);
 }
 
 std::optional<QImage> TMainForm::WindowBuffer()

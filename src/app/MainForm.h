@@ -92,6 +92,10 @@ struct TMainFormOptions {
     bool OwnFrame = false;
 };
 
+// Part at Factor times its size, grown to whole pixels: frame pixels to window pixels (Factor
+// one over the pixel ratio) and back.
+QRegion ScaledOut(const QRegion& Part, double Factor);
+
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
@@ -391,9 +395,8 @@ private:
     // Qt's window buffer as a frame the screens can draw into (an RGB32 image of the frame's
     // size over its pixels), while the window paints; nothing where it cannot be one.
     std::optional<QImage> WindowBuffer();
-    // Frame pixels to window pixels and back, grown to whole ones.
-    QRegion ToWindow(const QRegion& Part) const;
-    QRegion ToFrame(const QRegion& Part) const;
+    // BackBuffer made anew at the frame's size, black.
+    void NewOwnFrame();
     // Sets the frame timer for what the screen needs next (see FrameWait).
     void ArmFrameTimer();
     // The frames stop until input: memory freed while they ran goes back to the system.

@@ -182,10 +182,8 @@ void TMainForm::LayOut()
 
 void TMainForm::RebuildFramePictures()
 {
-    if (FOwnFrame) {
-        BackBuffer = QImage(Map.DeviceWidth, Map.DeviceHeight, QImage::Format_RGB32);
-        BackBuffer.fill(Qt::black);
-    }
+    if (FOwnFrame)
+        NewOwnFrame();
     Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
     MenuBitmap = TileFrame(FAssets.MenuTile, FAssets.MenuTile2x, Map);
     LetGoOfDoubleTilesSoon();

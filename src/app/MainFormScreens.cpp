@@ -172,7 +172,7 @@ void TMainForm::PaintPending()
     if (FPendingWhole)
         update();
     else if (!FPending.isEmpty())
-        update(ToWindow(FPending));
+        update(ScaledOut(FPending, 1 / FPixelRatio));
     else
         return;
     FPendingWhole = false;
@@ -198,29 +198,17 @@ void TMainForm::DrawFrame(QImage& Frame, const QRegion& Part)
     Top().Draw(Frame);
 }
 
-QRegion TMainForm::ToWindow(const QRegion& Part) const
+QRegion ScaledOut(const QRegion& Part, double Factor)
 {
-    if (FPixelRatio == 1)
+    if (Factor == 1)
         return Part;
-    // Frame pixels to window pixels, grown to whole ones.
-    QRegion onWindow;
+    QRegion scaled;
     for (const QRect& r : Part)
-        onWindow += QRectF(QRectF(r).topLeft() / FPixelRatio, QSizeF(r.size()) / FPixelRatio).toAlignedRect();
-    return onWindow;
-}
-
-QRegion TMainForm::ToFrame(const QRegion& Part) const
-{
-    if (FPixelRatio == 1)
-        return Part;
-    QRegion onFrame;
-    for (const QRect& r : Part)
-        onFrame += QRectF(QRectF(r).topLeft() * FPixelRatio, QSizeF(r.size()) * FPixelRatio).toAlignedRect();
-    return onFrame;
+        scaled += QRectF(QRectF(r).topLeft() * Factor, QSizeF(r.size()) * Factor).toAlignedRect();
+    return scaled;
 }
 
 namespace {
-
 
 // Input to any of the program's widgets wakes the window's frames.
 class TWakeFilter : public QObject {

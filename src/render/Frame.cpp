@@ -410,16 +410,14 @@ bool GameFrameIfChanged(TScene& Scene, std::optional<TFrameKey>& Shown, QRegion*
     const std::optional<QRegion> Part = GameFrameDue(Scene, Shown);
     if (!Part)
         return false;
-    if (Changed)
-        *Changed = *Part;
     // (A frame image not yet of the frame's size is drawn whole.)
-    if (Part->isEmpty() || Scene.BackBuffer.size() != FrameSize(Scene) || Scene.BackBuffer.format() != QImage::Format_RGB32) {
-        if (Changed)
-            *Changed = QRegion();
-        GameFrame(Scene);
-        return true;
-    }
-    const TFrameClip Clip(*Part);
+    const bool Whole = Part->isEmpty() || Scene.BackBuffer.size() != FrameSize(Scene) ||
+                       Scene.BackBuffer.format() != QImage::Format_RGB32;
+    if (Changed)
+        *Changed = Whole ? QRegion() : *Part;
+    std::optional<TFrameClip> Clip;
+    if (!Whole)
+        Clip.emplace(*Part);
     GameFrame(Scene);
     return true;
 }
