@@ -1,7 +1,7 @@
 // The window's own ticks: the menu frame (ScrTimerTimer) and the game frame with dice in
 // flight (GameTimerTimer), on a real TMainForm started with the real Data folder.
-#include "app/MainForm.h"
-#include "app/ThemeLoader.h"
+#include "shell/MainForm.h"
+#include "assets/ThemeLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // A game across machines on 127.0.0.1 over TLS WebSockets: what one remote action costs (a
 // hold sent by a joiner until the host's order of it is back at the joiner), and one throw's
 // round of commitments and reveals with two joiners (asked for until its throw is back).
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 #include "net/NetLink.h"
 
 #include <QCoreApplication>

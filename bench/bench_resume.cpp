@@ -1,7 +1,7 @@
 // A game put away when the window closes and taken up at the next start: the close's work
 // (flying dice run to rest, the bytes, one transaction) and the start's (the store opened,
 // the saved game read and checked). The bytes' size is the counter "bytes".
-#include "app/GameHistory.h"
+#include "history/GameHistory.h"
 #include "game/FakeClock.h"
 #include "game/SavedGame.h"
 

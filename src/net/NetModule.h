@@ -7,7 +7,7 @@
 // The headless tools and the tests link the network layer (NetLink.h) directly.
 #pragma once
 
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 
 #include <QString>
 #include <QStringList>

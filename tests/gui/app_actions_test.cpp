@@ -1,9 +1,9 @@
 // The action table: which action each key asks for on each screen and in each state of a game,
 // when each action is enabled, the rules it keeps once for keys, clicks and buttons alike,
 // the keys panel made from it, and the pause panel.
-#include "app/Actions.h"
-#include "app/GameScreens.h"
-#include "app/SetupModel.h"
+#include "screens/Actions.h"
+#include "screens/GameScreens.h"
+#include "screens/SetupModel.h"
 #include "controls/XiButton.h"
 #include "game/SavedGame.h"
 #include "render/SheetLayout.h"

@@ -1,6 +1,6 @@
 // The command line: which arguments are accepted, what each gives back, and what the program
 // prints and returns for --help, --version and arguments it cannot use.
-#include "app/CommandLine.h"
+#include "shell/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The main window on the offscreen platform: menus, set-up screens and whole games played
 // through mouse events, with a fake clock and fixed-seed dice.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
 #include "render/DieDraw.h"

@@ -1,5 +1,5 @@
-#include "app/LogicalScreen.h"
-#include "app/Settings.h"
+#include "shell/LogicalScreen.h"
+#include "settings/Settings.h"
 #include "render/Camera.h"
 
 #include <QSettings>

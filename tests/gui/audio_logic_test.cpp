@@ -1,5 +1,5 @@
 // The music and drop-sound logic of TAudio, driven through fake players.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "dice/Random.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The Qt players behind TAudio, on whatever this machine has: under CI there is
 // no sound server, and the game must neither stall nor crash nor loop there.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "sound/AudioQt.h"
 #include "dice/Random.h"
 #include "support/counting_player.h"

@@ -1,7 +1,7 @@
 // The audio on its own thread: everything the players are asked to do happens there, in the
 // order the window asked; the window never waits on it, not even while the audio thread is
 // stuck in a call into the sound system; drops requested meanwhile make one sound, not a burst.
-#include "app/AudioThread.h"
+#include "audio/AudioThread.h"
 #include "sound/AudioQt.h"
 #include "dice/Random.h"
 

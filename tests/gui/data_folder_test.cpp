@@ -4,8 +4,8 @@
 // as the folder. An oversized face is scaled down at load and the game plays with it; a large
 // plain bitmap is shrunk while its rows are read, to what a smooth scaling of the whole would
 // give.
-#include "app/MainForm.h"
-#include "app/ThemeLoader.h"
+#include "shell/MainForm.h"
+#include "assets/ThemeLoader.h"
 #include "support/linked_data.h"
 
 #include <QDir>

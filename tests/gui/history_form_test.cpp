@@ -1,10 +1,10 @@
 // The history as the window uses it: ended games go into the store once, the results mark a
 // new best, the Scores screen shows the store and picks players and rule sets by clicks, and
 // a history that cannot be used is said on the main menu.
-#include "app/GameHistory.h"
+#include "history/GameHistory.h"
 #include "game/GameCheck.h"
 #include "support/history_form.h"
-#include "app/MainForm.h"
+#include "shell/MainForm.h"
 #include "render/Sheet.h"
 
 #include <QApplication>

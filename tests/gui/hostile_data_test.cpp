@@ -3,10 +3,10 @@
 // track by an empty, cut or random file. Start-up either runs with the file, and then a menu,
 // the options, a whole throw and the results are drawn with it, or it stops with a message
 // naming the file and the folder. Never a crash, never a hang.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "sound/AudioQt.h"
-#include "app/MainForm.h"
-#include "app/ThemeLoader.h"
+#include "shell/MainForm.h"
+#include "assets/ThemeLoader.h"
 #include "dice/Random.h"
 #include "support/counting_player.h"
 #include "support/linked_data.h"

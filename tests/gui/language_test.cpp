@@ -1,10 +1,10 @@
 // The language the game speaks: chosen from the desktop's variables as gettext reads them, or
 // by the Options setting, which is remembered; the translations installed and taken back;
 // numbers and dates shown in the language's way while the CSV export keeps its own.
-#include "app/CommandLine.h"
-#include "app/GameStore.h"
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "shell/CommandLine.h"
+#include "history/GameStore.h"
+#include "base/Language.h"
+#include "settings/Settings.h"
 #include "controls/XiButton.h"
 #include "render/Sheet.h"
 #include "support/form_fixture.h"

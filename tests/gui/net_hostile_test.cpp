@@ -3,7 +3,7 @@
 // copies acting for others, are each turned away alone, while an honest joiner plays the whole
 // game with the host to the same totals; a man in the middle who passes the handshake on is
 // caught by the certificate bound into its answers.
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 #include "net/NetCodec.h"
 #include "net/NetLink.h"
 

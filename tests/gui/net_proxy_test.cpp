@@ -2,7 +2,7 @@
 // order) and cuts the connection at chosen moments: after each cut the host waits for the seat,
 // the player comes back with the same code and gets the game as it stands, and the game ends
 // with the same totals on every copy. Everything on 127.0.0.1.
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 #include "net/NetLink.h"
 
 #include <QElapsedTimer>

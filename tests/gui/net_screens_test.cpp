@@ -4,10 +4,10 @@
 // same totals on both copies; Join Game refuses a wrong code with the reason, then plays the
 // joiner's seat by its person; a joiner gone makes the host wait for them, and the seat goes
 // to the computer at the host's word.
-#include "app/GameHistory.h"
-#include "app/NetPlay.h"
-#include "app/NetScreens.h"
-#include "app/NetSession.h"
+#include "history/GameHistory.h"
+#include "netplay/NetPlay.h"
+#include "screens/NetScreens.h"
+#include "netplay/NetSession.h"
 #include "net/NetLink.h"
 #include "support/history_form.h"
 

@@ -2,7 +2,7 @@
 // every throw seeded by all of them, cheats and strays caught, people leaving and coming back.
 #include "net_harness.h"
 
-#include "game/NetRecord.h"
+#include "protocol/NetRecord.h"
 
 #include <algorithm>
 

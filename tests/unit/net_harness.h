@@ -4,7 +4,7 @@
 // cheating copy), and a copy may be cut off.
 #pragma once
 
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 
 #include <gtest/gtest.h>
 

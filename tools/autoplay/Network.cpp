@@ -1,7 +1,7 @@
 #include "Network.h"
 
-#include "game/NetGame.h"
-#include "game/NetRecord.h"
+#include "protocol/NetGame.h"
+#include "protocol/NetRecord.h"
 #include "net/NetLink.h"
 
 #include <QCoreApplication>

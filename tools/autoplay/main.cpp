@@ -4,13 +4,13 @@
 // per computer decision and one per finished game; --expert SEATS lets those seats play
 // the solver's exact best moves; --save-games DIR writes each game as a game file, and
 // --replay FILE plays a game file again and prints its totals.
-#include "app/FileKind.h"
+#include "base/FileKind.h"
 #include "dice/Random.h"
 #include "game/FakeClock.h"
 #include "game/Game.h"
 #include "game/GameFile.h"
 #include "game/Analysis.h"
-#include "game/NetMessage.h"
+#include "protocol/NetMessage.h"
 #include "Network.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // silent audio, and the player's ways of driving it: pointer moves, clicks, frames.
 #pragma once
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 
-#include "app/MainForm.h"
+#include "shell/MainForm.h"
 #include "render/DieDraw.h"
 #include "render/Frame.h"
 

@@ -2,8 +2,8 @@
 // folder), a fake clock, fixed-seed dice and silent audio, and the clicks that drive it.
 #pragma once
 
-#include "app/GameHistory.h"
-#include "app/MainForm.h"
+#include "history/GameHistory.h"
+#include "shell/MainForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

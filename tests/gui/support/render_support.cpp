@@ -1,6 +1,6 @@
 #include "render_support.h"
 
-#include "app/ThemeLoader.h"
+#include "assets/ThemeLoader.h"
 #include "render/Sheet.h"
 
 #include <stdexcept>
