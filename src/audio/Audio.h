@@ -3,7 +3,7 @@
 // TAudio holds the game's audio logic: which track plays, what happens when one
 // ends or fails, and when a die's bounce is heard. The actual output sits behind
 // two small interfaces so the logic runs without a sound device; MakeQt() plugs in
-// Qt Multimedia's, from the sound module (sound/SoundModule.h), MakeSilent() plugs in players
+// Qt Multimedia's, from the sound module (SoundModule.h), MakeSilent() plugs in players
 // that do nothing.
 #pragma once
 
