@@ -127,7 +127,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     });
     Game.Listen([this](const TGameEvent& Event) { GameEvent(Event); });
     // A clock that runs faster for tests steps the dice world as much faster.
-    Game.DiceSet.MaxSteps = MaxStepsPerAdvance * TestTime::Scale();
+    Game.SetDiceStepLimit(MaxStepsPerAdvance * TestTime::Scale());
 }
 
 void TMainForm::GameEvent(const TGameEvent& Event)
@@ -482,7 +482,7 @@ void TMainForm::ContinueGame()
 
 void TMainForm::DelayTimerTimer()
 {
-    Game.DelayTimerTimer();
+    Game.TakeComputerStep();
     ActionDone();
 }
 

@@ -104,7 +104,7 @@ void TMainForm::FollowGame()
     const TScreenId shown = FStack.front()->Id();
     if (shown == GameScreen && Game.ResultsShown())
         ShowScreen(ResultsScreen);
-    else if ((shown == GameScreen || shown == ResultsScreen) && Game.Phase == TGamePhase::Idle)
+    else if ((shown == GameScreen || shown == ResultsScreen) && Game.Phase() == TGamePhase::Idle)
         ShowScreen(MainMenu);
 }
 
@@ -115,7 +115,7 @@ void TMainForm::ActionDone()
     // The expert players and the hint need every position solved: started once a game
     // needs it, never before the first frame.
     if (FOptions.SolveAhead && Game.Playing() &&
-        (HintOn || std::find(Game.IsExpert.begin(), Game.IsExpert.end(), true) != Game.IsExpert.end()))
+        (HintOn || std::find(Game.IsExpert().begin(), Game.IsExpert().end(), true) != Game.IsExpert().end()))
         StartSharedSolver();
 }
 
@@ -300,7 +300,7 @@ void TMainForm::ArmFrameTimer()
     int wait = -1;
     if (Screen() == GameScreen && Game.Playing()) {
         uint32_t due = 0;
-        if (Game.LastTick == 0 || (Game.DiceSet.Filled() && Game.DiceSet.AnyMoving()))
+        if (Game.LastTick() == 0 || (Game.DiceSet().Filled() && Game.DiceSet().AnyMoving()))
             wait = FrameInterval;
         else if (Game.NextDue(due)) // game time runs Scale times faster than the timer's
             wait = std::max(0, static_cast<int32_t>(due - Now())) / TestTime::Scale() + 1;
@@ -310,8 +310,8 @@ void TMainForm::ArmFrameTimer()
     } else if (Screen() == ReplayScreen && Replay.Loaded()) {
         // A replay moves while it plays, its dice fly or a record's mark is to end.
         const TGame& shown = Replay.Game();
-        if ((!Replay.Paused && !Replay.AtEnd()) || shown.MarkStep.Pending ||
-            (shown.DiceSet.Filled() && shown.DiceSet.AnyMoving()))
+        if ((!Replay.Paused && !Replay.AtEnd()) || shown.MarkStep().Pending ||
+            (shown.DiceSet().Filled() && shown.DiceSet().AnyMoving()))
             wait = FrameInterval;
     }
     if (wait != FrameInterval)
