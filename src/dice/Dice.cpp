@@ -321,7 +321,7 @@ TDice& TDiceSet::Replace(int i)
 
 void TDiceSet::Throw()
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         (*this)[i].Launch();
     Steps = 0;
     PendingMicroseconds = 0;
@@ -329,7 +329,7 @@ void TDiceSet::Throw()
 
 void TDiceSet::Step()
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         (*this)[i].Step();
     ++Steps;
 }
@@ -364,7 +364,7 @@ int TDiceSet::SetDownEscaped()
     if (!Filled())
         return 0;
     int Count = 0;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         const TDice& D = (*this)[i];
         if (!D.Held && (OutsideBox(D.Position) || (D.Moving && Steps >= MaxThrowSteps))) {
             SetDownInBox(i);
@@ -392,7 +392,7 @@ void TDiceSet::SetDownInBox(int i)
 
 bool TDiceSet::AnyMoving() const
 {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (Items[i] && Items[i]->Moving)
             return true;
     }
@@ -406,7 +406,7 @@ constexpr double PlaceRingStep = 5;
 
 bool PlaceIsFree(const TDiceSet& Dice, int i, TVector3 P)
 {
-    for (int j = 1; j <= 5; ++j) {
+    for (int j = 1; j <= DiceCount; ++j) {
         if (j == i || !Dice.Items[j] || Dice.Items[j]->Held)
             continue;
         if (VectorLength(VectorFromTo(Dice.Items[j]->Position, P)) < PlaceClearance)

@@ -16,6 +16,9 @@
 #include <utility>
 #include <memory>
 
+// The dice of the game, numbered 1 to DiceCount.
+inline constexpr int DiceCount = 5;
+
 class TDiceSet;
 
 class TDice {
@@ -114,7 +117,7 @@ public:
     // where it was, clear of the other loose dice.
     void SetDownInBox(int i);
 
-    std::array<std::unique_ptr<TDice>, 6> Items; // [1..5]
+    std::array<std::unique_ptr<TDice>, DiceCount + 1> Items; // [1..DiceCount]
     // Steps run since the throw; once no die moves, the throw's time to rest.
     int64_t Steps = 0;
     // Time handed to Advance that did not yet make a whole step.

@@ -46,13 +46,13 @@ void SetOutDie(TDiceSet& Dice, int i, TRandom& Rng)
 
 void SetOutAllDice(TDiceSet& Dice, TRandom& Rng)
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         SetOutDie(Dice, i, Rng);
 }
 
 void SetOutLooseDice(TDiceSet& Dice, TRandom& Rng)
 {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (!Dice.Items[i] || !Dice.Items[i]->Held)
             SetOutDie(Dice, i, Rng);
     }

@@ -168,7 +168,7 @@ bool DrawResultsIfShowing(TScene& Scene)
 std::array<int, 6> DepthOrder(const TScene& Scene)
 {
     std::array<double, 6> Depth{};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Depth[i] = ViewDepth(Scene.Camera, Scene.Game.DiceSet()[i].Position);
     return SortByDepth(Depth);
 }
@@ -176,7 +176,7 @@ std::array<int, 6> DepthOrder(const TScene& Scene)
 // Loose dice far to near, then (after the near walls) the held dice on the wall top.
 void DrawDice(QPainter& Painter, TScene& Scene, const TCamera& Camera, const std::array<int, 6>& Order, bool Held)
 {
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= DiceCount; ++k) {
         const TDice& Die = Scene.Game.DiceSet()[Order[k]];
         if (Die.Held == Held)
             DrawDie(Painter, Die, Camera, Scene.Theme);
@@ -194,7 +194,7 @@ void DrawBox(TScene& Scene)
     const bool HaveDice = Game.DiceSet().Filled();
     DrawFloor(Painter, Camera, Scene.Theme.FloorColor);
     if (Scene.DrawShadows && HaveDice)
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             DrawShadow(Painter, Game.DiceSet()[i], Camera, Scene.Theme.FloorColor);
     const TWallTextures Walls = MakeWallTextures(Scene.Theme.WallBitmap, Camera.Azimuth);
     DrawFarWalls(Painter, Camera, Walls);
@@ -300,7 +300,7 @@ TFrameKey FrameKey(const TScene& Scene)
     TFrameKey Key{};
     Key.DiceFilled = Game.DiceSet().Filled();
     if (Key.DiceFilled)
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             const TDice& Die = Game.DiceSet()[i];
             Key.Dice[i] = {Die.Corners, Die.Position, Die.Held};
         }
@@ -312,9 +312,9 @@ TFrameKey FrameKey(const TScene& Scene)
     Key.HoverRow = Game.HoverRow();
     Key.CandidateScores = Game.CandidateScores();
     for (int Row = 0; Row < 14; ++Row)
-        for (int Player = 0; Player < 6; ++Player)
+        for (int Player = 0; Player <= MaxSeats; ++Player)
             Key.Score[Row][Player] = Game.ScoreCard().Cell[Row][Player];
-    for (int Player = 0; Player < 6; ++Player)
+    for (int Player = 0; Player <= MaxSeats; ++Player)
         Key.IsComputer[Player] = Game.ComputerPlays(Player);
     Key.PlayerName = Game.PlayerName();
     const TStatusLines Lines = SceneStatus(Scene);
@@ -372,7 +372,7 @@ std::optional<QRegion> ChangedPart(const TScene& Scene, const TFrameKey& Old, co
         return std::nullopt;
     const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
     QRegion Part;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (Old.Dice[i] == New.Dice[i])
             continue;
         if (Old.Dice[i].Held != New.Dice[i].Held)

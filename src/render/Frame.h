@@ -5,6 +5,7 @@
 
 #include "render/StatusText.h"
 
+#include "game/ScoreCard.h"
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/Hint.h"
@@ -62,17 +63,17 @@ struct TFrameKey {
         bool operator==(const TDieKey&) const = default;
     };
     bool DiceFilled;
-    std::array<TDieKey, 6> Dice; // [1..5]
+    std::array<TDieKey, DiceCount + 1> Dice; // [1..DiceCount]
     bool DiceAtRest, ResultsShown, ProfessionalGame;
     int PlayerCount, CurrentPlayer, HoverRow;
     std::array<int, 13> CandidateScores;
-    std::array<std::array<int, 6>, 14> Score;
-    std::array<bool, 6> IsComputer;
-    std::array<std::string, 6> PlayerName;
+    std::array<std::array<int, MaxSeats + 1>, 14> Score;
+    std::array<bool, MaxSeats + 1> IsComputer;
+    std::array<std::string, MaxSeats + 1> PlayerName;
     std::string MessageLine, PromptLine;
     // the turn as the standings, the throw counter, the record mark and the question show it
     bool Rerolled, ThirdThrowTaken, EndGameAsked;
-    std::array<bool, 6> ThirdThrowLeft;
+    std::array<bool, MaxSeats + 1> ThirdThrowLeft;
     int MarkPlayer, MarkRow, SheetPlayer;
     double Azimuth, Elevation, Scale;
     TVector3 LightVector;

@@ -130,6 +130,15 @@ TMainForm::TMainForm(TMainFormOptions Options)
     Game.SetDiceStepLimit(MaxStepsPerAdvance * TestTime::Scale());
 }
 
+void TMainForm::PlayThrough(std::unique_ptr<TMoveDriver> Driver)
+{
+    FDriverGivenUp = std::move(FDriver);
+    FDriver = std::move(Driver);
+    // Only the window's own driver lets the game's computers take their own steps: any other
+    // brings every move from outside.
+    Game.MovesFromOutside(FDriver != nullptr);
+}
+
 void TMainForm::GameEvent(const TGameEvent& Event)
 {
     switch (Event.Kind) {

@@ -20,6 +20,7 @@
 #include "dice/Random.h"
 #include "game/Analysis.h"
 #include "game/Game.h"
+#include "game/MoveDriver.h"
 #include "game/Replay.h"
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
@@ -149,6 +150,11 @@ public:
     TRandom Rng;      // the dice's, and only theirs
     TRandom MusicRng; // the track choice
     TGame Game;
+    // Who makes the game's moves: the people and computers at this window, or the driver the
+    // game was given (a shared game's session) until PlayThrough(nullptr) gives it back. The
+    // game screen's actions and tick go through it.
+    TMoveDriver& Driver() { return FDriver ? *FDriver : FLocalDriver; }
+    void PlayThrough(std::unique_ptr<TMoveDriver> Driver);
     TCamera Camera;
     TMouseState Mouse;
     TTheme Theme;
@@ -335,6 +341,11 @@ protected:
     void childEvent(QChildEvent* Event) override;
 
 private:
+    TLocalDriver FLocalDriver{Game};
+    std::unique_ptr<TMoveDriver> FDriver;
+    // A driver given up while one of its own moves runs (leaving a shared game from its End
+    // Game) lives on until the next is given.
+    std::unique_ptr<TMoveDriver> FDriverGivenUp;
     // Fits the logical screen to the window's size: the map, the frame-sized pictures, the
     // controls; the screen is drawn again at once.
     void LayOut();

@@ -93,8 +93,8 @@ void TMainForm::PauseChoose(int Choice)
         Game.PutAside();
         ShowScreen(MainMenu);
     } else if (Choice == 3) {
-        PlayMove(*this, {TMoveKind::EndGame});
-        PlayMove(*this, {TMoveKind::ConfirmEnd});
+        Driver().Play({TMoveKind::EndGame});
+        Driver().Play({TMoveKind::ConfirmEnd});
     }
     ActionDone();
 }

@@ -17,7 +17,7 @@ const TVector3 InitialCorners[9] = {
 TEST(DiceStartPosition, FiveFixedPlaces300AboveTheFloor)
 {
     const TVector3 Expected[6] = {{}, {0, 0, 0}, {100, 0, 100}, {100, 0, -100}, {-100, 0, -100}, {-100, 0, 100}};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         EXPECT_EQ(StartPosition(i), Expected[i]) << "die " << i;
 }
 
@@ -45,7 +45,7 @@ TEST(DiceSetOut, RandomValuesStayOnTheirGridsAndRanges)
     for (uint64_t Seed = 1; Seed <= 400; ++Seed) {
         TRandom Rng = TRandom::FromSeed(Seed);
         SetOutAllDice(Set, Rng);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             const TDice& D = Set[i];
             ExpectFreshSetOutDie(D, i);
             for (double S : {D.Spin.X, D.Spin.Y, D.Spin.Z}) {
@@ -75,7 +75,7 @@ TEST(DiceSetOut, DrawsInTheDocumentedOrder)
     TRandom Replay = Rng;
     TDiceSet Set;
     SetOutAllDice(Set, Rng);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         TVector3 Spin, Velocity;
         Spin.X = (Replay.Random(200) - 100) / 10.0;
         Spin.Y = (Replay.Random(200) - 100) / 10.0;
@@ -101,7 +101,7 @@ TEST(DiceSetOut, FirstSetOutFillsAnEmptySet)
     TRandom Rng = TRandom::FromSeed(5);
     SetOutAllDice(Set, Rng);
     ASSERT_TRUE(Set.Filled());
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         EXPECT_EQ(Set[i].Owner(), &Set);
         ExpectFreshSetOutDie(Set[i], i);
     }
@@ -113,7 +113,7 @@ protected:
     void SetUp() override
     {
         SetOutAllDice(Set, Rng);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             Set[i].Launch();
             Set[i].SetPosition({i * 40.0, FloorY + 15.01, 0});
             Set[i].Moving = false;
@@ -162,7 +162,7 @@ TEST_F(DiceReSetOut, AllHeldReplacesNothing)
         Hold(i);
     const TRandom Before = Rng;
     SetOutLooseDice(Set, Rng);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         EXPECT_EQ(Set.Items[i].get(), Old[i]) << "die " << i;
     EXPECT_EQ(Rng.State, Before.State); // no die set out, nothing drawn
 }
@@ -170,7 +170,7 @@ TEST_F(DiceReSetOut, AllHeldReplacesNothing)
 TEST_F(DiceReSetOut, NewTurnSetOutReplacesAllFiveHeldOrNot)
 {
     SetOutAllDice(Set, Rng);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         EXPECT_NE(Set.Items[i].get(), Old[i]) << "die " << i;
         ExpectFreshSetOutDie(Set[i], i);
     }
@@ -199,7 +199,7 @@ TThrowResult ThrowToRest(uint64_t Seed)
         Set.Advance(StepMicroseconds);
     Result.Steps = Set.Steps;
     Result.Drops = Set.Drops;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Result.Dice[i] = {Set[i].Position, Set[i].TopFace()};
     return Result;
 }
@@ -249,7 +249,7 @@ class DiceWholeThrow : public testing::TestWithParam<TRecordedThrow> {};
 TEST_P(DiceWholeThrow, EndsInTheRecordedState)
 {
     const TThrowResult Result = ThrowToRest(GetParam().Seed);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         SCOPED_TRACE(testing::Message() << "die " << i);
         const TFinalDie& Expected = GetParam().Dice[i - 1];
         EXPECT_NEAR(Result.Dice[i].Position.X, Expected.Position.X, 1e-9);
@@ -270,7 +270,7 @@ TEST(DiceWholeThrowRuns, SameSeedSameThrowAndEveryDieLandsFlatInTheBox)
         EXPECT_EQ(A.Steps, B.Steps);
         EXPECT_EQ(A.Drops, B.Drops);
         EXPECT_GT(A.Drops, 5); // every die bounced on the floor
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             EXPECT_EQ(A.Dice[i].Position, B.Dice[i].Position);
             EXPECT_GE(A.Dice[i].Face, 1);
             EXPECT_NEAR(A.Dice[i].Position.Y, FloorY + 15.01, 1.5);
@@ -286,7 +286,7 @@ TEST(DiceWholeThrowRuns, DISABLED_PrintRecordedThrows)
     for (uint64_t Seed : {1, 2, 3, 42, 1000}) {
         const TThrowResult R = ThrowToRest(Seed);
         std::printf("    {%llu, {", static_cast<unsigned long long>(Seed)); // one line per seed
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             std::printf("{{%.17g, %.17g, %.17g}, %d}%s", R.Dice[i].Position.X, R.Dice[i].Position.Y,
                         R.Dice[i].Position.Z, R.Dice[i].Face, i < 5 ? ", " : "");
         std::printf("}},\n");

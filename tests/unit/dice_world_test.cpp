@@ -65,7 +65,7 @@ TRest ThrowToRest(uint64_t Seed, const std::function<int64_t(int)>& Frame, int M
         Set.Advance(Frame(k));
     TRest Rest;
     Rest.Steps = Set.Steps;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Rest.Dice[i] = {Set[i].Position, Set[i].Corners, Set[i].TopFace()};
     return Rest;
 }
@@ -79,7 +79,7 @@ TEST_P(SameThrowAtEveryFrameLength, DiceRestExactlyAsWithTenMillisecondFrames)
         const TRest Reference = ThrowToRest(Seed, [](int) { return Every(10); });
         const TRest Rest = ThrowToRest(Seed, GetParam().Length, GetParam().MaxSteps);
         EXPECT_EQ(Rest.Steps, Reference.Steps);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             SCOPED_TRACE(testing::Message() << "die " << i);
             ASSERT_GE(Reference.Dice[i].Face, 1);
             // Bit for bit: operator== on doubles, not a tolerance.
@@ -118,7 +118,7 @@ TEST(DiceWorldFingerprint, ThreeHundredSeededThrowsEndInThePinnedState)
         while (Set.AnyMoving() && Set.Steps < 100000)
             Set.Advance(StepMicroseconds);
         Print.Add(Set.Steps);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             const TDice& D = Set[i];
             Print.Add(D.Position);
             Print.Add(D.Corners);
@@ -150,12 +150,12 @@ TEST(DiceWorldStall, ThreeSecondsInMidThrowPauseTheDice)
         }
         ASSERT_TRUE(Stalled.AnyMoving());
         std::array<TVector3, 6> Before{};
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             Before[i] = Stalled[i].Position;
         EXPECT_EQ(Stalled.Advance(3000000), MaxStepsPerAdvance);
         for (int k = 0; k < MaxStepsPerAdvance; ++k)
             Steady.Advance(StepMicroseconds);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             SCOPED_TRACE(testing::Message() << "die " << i);
             EXPECT_EQ(Stalled[i].Position, Steady[i].Position);
             EXPECT_LT(VectorLength(VectorFromTo(Before[i], Stalled[i].Position)), 2 * DieHalfSize);
@@ -163,7 +163,7 @@ TEST(DiceWorldStall, ThreeSecondsInMidThrowPauseTheDice)
         // The rest of the throw stays in the box.
         while (Stalled.AnyMoving() && Stalled.Steps < 100000) {
             Stalled.Advance(StepMicroseconds);
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= DiceCount; ++i)
                 ASSERT_TRUE(InsideTheBox(Stalled[i])) << "die " << i << " at step " << Stalled.Steps;
         }
     }
@@ -191,7 +191,7 @@ TEST(DiceWorldClock, RunsWholeStepsCarriesTheRemainderAndCaps)
         EXPECT_EQ(Set.PendingMicroseconds, C.Pending);
     }
     EXPECT_EQ(Set.Steps, 9);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Set[i].Moving = false;
     EXPECT_EQ(Set.Advance(50000), 0);
     EXPECT_EQ(Set.Steps, 9);
@@ -244,7 +244,7 @@ TEST_P(DiceFreePlace, LeavesRoomForEveryCorner)
 {
     const TPlaceCase& C = GetParam();
     TDiceSet Set;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Set.Replace(i).SetPosition({-1000.0 * i, 1000, 0}); // far away, out of the box
     Set[2].SetPosition(C.Other);
     Set[3].SetPosition(C.Wanted);
