@@ -117,14 +117,9 @@ bool Waiting(TNetSession& S)
 
 } // namespace
 
-TNetSession* FindNetSession(TMainForm& W)
-{
-    return W.findChild<TNetSession*>(QString::fromLatin1(NetSessionName), Qt::FindDirectChildrenOnly);
-}
-
 bool NetGameShown(TMainForm& W)
 {
-    const TNetSession* S = FindNetSession(W);
+    const TNetSession* S = W.NetSessionIfAny();
     return S && S->Shown && S->Shared();
 }
 
@@ -133,7 +128,7 @@ bool PlayMove(TMainForm& W, const TMove& Move)
     if (!NetGameShown(W) || Move.Kind == TMoveKind::EndGame || Move.Kind == TMoveKind::PlayOn ||
         Move.Kind == TMoveKind::LeaveResults)
         return ApplyMove(W.Game, Move);
-    TNetSession& S = *FindNetSession(W);
+    TNetSession& S = *W.NetSessionIfAny();
     if (Move.Kind == TMoveKind::ConfirmEnd) {
         ApplyMove(W.Game, {TMoveKind::PlayOn}); // the question is answered here
         if (!S.Hosting())
@@ -153,7 +148,7 @@ bool PlayMove(TMainForm& W, const TMove& Move)
 
 void FollowNetGame(TMainForm& W)
 {
-    TNetSession* Found = FindNetSession(W);
+    TNetSession* Found = W.NetSessionIfAny();
     const TNetShared* Net = Found ? Found->Shared() : nullptr;
     if (!Net)
         return;
@@ -187,7 +182,7 @@ void FollowNetGame(TMainForm& W)
                     const int Wait = static_cast<int>(OthersLookDelay - Since) / GameClock::Scale() + 1;
                     if (!std::exchange(S.FollowQueued, true))
                         QTimer::singleShot(Wait, &W, [&W] {
-                            if (TNetSession* Again = FindNetSession(W))
+                            if (TNetSession* Again = W.NetSessionIfAny())
                                 Again->FollowQueued = false;
                             FollowNetGame(W);
                         });
@@ -233,7 +228,7 @@ bool LeaveNetGame(TMainForm& W)
 {
     // Whatever the window plays next is played here: no seat is moved from elsewhere.
     W.Game.ComputersElsewhere(false);
-    TNetSession* S = FindNetSession(W);
+    TNetSession* S = W.NetSessionIfAny();
     if (!S || !S->Shown) {
         W.Game.PersonElsewhere.fill(false);
         return false;
@@ -255,7 +250,7 @@ bool NetStatusLine(TMainForm& W, std::string* Message)
 {
     if (!NetGameShown(W) || !W.Game.Playing())
         return false;
-    TNetSession& S = *FindNetSession(W);
+    TNetSession& S = *W.NetSessionIfAny();
     const TNetShared& Net = *S.Shared();
     const int Seat = W.Game.CurrentPlayer;
     const TNetSeat& Who = Net.Seats[Seat];

@@ -11,8 +11,6 @@
 class TMainForm;
 class TNetSession;
 
-// The window's session, when it has one (NetSession in NetScreens.h makes it).
-TNetSession* FindNetSession(TMainForm& Window);
 // Whether the window's game shows a shared game.
 bool NetGameShown(TMainForm& Window);
 // A game move of the action table: a shared game's goes to the session (Throw, Hold, Roll

@@ -205,6 +205,15 @@ void TMainForm::LoadDoubleSizesWhenLarge()
         AddDoubleSizes(Theme, DataPath);
 }
 
+TNetSession& TMainForm::NetSession()
+{
+    if (!FNetSession) {
+        FNetSession = new TNetSession(this);
+        connect(FNetSession, &TNetSession::Changed, this, [this] { FollowNetGame(*this); });
+    }
+    return *FNetSession;
+}
+
 bool TMainForm::StartUp()
 {
     FirstActivation = false;
@@ -363,7 +372,7 @@ std::optional<QImage> TMainForm::WindowBuffer()
 void TMainForm::ReportToTests()
 {
     // The frame holds the top screen's picture: what it shows is what is told.
-    FTestChannel.Report(Game, Screen(), Replay);
+    FTestChannel.Report(Game, Screen(), ScreenAs<TReplayScreen>(ReplayScreen).Replay());
 }
 
 // ---- Window size ----------------------------------------------------------------------------
@@ -416,7 +425,7 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
     case BackItem:
         // Back from a game across machines leaves it.
         if (IsNetScreen(Screen()))
-            LeaveNetGame(*this), NetSession(*this).Stop();
+            LeaveNetGame(*this), NetSession().Stop();
         ShowScreen(MainMenu);
         return true;
     case StartGameItem: StartGame(); return true;

@@ -51,6 +51,7 @@ class TPanel;
 class TPausePanel;
 class TScreen;
 class TGameHistory;
+class TNetSession;
 class TImageButton;
 class TXiButton;
 
@@ -250,28 +251,16 @@ public:
     void PauseMove(int Step);
     void PauseChoose(int Choice);
 
-    // Looking back at games: the replay that shows, the review that shows (or why there is
-    // none) and its chosen player, and the last games of the history with the one picked.
-    TReplay Replay;
-    std::optional<TGameReview> Review;
-    TGameRecord ReviewedGame;
-    std::string ReviewError;
-    int ReviewPlayer = 1;
-    std::vector<TGameRecord> RecentGames;
-    int GamesPick = 0;
-    QString GamesNote; // where the last game saved to a file went, or why it could not
-    static constexpr int RecentGameCount = 50;
+    // Looking back at games: the replay, the review and the last games are their screens'
+    // (ReviewScreens.h); the window shows them and goes back to where they were opened from.
     // The game just ended, as the history keeps it.
     TGameRecord EndedGame() const;
     void WatchGame(const TGameRecord& Record);
     void AnalyseGame(const TGameRecord& Record);
     void OpenGames();
-    void PickGame(int Index);
-    // Writes the game to a file in the documents folder; the file's name or the trouble goes
-    // into GamesNote.
-    void SaveGameFile(const TGameRecord& Record);
-    // Back from a review screen to where it was opened from.
     void ReviewBack();
+    // A screen object as its own type (Id's class).
+    template <class T> T& ScreenAs(TScreenId Id) const { return static_cast<T&>(*FScreens[Id]); }
 
     // The keys' walk over a menu screen's words and controls.
     void MoveMenuFocus(int Step);
@@ -302,6 +291,10 @@ public:
     TAudioThread* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
+    // The session of a game across machines, made on first use; its news moves the game shown
+    // (NetPlay.h). NetSessionIfAny: null until then.
+    TNetSession& NetSession();
+    TNetSession* NetSessionIfAny() const { return FNetSession; }
 
     // The language: the Options choice (empty: Automatic, the desktop's) and the one spoken.
     QString LanguageSetting() const { return FLanguageSetting; }
@@ -405,6 +398,7 @@ private:
     TMainFormOptions FOptions;
     std::unique_ptr<TAudioThread> FAudio;
     std::unique_ptr<TGameHistory> FHistory;
+    TNetSession* FNetSession = nullptr; // a child of the window
     bool FStartedUp = false;
     bool FLeftPressed = false;
     std::array<std::unique_ptr<TScreen>, ScreenCount> FScreens;

@@ -6,6 +6,7 @@
 
 #include "history/GameHistory.h"
 #include "screens/GameScreens.h"
+#include "screens/ReviewScreens.h"
 #include "controls/XiButton.h"
 #include "base/GameClock.h"
 #include "render/Raster.h"
@@ -307,10 +308,11 @@ void TMainForm::ArmFrameTimer()
         // The hint shows once the solver is done: it is looked for until then.
         if (HintOn && Game.HintEnabled() && !SharedSolverReady() && (wait < 0 || wait > SolverPollInterval))
             wait = SolverPollInterval;
-    } else if (Screen() == ReplayScreen && Replay.Loaded()) {
+    } else if (const TReplay& replay = ScreenAs<TReplayScreen>(ReplayScreen).Replay();
+               Screen() == ReplayScreen && replay.Loaded()) {
         // A replay moves while it plays, its dice fly or a record's mark is to end.
-        const TGame& shown = Replay.Game();
-        if ((!Replay.Paused && !Replay.AtEnd()) || shown.MarkStep.Pending ||
+        const TGame& shown = replay.Game();
+        if ((!replay.Paused && !replay.AtEnd()) || shown.MarkStep.Pending ||
             (shown.DiceSet.Filled() && shown.DiceSet.AnyMoving()))
             wait = FrameInterval;
     }

@@ -62,7 +62,7 @@ public:
     {
         ClickItem(HostGameItem);
         EXPECT_EQ(F->Screen(), HostScreen);
-        return NetSession(*F);
+        return F->NetSession();
     }
 };
 
@@ -183,7 +183,7 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPe
     Code->setText(QStringLiteral("acde-fghj"));
     ClickItem(JoinConnectItem);
     ASSERT_EQ(F->Screen(), WaitScreen);
-    TNetSession& Session = NetSession(*F);
+    TNetSession& Session = F->NetSession();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Refused: the code is wrong"); }, 60000))
         << Session.Status().toStdString();
     EXPECT_FALSE(Host.AllJoined());
@@ -243,7 +243,7 @@ public:
         ASSERT_TRUE(Server->Listen(QHostAddress::LocalHost, 0, nullptr));
         Open();
         QString Why;
-        ASSERT_TRUE(NetSession(*F).Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
+        ASSERT_TRUE(F->NetSession().Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
                                         QStringLiteral("Zoe"), &Why))
             << Why.toStdString();
         F->ShowScreen(WaitScreen);
@@ -254,7 +254,7 @@ public:
     // The window plays on to the end of the host's game, with the host's moves and totals.
     void PlaysToTheHostsEnd()
     {
-        TNetSession& Session = NetSession(*F);
+        TNetSession& Session = F->NetSession();
         ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 180000))
             << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size()
             << "/" << Game.MoveLog.size();
@@ -268,7 +268,7 @@ public:
 TEST_F(NetJoined, AJoinerCutOffJoinsAgainAndPlaysTheGameAsItStands)
 {
     JoinAndStart();
-    TNetSession& Session = NetSession(*F);
+    TNetSession& Session = F->NetSession();
     Host.Drop(1, "the test cuts the line");
     ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Menu.Items[JoinAgainItem].Hot; }, 180000))
         << Session.Status().toStdString();
@@ -299,7 +299,7 @@ TEST_F(NetJoined, AJoinerThatLeavesForTheMenuLeavesTheHostWaiting)
 TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
 {
     JoinAndStart();
-    TNetSession& Session = NetSession(*F);
+    TNetSession& Session = F->NetSession();
     Session.Stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2; }, 60000));
     QString Why;
@@ -313,7 +313,7 @@ TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
 TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
 {
     JoinAndStart();
-    TNetSession& Session = NetSession(*F);
+    TNetSession& Session = F->NetSession();
     // The host goes while the window's dice are still in flight: the waiting screen that says
     // so stands over a game that has not shown its last moves yet.
     ASSERT_TRUE(PlayUntil([&] { return F->Game.DiceSet.AnyMoving(); }));
@@ -395,7 +395,7 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
     ASSERT_EQ(F->Screen(), HostScreen);
     EXPECT_EQ(static_cast<THostScreen&>(F->ScreenObject(HostScreen)).Problem().toStdString(),
               "the network part of the game is missing or damaged");
-    EXPECT_FALSE(NetSession(*F).Hosting());
+    EXPECT_FALSE(F->NetSession().Hosting());
     F->FrameTick();
     for (TMenuItem Item : {HostRulesItem, HostSeatsItem, HostComputersItem, HostStartItem})
         EXPECT_FALSE(F->Menu.Items[Item].Hot) << Item;
@@ -408,7 +408,7 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
     EXPECT_FALSE(F->Menu.Items[JoinConnectItem].Hot);
     ClickItem(JoinConnectItem);
     EXPECT_EQ(F->Screen(), JoinScreen);
-    EXPECT_FALSE(NetSession(*F).Joining());
+    EXPECT_FALSE(F->NetSession().Joining());
     ClickItem(BackItem);
     StartSolo(QStringLiteral("Ann"));
 }
