@@ -2,6 +2,7 @@
 
 #include "shell/MainForm.h"
 #include "netplay/NetPlay.h"
+#include "screens/MenuScreens.h"
 #include "screens/ReviewScreens.h"
 #include "screens/Screen.h"
 #include "game/Moves.h"
@@ -44,6 +45,7 @@ void Turn(W& w, double Turn, double Tilt, double Zoom) { MoveView(w.Camera, Turn
 // Keys while a name box has the focus are the name's, but for the walk and Enter.
 bool NotTyping(W& w, int) { return !w.NameBoxHasFocus(); }
 
+TScoresScreen& Scores(W& w) { return w.ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores(); }
 // The screens of looking back at games, with their state.
 TReplayScreen& Replayed(W& w) { return w.ScreenAs<TReplayScreen>(ReplayScreen); }
 TReplay& Replay(W& w) { return Replayed(w).Replay(); }
@@ -207,34 +209,34 @@ std::vector<TActionEntry> MakeTable()
         // The menus. The Scores screen's arrows choose what it shows before they walk.
         {A::ScoresRuleSet, ScreenBit(ScoresScreen), {{Qt::Key_Left}, {Qt::Key_Right}}, QT_TRANSLATE_NOOP("Actions", "The other rule set"), true,
          false, Always, [](W& w, int) {
-             if (w.Scores.ToggleRuleSet())
+             if (Scores(w).ToggleRuleSet())
                  w.ReloadScores();
          }},
         {A::ScoresPlayerUp, ScreenBit(ScoresScreen), {{Qt::Key_Up}}, QT_TRANSLATE_NOOP("Actions", "The player above"), true, false, Always,
          [](W& w, int) {
-             if (w.Scores.StepPlayer(-1))
+             if (Scores(w).StepPlayer(-1))
                  w.ReloadScores();
          }},
         {A::ScoresPlayerDown, ScreenBit(ScoresScreen), {{Qt::Key_Down}}, QT_TRANSLATE_NOOP("Actions", "The player below"), true, false, Always,
          [](W& w, int) {
-             if (w.Scores.StepPlayer(1))
+             if (Scores(w).StepPlayer(1))
                  w.ReloadScores();
          }},
         {A::ScoresScrollUp, ScreenBit(ScoresScreen), {{Qt::Key_PageUp}}, QT_TRANSLATE_NOOP("Actions", "Earlier players of the list"), true, false,
          Always,
          [](W& w, int) {
-             if (w.Scores.Scroll(-TScoresScreen::ListedPlayers))
+             if (Scores(w).Scroll(-TScoresScreen::ListedPlayers))
                  w.ReloadScores();
          }},
         {A::ScoresScrollDown, ScreenBit(ScoresScreen), {{Qt::Key_PageDown}}, QT_TRANSLATE_NOOP("Actions", "Later players of the list"), true, false,
          Always,
          [](W& w, int) {
-             if (w.Scores.Scroll(TScoresScreen::ListedPlayers))
+             if (Scores(w).Scroll(TScoresScreen::ListedPlayers))
                  w.ReloadScores();
          }},
         {A::ScoresPick, ScreenBit(ScoresScreen), {}, QT_TRANSLATE_NOOP("Actions", "Choose a rule set or a player"), false, false, Always,
          [](W& w, int Point) {
-             if (w.Scores.Click(TActionCall::PointX(Point), TActionCall::PointY(Point)))
+             if (Scores(w).Click(TActionCall::PointX(Point), TActionCall::PointY(Point)))
                  w.ReloadScores();
          }},
         {A::MenuUp, Menus, {{Qt::Key_Up}, {Qt::Key_Backtab}}, QT_TRANSLATE_NOOP("Actions", "Highlight the one before"), true, false, Always,

@@ -457,13 +457,13 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
 
 void TMainForm::OpenScores()
 {
-    Scores.Load(FHistory ? &FHistory->Store() : nullptr);
+    ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores().Load(FHistory ? &FHistory->Store() : nullptr);
     ShowScreen(ScoresScreen);
 }
 
 void TMainForm::ReloadScores()
 {
-    Scores.Load(FHistory ? &FHistory->Store() : nullptr);
+    ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores().Load(FHistory ? &FHistory->Store() : nullptr);
     Top().Invalidate(); // the screen shows another choice
 }
 

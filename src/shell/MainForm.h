@@ -13,7 +13,6 @@
 #include "screens/Menu.h"
 #include "screens/SetupModel.h"
 #include "shell/WindowPlacement.h"
-#include "screens/ScoresScreen.h"
 #include "settings/Settings.h"
 #include "shell/TestChannel.h"
 #include "assets/ThemeLoader.h"
@@ -154,7 +153,6 @@ public:
     TMouseState Mouse;
     TTheme Theme;
     TMenuState Menu;
-    TScoresScreen Scores;
     bool DrawShadows = true;
     quint16 GamePort = DefaultGamePort; // where Host Game listens (the settings file's GamePort)
 

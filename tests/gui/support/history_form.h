@@ -4,6 +4,7 @@
 
 #include "history/GameHistory.h"
 #include "shell/MainForm.h"
+#include "screens/MenuScreens.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ public:
         QApplication::sendEvent(F.get(), &m);
         QTest::mouseClick(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
     }
+    // What the Scores screen shows.
+    TScoresScreen& Scores() { return F->ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores(); }
     void ClickItem(TMenuItem Item)
     {
         const TRect r = F->Menu.Items[Item].Rect;
