@@ -6,7 +6,7 @@
 #include "screens/NetScreens.h"
 #include "netplay/NetSession.h"
 #include "shell/TestChannel.h"
-#include "base/TestTime.h"
+#include "base/GameClock.h"
 #include "render/StatusText.h"
 
 #include <QCoreApplication>
@@ -182,7 +182,7 @@ void FollowNetGame(TMainForm& W)
             if (!Net->Over && S.RestShownAt && !S.PersonHere(Next.Player) && Next.Move.Kind != TMoveKind::ConfirmEnd) {
                 const uint32_t Since = W.Now() - S.RestShownAt;
                 if (Since < OthersLookDelay) {
-                    const int Wait = static_cast<int>(OthersLookDelay - Since) / TestTime::Scale() + 1;
+                    const int Wait = static_cast<int>(OthersLookDelay - Since) / GameClock::Scale() + 1;
                     if (!std::exchange(S.FollowQueued, true))
                         QTimer::singleShot(Wait, &W, [&W] {
                             if (TNetSession* Again = FindNetSession(W))

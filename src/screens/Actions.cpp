@@ -4,6 +4,7 @@
 #include "netplay/NetPlay.h"
 #include "screens/Screen.h"
 #include "game/Moves.h"
+#include "controls/ImageButton.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -267,13 +268,13 @@ std::vector<TActionEntry> MakeTable()
         {A::SeatExpert, SetupScreens, {}, QT_TRANSLATE_NOOP("Actions", "An expert in that seat"), false, false, Always,
          [](W& w, int n) { w.SetupToggled(TPlayerAction::SeatExpert, n); }},
         {A::ThemeChoice, ScreenBit(OptionsScreen), {}, QT_TRANSLATE_NOOP("Actions", "The theme"), false, false, Always,
-         [](W& w, int) { w.Theme1BtnClick(); }},
+         [](W& w, int) { w.SetTheme(w.Theme1Btn->Down()); }},
         {A::Sounds, ScreenBit(OptionsScreen), {}, QT_TRANSLATE_NOOP("Actions", "Sounds on or off"), false, false, Always,
-         [](W& w, int) { w.SoundBtnClick(); }},
+         [](W& w, int) { w.SetSound(w.SoundBtn->Down()); }},
         {A::Music, ScreenBit(OptionsScreen), {}, QT_TRANSLATE_NOOP("Actions", "Music on or off"), false, false, Always,
-         [](W& w, int) { w.MusicBtnClick(); }},
+         [](W& w, int) { w.SetMusic(w.MusicBtn->Down()); }},
         {A::Shadows, ScreenBit(OptionsScreen), {}, QT_TRANSLATE_NOOP("Actions", "Shadows on or off"), false, false, Always,
-         [](W& w, int) { w.ShadowBtnClick(); }},
+         [](W& w, int) { w.SetShadows(w.ShadowBtn->Down()); }},
     };
 }
 

@@ -14,7 +14,7 @@
 #include "screens/ReviewScreens.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsNote.h"
-#include "base/TestTime.h"
+#include "base/GameClock.h"
 #include "assets/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -127,7 +127,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     });
     Game.Listen([this](const TGameEvent& Event) { GameEvent(Event); });
     // A clock that runs faster for tests steps the dice world as much faster.
-    Game.SetDiceStepLimit(MaxStepsPerAdvance * TestTime::Scale());
+    Game.SetDiceStepLimit(MaxStepsPerAdvance * GameClock::Scale());
 }
 
 void TMainForm::GameEvent(const TGameEvent& Event)
@@ -152,7 +152,7 @@ TMainForm::~TMainForm() = default;
 
 uint32_t TMainForm::Now() const
 {
-    return FOptions.TickCount ? FOptions.TickCount() : TestTime::Now();
+    return FOptions.TickCount ? FOptions.TickCount() : GameClock::Now();
 }
 
 void TMainForm::showEvent(QShowEvent* Event)

@@ -178,10 +178,8 @@ public:
     void SyncButtons();
 
     // The frame tick: the screen's tick (the game steps its world), then its picture when it
-    // changed. The design's two timers' handlers are this one frame now.
+    // changed; the menus and the game share it.
     void FrameTick();
-    void GameTimerTimer() { FrameTick(); }
-    void ScrTimerTimer() { FrameTick(); }
     // The frame timer runs only while something moves (dice in flight, a hint waiting for the
     // solver); a game waiting for a step of its own sleeps until the step is due; anything
     // else sleeps until input or a change of the screen wakes it. FrameWait: the ms until the
@@ -227,10 +225,11 @@ public:
     // The hint as it shows now: the current player is a person with dice at rest.
     std::optional<THint> VisibleHint() const;
     bool HintOn = false;
-    void Theme1BtnClick();
-    void ShadowBtnClick();
-    void SoundBtnClick();
-    void MusicBtnClick();
+    // The options: the classic theme or the stone one, shadows, sounds and music on or off.
+    void SetTheme(bool Classic);
+    void SetShadows(bool On);
+    void SetSound(bool On);
+    void SetMusic(bool On);
     // A toggle of a set-up screen was clicked: the set-up's rules, then the toggles show them.
     void SetupToggled(TPlayerAction Toggle, int Seat);
     // The set-up's seats and names onto the controls.

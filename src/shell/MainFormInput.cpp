@@ -351,7 +351,7 @@ void TMainForm::FormDoubleClick(int X, int Y)
 
 void TMainForm::ResetViewToStart()
 {
-    ResetView(Camera, ScreenFitScale != 0 ? ScreenFitScale : TCamera{}.Scale);
+    ResetView(Camera, ScreenFitScale != 0 ? ScreenFitScale : TViewSettings{}.Scale);
 }
 
 bool TMainForm::DieContainsMouse(int i) const

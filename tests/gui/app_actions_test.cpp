@@ -444,12 +444,12 @@ class PauseWithHistory : public HistoryForm {};
 TEST_F(PauseWithHistory, BackToTheMenuKeepsTheGameForContinueGame)
 {
     Open();
-    F->ScrTimerTimer();
+    F->FrameTick();
     F->StartGame();
     F->Act({A::Throw});
     for (int i = 0; i < 3000 && !F->Game.DiceAtRest(); ++i) {
         Tick += 10;
-        F->GameTimerTimer();
+        F->FrameTick();
     }
     F->Act({A::HoldKey, 1});
     F->Act({A::Pause});
@@ -457,7 +457,7 @@ TEST_F(PauseWithHistory, BackToTheMenuKeepsTheGameForContinueGame)
     F->Act({A::PanelChoose});
     ASSERT_EQ(F->Screen(), MainMenu);
     const std::string Kept = SaveGameState(F->Game);
-    F->ScrTimerTimer();
+    F->FrameTick();
     ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
     ClickItem(ContinueGameItem);
     EXPECT_EQ(F->Screen(), GameScreen);

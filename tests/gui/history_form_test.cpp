@@ -140,7 +140,7 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     ASSERT_TRUE(F->Menu.Items[ScoresItem].Hot);
     ClickItem(ScoresItem);
     EXPECT_EQ(F->Screen(), ScoresScreen);
-    F->ScrTimerTimer();
+    F->FrameTick();
     const TScoresData& d = F->Scores.Data;
     ASSERT_EQ(d.Tables.TopTen.size(), 4u);
     EXPECT_EQ(d.Tables.TopTen[0].Name, "Ben");
@@ -155,7 +155,7 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     Click(ben.Left + 3, (ben.Top + ben.Bottom) / 2);
     EXPECT_EQ(F->Scores.Player, "Ben");
     EXPECT_EQ(F->Scores.Data.AllTotals, std::vector<int>{150});
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_NE(before, F->BackBuffer);
 
     // The other rule set has its own table.
@@ -177,14 +177,14 @@ TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
         key(Qt::Key_Down); // Classic Game, Professional Game, Host Game, Join Game, Scores
     key(Qt::Key_Return);
     ASSERT_EQ(F->Screen(), ScoresScreen);
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_EQ(F->Scores.Player, "Anna");
     // Down and Up walk the players of the figures, round; each choice is drawn.
     const QImage anna = F->BackBuffer.copy();
     key(Qt::Key_Down);
     EXPECT_EQ(F->Scores.Player, "Ben");
     EXPECT_EQ(F->Scores.Data.AllTotals, std::vector<int>{150});
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_NE(anna, F->BackBuffer);
     key(Qt::Key_Down);
     EXPECT_EQ(F->Scores.Player, "Anna");
@@ -213,11 +213,11 @@ TEST_F(HistoryForm, TheScoresScreenScrollsThroughEveryPlayer)
     Open();
     auto key = [&](Qt::Key K) { QTest::keyClick(F.get(), K); };
     F->activateWindow();
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(ScoresItem);
     ASSERT_EQ(F->Screen(), ScoresScreen);
     auto drawn = [&](const char* Name) {
-        F->ScrTimerTimer();
+        F->FrameTick();
         const TRect r = F->Scores.NameRect(Name, true);
         return r.Right > r.Left;
     };
@@ -271,7 +271,7 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     QSqlDatabase::removeDatabase("history-form-newer");
     Open();
     EXPECT_TRUE(F->History()->StatusLine().contains("newer")) << F->History()->StatusLine().toStdString();
-    F->ScrTimerTimer();
+    F->FrameTick();
     // The status line sits below the menu items, on the background elsewhere bare.
     const QImage menu = F->BackBuffer.copy(0, F->ScreenHeight - 36, 340, 36);
     const QImage bare = F->MenuBitmap.copy(0, F->ScreenHeight - 36, 340, 36);
@@ -282,7 +282,7 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     F->EndGameClick();
     EXPECT_TRUE(F->History()->StatusLine().contains("the game waits")) << F->History()->StatusLine().toStdString();
     Click(400, 300); // the results away
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(ScoresItem);
     EXPECT_EQ(F->Screen(), ScoresScreen);
     EXPECT_TRUE(F->Scores.HistoryOff);

@@ -28,7 +28,7 @@ public:
             if (deadline.hasExpired())
                 return false;
             Tick += 40;
-            F->ScrTimerTimer();
+            F->FrameTick();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             if (F->Screen() != GameScreen)
                 continue;
@@ -77,7 +77,7 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     TJoiner Ann(Session.Code(), Session.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
     EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Ann (joined)"));
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(HostStartItem);
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
     EXPECT_TRUE(NetGameShown(*F));
@@ -128,7 +128,7 @@ TEST_F(NetScreens, AHostThatLeavesKeepsTheGameForContinueGame)
     TNetSession& Session = Hosted();
     TJoiner Ann(Session.Code(), Session.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(HostStartItem);
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
     ASSERT_TRUE(PlayUntil([&] { return F->Game.Recorded().size() >= 4; }, 180000));
@@ -340,7 +340,7 @@ TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
     TNetSession& Session = Hosted();
     auto Ann = std::make_unique<TJoiner>(Session.Code(), Session.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(HostStartItem);
     ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded().size() >= 3; }));
     Ann.reset(); // Ann's machine is gone
@@ -353,7 +353,7 @@ TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
     const size_t Moves = Session.Game().MoveLog().size();
     for (int k = 0; k < 20; ++k) { // frames and the host's ticks go by
         Tick += 100;
-        F->ScrTimerTimer();
+        F->FrameTick();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     EXPECT_EQ(Session.Game().MoveLog().size(), Moves);
@@ -396,7 +396,7 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
     EXPECT_EQ(static_cast<THostScreen&>(F->ScreenObject(HostScreen)).Problem().toStdString(),
               "the network part of the game is missing or damaged");
     EXPECT_FALSE(NetSession(*F).Hosting());
-    F->ScrTimerTimer();
+    F->FrameTick();
     for (TMenuItem Item : {HostRulesItem, HostSeatsItem, HostComputersItem, HostStartItem})
         EXPECT_FALSE(F->Menu.Items[Item].Hot) << Item;
     ClickItem(BackItem);
@@ -404,7 +404,7 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
     ASSERT_EQ(F->Screen(), JoinScreen);
     EXPECT_EQ(static_cast<TJoinScreen&>(F->ScreenObject(JoinScreen)).Problem().toStdString(),
               "Cannot join: the network part of the game is missing or damaged");
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_FALSE(F->Menu.Items[JoinConnectItem].Hot);
     ClickItem(JoinConnectItem);
     EXPECT_EQ(F->Screen(), JoinScreen);
