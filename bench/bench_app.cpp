@@ -100,7 +100,7 @@ void BM_MenuFrameShown(benchmark::State& State)
 void TickInFlight(TBenchWindow& W)
 {
     W.Tick();
-    if (W.Form->Game.DiceAtRest)
+    if (W.Form->Game.DiceAtRest())
         W.NextThrow();
 }
 
@@ -118,7 +118,7 @@ void BM_GameFrameWindow(benchmark::State& State)
             TickInFlight(W);
     for (auto _ : State) {
         W.Tick();
-        if (W.Form->Game.DiceAtRest) {
+        if (W.Form->Game.DiceAtRest()) {
             State.PauseTiming();
             W.NextThrow();
             State.ResumeTiming();
@@ -134,7 +134,7 @@ void BM_GameFrameAtRest(benchmark::State& State)
     TBenchWindow W;
     if (!W.StartedThrowing(State))
         return;
-    for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest; ++i)
+    for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest(); ++i)
         W.Tick();
     W.Tick();
     const int KeptBefore = W.Form->KeptFrames();

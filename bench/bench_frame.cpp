@@ -82,7 +82,7 @@ struct TBenchGame {
             GameFrameIfChanged(Scene, Shown);
         else
             GameFrame(Scene);
-        if (Game.DiceAtRest) {
+        if (Game.DiceAtRest()) {
             Game.NewTurn();
             Game.Throw();
         }

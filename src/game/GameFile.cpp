@@ -182,7 +182,7 @@ bool ReplayRecord(const TGameRecord& R, TGame& Game, std::string* Error)
     }
     Game.SettleNow();
     for (size_t k = 0; k < R.Players.size(); ++k)
-        if (Game.ScoreCard.Cell[Total][static_cast<int>(k) + 1] != R.Players[k].Total) {
+        if (Game.ScoreCard().Cell[Total][static_cast<int>(k) + 1] != R.Players[k].Total) {
             if (Error)
                 *Error = "the moves do not give the totals the game names";
             return false;

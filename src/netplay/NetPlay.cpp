@@ -41,7 +41,7 @@ bool ShowMove(TGame& Shown, const TNetShared& Net, TNetSession& S, const TPlayed
 void NotePeopleElsewhere(TGame& Shown, TNetSession& S, const TNetShared& Net)
 {
     for (int k = 1; k <= Net.SeatCount; ++k)
-        Shown.PersonElsewhere[k] = !S.PersonHere(k) && !Net.Seats[k].Computer;
+        Shown.SetPersonElsewhere(k, !S.PersonHere(k) && !Net.Seats[k].Computer);
 }
 
 // The window's game starts as the shared one did, and catches up with it at once (a game
@@ -56,17 +56,16 @@ void StartShown(TMainForm& W, TNetSession& S, const TNetShared& Net)
     }
     TGame& Shown = W.Game;
     Shown.ComputersElsewhere(true);
-    Shown.Rng.State = Net.StartSeed;
-    Shown.StartGame(Setup);
+    Shown.StartFromSeed(Setup, Net.StartSeed);
     NotePeopleElsewhere(Shown, S, Net);
     // Its throws come from the copies' rounds, not from the generator: it cannot be watched
     // again or taken back.
-    Shown.Replayable = false;
+    Shown.DropReplay();
     S.ShownThrows = 0;
     S.CheckThrow = -1;
     S.Shown = true;
     W.HintOn = false;
-    const std::vector<TPlayedMove>& Moves = S.Game().MoveLog;
+    const std::vector<TPlayedMove>& Moves = S.Game().MoveLog();
     Shown.DriveByMoves(true);
     for (const TPlayedMove& Move : Moves) {
         std::string Why;
@@ -81,7 +80,7 @@ void StartShown(TMainForm& W, TNetSession& S, const TNetShared& Net)
 // Once a throw shown lies still: its dice against the host's; the host's are taken when they differ.
 void CheckRest(TGame& Shown, const TNetShared& Net, TNetSession& S, uint32_t Now)
 {
-    if (S.CheckThrow < 0 || !Shown.DiceAtRest || Shown.DiceSet.AnyMoving())
+    if (S.CheckThrow < 0 || !Shown.DiceAtRest() || Shown.DiceSet().AnyMoving())
         return;
     const long Throw = S.CheckThrow;
     S.CheckThrow = -1;
@@ -90,22 +89,21 @@ void CheckRest(TGame& Shown, const TNetShared& Net, TNetSession& S, uint32_t Now
     const auto Host = Net.RestDice.find(static_cast<size_t>(Throw));
     if (Host == Net.RestDice.end())
         return;
-    if (TNetShared::DiceHash(Shown.DiceSet) == TNetShared::DiceBytesHash(Host->second))
+    if (TNetShared::DiceHash(Shown.DiceSet()) == TNetShared::DiceBytesHash(Host->second))
         return;
     std::fprintf(stderr, "zindaro: the dice of throw %ld came to rest elsewhere here than on the host; the host's are taken\n",
                  Throw + 1);
     std::fflush(stderr);
-    if (TNetShared::LayDice(Shown.DiceSet, Host->second)) {
-        Shown.Evaluated = false;
-        Shown.EvaluateDice();
-    }
+    TDiceLie Lie;
+    if (TNetShared::ReadDice(Host->second, Lie))
+        Shown.LayDice(Lie);
 }
 
 // Whether the window's game stands where the shared game does, its dice still: a person's
 // move is made on what the screen shows.
 bool CaughtUp(TMainForm& W, TNetSession& S)
 {
-    return W.Game.MoveLog.size() == S.Game().MoveLog.size() && !W.Game.DiceSet.AnyMoving();
+    return W.Game.MoveLog().size() == S.Game().MoveLog().size() && !W.Game.DiceSet().AnyMoving();
 }
 
 // The game waits for a player (or a joiner for its host): the screen of the wait shows.
@@ -164,17 +162,17 @@ void FollowNetGame(TMainForm& W)
     NotePeopleElsewhere(Shown, S, *Net);
     if (Shown.Playing()) {
         CheckRest(Shown, *Net, S, W.Now());
-        const std::vector<TPlayedMove>& Moves = S.Game().MoveLog;
-        while (Shown.MoveLog.size() < Moves.size()) {
+        const std::vector<TPlayedMove>& Moves = S.Game().MoveLog();
+        while (Shown.MoveLog().size() < Moves.size()) {
             // Once the shared game is over there is nothing left to watch: what is still to
             // show shows at once (the waiting screen may already stand over the game's).
             if (Net->Over) {
                 Shown.SettleNow();
                 CheckRest(Shown, *Net, S, W.Now());
             }
-            if (Shown.DiceSet.AnyMoving() || S.CheckThrow >= 0)
+            if (Shown.DiceSet().AnyMoving() || S.CheckThrow >= 0)
                 break;
-            const TPlayedMove Next = Moves[Shown.MoveLog.size()];
+            const TPlayedMove Next = Moves[Shown.MoveLog().size()];
             // Another's dice are looked at a moment before their next move shows.
             if (!Net->Over && S.RestShownAt && !S.PersonHere(Next.Player) && Next.Move.Kind != TMoveKind::ConfirmEnd) {
                 const uint32_t Since = W.Now() - S.RestShownAt;
@@ -230,7 +228,8 @@ bool LeaveNetGame(TMainForm& W)
     W.Game.ComputersElsewhere(false);
     TNetSession* S = W.NetSessionIfAny();
     if (!S || !S->Shown) {
-        W.Game.PersonElsewhere.fill(false);
+        for (int k = 1; k <= 5; ++k)
+            W.Game.SetPersonElsewhere(k, false);
         return false;
     }
     // The host keeps a game it breaks off for Continue Game: the seats of the players elsewhere
@@ -242,7 +241,8 @@ bool LeaveNetGame(TMainForm& W)
     // Ended early, as every copy keeps it (with who played where).
     if (W.Game.Playing())
         W.Game.ShowResults();
-    W.Game.PersonElsewhere.fill(false);
+    for (int k = 1; k <= 5; ++k)
+        W.Game.SetPersonElsewhere(k, false);
     return true;
 }
 
@@ -252,7 +252,7 @@ bool NetStatusLine(TMainForm& W, std::string* Message)
         return false;
     TNetSession& S = *W.NetSessionIfAny();
     const TNetShared& Net = *S.Shared();
-    const int Seat = W.Game.CurrentPlayer;
+    const int Seat = W.Game.CurrentPlayer();
     const TNetSeat& Who = Net.Seats[Seat];
     // The host's computers say so themselves; any other seat not of this window is a player's
     // at another machine.

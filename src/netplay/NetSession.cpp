@@ -59,8 +59,8 @@ void TNetSession::Poll()
 
 QString TNetSession::Signature() const
 {
-    return Status() + SeatLines().join(QLatin1Char('\n')) + QString::number(FGame.MoveLog.size()) +
-           QString::number(static_cast<int>(FGame.Phase));
+    return Status() + SeatLines().join(QLatin1Char('\n')) + QString::number(FGame.MoveLog().size()) +
+           QString::number(static_cast<int>(FGame.Phase()));
 }
 
 void TNetSession::Stop()
@@ -194,7 +194,7 @@ QStringList TNetSession::SeatLines() const
         else
             Who = tr("%1 (joined)").arg(Who);
         if (FGame.Playing() || FGame.ResultsShown())
-            Who += QStringLiteral(": %1").arg(FGame.ScoreCard.Cell[Total][k]);
+            Who += QStringLiteral(": %1").arg(FGame.ScoreCard().Cell[Total][k]);
         Lines << tr("Seat %1  %2").arg(k).arg(Who);
     }
     return Lines;
@@ -259,7 +259,7 @@ void TNetSession::EndGame()
 
 bool TNetSession::Act(const TMove& Move, std::string* Why)
 {
-    const int Seat = FGame.CurrentPlayer;
+    const int Seat = FGame.CurrentPlayer();
     if (!PersonHere(Seat) || !FGame.Playing()) {
         if (Why)
             *Why = "not a seat of this window";
@@ -267,7 +267,7 @@ bool TNetSession::Act(const TMove& Move, std::string* Why)
     }
     if (FHost)
         return FHost->Act(Seat, Move, Why);
-    if (FSentRefusals == FCopy->Refusals && FSentAt == FGame.MoveLog.size()) {
+    if (FSentRefusals == FCopy->Refusals && FSentAt == FGame.MoveLog().size()) {
         if (Why)
             *Why = "the move before is still on its way";
         return false;
@@ -277,7 +277,7 @@ bool TNetSession::Act(const TMove& Move, std::string* Why)
             *Why = "not connected to the host";
         return false;
     }
-    FSentAt = FGame.MoveLog.size();
+    FSentAt = FGame.MoveLog().size();
     FSentRefusals = FCopy->Refusals;
     return true;
 }

@@ -40,8 +40,7 @@ void TNetCopy::Receive(const TNetMessage& M)
         Seats[k].Open = !Started && Seats[k].Copy == 0 && Seats[k].Name.empty();
         SeatCount = std::max(SeatCount, k);
         if (Started) {
-            Game.IsComputer[k] = Seats[k].Computer;
-            Game.IsExpert[k] = Seats[k].Computer && Seats[k].Expert;
+            Game.SetSeatPlayer(k, Seats[k].Computer, Seats[k].Computer && Seats[k].Expert);
         }
     } else if (M.Type == "start") {
         Professional = M.Int("professional") != 0;
@@ -65,8 +64,8 @@ void TNetCopy::Receive(const TNetMessage& M)
     } else if (M.Type == "move") {
         if (!Started)
             return Fail("a move before the start");
-        if (static_cast<size_t>(M.Int("n")) != Game.MoveLog.size())
-            return Fail("move " + std::to_string(M.Int("n")) + " where " + std::to_string(Game.MoveLog.size()) + " was due");
+        if (static_cast<size_t>(M.Int("n")) != Game.MoveLog().size())
+            return Fail("move " + std::to_string(M.Int("n")) + " where " + std::to_string(Game.MoveLog().size()) + " was due");
         const TPlayedMove P{static_cast<int>(M.Int("seat")), static_cast<int>(M.Int("throw")),
                             {static_cast<TMoveKind>(M.Int("kind")), static_cast<int>(M.Int("arg"))}};
         uint64_t Seed = 0;
@@ -111,17 +110,17 @@ void TNetCopy::Receive(const TNetMessage& M)
             Send(TNetMessage{"reveal", {}}.Set("round", Round.Round).Set("copy", Me).SetBytes("value", MyValue));
     } else if (M.Type == "rest") {
         Game.SettleNow();
-        if (DigestBytes(DiceHash(Game.DiceSet)) != M.Str("hash")) {
+        if (DigestBytes(DiceHash(Game.DiceSet())) != M.Str("hash")) {
             // The host's dice are the record: this copy lays its own as the host's lie (when
             // they are the ones the hash names) and says so.
             ++Mismatches;
             Send(TNetMessage{"mismatch", {}}.Set("n", M.Int("n")));
-            if (DigestBytes(DiceBytesHash(M.Str("dice"))) == M.Str("hash")
-                && LayDice(Game.DiceSet, M.Str("dice"))) {
+            TDiceLie Lie;
+            if (DigestBytes(DiceBytesHash(M.Str("dice"))) == M.Str("hash") && Game.DiceSet().Filled()
+                && ReadDice(M.Str("dice"), Lie)) {
                 if (!ThrowSeeds.empty())
                     RestDice[ThrowSeeds.size() - 1] = M.Str("dice");
-                Game.Evaluated = false;
-                Game.EvaluateDice();
+                Game.LayDice(Lie);
             }
         }
     } else if (M.Type == "nack") {
@@ -152,10 +151,10 @@ void TNetCopy::SendMove(size_t n, int Seat, int Throw, const TMove& Move)
 
 bool TNetCopy::Act(const TMove& Move)
 {
-    const int Seat = Game.CurrentPlayer;
+    const int Seat = Game.CurrentPlayer();
     if (!Started || Over || !Owns(Seat))
         return false;
-    SendMove(Game.MoveLog.size(), Seat, Game.ThrowNumber(), Move);
+    SendMove(Game.MoveLog().size(), Seat, Game.ThrowNumber(), Move);
     return true;
 }
 
@@ -163,19 +162,19 @@ void TNetCopy::Step()
 {
     // One decision at a time: the next only once the host has played all of the last, or
     // refused a move of it.
-    if (!Started || Over || WaitingSeat || PersonPlays || Game.MoveLog.size() < Awaited)
+    if (!Started || Over || WaitingSeat || PersonPlays || Game.MoveLog().size() < Awaited)
         return;
-    if (OwnExpert && Owns(Game.CurrentPlayer))
-        Game.IsExpert[Game.CurrentPlayer] = true;
+    if (OwnExpert && Owns(Game.CurrentPlayer()))
+        Game.SetSeatPlayer(Game.CurrentPlayer(), Game.IsComputer()[Game.CurrentPlayer()], true);
     const std::vector<TMove> Moves = OwnComputerMoves();
     if (Moves.empty())
         return;
     // The whole decision goes at once, each move numbered for the moment it is meant for.
-    size_t n = Game.MoveLog.size();
+    size_t n = Game.MoveLog().size();
     Awaited = n + Moves.size();
     int Throw = Game.ThrowNumber();
     for (const TMove& m : Moves) {
-        SendMove(n++, Game.CurrentPlayer, Throw, m);
+        SendMove(n++, Game.CurrentPlayer(), Throw, m);
         if (m.Kind == TMoveKind::RollAgain)
             ++Throw;
     }

@@ -42,9 +42,9 @@ std::string TNetShared::DiceBytes(const TDiceSet& Dice)
     return Out;
 }
 
-bool TNetShared::LayDice(TDiceSet& Dice, const std::string& Bytes)
+bool TNetShared::ReadDice(const std::string& Bytes, TDiceLie& Lie)
 {
-    if (!Dice.Filled() || Bytes.size() != 5 * DieBytes)
+    if (Bytes.size() != 5 * DieBytes)
         return false;
     size_t At = 0;
     auto TakeVector = [&](TVector3& V) {
@@ -54,11 +54,10 @@ bool TNetShared::LayDice(TDiceSet& Dice, const std::string& Bytes)
         }
     };
     for (int i = 1; i <= 5; ++i) {
-        TakeVector(Dice[i].Position);
+        TakeVector(Lie[i].Position);
         for (int c = 1; c <= 8; ++c)
-            TakeVector(Dice[i].Corners[c]);
-        Dice[i].Held = Bytes[At++] != 0;
-        Dice[i].Moving = false;
+            TakeVector(Lie[i].Corners[c]);
+        Lie[i].Held = Bytes[At++] != 0;
     }
     return true;
 }
@@ -69,7 +68,7 @@ TDigest TNetShared::DiceHash(const TDiceSet& Dice) { return DiceBytesHash(DiceBy
 
 std::vector<TMove> TNetShared::OwnComputerMoves() const
 {
-    const int Seat = Game.CurrentPlayer;
+    const int Seat = Game.CurrentPlayer();
     if (Over || RoundOn || !Game.Playing() || Seats[Seat].Copy != Me || !Seats[Seat].Computer)
         return {};
     return Game.ComputerMoves();
@@ -79,7 +78,7 @@ bool TNetShared::Play(const TPlayedMove& Move, uint64_t Seed, std::string* Why)
 {
     if (Move.Move.Kind == TMoveKind::Throw) {
         Game.SettleNow();
-        if (!Game.AwaitingThrow) {
+        if (!Game.AwaitingThrow()) {
             if (Why)
                 *Why = "no dice wait for a throw";
             return false;
@@ -91,7 +90,7 @@ bool TNetShared::Play(const TPlayedMove& Move, uint64_t Seed, std::string* Why)
     if (Move.Move.Kind == TMoveKind::Throw) {
         Game.SettleNow();
         if (!ThrowSeeds.empty())
-            RestDice[ThrowSeeds.size() - 1] = DiceBytes(Game.DiceSet);
+            RestDice[ThrowSeeds.size() - 1] = DiceBytes(Game.DiceSet());
     }
     if (Game.ResultsShown())
         NoteEnd(Game.SheetFull(), Game.SheetFull() ? "played to the end" : "ended early");
@@ -111,8 +110,7 @@ bool ReplayShared(TGame& Game, const TGameSetup& Setup, uint64_t Seed, const std
                   const std::vector<uint64_t>& ThrowSeeds, std::string* Why)
 {
     Game.DriveByMoves(true);
-    Game.Rng.State = Seed;
-    Game.StartGame(Setup);
+    Game.StartFromSeed(Setup, Seed);
     size_t Throws = 0;
     for (size_t k = 0; k < Moves.size(); ++k) {
         std::string Reason;

@@ -61,10 +61,11 @@ public:
     TGameSetup Setup() const;
     // The hash of the dice as they lie: every die's place, corners and hold.
     static TDigest DiceHash(const TDiceSet& Dice);
-    // The dice as they lie, as bytes (what the hash is over), and laid so again at rest.
+    // The dice as they lie, as bytes (what the hash is over), and read back as the lie the
+    // game lays them in (false for bytes of another length).
     static std::string DiceBytes(const TDiceSet& Dice);
     static TDigest DiceBytesHash(const std::string& Bytes);
-    static bool LayDice(TDiceSet& Dice, const std::string& Bytes);
+    static bool ReadDice(const std::string& Bytes, TDiceLie& Lie);
     // The moves this copy's computer seat makes now (empty when it is not its turn).
     std::vector<TMove> OwnComputerMoves() const;
 

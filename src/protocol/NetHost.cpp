@@ -93,8 +93,7 @@ bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::stri
             return Refuse("the game has started without a seat for you");
         Seat = RejoinSeat;
         Seats[Seat].Computer = Seats[Seat].WasComputer;
-        Game.IsComputer[Seat] = Seats[Seat].Computer;
-        Game.IsExpert[Seat] = Seats[Seat].Computer && Seats[Seat].Expert;
+        Game.SetSeatPlayer(Seat, Seats[Seat].Computer, Seats[Seat].Computer && Seats[Seat].Expert);
     }
     Seats[Seat].Copy = Copy;
     Seats[Seat].Remote = true;
@@ -107,7 +106,7 @@ bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::stri
         for (uint64_t s : ThrowSeeds)
             Throws += SeedBytes(s);
         M.Set("professional", Professional).Set("players", SeatCount).SetBytes("seed", SeedBytes(StartSeed));
-        M.SetText("moves", MovesText(Game.MoveLog)).SetBytes("throws", Throws);
+        M.SetText("moves", MovesText(Game.MoveLog())).SetBytes("throws", Throws);
         Send(Copy, M);
         // A throw under way starts again with the copy back in it.
         if (RoundOn)
@@ -132,8 +131,7 @@ void TNetHost::Start()
     for (int k = 1; k <= SeatCount; ++k)
         Seats[k].WasComputer = Seats[k].Computer;
     Game.DriveByMoves(true);
-    Game.Rng.State = StartSeed;
-    Game.StartGame(Setup());
+    Game.StartFromSeed(Setup(), StartSeed);
     TNetMessage M{"start", {}};
     M.Set("professional", Professional).Set("players", SeatCount).SetBytes("seed", SeedBytes(StartSeed));
     M.SetText("moves", "").SetBytes("throws", "");
@@ -167,19 +165,19 @@ bool TNetHost::Submit(int Copy, const TPlayedMove& Move, std::string* Why)
         return Refuse("only the host ends the game");
     if (Move.Move.Kind == TMoveKind::Throw) {
         Game.SettleNow();
-        if (!Game.Playing() || Move.Player != Game.CurrentPlayer)
+        if (!Game.Playing() || Move.Player != Game.CurrentPlayer())
             return Refuse("it is not that player's turn");
-        if (!Game.AwaitingThrow || Move.Throw != Game.ThrowNumber())
+        if (!Game.AwaitingThrow() || Move.Throw != Game.ThrowNumber())
             return Refuse("no dice wait for that throw");
         // The thrower's holds are fixed now: the round for the throw's randomness begins.
         Thrower = Move.Player;
         StartRound();
         return true;
     }
-    const size_t n = Game.MoveLog.size();
+    const size_t n = Game.MoveLog().size();
     if (!Play(Move, 0, Why))
         return false;
-    Broadcast(MoveMessage(n, Game.MoveLog[n]));
+    Broadcast(MoveMessage(n, Game.MoveLog()[n]));
     if (Over)
         Broadcast(TNetMessage{"end", {}}.SetText("why", OverWhy).Set("finished", Finished));
     return true;
@@ -215,14 +213,14 @@ void TNetHost::FinishRound()
     const uint64_t Seed = Round.Seed();
     KeepThrow(Seed, Round);
     RoundOn = false;
-    const size_t n = Game.MoveLog.size();
+    const size_t n = Game.MoveLog().size();
     if (!Play({Thrower, Game.ThrowNumber(), {TMoveKind::Throw}}, Seed, nullptr))
         return;
-    Broadcast(MoveMessage(n, Game.MoveLog[n]));
+    Broadcast(MoveMessage(n, Game.MoveLog()[n]));
     Broadcast(TNetMessage{"rest", {}}
                   .Set("n", static_cast<int64_t>(n))
-                  .SetBytes("hash", DigestBytes(DiceHash(Game.DiceSet)))
-                  .SetBytes("dice", DiceBytes(Game.DiceSet)));
+                  .SetBytes("hash", DigestBytes(DiceHash(Game.DiceSet())))
+                  .SetBytes("dice", DiceBytes(Game.DiceSet())));
 }
 
 void TNetHost::DropCopy(int Copy, const std::string& Why)
@@ -254,7 +252,7 @@ void TNetHost::Receive(int Copy, const TNetMessage& M)
         if (P.Move.Kind != TMoveKind::Throw && P.Move.Kind != TMoveKind::Hold && P.Move.Kind != TMoveKind::RollAgain
             && P.Move.Kind != TMoveKind::Record)
             return DropCopy(Copy, "a move no copy may send");
-        if (static_cast<size_t>(M.Int("n")) != Game.MoveLog.size())
+        if (static_cast<size_t>(M.Int("n")) != Game.MoveLog().size())
             Why = "a move for another moment of the game";
         else
             Submit(Copy, P, &Why);
@@ -323,7 +321,7 @@ void TNetHost::GiveToComputer(int Seat)
         return;
     Seats[Seat].Copy = 0;
     Seats[Seat].Computer = true;
-    Game.IsComputer[Seat] = true;
+    Game.SetSeatPlayer(Seat, true, Game.IsExpert()[Seat]);
     SendSeat(-1, Seat);
     if (WaitingSeat == Seat)
         GoOn();
@@ -340,7 +338,7 @@ void TNetHost::Tick(uint64_t Time)
     }
     if (!Started || Over || RoundOn || WaitingSeat)
         return;
-    const int Seat = Game.CurrentPlayer;
+    const int Seat = Game.CurrentPlayer();
     for (const TMove& m : OwnComputerMoves())
         if (!Act(Seat, m, nullptr))
             break;
@@ -361,5 +359,5 @@ void TNetHost::EndGame()
         return;
     WaitingSeat = 0;
     RoundOn = ThrowPaused = false;
-    Submit(0, {Game.CurrentPlayer, Game.ThrowNumber(), {TMoveKind::ConfirmEnd}}, nullptr);
+    Submit(0, {Game.CurrentPlayer(), Game.ThrowNumber(), {TMoveKind::ConfirmEnd}}, nullptr);
 }

@@ -61,9 +61,9 @@ std::string SharedRecordText(const TNetShared& S)
         Out << '\n';
     }
     Out << "totals";
-    for (int k = 1; k <= S.Game.PlayerCount; ++k)
-        Out << ' ' << S.Game.ScoreCard.Cell[Total][k];
-    Out << "\nmoves\n" << MovesText(S.Game.MoveLog);
+    for (int k = 1; k <= S.Game.PlayerCount(); ++k)
+        Out << ' ' << S.Game.ScoreCard().Cell[Total][k];
+    Out << "\nmoves\n" << MovesText(S.Game.MoveLog());
     return Out.str();
 }
 
@@ -147,8 +147,8 @@ bool CheckSharedRecord(std::string_view Text, TGame& Game, int* Unchecked, std::
     if (!ParseMoves(Moves, &Played, &Problem) || !ReplayShared(Game, Setup, Seed, Played, Seeds, &Problem))
         return Refuse(Problem);
     std::vector<int> Made;
-    for (int k = 1; k <= Game.PlayerCount; ++k)
-        Made.push_back(Game.ScoreCard.Cell[Total][k]);
+    for (int k = 1; k <= Game.PlayerCount(); ++k)
+        Made.push_back(Game.ScoreCard().Cell[Total][k]);
     if (Made != Totals)
         return Refuse("the moves do not give the totals it names");
     return true;

@@ -36,10 +36,10 @@ bool TakesNumber(TPlayerAction A)
     return A == TPlayerAction::HoldKey || A == TPlayerAction::ShowSheet || A == TPlayerAction::ReplaySpeed;
 }
 bool Playing(W& w, int) { return w.Game.Playing(); }
-bool Asked(W& w, int) { return w.Game.EndGameAsked; }
+bool Asked(W& w, int) { return w.Game.EndGameAsked(); }
 // A classic game of several players under way: there are other sheets to look at.
-bool OtherSheets(W& w, int) { return !w.Game.ProfessionalGame && w.Game.Playing() && w.Game.PlayerCount > 1; }
-bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.Game.HoverRow != 0); }
+bool OtherSheets(W& w, int) { return !w.Game.ProfessionalGame() && w.Game.Playing() && w.Game.PlayerCount() > 1; }
+bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.Game.HoverRow() != 0); }
 void Turn(W& w, double Turn, double Tilt, double Zoom) { MoveView(w.Camera, Turn, Tilt, Zoom, true); }
 
 // Keys while a name box has the focus are the name's, but for the walk and Enter.
@@ -73,10 +73,10 @@ std::vector<TActionEntry> MakeTable()
         {A::PlayOn, InGame, {{Qt::Key_Escape}}, QT_TRANSLATE_NOOP("Actions", "Play on (End Game asks)"), false, false, Asked,
          [](W& w, int) { PlayMove(w, {TMoveKind::PlayOn}); }},
         {A::Throw, InGame, {{Qt::Key_Space}, Enter, KeypadEnter}, QT_TRANSLATE_NOOP("Actions", "Throw the dice"), false, true,
-         [](W& w, int) { return w.Game.HumanMayAct() && w.Game.AwaitingThrow; },
+         [](W& w, int) { return w.Game.HumanMayAct() && w.Game.AwaitingThrow(); },
          [](W& w, int) { PlayMove(w, {TMoveKind::Throw}); }},
         {A::Record, InGame, {Enter, KeypadEnter}, QT_TRANSLATE_NOOP("Actions", "Record in the highlighted row"), false, true, MayRecordRow,
-         [](W& w, int Row) { PlayMove(w, {TMoveKind::Record, Row ? Row : w.Game.HoverRow}); }},
+         [](W& w, int Row) { PlayMove(w, {TMoveKind::Record, Row ? Row : w.Game.HoverRow()}); }},
         {A::HoldKey, InGame, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}, {Qt::Key_5}},
          QT_TRANSLATE_NOOP("Actions", "Hold or put back a die (numbered left to right)"), false, true,
          [](W& w, int) { return w.Game.HoldsAllowed(); },
@@ -91,7 +91,7 @@ std::vector<TActionEntry> MakeTable()
          [](W& w, int Player) {
              // One player's sheet, so not the table of them all.
              w.Camera.SheetTable = false;
-             w.Game.ViewSheet(w.Game.ViewedSheet == Player ? 0 : Player);
+             w.Game.ViewSheet(w.Game.ViewedSheet() == Player ? 0 : Player);
          }},
         {A::SheetTable, InGame, {{Qt::Key_T}},
          QT_TRANSLATE_NOOP("Actions", "Every player's column on one table, or one sheet again"), false, false, OtherSheets,
@@ -113,7 +113,7 @@ std::vector<TActionEntry> MakeTable()
         {A::Undo, InGame, {{Qt::Key_Z, Ctrl}, {Qt::Key_Backspace}}, QT_TRANSLATE_NOOP("Actions", "Undo your last hold or record"), false, true,
          [](W& w, int) { return w.Game.UndoAllowed(); }, [](W& w, int) { w.Game.Undo(); }},
         {A::Pause, InGame, {{Qt::Key_Escape}}, QT_TRANSLATE_NOOP("Actions", "Pause"), false, false,
-         [](W& w, int) { return w.Game.Playing() && !w.Game.EndGameAsked; }, [](W& w, int) { w.OpenPanel(PausePanel); }},
+         [](W& w, int) { return w.Game.Playing() && !w.Game.EndGameAsked(); }, [](W& w, int) { w.OpenPanel(PausePanel); }},
         {A::TurnLeft, InGame, {{Qt::Key_Left, Ctrl}}, QT_TRANSLATE_NOOP("Actions", "Turn the view left"), true, false, Always,
          [](W& w, int) { Turn(w, TurnStep, 0, 0); }},
         {A::TurnRight, InGame, {{Qt::Key_Right, Ctrl}}, QT_TRANSLATE_NOOP("Actions", "Turn the view right"), true, false, Always,
@@ -132,12 +132,12 @@ std::vector<TActionEntry> MakeTable()
         {A::LeaveResults, ScreenBit(ResultsScreen), {{Qt::Key_Escape}}, QT_TRANSLATE_NOOP("Actions", "Back to the menu"), false, false,
          [](W& w, int) { return w.Game.ResultsShown(); }, [](W& w, int) { w.LeaveResults(); }},
         {A::WatchAgain, Results, {{Qt::Key_W}}, QT_TRANSLATE_NOOP("Actions", "Watch this game again"), false, false,
-         [](W& w, int) { return w.Game.ResultsShown() && w.Game.Replayable && !w.Game.MoveLog.empty(); },
+         [](W& w, int) { return w.Game.ResultsShown() && w.Game.Replayable() && !w.Game.MoveLog().empty(); },
          [](W& w, int) { w.WatchGame(w.EndedGame()); }},
         {A::AnalyseGame, Results | Replaying, {{Qt::Key_A}}, QT_TRANSLATE_NOOP("Actions", "The analysis of this game"), false, false,
          [](W& w, int) {
              return w.Screen() == ReplayScreen ? Replay(w).Loaded()
-                                               : w.Game.ResultsShown() && w.Game.Replayable && !w.Game.MoveLog.empty();
+                                               : w.Game.ResultsShown() && w.Game.Replayable() && !w.Game.MoveLog().empty();
          },
          [](W& w, int) { w.AnalyseGame(w.Screen() == ReplayScreen ? Replay(w).Record() : w.EndedGame()); }},
 
@@ -321,7 +321,7 @@ bool Trigger(TMainForm& Window, const TActionCall& Call)
 {
     const TActionEntry& e = ActionEntry(Call.Action);
     // While End Game asks, a game action answers "play on" and does nothing more.
-    if (e.AnswersEndGame && Window.Game.EndGameAsked) {
+    if (e.AnswersEndGame && Window.Game.EndGameAsked()) {
         PlayMove(Window, {TMoveKind::PlayOn});
         Window.ActionDone();
         return true;

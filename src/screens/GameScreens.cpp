@@ -34,7 +34,7 @@ void TGameScreen::Tick()
     W.Game.Tick(W.Now());
     FollowNetGame(W); // a game across machines: the moves that came, once the dice lie still
     // A hint seen is help taken: the game is marked so the first time.
-    if (!W.Game.Helped && VisibleHint())
+    if (!W.Game.Helped() && VisibleHint())
         W.Game.TakeHelp();
 }
 
@@ -43,7 +43,7 @@ std::optional<THint> TGameScreen::VisibleHint() const
     // For people only, and only once the solver has finished (it starts at start-up). End
     // Game's question stands over the box: no rings over it while it asks.
     const TGame& game = W.Game;
-    if (!W.HintOn || !game.HintEnabled() || game.EndGameAsked || !SharedSolverReady())
+    if (!W.HintOn || !game.HintEnabled() || game.EndGameAsked() || !SharedSolverReady())
         return std::nullopt;
     TAdvice advice;
     if (!game.BestMove(advice))
@@ -83,7 +83,7 @@ void TGameScreen::Draw(QImage& Frame)
 std::vector<TActionCall> TGameScreen::ClickAt(int X, int Y)
 {
     // A name in the standings shows that player's sheet, and does nothing else.
-    if (const int p = StandingsRowAt(W.Game.PlayerCount, X, Y); p != 0 && !W.Game.ProfessionalGame)
+    if (const int p = StandingsRowAt(W.Game.PlayerCount(), X, Y); p != 0 && !W.Game.ProfessionalGame())
         return {{TPlayerAction::ShowSheet, p}};
     // The sheet's head turns it into the table of every player's column and back.
     const QRect head(W.Camera.ScoreX, W.Camera.ScoreY, W.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width(),
@@ -116,7 +116,7 @@ void TResultsScreen::Draw(QImage& Frame)
 {
     TGameScreen::Draw(Frame);
     QStringList words;
-    if (W.Game.Helped)
+    if (W.Game.Helped())
         words << QCoreApplication::translate("Results", "Undo or the hint was used: not in the top ten.");
     if (ActionEnabled(W, {TPlayerAction::WatchAgain}))
         //: W and A are the keys

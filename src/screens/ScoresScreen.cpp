@@ -330,10 +330,10 @@ void MarkNewBests(QImage& Results, double Scale, const TGame& Game, const std::v
                   const QFont& Face)
 {
     QStringList names;
-    for (size_t s = 0; s < NewBests.size() && static_cast<int>(s) < Game.PlayerCount; ++s)
+    for (size_t s = 0; s < NewBests.size() && static_cast<int>(s) < Game.PlayerCount(); ++s)
         if (NewBests[s])
-            names << QStringLiteral("%1 %2").arg(QString::fromStdString(Game.PlayerName[s + 1]),
-                                                 ShowNumber(Game.ScoreCard.Cell[Total][s + 1]));
+            names << QStringLiteral("%1 %2").arg(QString::fromStdString(Game.PlayerName()[s + 1]),
+                                                 ShowNumber(Game.ScoreCard().Cell[Total][s + 1]));
     if (names.isEmpty() || Results.isNull())
         return;
     QPainter p(&Results);

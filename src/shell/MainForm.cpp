@@ -127,7 +127,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     });
     Game.Listen([this](const TGameEvent& Event) { GameEvent(Event); });
     // A clock that runs faster for tests steps the dice world as much faster.
-    Game.DiceSet.MaxSteps = MaxStepsPerAdvance * GameClock::Scale();
+    Game.SetDiceStepLimit(MaxStepsPerAdvance * GameClock::Scale());
 }
 
 void TMainForm::GameEvent(const TGameEvent& Event)
@@ -491,7 +491,7 @@ void TMainForm::ContinueGame()
 
 void TMainForm::DelayTimerTimer()
 {
-    Game.DelayTimerTimer();
+    Game.TakeComputerStep();
     ActionDone();
 }
 

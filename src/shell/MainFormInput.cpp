@@ -150,10 +150,10 @@ void TMainForm::ChooseMenuStop()
 const TDieNumbers& TMainForm::CurrentDieNumbers()
 {
     const std::array<double, 3> view{Camera.Azimuth, Camera.Elevation, Camera.Scale};
-    if (!FDieNumbersKept || view != FDieNumbersView || !Game.DiceAtRest || Game.AwaitingThrow) {
-        FDieNumbers = DiceLeftToRight(Game.DiceSet, Camera);
+    if (!FDieNumbersKept || view != FDieNumbersView || !Game.DiceAtRest() || Game.AwaitingThrow()) {
+        FDieNumbers = DiceLeftToRight(Game.DiceSet(), Camera);
         FDieNumbersView = view;
-        FDieNumbersKept = Game.DiceAtRest && !Game.AwaitingThrow;
+        FDieNumbersKept = Game.DiceAtRest() && !Game.AwaitingThrow();
     }
     return FDieNumbers;
 }
@@ -345,7 +345,7 @@ void TMainForm::FormDoubleClick(int X, int Y)
         return;
     // A held die stands on the wall: clicking it twice is holding and releasing, not the border.
     for (int i = 1; i <= 5; ++i)
-        if (Game.DiceSet.Filled() && ContainsPoint(Game.DiceSet[i], Camera, X, Y))
+        if (Game.DiceSet().Filled() && ContainsPoint(Game.DiceSet()[i], Camera, X, Y))
             return;
     ResetViewToStart();
 }
@@ -357,7 +357,7 @@ void TMainForm::ResetViewToStart()
 
 bool TMainForm::DieContainsMouse(int i) const
 {
-    return ContainsPoint(Game.DiceSet[i], Camera, Mouse.LastMouseX, Mouse.LastMouseY);
+    return ContainsPoint(Game.DiceSet()[i], Camera, Mouse.LastMouseX, Mouse.LastMouseY);
 }
 
 void TMainForm::FormClick()

@@ -105,7 +105,7 @@ void TMainForm::FollowGame()
     const TScreenId shown = FStack.front()->Id();
     if (shown == GameScreen && Game.ResultsShown())
         ShowScreen(ResultsScreen);
-    else if ((shown == GameScreen || shown == ResultsScreen) && Game.Phase == TGamePhase::Idle)
+    else if ((shown == GameScreen || shown == ResultsScreen) && Game.Phase() == TGamePhase::Idle)
         ShowScreen(MainMenu);
 }
 
@@ -116,7 +116,7 @@ void TMainForm::ActionDone()
     // The expert players and the hint need every position solved: started once a game
     // needs it, never before the first frame.
     if (FOptions.SolveAhead && Game.Playing() &&
-        (HintOn || std::find(Game.IsExpert.begin(), Game.IsExpert.end(), true) != Game.IsExpert.end()))
+        (HintOn || std::find(Game.IsExpert().begin(), Game.IsExpert().end(), true) != Game.IsExpert().end()))
         StartSharedSolver();
 }
 
@@ -301,7 +301,7 @@ void TMainForm::ArmFrameTimer()
     int wait = -1;
     if (Screen() == GameScreen && Game.Playing()) {
         uint32_t due = 0;
-        if (Game.LastTick == 0 || (Game.DiceSet.Filled() && Game.DiceSet.AnyMoving()))
+        if (Game.LastTick() == 0 || (Game.DiceSet().Filled() && Game.DiceSet().AnyMoving()))
             wait = FrameInterval;
         else if (Game.NextDue(due)) // game time runs Scale times faster than the timer's
             wait = std::max(0, static_cast<int32_t>(due - Now())) / GameClock::Scale() + 1;
@@ -312,8 +312,8 @@ void TMainForm::ArmFrameTimer()
                Screen() == ReplayScreen && replay.Loaded()) {
         // A replay moves while it plays, its dice fly or a record's mark is to end.
         const TGame& shown = replay.Game();
-        if ((!replay.Paused && !replay.AtEnd()) || shown.MarkStep.Pending ||
-            (shown.DiceSet.Filled() && shown.DiceSet.AnyMoving()))
+        if ((!replay.Paused && !replay.AtEnd()) || shown.MarkStep().Pending ||
+            (shown.DiceSet().Filled() && shown.DiceSet().AnyMoving()))
             wait = FrameInterval;
     }
     if (wait != FrameInterval)

@@ -80,49 +80,49 @@ void TTestChannel::Report(const TGame& Game, int Screen, const TReplay& Replay)
     if (screen != FScreen && screen != "results")
         Say("screen " + (FScreen = screen));
 
-    if (Game.GameOpen && !FGameOpen) {
-        Say("game-started players=" + std::to_string(Game.PlayerCount));
+    if (Game.GameOpen() && !FGameOpen) {
+        Say("game-started players=" + std::to_string(Game.PlayerCount()));
         FTurnPlayer = 0;
-        FRecords = Game.Recorded.size(); // a continued game's earlier records are not news
+        FRecords = Game.Recorded().size(); // a continued game's earlier records are not news
     }
-    for (; FRecords < Game.Recorded.size(); ++FRecords) {
-        const TScoreEntry& e = Game.Recorded[FRecords];
+    for (; FRecords < Game.Recorded().size(); ++FRecords) {
+        const TScoreEntry& e = Game.Recorded()[FRecords];
         Say("record player=" + std::to_string(e.Player) + " row=" + std::to_string(e.Row) +
             " score=" + std::to_string(e.Score));
     }
-    FRecords = Game.Recorded.size();
-    const bool playing = Game.GameOpen && !Game.ResultsShown();
+    FRecords = Game.Recorded().size();
+    const bool playing = Game.GameOpen() && !Game.ResultsShown();
     if (!playing)
         FTurnPlayer = 0;
-    else if (Game.AwaitingThrow && (Game.CurrentPlayer != FTurnPlayer || FRecords != FTurnRecords)) {
-        FTurnPlayer = Game.CurrentPlayer;
+    else if (Game.AwaitingThrow() && (Game.CurrentPlayer() != FTurnPlayer || FRecords != FTurnRecords)) {
+        FTurnPlayer = Game.CurrentPlayer();
         FTurnRecords = FRecords;
         Say("turn player=" + std::to_string(FTurnPlayer));
     }
-    const bool atRest = playing && Game.DiceAtRest && !Game.AwaitingThrow && Game.DiceSet.Filled();
+    const bool atRest = playing && Game.DiceAtRest() && !Game.AwaitingThrow() && Game.DiceSet().Filled();
     if (atRest && !FAtRest)
         Say("dice-at-rest throw=" + std::to_string(Game.ThrowNumber()) +
-            " player=" + std::to_string(Game.CurrentPlayer));
+            " player=" + std::to_string(Game.CurrentPlayer()));
     FAtRest = atRest;
-    if (playing && Game.HeldCount != FHeld)
-        Say("held count=" + std::to_string(Game.HeldCount));
-    FHeld = Game.HeldCount;
-    if (Game.EndGameAsked && !FAsked)
+    if (playing && Game.HeldCount() != FHeld)
+        Say("held count=" + std::to_string(Game.HeldCount()));
+    FHeld = Game.HeldCount();
+    if (Game.EndGameAsked() && !FAsked)
         Say("end-game-asked");
-    FAsked = Game.EndGameAsked;
+    FAsked = Game.EndGameAsked();
     if (screen == "results" && FScreen != screen)
         Say("screen " + (FScreen = screen));
-    if (Game.Helped && !FHelped && Game.GameOpen)
+    if (Game.Helped() && !FHelped && Game.GameOpen())
         Say("helped");
-    FHelped = Game.Helped;
-    if (FGameOpen && !Game.GameOpen)
+    FHelped = Game.Helped();
+    if (FGameOpen && !Game.GameOpen())
         Say(std::string("game-ended finished=") + (Game.SheetFull() ? "1" : "0"));
-    FGameOpen = Game.GameOpen;
-    const bool replayEnded = Screen == ReplayScreen && Replay.Loaded() && Replay.AtEnd() && !Replay.Game().DiceSet.AnyMoving();
+    FGameOpen = Game.GameOpen();
+    const bool replayEnded = Screen == ReplayScreen && Replay.Loaded() && Replay.AtEnd() && !Replay.Game().DiceSet().AnyMoving();
     if (replayEnded && !FReplayEnded) {
         std::string totals;
-        for (int p = 1; p <= Replay.Game().PlayerCount; ++p)
-            totals += (p > 1 ? "," : "") + std::to_string(Replay.Game().ScoreCard.Cell[Total][p]);
+        for (int p = 1; p <= Replay.Game().PlayerCount(); ++p)
+            totals += (p > 1 ? "," : "") + std::to_string(Replay.Game().ScoreCard().Cell[Total][p]);
         Say("replay-end moves=" + std::to_string(Replay.MoveCount()) + " totals=" + totals);
     }
     FReplayEnded = replayEnded;

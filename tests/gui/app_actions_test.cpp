@@ -209,14 +209,14 @@ TEST_F(Actions, WhileEndGameAsksAnyGameActionPlaysOnOnly)
         InGame();
         DiceAtRest();
         F->Act({A::EndGame});
-        ASSERT_TRUE(F->Game.EndGameAsked);
+        ASSERT_TRUE(F->Game.EndGameAsked());
         const std::string Before = SaveGameState(F->Game);
         a.Do(*this);
-        EXPECT_FALSE(F->Game.EndGameAsked);
+        EXPECT_FALSE(F->Game.EndGameAsked());
         EXPECT_FALSE(F->HintOn);
         EXPECT_EQ(F->Screen(), GameScreen) << "no pause either";
-        EXPECT_EQ(F->Game.HeldCount, 0);
-        EXPECT_TRUE(F->Game.Recorded.empty());
+        EXPECT_EQ(F->Game.HeldCount(), 0);
+        EXPECT_TRUE(F->Game.Recorded().empty());
         F.reset();
     }
     InGame();
@@ -224,7 +224,7 @@ TEST_F(Actions, WhileEndGameAsksAnyGameActionPlaysOnOnly)
     const double Azimuth = F->Camera.Azimuth;
     Press(Qt::Key_Left, Qt::ControlModifier);
     EXPECT_NE(F->Camera.Azimuth, Azimuth);
-    EXPECT_TRUE(F->Game.EndGameAsked) << "turning the view is no answer";
+    EXPECT_TRUE(F->Game.EndGameAsked()) << "turning the view is no answer";
     ClickWidget(F->EndGame);
     EXPECT_EQ(F->Screen(), ResultsScreen);
 }
@@ -250,8 +250,8 @@ TEST_F(Actions, ButtonsTakeTheirStateFromTheTable)
     EXPECT_TRUE(F->UndoBtn->isEnabled());
     ClickWidget(F->UndoBtn);
     check("the hold undone");
-    EXPECT_EQ(F->Game.HeldCount, 0);
-    EXPECT_TRUE(F->Game.Helped);
+    EXPECT_EQ(F->Game.HeldCount(), 0);
+    EXPECT_TRUE(F->Game.Helped());
     EXPECT_FALSE(F->UndoBtn->isEnabled());
 }
 
@@ -263,7 +263,7 @@ TEST_F(Actions, TheResultsGameIsWatchedAndReviewed)
     DiceAtRest();
     F->Act({A::HoldKey, 2});
     F->Act({A::Record, 7});
-    ASSERT_EQ(F->Game.ScoreCard.Cell[7][1] == EmptyScore, false);
+    ASSERT_EQ(F->Game.ScoreCard().Cell[7][1] == EmptyScore, false);
     F->Act({A::EndGame});
     F->Act({A::ConfirmEnd});
     ASSERT_EQ(F->Screen(), ResultsScreen);
@@ -274,7 +274,7 @@ TEST_F(Actions, TheResultsGameIsWatchedAndReviewed)
     for (int k = 0; k < 2000 && !replay.AtEnd(); ++k)
         Frame();
     ASSERT_TRUE(replay.AtEnd());
-    EXPECT_EQ(replay.Game().Recorded, F->Game.Recorded);
+    EXPECT_EQ(replay.Game().Recorded(), F->Game.Recorded());
     ASSERT_TRUE(F->Act({A::AnalyseGame}));
     EXPECT_EQ(F->Screen(), AnalysisScreen);
     const TAnalysisScreen& analysis = F->ScreenAs<TAnalysisScreen>(AnalysisScreen);
@@ -333,7 +333,7 @@ TEST(SetupRules, KeepTheSeatsInLine)
     TRandom Rng = TRandom::FromSeed(1);
     TGame Game(Rng);
     Game.StartGame(m.GameSetup());
-    EXPECT_EQ(Game.PlayerCount, 2) << "the professional game has two players, whatever the seats";
+    EXPECT_EQ(Game.PlayerCount(), 2) << "the professional game has two players, whatever the seats";
 }
 
 // The sheet's rows are where the pointer finds them, where their numbers are written and where
@@ -418,7 +418,7 @@ TEST_F(Actions, EscapePausesTheGameAndResumeGoesOnWhereItStood)
     InGame();
     F->Act({A::Throw});
     Idle(5);
-    ASSERT_TRUE(F->Game.DiceSet.AnyMoving());
+    ASSERT_TRUE(F->Game.DiceSet().AnyMoving());
     Press(Qt::Key_Escape);
     ASSERT_EQ(F->Screen(), PausePanel);
     EXPECT_FALSE(F->RollAgain->isVisible());
@@ -450,7 +450,7 @@ TEST_F(PauseWithHistory, BackToTheMenuKeepsTheGameForContinueGame)
     F->FrameTick();
     F->StartGame();
     F->Act({A::Throw});
-    for (int i = 0; i < 3000 && !F->Game.DiceAtRest; ++i) {
+    for (int i = 0; i < 3000 && !F->Game.DiceAtRest(); ++i) {
         Tick += 10;
         F->FrameTick();
     }
@@ -465,7 +465,7 @@ TEST_F(PauseWithHistory, BackToTheMenuKeepsTheGameForContinueGame)
     ClickItem(ContinueGameItem);
     EXPECT_EQ(F->Screen(), GameScreen);
     EXPECT_EQ(SaveGameState(F->Game), Kept) << "the same game, as it stood";
-    EXPECT_EQ(F->Game.HeldCount, 1);
+    EXPECT_EQ(F->Game.HeldCount(), 1);
 }
 
 } // namespace

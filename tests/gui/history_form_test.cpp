@@ -2,6 +2,7 @@
 // new best, the Scores screen shows the store and picks players and rule sets by clicks, and
 // a history that cannot be used is said on the main menu.
 #include "history/GameHistory.h"
+#include "../unit/game_edit.h"
 #include "game/GameCheck.h"
 #include "support/history_form.h"
 #include "shell/MainForm.h"
@@ -74,14 +75,14 @@ TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
     // A finished game whose total beats the earlier 20: the last row, then the results.
     StartSolo("Solo");
     for (int row = 1; row <= 11; ++row) {
-        F->Game.ScoreCard.Cell[row][1] = 2;
-        F->Game.ScoreCard.Cell[Total][1] += 2;
+        Edit(F->Game).ScoreCard.Cell[row][1] = 2;
+        Edit(F->Game).ScoreCard.Cell[Total][1] += 2;
     }
-    F->Game.CandidateScores[Zindaro] = 0;
-    F->Game.Evaluated = true;
-    F->Game.AwaitingThrow = false;
-    F->Game.DiceAtRest = true;
-    F->Game.HoverRow = Zindaro;
+    Edit(F->Game).CandidateScores[Zindaro] = 0;
+    Edit(F->Game).Evaluated = true;
+    Edit(F->Game).AwaitingThrow = false;
+    Edit(F->Game).DiceAtRest = true;
+    Edit(F->Game).HoverRow = Zindaro;
     F->FormClick();
     ASSERT_TRUE(F->Game.ResultsShown());
     games = F->History()->Store().ReadGames();

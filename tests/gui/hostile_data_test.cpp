@@ -216,7 +216,7 @@ protected:
         F->Mouse.LastMouseX = 600;
         F->Mouse.LastMouseY = 300;
         F->FormClick(); // throw
-        EXPECT_FALSE(F->Game.AwaitingThrow);
+        EXPECT_FALSE(F->Game.AwaitingThrow());
         for (int i = 0; i < 40; ++i) // the dice fly, bounce off the walls, cast shadows
             Frame();
         F->FormMouseMove(Qt::NoModifier, F->Camera.ScoreX + 100, F->Camera.ScoreY + 40);

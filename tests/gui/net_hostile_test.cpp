@@ -158,7 +158,7 @@ TEST_F(Hostile, StrangersAreTurnedAwayAndTheGameGoesOnUnharmed)
     EXPECT_TRUE(Copy.Finished) << Copy.OverWhy;
     EXPECT_EQ(Copy.Mismatches, 0);
     for (int p = 1; p <= 4; ++p)
-        EXPECT_EQ(CopyGame.ScoreCard.Cell[Total][p], HostGame.ScoreCard.Cell[Total][p]) << p;
+        EXPECT_EQ(CopyGame.ScoreCard().Cell[Total][p], HostGame.ScoreCard().Cell[Total][p]) << p;
     EXPECT_EQ(Host.Seats[2].Copy, 0);
     EXPECT_EQ(Host.Seats[3].Copy, 0);
     EXPECT_EQ(Copy.Seats[4].Name, "Ann");

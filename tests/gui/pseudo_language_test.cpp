@@ -180,7 +180,7 @@ protected:
         F->Act({A::Resume});
         F->Act({A::HoldKey, 1});
         F->Act({A::Record, 7});
-        for (int i = 0; i < 3000 && F->Game.CurrentPlayer != 1; ++i)
+        for (int i = 0; i < 3000 && F->Game.CurrentPlayer() != 1; ++i)
             Frame(); // the computer's turn
         Look("game, after the computer's record");
         F->Act({A::EndGame});

@@ -98,13 +98,13 @@ public:
     }
     void FramesUntilRest()
     {
-        for (int i = 0; i < 20000 && (!F->Game.DiceAtRest || !F->Game.Evaluated); ++i)
+        for (int i = 0; i < 20000 && (!F->Game.DiceAtRest() || !F->Game.Evaluated()); ++i)
             Frame();
-        ASSERT_TRUE(F->Game.DiceAtRest);
+        ASSERT_TRUE(F->Game.DiceAtRest());
     }
     QPoint DieOnScreen(int i)
     {
-        const TVector3 p = F->Game.DiceSet[i].Position;
+        const TVector3 p = F->Game.DiceSet()[i].Position;
         const TScreenPoint s = F->Camera.WorldToScreen(p.X, p.Y, p.Z);
         return {s.X, s.Y};
     }
