@@ -1,5 +1,5 @@
-// The window's own ticks: the menu frame (ScrTimerTimer) and the game frame with dice in
-// flight (GameTimerTimer), on a real TMainForm started with the real Data folder.
+// The window's own ticks: the menu frame and the game frame with dice in flight (both
+// FrameTick), on a real TMainForm started with the real Data folder.
 #include "shell/MainForm.h"
 #include "assets/ThemeLoader.h"
 
@@ -61,7 +61,7 @@ struct TBenchWindow {
     void Tick()
     {
         Now += 10;
-        Form->GameTimerTimer();
+        Form->FrameTick();
     }
     void NextThrow()
     {
@@ -76,7 +76,7 @@ void BM_MenuFrame(benchmark::State& State)
     if (!W.Started(State))
         return;
     for (auto _ : State) {
-        W.Form->ScrTimerTimer();
+        W.Form->FrameTick();
         benchmark::DoNotOptimize(W.Form->BackBuffer.constBits());
     }
 }
@@ -91,7 +91,7 @@ void BM_MenuFrameShown(benchmark::State& State)
     QCoreApplication::processEvents();
     W.Form->FrameTimer->stop(); // the benchmark is the only clock
     for (auto _ : State) {
-        W.Form->ScrTimerTimer();
+        W.Form->FrameTick();
         QCoreApplication::processEvents();
     }
 }

@@ -80,10 +80,10 @@ void TAudio::StartUp(bool Music, bool Sound)
     ChooseAndPlay();
 }
 
-void TAudio::MusicBtnClick(bool Down)
+void TAudio::SetMusic(bool On)
 {
-    MusicOn = Down;
-    if (Down)
+    MusicOn = On;
+    if (On)
         FailuresInRow = 0; // switching on gives the music a fresh chance
     RetryTimer->stop();
     MusicPlayer->Close();
@@ -109,9 +109,9 @@ void TAudio::OutputChanged(bool Up)
     std::fflush(stderr);
 }
 
-void TAudio::SoundBtnClick(bool Down)
+void TAudio::SetSound(bool On)
 {
-    SoundOn = Down;
+    SoundOn = On;
 }
 
 void TAudio::RequestDrop()

@@ -93,8 +93,9 @@ public:
 
     // Takes the stored switches and chooses (and, with music on, plays) the first track.
     void StartUp(bool Music, bool Sound);
-    void MusicBtnClick(bool Down);
-    void SoundBtnClick(bool Down);
+    // The options' switches.
+    void SetMusic(bool On);
+    void SetSound(bool On);
     // A die hit the floor.
     void RequestDrop();
 

@@ -46,16 +46,16 @@ void TAudioThread::StartUp(bool Music, bool Sound)
     Post([Music, Sound](TAudio& A) { A.StartUp(Music, Sound); });
 }
 
-void TAudioThread::MusicBtnClick(bool Down)
+void TAudioThread::SetMusic(bool On)
 {
-    MusicOn = Down;
-    Post([Down](TAudio& A) { A.MusicBtnClick(Down); });
+    MusicOn = On;
+    Post([On](TAudio& A) { A.SetMusic(On); });
 }
 
-void TAudioThread::SoundBtnClick(bool Down)
+void TAudioThread::SetSound(bool On)
 {
-    SoundOn = Down;
-    Post([Down](TAudio& A) { A.SoundBtnClick(Down); });
+    SoundOn = On;
+    Post([On](TAudio& A) { A.SetSound(On); });
 }
 
 void TAudioThread::RequestDrop()

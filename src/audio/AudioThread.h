@@ -27,8 +27,8 @@ public:
     TAudioThread& operator=(const TAudioThread&) = delete;
 
     void StartUp(bool Music, bool Sound);
-    void MusicBtnClick(bool Down);
-    void SoundBtnClick(bool Down);
+    void SetMusic(bool On);
+    void SetSound(bool On);
     // A die hit the floor. Cheap enough for the dice step: nothing when the sound is off or a
     // drop is already on its way to the audio thread, else one posted call.
     void RequestDrop();

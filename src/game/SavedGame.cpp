@@ -1,6 +1,7 @@
 #include "game/SavedGame.h"
 
 #include "dice/World.h"
+#include "game/CheckSum.h"
 #include "game/GameCheck.h"
 
 #include <cmath>
@@ -23,14 +24,6 @@ constexpr int MaxMoves = 5000;
 constexpr double MaxCoordinate = 1e6;
 // A throw that has not come to rest after this many steps (ten minutes) is stopped where it is.
 constexpr int64_t SettleLimitSteps = 60000;
-
-uint64_t CheckSum(std::string_view Bytes)
-{
-    uint64_t h = 0xCBF29CE484222325ull; // FNV-1a
-    for (unsigned char c : Bytes)
-        h = (h ^ c) * 0x100000001B3ull;
-    return h;
-}
 
 uint64_t GetLittle(std::string_view Bytes, size_t At, int Count)
 {

@@ -6,7 +6,7 @@
 #include "screens/NetScreens.h"
 #include "netplay/NetSession.h"
 #include "shell/TestChannel.h"
-#include "base/TestTime.h"
+#include "base/GameClock.h"
 #include "render/StatusText.h"
 
 #include <QCoreApplication>
@@ -116,14 +116,9 @@ bool Waiting(TNetSession& S)
 
 } // namespace
 
-TNetSession* FindNetSession(TMainForm& W)
-{
-    return W.findChild<TNetSession*>(QString::fromLatin1(NetSessionName), Qt::FindDirectChildrenOnly);
-}
-
 bool NetGameShown(TMainForm& W)
 {
-    const TNetSession* S = FindNetSession(W);
+    const TNetSession* S = W.NetSessionIfAny();
     return S && S->Shown && S->Shared();
 }
 
@@ -140,7 +135,7 @@ bool TSharedDriver::Play(const TMove& Move)
     if (!NetGameShown(W) || Move.Kind == TMoveKind::EndGame || Move.Kind == TMoveKind::PlayOn ||
         Move.Kind == TMoveKind::LeaveResults)
         return ApplyMove(W.Game, Move);
-    TNetSession& S = *FindNetSession(W);
+    TNetSession& S = *W.NetSessionIfAny();
     if (Move.Kind == TMoveKind::ConfirmEnd) {
         ApplyMove(W.Game, {TMoveKind::PlayOn}); // the question is answered here
         if (!S.Hosting())
@@ -160,7 +155,7 @@ bool TSharedDriver::Play(const TMove& Move)
 
 void FollowNetGame(TMainForm& W)
 {
-    TNetSession* Found = FindNetSession(W);
+    TNetSession* Found = W.NetSessionIfAny();
     const TNetShared* Net = Found ? Found->Shared() : nullptr;
     if (!Net)
         return;
@@ -191,10 +186,10 @@ void FollowNetGame(TMainForm& W)
             if (!Net->Over && S.RestShownAt && !S.PersonHere(Next.Player) && Next.Move.Kind != TMoveKind::ConfirmEnd) {
                 const uint32_t Since = W.Now() - S.RestShownAt;
                 if (Since < OthersLookDelay) {
-                    const int Wait = static_cast<int>(OthersLookDelay - Since) / TestTime::Scale() + 1;
+                    const int Wait = static_cast<int>(OthersLookDelay - Since) / GameClock::Scale() + 1;
                     if (!std::exchange(S.FollowQueued, true))
                         QTimer::singleShot(Wait, &W, [&W] {
-                            if (TNetSession* Again = FindNetSession(W))
+                            if (TNetSession* Again = W.NetSessionIfAny())
                                 Again->FollowQueued = false;
                             FollowNetGame(W);
                         });
@@ -240,7 +235,7 @@ bool LeaveNetGame(TMainForm& W)
 {
     // Whatever the window plays next is played here: no seat is moved from elsewhere.
     W.PlayThrough(nullptr);
-    TNetSession* S = FindNetSession(W);
+    TNetSession* S = W.NetSessionIfAny();
     if (!S || !S->Shown) {
         for (int k = 1; k <= MaxSeats; ++k)
             W.Game.SetPersonElsewhere(k, false);
@@ -264,7 +259,7 @@ bool NetStatusLine(TMainForm& W, std::string* Message)
 {
     if (!NetGameShown(W) || !W.Game.Playing())
         return false;
-    TNetSession& S = *FindNetSession(W);
+    TNetSession& S = *W.NetSessionIfAny();
     const TNetShared& Net = *S.Shared();
     const int Seat = W.Game.CurrentPlayer();
     const TNetSeat& Who = Net.Seats[Seat];

@@ -12,8 +12,6 @@
 class TMainForm;
 class TNetSession;
 
-// The window's session, when it has one (NetSession in NetScreens.h makes it).
-TNetSession* FindNetSession(TMainForm& Window);
 // Whether the window's game shows a shared game.
 bool NetGameShown(TMainForm& Window);
 // The driver of the window's game while it shows a shared game: a person's move at this window

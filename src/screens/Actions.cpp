@@ -1,8 +1,11 @@
 #include "screens/Actions.h"
 
 #include "shell/MainForm.h"
+#include "screens/MenuScreens.h"
+#include "screens/ReviewScreens.h"
 #include "screens/Screen.h"
 #include "game/Moves.h"
+#include "controls/ImageButton.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -41,17 +44,14 @@ void Turn(W& w, double Turn, double Tilt, double Zoom) { MoveView(w.Camera, Turn
 // Keys while a name box has the focus are the name's, but for the walk and Enter.
 bool NotTyping(W& w, int) { return !w.NameBoxHasFocus(); }
 
-bool PickedGameHasMoves(W& w, int)
-{
-    return w.GamesPick >= 0 && w.GamesPick < static_cast<int>(w.RecentGames.size()) &&
-           !w.RecentGames[static_cast<size_t>(w.GamesPick)].Moves.empty();
-}
-const TGameRecord& PickedGame(W& w) { return w.RecentGames[static_cast<size_t>(w.GamesPick)]; }
-void StepReviewPlayer(W& w, int Step)
-{
-    const int n = w.Review ? static_cast<int>(w.Review->Players.size()) : 1;
-    w.ReviewPlayer = ((w.ReviewPlayer - 1 + Step) % n + n) % n + 1;
-}
+TScoresScreen& Scores(W& w) { return w.ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores(); }
+// The screens of looking back at games, with their state.
+TReplayScreen& Replayed(W& w) { return w.ScreenAs<TReplayScreen>(ReplayScreen); }
+TReplay& Replay(W& w) { return Replayed(w).Replay(); }
+TAnalysisScreen& Analysed(W& w) { return w.ScreenAs<TAnalysisScreen>(AnalysisScreen); }
+TGamesScreen& LastGames(W& w) { return w.ScreenAs<TGamesScreen>(GamesScreen); }
+bool PickedGameHasMoves(W& w, int) { return LastGames(w).PickedHasMoves(); }
+const TGameRecord& PickedGame(W& w) { return LastGames(w).PickedGame(); }
 
 std::vector<TActionEntry> MakeTable()
 {
@@ -135,65 +135,57 @@ std::vector<TActionEntry> MakeTable()
          [](W& w, int) { w.WatchGame(w.EndedGame()); }},
         {A::AnalyseGame, Results | Replaying, {{Qt::Key_A}}, QT_TRANSLATE_NOOP("Actions", "The analysis of this game"), false, false,
          [](W& w, int) {
-             return w.Screen() == ReplayScreen ? w.Replay.Loaded()
+             return w.Screen() == ReplayScreen ? Replay(w).Loaded()
                                                : w.Game.ResultsShown() && w.Game.Replayable() && !w.Game.MoveLog().empty();
          },
-         [](W& w, int) { w.AnalyseGame(w.Screen() == ReplayScreen ? w.Replay.Record() : w.EndedGame()); }},
+         [](W& w, int) { w.AnalyseGame(w.Screen() == ReplayScreen ? Replay(w).Record() : w.EndedGame()); }},
 
         // Looking back at games.
         {A::ReplayPlayPause, Replaying, {{Qt::Key_Space}, Enter, KeypadEnter}, QT_TRANSLATE_NOOP("Actions", "Play or pause"), false, false, Always,
          [](W& w, int) {
-             if (w.Replay.AtEnd())
-                 w.Replay.SeekTo(0), w.Replay.Paused = false;
+             TReplay& R = Replay(w);
+             if (R.AtEnd())
+                 R.SeekTo(0), R.Paused = false;
              else
-                 w.Replay.Paused = !w.Replay.Paused;
-             w.ScreenObject(ReplayScreen).Invalidate();
+                 R.Paused = !R.Paused;
+             Replayed(w).Invalidate();
          }},
         {A::ReplayNext, Replaying, {{Qt::Key_Right}}, QT_TRANSLATE_NOOP("Actions", "To the next decision"), true, false, Always,
          [](W& w, int) {
-             w.Replay.NextDecision();
-             w.ScreenObject(ReplayScreen).Invalidate();
+             Replay(w).NextDecision();
+             Replayed(w).Invalidate();
          }},
         {A::ReplayPrevious, Replaying, {{Qt::Key_Left}}, QT_TRANSLATE_NOOP("Actions", "To the decision before"), true, false, Always,
          [](W& w, int) {
-             w.Replay.PreviousDecision();
-             w.ScreenObject(ReplayScreen).Invalidate();
+             Replay(w).PreviousDecision();
+             Replayed(w).Invalidate();
          }},
         {A::ReplaySpeed, Replaying, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}},
          QT_TRANSLATE_NOOP("Actions", "Speed: 1x, 2x, 4x, instant"), false, false, Always, [](W& w, int n) {
              constexpr TReplay::TSpeed Speeds[] = {TReplay::Normal, TReplay::Double, TReplay::Quadruple, TReplay::Instant};
-             w.Replay.Speed = Speeds[std::clamp(n, 1, 4) - 1];
-             w.ScreenObject(ReplayScreen).Invalidate();
+             Replay(w).Speed = Speeds[std::clamp(n, 1, 4) - 1];
+             Replayed(w).Invalidate();
          }},
         {A::ReplayWatch, Analysis, {{Qt::Key_W}}, QT_TRANSLATE_NOOP("Actions", "Watch this game"), false, false,
-         [](W& w, int) { return w.Review.has_value(); },
-         [](W& w, int) { w.WatchGame(TGameRecord(w.ReviewedGame)); }},
+         [](W& w, int) { return Analysed(w).Review().has_value(); },
+         [](W& w, int) { w.WatchGame(TGameRecord(Analysed(w).Reviewed())); }},
         {A::ReviewBack, ReviewScreens, {{Qt::Key_Escape}}, QT_TRANSLATE_NOOP("Actions", "Back"), false, false, Always,
          [](W& w, int) { w.ReviewBack(); }},
         {A::AnalysisPlayerUp, Analysis, {{Qt::Key_Up}}, QT_TRANSLATE_NOOP("Actions", "The player above"), true, false, Always,
-         [](W& w, int) {
-             StepReviewPlayer(w, -1);
-             w.ScreenObject(AnalysisScreen).Invalidate();
-         }},
+         [](W& w, int) { Analysed(w).StepPlayer(-1); }},
         {A::AnalysisPlayerDown, Analysis, {{Qt::Key_Down}}, QT_TRANSLATE_NOOP("Actions", "The player below"), true, false, Always,
-         [](W& w, int) {
-             StepReviewPlayer(w, 1);
-             w.ScreenObject(AnalysisScreen).Invalidate();
-         }},
+         [](W& w, int) { Analysed(w).StepPlayer(1); }},
         {A::AnalysisPlayer, Analysis, {}, QT_TRANSLATE_NOOP("Actions", "Choose a player"), false, false, Always,
-         [](W& w, int Seat) {
-             w.ReviewPlayer = Seat;
-             w.ScreenObject(AnalysisScreen).Invalidate();
-         }},
+         [](W& w, int Seat) { Analysed(w).ChoosePlayer(Seat); }},
         {A::OpenGames, ScreenBit(ScoresScreen), {{Qt::Key_G}}, QT_TRANSLATE_NOOP("Actions", "The last games: watch, analyse, save"), false, false,
          Always, [](W& w, int) { w.OpenGames(); }},
         {A::GamesUp, Games, {{Qt::Key_Up}}, QT_TRANSLATE_NOOP("Actions", "The game above"), true, false, Always,
-         [](W& w, int) { w.PickGame(w.GamesPick - 1); }},
+         [](W& w, int) { LastGames(w).Pick(LastGames(w).Picked() - 1); }},
         {A::GamesDown, Games, {{Qt::Key_Down}}, QT_TRANSLATE_NOOP("Actions", "The game below"), true, false, Always,
-         [](W& w, int) { w.PickGame(w.GamesPick + 1); }},
+         [](W& w, int) { LastGames(w).Pick(LastGames(w).Picked() + 1); }},
         {A::GamesPick, Games, {}, QT_TRANSLATE_NOOP("Actions", "Watch the game clicked"), false, false, Always,
          [](W& w, int Index) {
-             w.PickGame(Index);
+             LastGames(w).Pick(Index);
              if (PickedGameHasMoves(w, 0))
                  w.WatchGame(PickedGame(w));
          }},
@@ -202,7 +194,7 @@ std::vector<TActionEntry> MakeTable()
         {A::GamesAnalyse, Games, {{Qt::Key_A}}, QT_TRANSLATE_NOOP("Actions", "The analysis of the game"), false, false, PickedGameHasMoves,
          [](W& w, int) { w.AnalyseGame(PickedGame(w)); }},
         {A::GamesSave, Games, {{Qt::Key_S}}, QT_TRANSLATE_NOOP("Actions", "Save the game to a file"), false, false, PickedGameHasMoves,
-         [](W& w, int) { w.SaveGameFile(PickedGame(w)); }},
+         [](W& w, int) { LastGames(w).SaveToFile(PickedGame(w)); }},
 
         // The pause panel.
         {A::PanelUp, Pause, {{Qt::Key_Up}}, QT_TRANSLATE_NOOP("Actions", "Highlight the choice above"), true, false, Always,
@@ -216,34 +208,34 @@ std::vector<TActionEntry> MakeTable()
         // The menus. The Scores screen's arrows choose what it shows before they walk.
         {A::ScoresRuleSet, ScreenBit(ScoresScreen), {{Qt::Key_Left}, {Qt::Key_Right}}, QT_TRANSLATE_NOOP("Actions", "The other rule set"), true,
          false, Always, [](W& w, int) {
-             if (w.Scores.ToggleRuleSet())
+             if (Scores(w).ToggleRuleSet())
                  w.ReloadScores();
          }},
         {A::ScoresPlayerUp, ScreenBit(ScoresScreen), {{Qt::Key_Up}}, QT_TRANSLATE_NOOP("Actions", "The player above"), true, false, Always,
          [](W& w, int) {
-             if (w.Scores.StepPlayer(-1))
+             if (Scores(w).StepPlayer(-1))
                  w.ReloadScores();
          }},
         {A::ScoresPlayerDown, ScreenBit(ScoresScreen), {{Qt::Key_Down}}, QT_TRANSLATE_NOOP("Actions", "The player below"), true, false, Always,
          [](W& w, int) {
-             if (w.Scores.StepPlayer(1))
+             if (Scores(w).StepPlayer(1))
                  w.ReloadScores();
          }},
         {A::ScoresScrollUp, ScreenBit(ScoresScreen), {{Qt::Key_PageUp}}, QT_TRANSLATE_NOOP("Actions", "Earlier players of the list"), true, false,
          Always,
          [](W& w, int) {
-             if (w.Scores.Scroll(-TScoresScreen::ListedPlayers))
+             if (Scores(w).Scroll(-TScoresScreen::ListedPlayers))
                  w.ReloadScores();
          }},
         {A::ScoresScrollDown, ScreenBit(ScoresScreen), {{Qt::Key_PageDown}}, QT_TRANSLATE_NOOP("Actions", "Later players of the list"), true, false,
          Always,
          [](W& w, int) {
-             if (w.Scores.Scroll(TScoresScreen::ListedPlayers))
+             if (Scores(w).Scroll(TScoresScreen::ListedPlayers))
                  w.ReloadScores();
          }},
         {A::ScoresPick, ScreenBit(ScoresScreen), {}, QT_TRANSLATE_NOOP("Actions", "Choose a rule set or a player"), false, false, Always,
          [](W& w, int Point) {
-             if (w.Scores.Click(TActionCall::PointX(Point), TActionCall::PointY(Point)))
+             if (Scores(w).Click(TActionCall::PointX(Point), TActionCall::PointY(Point)))
                  w.ReloadScores();
          }},
         {A::MenuUp, Menus, {{Qt::Key_Up}, {Qt::Key_Backtab}}, QT_TRANSLATE_NOOP("Actions", "Highlight the one before"), true, false, Always,
@@ -266,13 +258,13 @@ std::vector<TActionEntry> MakeTable()
         {A::SeatExpert, SetupScreens, {}, QT_TRANSLATE_NOOP("Actions", "An expert in that seat"), false, false, Always,
          [](W& w, int n) { w.SetupToggled(TPlayerAction::SeatExpert, n); }},
         {A::ThemeChoice, ScreenBit(OptionsScreen), {}, QT_TRANSLATE_NOOP("Actions", "The theme"), false, false, Always,
-         [](W& w, int) { w.Theme1BtnClick(); }},
+         [](W& w, int) { w.SetTheme(w.Theme1Btn->Down()); }},
         {A::Sounds, ScreenBit(OptionsScreen), {}, QT_TRANSLATE_NOOP("Actions", "Sounds on or off"), false, false, Always,
-         [](W& w, int) { w.SoundBtnClick(); }},
+         [](W& w, int) { w.SetSound(w.SoundBtn->Down()); }},
         {A::Music, ScreenBit(OptionsScreen), {}, QT_TRANSLATE_NOOP("Actions", "Music on or off"), false, false, Always,
-         [](W& w, int) { w.MusicBtnClick(); }},
+         [](W& w, int) { w.SetMusic(w.MusicBtn->Down()); }},
         {A::Shadows, ScreenBit(OptionsScreen), {}, QT_TRANSLATE_NOOP("Actions", "Shadows on or off"), false, false, Always,
-         [](W& w, int) { w.ShadowBtnClick(); }},
+         [](W& w, int) { w.SetShadows(w.ShadowBtn->Down()); }},
     };
 }
 

@@ -5,8 +5,12 @@
 #include "render/StatusText.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -19,23 +23,10 @@ std::string Fixed(double v, int Digits = 2)
     return Buffer;
 }
 
-std::string Json(std::string_view Text)
-{
-    std::string Out = "\"";
-    for (unsigned char c : Text) {
-        if (c == '"' || c == '\\') {
-            Out += '\\';
-            Out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char Buffer[8];
-            std::snprintf(Buffer, sizeof Buffer, "\\u%04x", c);
-            Out += Buffer;
-        } else {
-            Out += static_cast<char>(c);
-        }
-    }
-    return Out + "\"";
-}
+// A figure of the JSON report, to the four decimals the text report's precision allows.
+double Rounded(double v) { return std::round(v * 1e4) / 1e4; }
+
+QString Text(const std::string& S) { return QString::fromStdString(S); }
 
 std::string DiceText(const std::array<int, 5>& Dice)
 {
@@ -85,27 +76,33 @@ std::string AnalysisText(const TGameReview& R)
 
 std::string AnalysisJson(const TGameReview& R)
 {
-    std::ostringstream S;
-    S << "{\"professional\":" << (R.Professional ? "true" : "false") << ",\"players\":[";
+    QJsonArray Players;
     for (size_t k = 0; k < R.Players.size(); ++k) {
         const TPlayerReview& P = R.Players[k];
-        S << (k ? "," : "") << "{\"name\":" << Json(P.Name) << ",\"total\":" << P.Total
-          << ",\"points_lost\":" << Fixed(P.PointsLost, 4) << ",\"accuracy\":" << Fixed(P.Accuracy(), 4)
-          << ",\"luck\":" << Fixed(P.Luck, 4) << ",\"decisions\":[";
-        bool First = true;
+        QJsonArray Decisions;
         for (const TReviewedDecision& D : R.Decisions) {
             if (D.Player != static_cast<int>(k) + 1)
                 continue;
-            S << (First ? "" : ",") << "{\"player\":" << D.Player << ",\"turn\":" << D.Turn << ",\"throw\":" << D.Throw
-              << ",\"dice\":[" << D.Dice[0] << "," << D.Dice[1] << "," << D.Dice[2] << "," << D.Dice[3] << ","
-              << D.Dice[4] << "],\"best\":" << Json(ChoiceText(D.Best, D.Dice))
-              << ",\"chosen\":" << Json(ChoiceText(D.Chosen, D.Dice)) << ",\"loss\":" << Fixed(D.Loss, 4) << "}";
-            First = false;
+            QJsonArray Dice;
+            for (int d : D.Dice)
+                Dice.append(d);
+            Decisions.append(QJsonObject{{"player", D.Player},
+                                         {"turn", D.Turn},
+                                         {"throw", D.Throw},
+                                         {"dice", Dice},
+                                         {"best", Text(ChoiceText(D.Best, D.Dice))},
+                                         {"chosen", Text(ChoiceText(D.Chosen, D.Dice))},
+                                         {"loss", Rounded(D.Loss)}});
         }
-        S << "]}";
+        Players.append(QJsonObject{{"name", Text(P.Name)},
+                                   {"total", P.Total},
+                                   {"points_lost", Rounded(P.PointsLost)},
+                                   {"accuracy", Rounded(P.Accuracy())},
+                                   {"luck", Rounded(P.Luck)},
+                                   {"decisions", Decisions}});
     }
-    S << "]}\n";
-    return S.str();
+    const QJsonObject Report{{"professional", R.Professional}, {"players", Players}};
+    return QJsonDocument(Report).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
 int AnalyseGameFile(const std::string& Path, bool AsJson, std::FILE* Out, std::FILE* Err)

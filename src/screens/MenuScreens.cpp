@@ -275,7 +275,7 @@ void TAboutScreen::DrawContent(TMenuPainter& P)
 
 void TScoresMenuScreen::DrawContent(TMenuPainter& P)
 {
-    W.Scores.Draw(P.Painter(), W.Font, P.ScreenWidth(), P.ScreenHeight());
+    FScores.Draw(P.Painter(), W.Font, P.ScreenWidth(), P.ScreenHeight());
     // Beside Back: the way to the games themselves, and why some are not ranked.
     QPainter& p = P.Painter();
     QFont f = W.Font;
@@ -299,7 +299,7 @@ std::vector<TActionCall> TScoresMenuScreen::ClickAt(int X, int Y)
     if (FGamesLink.contains(X, Y))
         return {{TPlayerAction::OpenGames}};
     std::vector<TActionCall> calls = TMenuScreen::ClickAt(X, Y);
-    if (calls.empty() && W.Scores.Hot(X, Y))
+    if (calls.empty() && FScores.Hot(X, Y))
         calls.push_back({TPlayerAction::ScoresPick, TActionCall::PackPoint(X, Y)});
     return calls;
 }

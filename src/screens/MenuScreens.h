@@ -6,6 +6,7 @@
 
 #include "screens/Menu.h"
 #include "screens/Screen.h"
+#include "screens/ScoresScreen.h"
 
 #include <QFont>
 #include <QPainter>
@@ -111,10 +112,14 @@ public:
     using TMenuScreen::TMenuScreen;
     TScreenId Id() const override { return ScoresScreen; }
     std::vector<TActionCall> ClickAt(int X, int Y) override;
+    // What it shows: the rule set, the player chosen, the figures read from the history.
+    TScoresScreen& Scores() { return FScores; }
+    const TScoresScreen& Scores() const { return FScores; }
 
 protected:
     void DrawContent(TMenuPainter& P) override;
 
 private:
+    TScoresScreen FScores;
     QRect FGamesLink; // the words that open the last games
 };

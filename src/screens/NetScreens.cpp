@@ -15,17 +15,6 @@ const QColor Maroon(128, 0, 0);
 
 } // namespace
 
-TNetSession& NetSession(TMainForm& Window)
-{
-    TNetSession* Session = FindNetSession(Window);
-    if (!Session) {
-        Session = new TNetSession(&Window);
-        Session->setObjectName(QString::fromLatin1(NetSessionName));
-        QObject::connect(Session, &TNetSession::Changed, &Window, [&Window] { FollowNetGame(Window); });
-    }
-    return *Session;
-}
-
 bool ChooseNetItem(TMainForm& W, TMenuItem Item)
 {
     auto& Host = static_cast<THostScreen&>(W.ScreenObject(HostScreen));
@@ -44,17 +33,17 @@ bool ChooseNetItem(TMainForm& W, TMenuItem Item)
         return true;
     case JoinAgainItem: {
         QString Why;
-        NetSession(W).Rejoin(&Why);
+        W.NetSession().Rejoin(&Why);
         return true;
     }
     case HostStartItem:
-        NetSession(W).Start();
+        W.NetSession().Start();
         return true;
     case HostGiveItem:
-        NetSession(W).GiveSeat();
+        W.NetSession().GiveSeat();
         return true;
     case HostEndItem:
-        NetSession(W).EndGame();
+        W.NetSession().EndGame();
         return true;
     case JoinConnectItem:
         if (static_cast<TJoinScreen&>(W.ScreenObject(JoinScreen)).Connect())
@@ -70,7 +59,7 @@ bool ChooseNetItem(TMainForm& W, TMenuItem Item)
 void TNetMenuScreen::Enter()
 {
     TMenuScreen::Enter();
-    FNews = QObject::connect(&NetSession(W), &TNetSession::Changed, &W, [this] {
+    FNews = QObject::connect(&W.NetSession(), &TNetSession::Changed, &W, [this] {
         MarkHot(W.Menu);
         Invalidate();
     });
@@ -84,7 +73,7 @@ void TNetMenuScreen::Leave()
 
 void TNetMenuScreen::DrawSession(TMenuPainter& P, int Y)
 {
-    TNetSession& S = NetSession(W);
+    TNetSession& S = W.NetSession();
     P.Size(18);
     QPainter& p = P.Painter();
     p.setPen(Maroon);
@@ -101,7 +90,7 @@ void TNetMenuScreen::DrawSession(TMenuPainter& P, int Y)
 void THostScreen::Enter()
 {
     // Back from the game for a wait, the game hosted stays.
-    if (!NetSession(W).Shown)
+    if (!W.NetSession().Shown)
         Rehost();
     TNetMenuScreen::Enter();
 }
@@ -110,7 +99,7 @@ void THostScreen::Rehost()
 {
     QString Why;
     const QString Name = W.PlayerNameBox[1] ? W.PlayerNameBox[1]->text() : QStringLiteral("Host");
-    TNetSession& S = NetSession(W);
+    TNetSession& S = W.NetSession();
     FReady = S.Ready(&Why);
     FProblem = FReady && S.Host(Professional, Remote, Computers, false, Name, W.GamePort, &Why) ? QString() : Why;
     if (FProblem.isEmpty())
@@ -123,16 +112,16 @@ void THostScreen::MarkHot(TMenuState& Menu)
 {
     TMenuScreen::MarkHot(Menu);
     // Without the network there is nothing to choose.
-    const bool Choosing = FReady && !NetSession(W).Game().Playing();
+    const bool Choosing = FReady && !W.NetSession().Game().Playing();
     Menu.Items[HostRulesItem].Hot = Choosing;
     Menu.Items[HostSeatsItem].Hot = Menu.Items[HostComputersItem].Hot = Choosing && !Professional;
-    Menu.Items[HostStartItem].Hot = NetSession(W).CanStart();
-    Menu.Items[HostGiveItem].Hot = Menu.Items[HostEndItem].Hot = NetSession(W).WaitingSeat() != 0;
+    Menu.Items[HostStartItem].Hot = W.NetSession().CanStart();
+    Menu.Items[HostGiveItem].Hot = Menu.Items[HostEndItem].Hot = W.NetSession().WaitingSeat() != 0;
 }
 
 void THostScreen::DrawContent(TMenuPainter& P)
 {
-    TNetSession& S = NetSession(W);
+    TNetSession& S = W.NetSession();
     P.Size(40);
     P.Text(QCoreApplication::translate("Net", "Host Game"), 2, 145, 2);
     P.Size(25);
@@ -194,7 +183,7 @@ std::vector<QWidget*> TJoinScreen::Controls() const { return {FAddress, FCode, F
 void TJoinScreen::Enter()
 {
     QString Why;
-    FReady = NetSession(W).Ready(&Why);
+    FReady = W.NetSession().Ready(&Why);
     FProblem = FReady ? QString() : QCoreApplication::translate("Net", "Cannot join: %1").arg(Why);
     TMenuScreen::Enter();
 }
@@ -208,7 +197,7 @@ void TJoinScreen::MarkHot(TMenuState& Menu)
 bool TJoinScreen::Connect()
 {
     QString Why;
-    if (NetSession(W).Join(FAddress->text(), FCode->text(), FName->text(), &Why)) {
+    if (W.NetSession().Join(FAddress->text(), FCode->text(), FName->text(), &Why)) {
         FProblem.clear();
         return true;
     }
@@ -242,7 +231,7 @@ void TJoinScreen::DrawContent(TMenuPainter& P)
 void TWaitScreen::MarkHot(TMenuState& Menu)
 {
     TNetMenuScreen::MarkHot(Menu);
-    Menu.Items[JoinAgainItem].Hot = NetSession(W).CanRejoin();
+    Menu.Items[JoinAgainItem].Hot = W.NetSession().CanRejoin();
 }
 
 void TWaitScreen::DrawContent(TMenuPainter& P)

@@ -11,9 +11,6 @@
 class QLineEdit;
 class TNetSession;
 
-// The window's session, made on first use; its news moves the game shown (NetPlay.h).
-inline constexpr const char* NetSessionName = "zindaroNetSession";
-TNetSession& NetSession(TMainForm& Window);
 // The network screens' own words, chosen by a click or Enter.
 bool ChooseNetItem(TMainForm& Window, TMenuItem Item);
 

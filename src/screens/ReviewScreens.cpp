@@ -1,6 +1,8 @@
 #include "screens/ReviewScreens.h"
 
 #include "screens/AnalysisReport.h"
+#include "history/GameHistory.h"
+#include "game/GameFile.h"
 #include "shell/MainForm.h"
 #include "render/ScreenLayer.h"
 #include "base/Language.h"
@@ -9,6 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
@@ -51,13 +56,13 @@ void TReplayScreen::Enter()
 
 void TReplayScreen::Tick()
 {
-    if (W.Replay.Tick(W.Now()))
+    if (FReplay.Tick(W.Now()))
         Invalidate();
 }
 
 TStatusLines TReplayScreen::Lines() const
 {
-    const TReplay& R = W.Replay;
+    const TReplay& R = FReplay;
     //: The replay's speed: as fast as the game was played
     const QString speed = R.Speed == TReplay::Instant ? QCoreApplication::translate("Review", "instant") : R.Speed == TReplay::Double ? QCoreApplication::translate("Review", "2x")
                         : R.Speed == TReplay::Quadruple ? QCoreApplication::translate("Review", "4x") : QCoreApplication::translate("Review", "1x");
@@ -73,7 +78,7 @@ TStatusLines TReplayScreen::Lines() const
 
 std::optional<QRegion> TReplayScreen::Due(bool Force)
 {
-    if (!W.Replay.Loaded())
+    if (!FReplay.Loaded())
         return std::nullopt;
     if (Force || FDirty)
         FShownFrame.reset();
@@ -84,7 +89,7 @@ std::optional<QRegion> TReplayScreen::Due(bool Force)
 
 void TReplayScreen::Draw(QImage& Frame)
 {
-    if (!W.Replay.Loaded())
+    if (!FReplay.Loaded())
         return;
     const TStatusLines lines = Lines();
     TScene scene = ReplayScene(Frame, lines);
@@ -93,7 +98,7 @@ void TReplayScreen::Draw(QImage& Frame)
 
 TScene TReplayScreen::ReplayScene(QImage& Frame, const TStatusLines& Lines) const
 {
-    TScene scene{W.Replay.Game(), W.Camera, W.Theme, W.DrawShadows, Frame, W.Font, nullptr, W.Map, nullptr};
+    TScene scene{FReplay.Game(), W.Camera, W.Theme, W.DrawShadows, Frame, W.Font, nullptr, W.Map, nullptr};
     scene.Status = &Lines;
     return scene;
 }
@@ -122,12 +127,12 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     P.Size(24);
     //: The title of the screen that rates every decision of a game
     P.Text(QCoreApplication::translate("Review", "Analysis"), 2, 140, 2);
-    if (!W.Review) {
+    if (!FReview) {
         P.Size(16);
-        P.Text(QString::fromStdString(W.ReviewError), 2, 200, 1);
+        P.Text(QString::fromStdString(FError), 2, 200, 1);
         return;
     }
-    const TGameReview& R = *W.Review;
+    const TGameReview& R = *FReview;
     QFont f = W.Font;
     f.setPixelSize(PointsToPixels(12));
     p.setFont(f);
@@ -143,7 +148,7 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     y += 20;
     for (size_t k = 0; k < R.Players.size(); ++k) {
         const TPlayerReview& pl = R.Players[k];
-        const bool picked = static_cast<int>(k) + 1 == W.ReviewPlayer;
+        const bool picked = static_cast<int>(k) + 1 == FPlayer;
         p.setPen(picked ? Chosen : Ink);
         const QString name = m.elidedText(QString::fromStdString(pl.Name) + KindSuffix(pl.Kind), Qt::ElideRight, 240);
         DrawTextAt(p, cols[0], y, name);
@@ -158,7 +163,7 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     }
     // The chosen player's costliest decisions.
     y += 8;
-    const int player = std::clamp(W.ReviewPlayer, 1, static_cast<int>(R.Players.size()));
+    const int player = std::clamp(FPlayer, 1, static_cast<int>(R.Players.size()));
     const auto worst = R.Costliest(player);
     p.setPen(Faint);
     //: %1 is a player's name
@@ -222,7 +227,90 @@ void TAnalysisScreen::DrawContent(TMenuPainter& P)
     DrawTextFitted(p, beside, chart.bottom() + 42, room, QCoreApplication::translate("Review", "Up/Down: player, W: watch the game, Escape: back."));
 }
 
+void TAnalysisScreen::Analyse(const TGameRecord& Record)
+{
+    FReviewed = Record;
+    TGameReview review;
+    FError.clear();
+    if (ReviewGame(SharedSolver(), Record, &review, &FError))
+        FReview = std::move(review);
+    else
+        FReview.reset();
+    FPlayer = 1;
+    for (size_t k = 0; k < Record.Players.size(); ++k)
+        if (Record.Players[k].Kind == TPlayerKind::Person) {
+            FPlayer = static_cast<int>(k) + 1;
+            break;
+        }
+}
+
+void TAnalysisScreen::ChoosePlayer(int Seat)
+{
+    FPlayer = Seat;
+    Invalidate();
+}
+
+void TAnalysisScreen::StepPlayer(int Step)
+{
+    const int n = FReview ? static_cast<int>(FReview->Players.size()) : 1;
+    FPlayer = ((FPlayer - 1 + Step) % n + n) % n + 1;
+    Invalidate();
+}
+
 // ---- The last games ------------------------------------------------------------------------------
+
+void TGamesScreen::Load(TGameHistory* History)
+{
+    FGames.clear();
+    if (History) {
+        std::vector<TGameRecord> all = History->Store().ReadGames();
+        const size_t n = std::min<size_t>(all.size(), RecentGameCount);
+        FGames.assign(std::make_move_iterator(all.end() - static_cast<std::ptrdiff_t>(n)), std::make_move_iterator(all.end()));
+        std::reverse(FGames.begin(), FGames.end()); // newest first
+    }
+    FPick = 0;
+    FNote.clear();
+}
+
+void TGamesScreen::Pick(int Index)
+{
+    if (FGames.empty())
+        return;
+    FPick = std::clamp(Index, 0, static_cast<int>(FGames.size()) - 1);
+    Invalidate();
+}
+
+bool TGamesScreen::PickedHasMoves() const
+{
+    return FPick >= 0 && FPick < static_cast<int>(FGames.size()) && !FGames[static_cast<size_t>(FPick)].Moves.empty();
+}
+
+void TGamesScreen::SetNote(const QString& Note)
+{
+    FNote = Note;
+    Invalidate();
+}
+
+void TGamesScreen::SaveToFile(const TGameRecord& Record)
+{
+    if (Record.Moves.empty())
+        return SetNote(QCoreApplication::translate("Review", "That game kept no moves: there is nothing to save."));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        folder = QDir::homePath();
+    const QString stamp = QDateTime::fromSecsSinceEpoch(Record.Ended > 0 ? Record.Ended : QDateTime::currentSecsSinceEpoch())
+                              .toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = QDir(folder).filePath(QStringLiteral("zindaro-%1.zgame").arg(stamp));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(folder).filePath(QStringLiteral("zindaro-%1-%2.zgame").arg(stamp).arg(n));
+    QFile file(path);
+    const QByteArray text = QByteArray::fromStdString(GameFileText(Record));
+    // A new file only: nothing that is already there is ever written over.
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(text) == text.size() && file.flush())
+        SetNote(QCoreApplication::translate("Review", "Saved as %1").arg(QDir::toNativeSeparators(path)));
+    else
+        SetNote(QCoreApplication::translate("Review", "Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
 
 void TGamesScreen::DrawContent(TMenuPainter& P)
 {
@@ -236,16 +324,16 @@ void TGamesScreen::DrawContent(TMenuPainter& P)
     const QFontMetrics m(f);
     const int left = 40, width = P.ScreenWidth() - 2 * left;
     int y = 190;
-    const auto& games = W.RecentGames;
+    const auto& games = FGames;
     if (games.empty()) {
         p.setPen(Ink);
         DrawTextAt(p, left, y, QCoreApplication::translate("Review", "No game has been kept yet."));
         return;
     }
-    const int first = std::clamp(W.GamesPick - Shown + 1, 0, std::max(0, static_cast<int>(games.size()) - Shown));
+    const int first = std::clamp(FPick - Shown + 1, 0, std::max(0, static_cast<int>(games.size()) - Shown));
     for (int k = first; k < std::min(static_cast<int>(games.size()), first + Shown); ++k) {
         const TGameRecord& r = games[static_cast<size_t>(k)];
-        const bool picked = k == W.GamesPick;
+        const bool picked = k == FPick;
         p.setPen(r.Moves.empty() ? Faint : picked ? Chosen : Ink);
         QString line = GameLine(r);
         if (r.Moves.empty())
@@ -259,9 +347,9 @@ void TGamesScreen::DrawContent(TMenuPainter& P)
     DrawTextFitted(p, left, y, width, QCoreApplication::translate("Review", "Enter or a click: watch, A: analysis, S: save to a file, Escape: back."));
     DrawTextFitted(p, left, y + 20, width,
                    QCoreApplication::translate("Review", "Games with undo or the hint are marked \"helped\": they are not in the top ten."));
-    if (!W.GamesNote.isEmpty()) {
+    if (!FNote.isEmpty()) {
         p.setPen(Ink);
         const int beside = std::max(left + 110, W.Menu.Items[BackItem].Rect.Right + 10);
-        DrawTextAt(p, beside, y + 62, m.elidedText(W.GamesNote, Qt::ElideMiddle, left + width - beside));
+        DrawTextAt(p, beside, y + 62, m.elidedText(FNote, Qt::ElideMiddle, left + width - beside));
     }
 }

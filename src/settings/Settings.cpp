@@ -11,13 +11,12 @@
 
 namespace {
 
-constexpr double TwoPi = 2 * 3.14159265358979323846;
-constexpr double HalfPi = 3.14159265358979323846 / 2;
+constexpr double TwoPi = 2 * Pi;
+constexpr double HalfPi = Pi / 2;
 
 // A stored integer: a number written as text in the file. Anything else is unusable.
-bool ReadInt(const QSettings& Store, const char* Name, int* Value)
+bool StoredInt(const QVariant& v, int* Value)
 {
-    const QVariant v = Store.value(Name);
     if (!v.isValid() || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QStringList)
         return false;
     bool ok = false;
@@ -28,48 +27,167 @@ bool ReadInt(const QSettings& Store, const char* Name, int* Value)
     return true;
 }
 
-// Any non-zero integer reads as true.
-void ReadBool(const QSettings& Store, const char* Name, bool* Value)
+// A row of the table for the value that At (a member of TSettings, const or not) names. Read
+// and Write convert between the stored form and the value.
+template <class At, class Read, class Write>
+TSetting Row(QString Key, At Place, Read FromStore, Write ToStore, int Pair = 0)
 {
-    int n = 0;
-    if (ReadInt(Store, Name, &n))
-        *Value = n != 0;
+    TSetting r;
+    r.Key = std::move(Key);
+    r.Pair = Pair;
+    r.Read = [=](const QVariant& v, TSettingsScreen Screen, TSettings& Into) { return FromStore(v, Screen, Place(Into)); };
+    r.Write = [=](const TSettings& s) { return ToStore(Place(s)); };
+    r.Same = [=](const TSettings& a, const TSettings& b) { return Place(a) == Place(b); };
+    r.Take = [=](TSettings& Into, const TSettings& From) { Place(Into) = Place(From); };
+    return r;
 }
 
-void ReadDouble(const QSettings& Store, const char* Name, double Low, double High, bool HighInclusive,
-                double* Value)
+// A boolean, stored as 0 or 1; any non-zero integer reads as true.
+template <class At> TSetting Flag(QString Key, At Place)
 {
-    const QVariant v = Store.value(Name);
-    if (v.typeId() != QMetaType::QByteArray)
-        return;
-    bool ok = false;
-    const double d = BytesToDouble(v.toByteArray(), &ok);
-    if (!ok || !std::isfinite(d) || d < Low || d > High || (!HighInclusive && d == High))
-        return;
-    *Value = d;
+    return Row(std::move(Key), Place,
+               [](const QVariant& v, TSettingsScreen, bool& Value) {
+                   int n = 0;
+                   if (!StoredInt(v, &n))
+                       return false;
+                   Value = n != 0;
+                   return true;
+               },
+               [](bool Value) { return QVariant(Value ? 1 : 0); });
 }
 
-// A score sheet corner the mouse code would have allowed: strictly inside its bounds.
-void ReadSheetCorner(const QSettings& Store, const char* Name, int Low, int High, int* Value)
+// An integer that Allowed accepts (on the screen read for); Stored says whether one is kept.
+template <class At, class Allowed>
+TSetting Number(QString Key, At Place, Allowed Check, int Pair = 0, bool (*Stored)(int) = nullptr)
 {
-    int n = 0;
-    if (ReadInt(Store, Name, &n) && n > Low && n < High)
-        *Value = n;
+    return Row(std::move(Key), Place,
+               [=](const QVariant& v, TSettingsScreen Screen, int& Value) {
+                   int n = 0;
+                   if (!StoredInt(v, &n) || !Check(n, Screen))
+                       return false;
+                   Value = n;
+                   return true;
+               },
+               [=](int Value) { return Stored && !Stored(Value) ? QVariant() : QVariant(Value); }, Pair);
 }
 
-void ReadName(const QSettings& Store, int Player, QString* Name)
+auto Within(int Low, int High)
 {
-    const QVariant v = Store.value(QStringLiteral("Player%1").arg(Player));
-    if (!v.isValid() || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QStringList)
+    return [=](int n, TSettingsScreen) { return n >= Low && n <= High; };
+}
+
+// A double as its 8 raw bytes, finite and within [Low, High] (or [Low, High)).
+template <class At> TSetting Bytes(QString Key, At Place, double Low, double High, bool HighInclusive)
+{
+    return Row(std::move(Key), Place,
+               [=](const QVariant& v, TSettingsScreen, double& Value) {
+                   if (v.typeId() != QMetaType::QByteArray)
+                       return false;
+                   bool ok = false;
+                   const double d = BytesToDouble(v.toByteArray(), &ok);
+                   if (!ok || !std::isfinite(d) || d < Low || d > High || (!HighInclusive && d == High))
+                       return false;
+                   Value = d;
+                   return true;
+               },
+               [](double Value) { return QVariant(DoubleToBytes(Value)); });
+}
+
+// A player's name: text, cleaned of control characters and cut to MaxNameLength.
+template <class At> TSetting Name(QString Key, At Place)
+{
+    return Row(std::move(Key), Place,
+               [](const QVariant& v, TSettingsScreen, QString& Value) {
+                   if (!v.isValid() || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QStringList)
+                       return false;
+                   QString name = QString::fromStdString(CleanName(v.toString().toStdString())).left(MaxNameLength);
+                   // The cut must not leave half of a character written as two UTF-16 units (an emoji, say).
+                   if (!name.isEmpty() && name.back().isHighSurrogate())
+                       name.chop(1);
+                   Value = name;
+                   return true;
+               },
+               [](const QString& Value) { return QVariant(Value); });
+}
+
+// The language: one the game speaks; Automatic (empty) is not stored.
+template <class At> TSetting LanguageCode(QString Key, At Place)
+{
+    return Row(std::move(Key), Place,
+               [](const QVariant& v, TSettingsScreen, QString& Value) {
+                   if (v.typeId() != QMetaType::QString || !IsLanguage(v.toString()))
+                       return false;
+                   Value = v.toString();
+                   return true;
+               },
+               [](const QString& Value) { return Value.isEmpty() ? QVariant() : QVariant(Value); });
+}
+
+std::vector<TSetting> MakeTable()
+{
+    std::vector<TSetting> t;
+    t.push_back(Flag("Theme1", [](auto& s) -> auto& { return s.Theme1; }));
+    t.push_back(Flag("Sound", [](auto& s) -> auto& { return s.Sound; }));
+    t.push_back(Flag("Music", [](auto& s) -> auto& { return s.Music; }));
+    t.push_back(Bytes("Azimuth", [](auto& s) -> auto& { return s.Azimuth; }, 0, TwoPi, false));
+    // The tilt is brought within the limits of the screen's view after reading (LoadSettings).
+    t.push_back(Bytes("Elevation", [](auto& s) -> auto& { return s.Elevation; }, -HalfPi, 0, true));
+    t.push_back(Bytes("Scale", [](auto& s) -> auto& { return s.Scale; }, MinScale, MaxScale, true));
+    // A score sheet corner the mouse code would have allowed.
+    t.push_back(Number("ScoreX", [](auto& s) -> auto& { return s.ScoreX; },
+                       [](int n, TSettingsScreen Screen) { return SheetXAllowed(n, Screen.Width); }));
+    t.push_back(Number("ScoreY", [](auto& s) -> auto& { return s.ScoreY; },
+                       [](int n, TSettingsScreen Screen) { return SheetYAllowed(n, Screen.Height); }));
+    t.push_back(Flag("DrawShadows", [](auto& s) -> auto& { return s.DrawShadows; }));
+    t.push_back(Flag("SheetTable", [](auto& s) -> auto& { return s.SheetTable; }));
+    for (int p = 1; p <= 5; ++p) {
+        t.push_back(Name(QStringLiteral("Player%1").arg(p), [p](auto& s) -> auto& { return s.PlayerNames[p]; }));
+        // Only the two levels there are.
+        t.push_back(Number(QStringLiteral("Player%1Level").arg(p), [p](auto& s) -> auto& { return s.PlayerLevels[p]; },
+                           Within(ComputerLevel, ExpertLevel)));
+    }
+    // The window's size comes as a pair: one side alone is of no use, and 0 x 0 is never stored.
+    const auto side = [](int n) { return n > 0; };
+    t.push_back(Number("WindowWidth", [](auto& s) -> auto& { return s.WindowWidth; }, Within(1, MaxWindowSide), 1, side));
+    t.push_back(Number("WindowHeight", [](auto& s) -> auto& { return s.WindowHeight; }, Within(1, MaxWindowSide), 1, side));
+    t.push_back(Flag("Maximized", [](auto& s) -> auto& { return s.Maximized; }));
+    t.push_back(Flag("FullScreen", [](auto& s) -> auto& { return s.FullScreen; }));
+    t.push_back(Number("Players", [](auto& s) -> auto& { return s.PlayerCount; }, Within(1, 5)));
+    for (int p = 1; p <= 5; ++p)
+        t.push_back(Flag(QStringLiteral("Computer%1").arg(p), [p](auto& s) -> auto& { return s.Computer[p]; }));
+    t.push_back(LanguageCode("Language", [](auto& s) -> auto& { return s.Language; }));
+    t.push_back(Number("GamePort", [](auto& s) -> auto& { return s.GamePort; }, Within(1, 65535)));
+    return t;
+}
+
+// The rows of Row's pair (Row alone when it has none).
+template <class Each> void ForPair(const std::vector<TSetting>& Table, const TSetting& Row, Each Do)
+{
+    if (Row.Pair == 0) {
+        Do(Row);
         return;
-    QString name = QString::fromStdString(CleanName(v.toString().toStdString())).left(MaxNameLength);
-    // The cut must not leave half of a character written as two UTF-16 units (an emoji, say).
-    if (!name.isEmpty() && name.back().isHighSurrogate())
-        name.chop(1);
-    *Name = name;
+    }
+    for (const TSetting& r : Table)
+        if (r.Pair == Row.Pair)
+            Do(r);
+}
+
+// Whether Row comes first of its pair: a pair is handled once, at its first row.
+bool FirstOfPair(const std::vector<TSetting>& Table, const TSetting& Row)
+{
+    for (const TSetting& r : Table)
+        if (r.Pair == Row.Pair)
+            return &r == &Row;
+    return true;
 }
 
 } // namespace
+
+const std::vector<TSetting>& SettingsTable()
+{
+    static const std::vector<TSetting> table = MakeTable();
+    return table;
+}
 
 QByteArray DoubleToBytes(double Value)
 {
@@ -95,82 +213,38 @@ TSettings LoadSettings(QSettings& Store, double FitScale, int ScreenWidth, int S
 {
     // A format error (a broken section line, say) is not a reason to drop the whole file:
     // the store still holds every line it could read, and each value is checked on its own.
+    const auto& table = SettingsTable();
+    const TSettingsScreen screen{ScreenWidth, ScreenHeight};
     TSettings s;
-    ReadBool(Store, "Theme1", &s.Theme1);
-    ReadBool(Store, "Sound", &s.Sound);
-    ReadBool(Store, "Music", &s.Music);
-    ReadDouble(Store, "Azimuth", 0, TwoPi, false, &s.Azimuth);
-    ReadDouble(Store, "Elevation", -HalfPi, 0, true, &s.Elevation);
+    for (const TSetting& row : table) {
+        if (row.Pair != 0 && !FirstOfPair(table, row))
+            continue;
+        // The rows of a pair are read into a copy and kept only all together.
+        TSettings read = s;
+        bool usable = true;
+        ForPair(table, row, [&](const TSetting& r) { usable = r.Read(Store.value(r.Key), screen, read) && usable; });
+        if (usable)
+            ForPair(table, row, [&](const TSetting& r) { r.Take(s, read); });
+    }
     if (FitScale != 0)
         s.Scale = FitScale;
-    else
-        ReadDouble(Store, "Scale", 0.5, 2.0, true, &s.Scale);
     // A view saved before the tilt was limited, or one that would lose the box floor on this
     // screen, comes back tilted down to the limit.
     s.Elevation = LimitedElevation(s.Elevation, s.Scale, ScreenWidth, ScreenHeight);
-    ReadSheetCorner(Store, "ScoreX", -150, ScreenWidth - 50, &s.ScoreX);
-    ReadSheetCorner(Store, "ScoreY", -300, ScreenHeight - 50, &s.ScoreY);
-    ReadBool(Store, "DrawShadows", &s.DrawShadows);
-    ReadBool(Store, "SheetTable", &s.SheetTable);
-    for (int p = 1; p <= 5; ++p) {
-        ReadName(Store, p, &s.PlayerNames[p]);
-        int Level = 0;
-        if (ReadInt(Store, QStringLiteral("Player%1Level").arg(p).toLatin1().constData(), &Level)
-            && (Level == ComputerLevel || Level == ExpertLevel))
-            s.PlayerLevels[p] = Level;
-    }
-    // The window's size comes as a pair: one side alone is of no use.
-    int width = 0, height = 0;
-    if (ReadInt(Store, "WindowWidth", &width) && ReadInt(Store, "WindowHeight", &height) && width >= 1 &&
-        width <= MaxWindowSide && height >= 1 && height <= MaxWindowSide) {
-        s.WindowWidth = width;
-        s.WindowHeight = height;
-    }
-    ReadBool(Store, "Maximized", &s.Maximized);
-    ReadBool(Store, "FullScreen", &s.FullScreen);
-    int Players = 0;
-    if (ReadInt(Store, "Players", &Players) && Players >= 1 && Players <= 5)
-        s.PlayerCount = Players;
-    for (int p = 1; p <= 5; ++p)
-        ReadBool(Store, QStringLiteral("Computer%1").arg(p).toLatin1().constData(), &s.Computer[p]);
-    if (const QVariant v = Store.value("Language"); v.typeId() == QMetaType::QString && IsLanguage(v.toString()))
-        s.Language = v.toString();
-    int Port = 0;
-    if (ReadInt(Store, "GamePort", &Port) && Port >= 1 && Port <= 65535)
-        s.GamePort = Port;
     return s;
 }
 
 bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
 {
-    Store.setValue("Theme1", s.Theme1 ? 1 : 0);
-    Store.setValue("Sound", s.Sound ? 1 : 0);
-    Store.setValue("Music", s.Music ? 1 : 0);
-    Store.setValue("Azimuth", DoubleToBytes(s.Azimuth));
-    Store.setValue("Elevation", DoubleToBytes(s.Elevation));
-    Store.setValue("Scale", DoubleToBytes(s.Scale));
-    Store.setValue("ScoreX", s.ScoreX);
-    Store.setValue("ScoreY", s.ScoreY);
-    Store.setValue("DrawShadows", s.DrawShadows ? 1 : 0);
-    Store.setValue("SheetTable", s.SheetTable ? 1 : 0);
-    for (int p = 1; p <= 5; ++p) {
-        Store.setValue(QStringLiteral("Player%1").arg(p), s.PlayerNames[p]);
-        Store.setValue(QStringLiteral("Player%1Level").arg(p), s.PlayerLevels[p]);
+    const auto& table = SettingsTable();
+    for (const TSetting& row : table) {
+        bool kept = true;
+        ForPair(table, row, [&](const TSetting& r) { kept = r.Write(s).isValid() && kept; });
+        if (kept)
+            Store.setValue(row.Key, row.Write(s));
+        else
+            Store.remove(row.Key);
     }
-    if (s.WindowWidth > 0 && s.WindowHeight > 0) {
-        Store.setValue("WindowWidth", s.WindowWidth);
-        Store.setValue("WindowHeight", s.WindowHeight);
-    }
-    Store.setValue("Maximized", s.Maximized ? 1 : 0);
-    Store.setValue("FullScreen", s.FullScreen ? 1 : 0);
-    Store.setValue("Players", s.PlayerCount);
-    for (int p = 1; p <= 5; ++p)
-        Store.setValue(QStringLiteral("Computer%1").arg(p), s.Computer[p] ? 1 : 0);
-    if (s.Language.isEmpty())
-        Store.remove("Language");
-    else
-        Store.setValue("Language", s.Language);
-    Store.setValue("GamePort", s.GamePort);
     Store.sync();
     if (Store.status() != QSettings::NoError) {
         if (Error)
@@ -178,4 +252,19 @@ bool SaveSettings(QSettings& Store, const TSettings& s, QString* Error)
         return false;
     }
     return true;
+}
+
+TSettings MergeSettings(const TSettings& OnDisk, const TSettings& Loaded, const TSettings& Now)
+{
+    // A value this copy changed since it read Loaded is taken from Now; the rest stay as on
+    // the disk. Both sides of a pair go together.
+    const auto& table = SettingsTable();
+    TSettings m = OnDisk;
+    for (const TSetting& row : table) {
+        bool changed = false;
+        ForPair(table, row, [&](const TSetting& r) { changed = changed || !r.Same(Loaded, Now); });
+        if (changed)
+            row.Take(m, Now);
+    }
+    return m;
 }

@@ -130,42 +130,6 @@ QByteArray SettingsText(const TSettings& Settings, QString* Error)
     return text;
 }
 
-TSettings MergeSettings(const TSettings& OnDisk, const TSettings& Loaded, const TSettings& Now)
-{
-    TSettings m = OnDisk;
-    auto take = [](auto& Merged, const auto& Before, const auto& After) {
-        if (!(Before == After))
-            Merged = After;
-    };
-    take(m.Theme1, Loaded.Theme1, Now.Theme1);
-    take(m.Sound, Loaded.Sound, Now.Sound);
-    take(m.Music, Loaded.Music, Now.Music);
-    take(m.Azimuth, Loaded.Azimuth, Now.Azimuth);
-    take(m.Elevation, Loaded.Elevation, Now.Elevation);
-    take(m.Scale, Loaded.Scale, Now.Scale);
-    take(m.ScoreX, Loaded.ScoreX, Now.ScoreX);
-    take(m.ScoreY, Loaded.ScoreY, Now.ScoreY);
-    take(m.DrawShadows, Loaded.DrawShadows, Now.DrawShadows);
-    take(m.SheetTable, Loaded.SheetTable, Now.SheetTable);
-    for (int p = 1; p <= 5; ++p) {
-        take(m.PlayerNames[p], Loaded.PlayerNames[p], Now.PlayerNames[p]);
-        take(m.PlayerLevels[p], Loaded.PlayerLevels[p], Now.PlayerLevels[p]);
-    }
-    // The window's size is one value in two numbers.
-    if (Loaded.WindowWidth != Now.WindowWidth || Loaded.WindowHeight != Now.WindowHeight) {
-        m.WindowWidth = Now.WindowWidth;
-        m.WindowHeight = Now.WindowHeight;
-    }
-    take(m.Maximized, Loaded.Maximized, Now.Maximized);
-    take(m.FullScreen, Loaded.FullScreen, Now.FullScreen);
-    take(m.PlayerCount, Loaded.PlayerCount, Now.PlayerCount);
-    for (int p = 1; p <= 5; ++p)
-        take(m.Computer[p], Loaded.Computer[p], Now.Computer[p]);
-    take(m.Language, Loaded.Language, Now.Language);
-    take(m.GamePort, Loaded.GamePort, Now.GamePort);
-    return m;
-}
-
 bool StoreSettings(const QString& Path, const TSettings& Loaded, const TSettings& Now, int ScreenWidth,
                    int ScreenHeight, QString* Error, IFileCalls& Calls)
 {

@@ -43,10 +43,6 @@ bool ReplaceFile(const QString& Path, const QByteArray& Bytes, QString* Error,
 // The settings as QSettings writes them into an INI file; empty (and Error) on failure.
 QByteArray SettingsText(const TSettings& Settings, QString* Error);
 
-// What the file should hold: OnDisk (what it holds now) with every value that this copy
-// changed since it read Loaded set to its value in Now.
-TSettings MergeSettings(const TSettings& OnDisk, const TSettings& Loaded, const TSettings& Now);
-
 // How long closing waits for the lock before it writes without it.
 inline constexpr int SettingsLockWaitMs = 1500;
 // A lock of another machine older than this is taken for one left behind.

@@ -5,6 +5,7 @@
 #include "history/GameStore.h"
 #include "base/Language.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -93,39 +94,52 @@ std::span<const TCommandLineOption> CommandLineOptions() { return Options(); }
 
 TCommandLine ParseCommandLine(const QStringList& Args, std::span<const TCommandLineOption> Options)
 {
+    // Qt's parser reads the arguments; the messages are the program's own, as --help and the
+    // manual page give them.
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    auto known = [&](const QString& Name) {
+        return std::find_if(Options.begin(), Options.end(), [&](const TCommandLineOption& o) { return o.Name == Name; });
+    };
+    for (const TCommandLineOption& o : Options)
+        parser.addOption(QCommandLineOption(o.Name.mid(2), o.Help, o.Argument));
     TCommandLine result;
-    for (qsizetype i = 0; i < Args.size(); ++i) {
-        const QString& arg = Args[i];
-        if (!arg.startsWith(QLatin1String("--")) || arg.size() == 2) {
-            result.Error = arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-") && arg != QLatin1String("--")
-                               ? QStringLiteral("unknown option '%1'").arg(arg)
-                               : QStringLiteral("unexpected argument '%1'").arg(arg);
-            return result;
-        }
-        const qsizetype equals = arg.indexOf(QLatin1Char('='));
-        const QString name = equals < 0 ? arg : arg.left(equals);
-        const auto option = std::find_if(Options.begin(), Options.end(),
-                                         [&](const TCommandLineOption& o) { return o.Name == name; });
-        if (option == Options.end()) {
-            result.Error = QStringLiteral("unknown option '%1'").arg(name);
-            return result;
-        }
-        QString value;
-        if (option->Argument.isEmpty()) {
-            if (equals >= 0) {
-                result.Error = QStringLiteral("option '%1' takes no value").arg(name);
-                return result;
+    auto fail = [&](const QString& Why) {
+        result.Error = Why;
+        return result;
+    };
+    auto needsValue = [](const TCommandLineOption& o) {
+        return QStringLiteral("option '%1' needs a value (%1 %2)").arg(o.Name, o.Argument);
+    };
+    if (!parser.parse(QStringList{QStringLiteral("zindaro")} + Args)) {
+        // An option the table lacks: named as it was written.
+        if (!parser.unknownOptionNames().isEmpty()) {
+            for (const QString& arg : Args) {
+                const QString name = arg.section(QLatin1Char('='), 0, 0);
+                if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-") && arg != QLatin1String("--") &&
+                    (!name.startsWith(QLatin1String("--")) || known(name) == Options.end()))
+                    return fail(QStringLiteral("unknown option '%1'").arg(name));
             }
-        } else if (equals >= 0) {
-            value = arg.mid(equals + 1);
-        } else if (i + 1 < Args.size()) {
-            value = Args[++i];
         }
-        if (!option->Argument.isEmpty() && value.isEmpty()) {
-            result.Error = QStringLiteral("option '%1' needs a value (%1 %2)").arg(name, option->Argument);
-            return result;
-        }
-        result.Given.insert(name, value);
+        // Otherwise a value missing or one given to a switch: the option is the one Qt quotes.
+        const QString quoted = parser.errorText().section(QLatin1Char('\''), 1, 1).section(QLatin1Char('='), 0, 0);
+        const auto option = known(quoted);
+        if (option == Options.end())
+            return fail(parser.errorText());
+        return fail(option->Argument.isEmpty() ? QStringLiteral("option '%1' takes no value").arg(option->Name)
+                                               : needsValue(*option));
+    }
+    // Qt takes "--" for the end of the options; the program has no plain arguments at all.
+    if (Args.contains(QLatin1String("--")))
+        return fail(QStringLiteral("unexpected argument '--'"));
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
+    for (const QString& name : parser.optionNames()) {
+        const auto option = known(QStringLiteral("--") + name);
+        const QString value = option->Argument.isEmpty() ? QString() : parser.value(name);
+        if (!option->Argument.isEmpty() && value.isEmpty())
+            return fail(needsValue(*option));
+        result.Given.insert(option->Name, value); // the last one wins
     }
     return result;
 }

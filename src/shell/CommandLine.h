@@ -1,4 +1,4 @@
-// The program's command line: a table of options, a parser over it and the texts of --help
+// The program's command line: a table of options, Qt's parser over it and the texts of --help
 // and --version. It runs before the window toolkit starts, so --help and --version work
 // without a display.
 #pragma once

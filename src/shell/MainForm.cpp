@@ -14,7 +14,7 @@
 #include "screens/ReviewScreens.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsNote.h"
-#include "base/TestTime.h"
+#include "base/GameClock.h"
 #include "assets/ThemeLoader.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -127,7 +127,7 @@ TMainForm::TMainForm(TMainFormOptions Options)
     });
     Game.Listen([this](const TGameEvent& Event) { GameEvent(Event); });
     // A clock that runs faster for tests steps the dice world as much faster.
-    Game.SetDiceStepLimit(MaxStepsPerAdvance * TestTime::Scale());
+    Game.SetDiceStepLimit(MaxStepsPerAdvance * GameClock::Scale());
 }
 
 void TMainForm::PlayThrough(std::unique_ptr<TMoveDriver> Driver)
@@ -161,7 +161,7 @@ TMainForm::~TMainForm() = default;
 
 uint32_t TMainForm::Now() const
 {
-    return FOptions.TickCount ? FOptions.TickCount() : TestTime::Now();
+    return FOptions.TickCount ? FOptions.TickCount() : GameClock::Now();
 }
 
 void TMainForm::showEvent(QShowEvent* Event)
@@ -212,6 +212,15 @@ void TMainForm::LoadDoubleSizesWhenLarge()
     FAssets.LoadDoubleSizes(DataPath);
     if (!Theme.BackgroundTile.isNull())
         AddDoubleSizes(Theme, DataPath);
+}
+
+TNetSession& TMainForm::NetSession()
+{
+    if (!FNetSession) {
+        FNetSession = new TNetSession(this);
+        connect(FNetSession, &TNetSession::Changed, this, [this] { FollowNetGame(*this); });
+    }
+    return *FNetSession;
 }
 
 bool TMainForm::StartUp()
@@ -372,7 +381,7 @@ std::optional<QImage> TMainForm::WindowBuffer()
 void TMainForm::ReportToTests()
 {
     // The frame holds the top screen's picture: what it shows is what is told.
-    FTestChannel.Report(Game, Screen(), Replay);
+    FTestChannel.Report(Game, Screen(), ScreenAs<TReplayScreen>(ReplayScreen).Replay());
 }
 
 // ---- Window size ----------------------------------------------------------------------------
@@ -425,7 +434,7 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
     case BackItem:
         // Back from a game across machines leaves it.
         if (IsNetScreen(Screen()))
-            LeaveNetGame(*this), NetSession(*this).Stop();
+            LeaveNetGame(*this), NetSession().Stop();
         ShowScreen(MainMenu);
         return true;
     case StartGameItem: StartGame(); return true;
@@ -457,13 +466,13 @@ bool TMainForm::ChooseMenuItem(TMenuItem Item)
 
 void TMainForm::OpenScores()
 {
-    Scores.Load(FHistory ? &FHistory->Store() : nullptr);
+    ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores().Load(FHistory ? &FHistory->Store() : nullptr);
     ShowScreen(ScoresScreen);
 }
 
 void TMainForm::ReloadScores()
 {
-    Scores.Load(FHistory ? &FHistory->Store() : nullptr);
+    ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores().Load(FHistory ? &FHistory->Store() : nullptr);
     Top().Invalidate(); // the screen shows another choice
 }
 

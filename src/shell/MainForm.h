@@ -13,7 +13,6 @@
 #include "screens/Menu.h"
 #include "screens/SetupModel.h"
 #include "shell/WindowPlacement.h"
-#include "screens/ScoresScreen.h"
 #include "settings/Settings.h"
 #include "shell/TestChannel.h"
 #include "assets/ThemeLoader.h"
@@ -52,6 +51,7 @@ class TPanel;
 class TPausePanel;
 class TScreen;
 class TGameHistory;
+class TNetSession;
 class TImageButton;
 class TXiButton;
 
@@ -159,7 +159,6 @@ public:
     TMouseState Mouse;
     TTheme Theme;
     TMenuState Menu;
-    TScoresScreen Scores;
     bool DrawShadows = true;
     quint16 GamePort = DefaultGamePort; // where Host Game listens (the settings file's GamePort)
 
@@ -184,10 +183,8 @@ public:
     void SyncButtons();
 
     // The frame tick: the screen's tick (the game steps its world), then its picture when it
-    // changed. The design's two timers' handlers are this one frame now.
+    // changed; the menus and the game share it.
     void FrameTick();
-    void GameTimerTimer() { FrameTick(); }
-    void ScrTimerTimer() { FrameTick(); }
     // The frame timer runs only while something moves (dice in flight, a hint waiting for the
     // solver); a game waiting for a step of its own sleeps until the step is due; anything
     // else sleeps until input or a change of the screen wakes it. FrameWait: the ms until the
@@ -233,10 +230,11 @@ public:
     // The hint as it shows now: the current player is a person with dice at rest.
     std::optional<THint> VisibleHint() const;
     bool HintOn = false;
-    void Theme1BtnClick();
-    void ShadowBtnClick();
-    void SoundBtnClick();
-    void MusicBtnClick();
+    // The options: the classic theme or the stone one, shadows, sounds and music on or off.
+    void SetTheme(bool Classic);
+    void SetShadows(bool On);
+    void SetSound(bool On);
+    void SetMusic(bool On);
     // A toggle of a set-up screen was clicked: the set-up's rules, then the toggles show them.
     void SetupToggled(TPlayerAction Toggle, int Seat);
     // The set-up's seats and names onto the controls.
@@ -257,28 +255,16 @@ public:
     void PauseMove(int Step);
     void PauseChoose(int Choice);
 
-    // Looking back at games: the replay that shows, the review that shows (or why there is
-    // none) and its chosen player, and the last games of the history with the one picked.
-    TReplay Replay;
-    std::optional<TGameReview> Review;
-    TGameRecord ReviewedGame;
-    std::string ReviewError;
-    int ReviewPlayer = 1;
-    std::vector<TGameRecord> RecentGames;
-    int GamesPick = 0;
-    QString GamesNote; // where the last game saved to a file went, or why it could not
-    static constexpr int RecentGameCount = 50;
+    // Looking back at games: the replay, the review and the last games are their screens'
+    // (ReviewScreens.h); the window shows them and goes back to where they were opened from.
     // The game just ended, as the history keeps it.
     TGameRecord EndedGame() const;
     void WatchGame(const TGameRecord& Record);
     void AnalyseGame(const TGameRecord& Record);
     void OpenGames();
-    void PickGame(int Index);
-    // Writes the game to a file in the documents folder; the file's name or the trouble goes
-    // into GamesNote.
-    void SaveGameFile(const TGameRecord& Record);
-    // Back from a review screen to where it was opened from.
     void ReviewBack();
+    // A screen object as its own type (Id's class).
+    template <class T> T& ScreenAs(TScreenId Id) const { return static_cast<T&>(*FScreens[Id]); }
 
     // The keys' walk over a menu screen's words and controls.
     void MoveMenuFocus(int Step);
@@ -309,6 +295,10 @@ public:
     TAudioThread* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
+    // The session of a game across machines, made on first use; its news moves the game shown
+    // (NetPlay.h). NetSessionIfAny: null until then.
+    TNetSession& NetSession();
+    TNetSession* NetSessionIfAny() const { return FNetSession; }
 
     // The language: the Options choice (empty: Automatic, the desktop's) and the one spoken.
     QString LanguageSetting() const { return FLanguageSetting; }
@@ -417,6 +407,7 @@ private:
     TMainFormOptions FOptions;
     std::unique_ptr<TAudioThread> FAudio;
     std::unique_ptr<TGameHistory> FHistory;
+    TNetSession* FNetSession = nullptr; // a child of the window
     bool FStartedUp = false;
     bool FLeftPressed = false;
     std::array<std::unique_ptr<TScreen>, ScreenCount> FScreens;

@@ -208,17 +208,17 @@ void TMainForm::LetGoOfDoubleTilesSoon()
 
 // ---- Options ------------------------------------------------------------------------------
 
-void TMainForm::Theme1BtnClick()
+void TMainForm::SetTheme(bool Classic)
 {
-    if (!LoadThemeNow(Theme1Btn->Down()))
+    if (!LoadThemeNow(Classic))
         std::fprintf(stderr, "zindaro: %s\n", FStartUpError.toLocal8Bit().constData());
 }
 
-void TMainForm::ShadowBtnClick() { DrawShadows = ShadowBtn->Down(); }
+void TMainForm::SetShadows(bool On) { DrawShadows = On; }
 
-void TMainForm::SoundBtnClick() { FAudio->SoundBtnClick(SoundBtn->Down()); }
+void TMainForm::SetSound(bool On) { FAudio->SetSound(On); }
 
-void TMainForm::MusicBtnClick() { FAudio->MusicBtnClick(MusicBtn->Down()); }
+void TMainForm::SetMusic(bool On) { FAudio->SetMusic(On); }
 
 // ---- Set-up ----------------------------------------------------------------------------------
 

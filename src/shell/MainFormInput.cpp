@@ -3,6 +3,7 @@
 // menus' walk over their words and controls. No rule lives here.
 #include "shell/MainForm.h"
 
+#include "screens/MenuScreens.h"
 #include "screens/Screen.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
@@ -286,7 +287,7 @@ void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
 {
     // The item under the pointer takes the hover look (and the keys go on from it).
     const int under = Menu.ItemAt(X, Y);
-    const bool scoresHot = Screen() == ScoresScreen && Scores.Hot(X, Y);
+    const bool scoresHot = Screen() == ScoresScreen && ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores().Hot(X, Y);
     if (under != NoMenuItem) {
         Menu.Highlight = under;
         Menu.HighlightByMouse = true;
@@ -351,7 +352,7 @@ void TMainForm::FormDoubleClick(int X, int Y)
 
 void TMainForm::ResetViewToStart()
 {
-    ResetView(Camera, ScreenFitScale != 0 ? ScreenFitScale : TCamera{}.Scale);
+    ResetView(Camera, ScreenFitScale != 0 ? ScreenFitScale : TViewSettings{}.Scale);
 }
 
 bool TMainForm::DieContainsMouse(int i) const

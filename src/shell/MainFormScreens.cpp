@@ -6,8 +6,9 @@
 
 #include "history/GameHistory.h"
 #include "screens/GameScreens.h"
+#include "screens/ReviewScreens.h"
 #include "controls/XiButton.h"
-#include "base/TestTime.h"
+#include "base/GameClock.h"
 #include "render/Raster.h"
 #include "game/Moves.h"
 #include "game/Solver.h"
@@ -185,7 +186,7 @@ double TMainForm::PaintInterval() const
     // (Game time: tests on a faster clock paint every tick.)
     const QScreen* s = screen();
     const double rate = s ? s->refreshRate() : 0;
-    return rate > 1 ? 1000.0 / rate * TestTime::Scale() - FrameInterval / 2.0 : 0;
+    return rate > 1 ? 1000.0 / rate * GameClock::Scale() - FrameInterval / 2.0 : 0;
 }
 
 void TMainForm::DrawFrame(QImage& Frame, const QRegion& Part)
@@ -303,14 +304,15 @@ void TMainForm::ArmFrameTimer()
         if (Game.LastTick() == 0 || (Game.DiceSet().Filled() && Game.DiceSet().AnyMoving()))
             wait = FrameInterval;
         else if (Game.NextDue(due)) // game time runs Scale times faster than the timer's
-            wait = std::max(0, static_cast<int32_t>(due - Now())) / TestTime::Scale() + 1;
+            wait = std::max(0, static_cast<int32_t>(due - Now())) / GameClock::Scale() + 1;
         // The hint shows once the solver is done: it is looked for until then.
         if (HintOn && Game.HintEnabled() && !SharedSolverReady() && (wait < 0 || wait > SolverPollInterval))
             wait = SolverPollInterval;
-    } else if (Screen() == ReplayScreen && Replay.Loaded()) {
+    } else if (const TReplay& replay = ScreenAs<TReplayScreen>(ReplayScreen).Replay();
+               Screen() == ReplayScreen && replay.Loaded()) {
         // A replay moves while it plays, its dice fly or a record's mark is to end.
-        const TGame& shown = Replay.Game();
-        if ((!Replay.Paused && !Replay.AtEnd()) || shown.MarkStep().Pending ||
+        const TGame& shown = replay.Game();
+        if ((!replay.Paused && !replay.AtEnd()) || shown.MarkStep().Pending ||
             (shown.DiceSet().Filled() && shown.DiceSet().AnyMoving()))
             wait = FrameInterval;
     }

@@ -34,12 +34,7 @@ QStringList TMainForm::NoteFolders() const
 
 void TMainForm::ApplySettings(const TSettings& s)
 {
-    Camera.Azimuth = s.Azimuth;
-    Camera.Elevation = s.Elevation;
-    Camera.Scale = s.Scale;
-    Camera.ScoreX = s.ScoreX;
-    Camera.ScoreY = s.ScoreY;
-    Camera.SheetTable = s.SheetTable;
+    Camera.View() = s.View();
     LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
     DrawShadows = s.DrawShadows;
     GamePort = static_cast<quint16>(s.GamePort);
@@ -59,12 +54,7 @@ TSettings TMainForm::CurrentSettings() const
     s.Theme1 = Theme.Theme1;
     s.Sound = FAudio->Sound();
     s.Music = FAudio->Music();
-    s.Azimuth = Camera.Azimuth;
-    s.Elevation = Camera.Elevation;
-    s.Scale = Camera.Scale;
-    s.ScoreX = Camera.ScoreX;
-    s.ScoreY = Camera.ScoreY;
-    s.SheetTable = Camera.SheetTable;
+    s.View() = Camera.View();
     s.DrawShadows = DrawShadows;
     for (int n = 1; n <= 5; ++n) {
         // A seat's name in another language is kept as the one name the file knows.

@@ -3,6 +3,7 @@
 // the keys panel made from it, and the pause panel.
 #include "screens/Actions.h"
 #include "screens/GameScreens.h"
+#include "screens/ReviewScreens.h"
 #include "screens/SetupModel.h"
 #include "controls/XiButton.h"
 #include "game/SavedGame.h"
@@ -269,14 +270,16 @@ TEST_F(Actions, TheResultsGameIsWatchedAndReviewed)
     ASSERT_TRUE(F->Act({A::WatchAgain}));
     EXPECT_EQ(F->Screen(), ReplayScreen);
     F->Act({A::ReplaySpeed, 4});
-    for (int k = 0; k < 2000 && !F->Replay.AtEnd(); ++k)
+    const TReplay& replay = F->ScreenAs<TReplayScreen>(ReplayScreen).Replay();
+    for (int k = 0; k < 2000 && !replay.AtEnd(); ++k)
         Frame();
-    ASSERT_TRUE(F->Replay.AtEnd());
-    EXPECT_EQ(F->Replay.Game().Recorded(), F->Game.Recorded());
+    ASSERT_TRUE(replay.AtEnd());
+    EXPECT_EQ(replay.Game().Recorded(), F->Game.Recorded());
     ASSERT_TRUE(F->Act({A::AnalyseGame}));
     EXPECT_EQ(F->Screen(), AnalysisScreen);
-    ASSERT_TRUE(F->Review.has_value()) << F->ReviewError;
-    EXPECT_EQ(F->Review->Players[0].Decisions, 1);
+    const TAnalysisScreen& analysis = F->ScreenAs<TAnalysisScreen>(AnalysisScreen);
+    ASSERT_TRUE(analysis.Review().has_value()) << analysis.Error();
+    EXPECT_EQ(analysis.Review()->Players[0].Decisions, 1);
     F->Act({A::ReviewBack});
     EXPECT_EQ(F->Screen(), ResultsScreen);
 }
@@ -444,12 +447,12 @@ class PauseWithHistory : public HistoryForm {};
 TEST_F(PauseWithHistory, BackToTheMenuKeepsTheGameForContinueGame)
 {
     Open();
-    F->ScrTimerTimer();
+    F->FrameTick();
     F->StartGame();
     F->Act({A::Throw});
     for (int i = 0; i < 3000 && !F->Game.DiceAtRest(); ++i) {
         Tick += 10;
-        F->GameTimerTimer();
+        F->FrameTick();
     }
     F->Act({A::HoldKey, 1});
     F->Act({A::Pause});
@@ -457,7 +460,7 @@ TEST_F(PauseWithHistory, BackToTheMenuKeepsTheGameForContinueGame)
     F->Act({A::PanelChoose});
     ASSERT_EQ(F->Screen(), MainMenu);
     const std::string Kept = SaveGameState(F->Game);
-    F->ScrTimerTimer();
+    F->FrameTick();
     ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
     ClickItem(ContinueGameItem);
     EXPECT_EQ(F->Screen(), GameScreen);

@@ -90,7 +90,7 @@ TEST_F(Frames, DiceAtRestSleepAndTheMarksEndWakesOnTime)
     EXPECT_GE(F->FrameWait(), left - 1);
     EXPECT_LE(F->FrameWait(), left + 1);
     Tick = due;
-    F->GameTimerTimer();
+    F->FrameTick();
     EXPECT_EQ(F->Game.RecordMark().Player, 0) << "the mark ended when its moment came";
     ExpectAsleep("the next throw waits for the person");
 }
@@ -109,7 +109,7 @@ TEST_F(Frames, AComputersStepWakesTheSleepingGameWhenDue)
     EXPECT_GE(F->FrameWait(), toThrow - 1);
     EXPECT_LE(F->FrameWait(), toThrow + 1);
     Tick = F->Game.ComputerStep().Due;
-    F->GameTimerTimer();
+    F->FrameTick();
     EXPECT_FALSE(F->Game.AwaitingThrow()) << "the computer threw when its moment came";
     ExpectAwake("its dice fly");
 }

@@ -233,8 +233,8 @@ TEST(AudioMakeQt, StartsOnThisMachineWithoutDataAndWithoutStalling)
     // With a device the missing tracks are refused and the music gives up; without
     // one the players are silent and accept everything.
     EXPECT_EQ(audio->MusicGivenUp(), HasAudioOutput());
-    audio->MusicBtnClick(false);
-    audio->MusicBtnClick(true);
+    audio->SetMusic(false);
+    audio->SetMusic(true);
     Drain();
 }
 

@@ -175,7 +175,7 @@ TEST(OutputLoss, MusicWaitsForTheOutputAndNeverGivesUpOnIt)
     EXPECT_EQ(said, "zindaro: the sound output is gone; playing on silently until it comes back\n"
                     "zindaro: the sound output is back\n");
 
-    audio.MusicBtnClick(false);
+    audio.SetMusic(false);
     EXPECT_FALSE(audio.MusicRetryPending());
 }
 

@@ -134,7 +134,7 @@ TEST_P(DataThings, RefusedByNameAtOnceOrPlayable)
     form.FormClick();
     for (int i = 0; i < 30; ++i) { // the dice fly and land, big faces and all
         tick += 10;
-        form.GameTimerTimer();
+        form.FrameTick();
     }
     EXPECT_FALSE(form.BackBuffer.isNull());
     if (c.Thing == TThing::HugePicture) { // its colour, not whatever the rows were taken for

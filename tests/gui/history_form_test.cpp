@@ -140,29 +140,29 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     ASSERT_TRUE(F->Menu.Items[ScoresItem].Hot);
     ClickItem(ScoresItem);
     EXPECT_EQ(F->Screen(), ScoresScreen);
-    F->ScrTimerTimer();
-    const TScoresData& d = F->Scores.Data;
+    F->FrameTick();
+    const TScoresData& d = Scores().Data;
     ASSERT_EQ(d.Tables.TopTen.size(), 4u);
     EXPECT_EQ(d.Tables.TopTen[0].Name, "Ben");
     // The player with the most games is chosen first.
-    EXPECT_EQ(F->Scores.Player, "Anna");
+    EXPECT_EQ(Scores().Player, "Anna");
     EXPECT_EQ(d.LastTotals, (std::vector<int>{100, 140, 120}));
 
     // Ben's name in the top ten picks Ben.
     const QImage before = F->BackBuffer.copy();
-    const TRect ben = F->Scores.NameRect("Ben");
+    const TRect ben = Scores().NameRect("Ben");
     ASSERT_GT(ben.Right, ben.Left);
     Click(ben.Left + 3, (ben.Top + ben.Bottom) / 2);
-    EXPECT_EQ(F->Scores.Player, "Ben");
-    EXPECT_EQ(F->Scores.Data.AllTotals, std::vector<int>{150});
-    F->ScrTimerTimer();
+    EXPECT_EQ(Scores().Player, "Ben");
+    EXPECT_EQ(Scores().Data.AllTotals, std::vector<int>{150});
+    F->FrameTick();
     EXPECT_NE(before, F->BackBuffer);
 
     // The other rule set has its own table.
-    ClickRect(F->Scores.RuleSetRect(true));
-    EXPECT_TRUE(F->Scores.Professional);
-    ASSERT_EQ(F->Scores.Data.Tables.TopTen.size(), 2u); // Cleo and Zed
-    EXPECT_EQ(F->Scores.Player, "Cleo");
+    ClickRect(Scores().RuleSetRect(true));
+    EXPECT_TRUE(Scores().Professional);
+    ASSERT_EQ(Scores().Data.Tables.TopTen.size(), 2u); // Cleo and Zed
+    EXPECT_EQ(Scores().Player, "Cleo");
     ClickItem(BackItem);
     EXPECT_EQ(F->Screen(), MainMenu);
 }
@@ -177,25 +177,25 @@ TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
         key(Qt::Key_Down); // Classic Game, Professional Game, Host Game, Join Game, Scores
     key(Qt::Key_Return);
     ASSERT_EQ(F->Screen(), ScoresScreen);
-    F->ScrTimerTimer();
-    EXPECT_EQ(F->Scores.Player, "Anna");
+    F->FrameTick();
+    EXPECT_EQ(Scores().Player, "Anna");
     // Down and Up walk the players of the figures, round; each choice is drawn.
     const QImage anna = F->BackBuffer.copy();
     key(Qt::Key_Down);
-    EXPECT_EQ(F->Scores.Player, "Ben");
-    EXPECT_EQ(F->Scores.Data.AllTotals, std::vector<int>{150});
-    F->ScrTimerTimer();
+    EXPECT_EQ(Scores().Player, "Ben");
+    EXPECT_EQ(Scores().Data.AllTotals, std::vector<int>{150});
+    F->FrameTick();
     EXPECT_NE(anna, F->BackBuffer);
     key(Qt::Key_Down);
-    EXPECT_EQ(F->Scores.Player, "Anna");
+    EXPECT_EQ(Scores().Player, "Anna");
     key(Qt::Key_Up);
-    EXPECT_EQ(F->Scores.Player, "Ben");
+    EXPECT_EQ(Scores().Player, "Ben");
     // Right and Left switch the rule set.
     key(Qt::Key_Right);
-    EXPECT_TRUE(F->Scores.Professional);
-    EXPECT_EQ(F->Scores.Player, "Cleo");
+    EXPECT_TRUE(Scores().Professional);
+    EXPECT_EQ(Scores().Player, "Cleo");
     key(Qt::Key_Left);
-    EXPECT_FALSE(F->Scores.Professional);
+    EXPECT_FALSE(Scores().Professional);
     // Escape leaves as Back does.
     key(Qt::Key_Escape);
     EXPECT_EQ(F->Screen(), MainMenu);
@@ -213,12 +213,12 @@ TEST_F(HistoryForm, TheScoresScreenScrollsThroughEveryPlayer)
     Open();
     auto key = [&](Qt::Key K) { QTest::keyClick(F.get(), K); };
     F->activateWindow();
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(ScoresItem);
     ASSERT_EQ(F->Screen(), ScoresScreen);
     auto drawn = [&](const char* Name) {
-        F->ScrTimerTimer();
-        const TRect r = F->Scores.NameRect(Name, true);
+        F->FrameTick();
+        const TRect r = Scores().NameRect(Name, true);
         return r.Right > r.Left;
     };
     auto wheel = [&](int Delta) {
@@ -229,7 +229,7 @@ TEST_F(HistoryForm, TheScoresScreenScrollsThroughEveryPlayer)
     };
     EXPECT_TRUE(drawn("P00"));
     EXPECT_FALSE(drawn("P09"));
-    EXPECT_EQ(F->Scores.ScrollMarkRect(false).Right, 0) << "nothing above the list at its top";
+    EXPECT_EQ(Scores().ScrollMarkRect(false).Right, 0) << "nothing above the list at its top";
 
     key(Qt::Key_PageDown);
     EXPECT_TRUE(drawn("P09"));
@@ -242,20 +242,20 @@ TEST_F(HistoryForm, TheScoresScreenScrollsThroughEveryPlayer)
     wheel(120);
     EXPECT_TRUE(drawn("P00"));
 
-    ClickRect(F->Scores.ScrollMarkRect(true));
+    ClickRect(Scores().ScrollMarkRect(true));
     EXPECT_TRUE(drawn("P09"));
-    ClickRect(F->Scores.ScrollMarkRect(false));
+    ClickRect(Scores().ScrollMarkRect(false));
     EXPECT_TRUE(drawn("P00"));
 
     // Walking down the players takes the list along; the chosen one is always drawn.
     for (int k = 1; k < 10; ++k) {
         key(Qt::Key_Down);
         const std::string name = QStringLiteral("P%1").arg(k, 2, 10, QChar('0')).toStdString();
-        EXPECT_EQ(F->Scores.Player.toStdString(), name);
+        EXPECT_EQ(Scores().Player.toStdString(), name);
         EXPECT_TRUE(drawn(name.c_str())) << name;
     }
     key(Qt::Key_Down);
-    EXPECT_EQ(F->Scores.Player, "P00") << "round to the top";
+    EXPECT_EQ(Scores().Player, "P00") << "round to the top";
     EXPECT_TRUE(drawn("P00"));
 }
 
@@ -271,7 +271,7 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     QSqlDatabase::removeDatabase("history-form-newer");
     Open();
     EXPECT_TRUE(F->History()->StatusLine().contains("newer")) << F->History()->StatusLine().toStdString();
-    F->ScrTimerTimer();
+    F->FrameTick();
     // The status line sits below the menu items, on the background elsewhere bare.
     const QImage menu = F->BackBuffer.copy(0, F->ScreenHeight - 36, 340, 36);
     const QImage bare = F->MenuBitmap.copy(0, F->ScreenHeight - 36, 340, 36);
@@ -282,10 +282,10 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     F->EndGameClick();
     EXPECT_TRUE(F->History()->StatusLine().contains("the game waits")) << F->History()->StatusLine().toStdString();
     Click(400, 300); // the results away
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(ScoresItem);
     EXPECT_EQ(F->Screen(), ScoresScreen);
-    EXPECT_TRUE(F->Scores.HistoryOff);
+    EXPECT_TRUE(Scores().HistoryOff);
 }
 
 } // namespace

@@ -198,16 +198,16 @@ protected:
     void Frame()
     {
         Tick += 10;
-        F->GameTimerTimer();
+        F->FrameTick();
     }
 
     // Every screen the pictures reach: the menu, the options with their toggles, frames of a
     // throw with the sheet under the pointer, the results, the menu again.
     void PlayWithIt()
     {
-        F->ScrTimerTimer();
+        F->FrameTick();
         F->ShowScreen(OptionsScreen);
-        F->ScrTimerTimer();
+        F->FrameTick();
         F->show();
         ASSERT_FALSE(F->grab().isNull()); // paints the toggles too
         F->ShowScreen(ClassicSetup);
@@ -228,7 +228,7 @@ protected:
         F->Mouse.LastMouseX = 400;
         F->Mouse.LastMouseY = 300;
         F->FormClick(); // back to the menu
-        F->ScrTimerTimer();
+        F->FrameTick();
         EXPECT_EQ(F->Screen(), MainMenu);
     }
 };
@@ -316,7 +316,7 @@ TEST_P(DamagedMusic, TheMusicEndsOrMovesOnAndNothingStalls)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_TRUE(audio.MusicGivenUp() || opens >= 6) << "opens: " << opens;
     audio.RequestDrop();
-    audio.MusicBtnClick(false);
+    audio.SetMusic(false);
     EXPECT_FALSE(audio.Music());
 }
 

@@ -30,7 +30,7 @@ public:
             if (deadline.hasExpired())
                 return false;
             Tick += 40;
-            F->ScrTimerTimer();
+            F->FrameTick();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             if (F->Screen() != GameScreen)
                 continue;
@@ -65,7 +65,7 @@ public:
     {
         if (!QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000))
             return false;
-        F->ScrTimerTimer();
+        F->FrameTick();
         ClickItem(HostStartItem);
         return QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000);
     }
@@ -73,7 +73,7 @@ public:
     {
         ClickItem(HostGameItem);
         EXPECT_EQ(F->Screen(), HostScreen);
-        return NetSession(*F);
+        return F->NetSession();
     }
 };
 
@@ -84,7 +84,7 @@ public:
 TEST_F(NetScreens, OneGamesMovesAndTotalsAreTheSameThroughEveryDriver)
 {
     Open();
-    F->ScrTimerTimer();
+    F->FrameTick();
     TGameSetup Setup;
     Setup.PlayerCount = 2;
     Setup.Names[1] = "Bo";
@@ -146,7 +146,7 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     TJoiner Ann(Session.Code(), Session.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
     EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Ann (joined)"));
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(HostStartItem);
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
     EXPECT_TRUE(NetGameShown(*F));
@@ -249,7 +249,7 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPe
     Code->setText(QStringLiteral("acde-fghj"));
     ClickItem(JoinConnectItem);
     ASSERT_EQ(F->Screen(), WaitScreen);
-    TNetSession& Session = NetSession(*F);
+    TNetSession& Session = F->NetSession();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Session.Status() == QStringLiteral("Refused: the code is wrong"); }, 60000))
         << Session.Status().toStdString();
     EXPECT_FALSE(Host.AllJoined());
@@ -309,7 +309,7 @@ public:
         ASSERT_TRUE(Server->Listen(QHostAddress::LocalHost, 0, nullptr));
         Open();
         QString Why;
-        ASSERT_TRUE(NetSession(*F).Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
+        ASSERT_TRUE(F->NetSession().Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
                                         QStringLiteral("Zoe"), &Why))
             << Why.toStdString();
         F->ShowScreen(WaitScreen);
@@ -320,7 +320,7 @@ public:
     // The window plays on to the end of the host's game, with the host's moves and totals.
     void PlaysToTheHostsEnd()
     {
-        TNetSession& Session = NetSession(*F);
+        TNetSession& Session = F->NetSession();
         ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 180000))
             << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog().size()
             << "/" << Game.MoveLog().size();
@@ -334,7 +334,7 @@ public:
 TEST_F(NetJoined, AJoinerCutOffJoinsAgainAndPlaysTheGameAsItStands)
 {
     JoinAndStart();
-    TNetSession& Session = NetSession(*F);
+    TNetSession& Session = F->NetSession();
     Host.Drop(1, "the test cuts the line");
     ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Menu.Items[JoinAgainItem].Hot; }, 180000))
         << Session.Status().toStdString();
@@ -365,7 +365,7 @@ TEST_F(NetJoined, AJoinerThatLeavesForTheMenuLeavesTheHostWaiting)
 TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
 {
     JoinAndStart();
-    TNetSession& Session = NetSession(*F);
+    TNetSession& Session = F->NetSession();
     Session.Stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2; }, 60000));
     QString Why;
@@ -379,7 +379,7 @@ TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
 TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
 {
     JoinAndStart();
-    TNetSession& Session = NetSession(*F);
+    TNetSession& Session = F->NetSession();
     // The host goes while the window's dice are still in flight: the waiting screen that says
     // so stands over a game that has not shown its last moves yet.
     ASSERT_TRUE(PlayUntil([&] { return F->Game.DiceSet().AnyMoving(); }));
@@ -406,7 +406,7 @@ TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
     TNetSession& Session = Hosted();
     auto Ann = std::make_unique<TJoiner>(Session.Code(), Session.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(HostStartItem);
     ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded().size() >= 3; }));
     Ann.reset(); // Ann's machine is gone
@@ -419,7 +419,7 @@ TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
     const size_t Moves = Session.Game().MoveLog().size();
     for (int k = 0; k < 20; ++k) { // frames and the host's ticks go by
         Tick += 100;
-        F->ScrTimerTimer();
+        F->FrameTick();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     EXPECT_EQ(Session.Game().MoveLog().size(), Moves);
@@ -461,8 +461,8 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
     ASSERT_EQ(F->Screen(), HostScreen);
     EXPECT_EQ(static_cast<THostScreen&>(F->ScreenObject(HostScreen)).Problem().toStdString(),
               "the network part of the game is missing or damaged");
-    EXPECT_FALSE(NetSession(*F).Hosting());
-    F->ScrTimerTimer();
+    EXPECT_FALSE(F->NetSession().Hosting());
+    F->FrameTick();
     for (TMenuItem Item : {HostRulesItem, HostSeatsItem, HostComputersItem, HostStartItem})
         EXPECT_FALSE(F->Menu.Items[Item].Hot) << Item;
     ClickItem(BackItem);
@@ -470,11 +470,11 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
     ASSERT_EQ(F->Screen(), JoinScreen);
     EXPECT_EQ(static_cast<TJoinScreen&>(F->ScreenObject(JoinScreen)).Problem().toStdString(),
               "Cannot join: the network part of the game is missing or damaged");
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_FALSE(F->Menu.Items[JoinConnectItem].Hot);
     ClickItem(JoinConnectItem);
     EXPECT_EQ(F->Screen(), JoinScreen);
-    EXPECT_FALSE(NetSession(*F).Joining());
+    EXPECT_FALSE(F->NetSession().Joining());
     ClickItem(BackItem);
     StartSolo(QStringLiteral("Ann"));
 }

@@ -23,12 +23,12 @@ public:
     void Reopen(uint64_t Seed = 7)
     {
         Open(Seed);
-        F->ScrTimerTimer(); // the main menu's items are drawn and react
+        F->FrameTick(); // the main menu's items are drawn and react
     }
     void Frame()
     {
         Tick += 10;
-        F->GameTimerTimer();
+        F->FrameTick();
     }
     void Frames(int N)
     {
@@ -43,7 +43,7 @@ public:
     void StartGame(TMenuItem RuleSet, int Players, bool FirstIsComputer)
     {
         ClickItem(RuleSet);
-        F->ScrTimerTimer();
+        F->FrameTick();
         F->Setup.SetSeated(2, Players >= 2);
         F->Setup.SetComputer(1, FirstIsComputer);
         F->ShowSetup();
@@ -204,7 +204,7 @@ TEST_F(ResumeForm, ANewGameGivesUpTheOneKept)
     F->EndGameClick(); // asks
     F->EndGameClick(); // ends
     Click(400, 300);
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_FALSE(F->Menu.Items[ContinueGameItem].Hot);
     F->close(); // on the menu: nothing to put away
     F.reset();
@@ -237,7 +237,7 @@ TEST_F(ResumeForm, TwoWindowsOfferingTheSameGameContinueItOnce)
     const std::string Said = testing::internal::GetCapturedStderr();
     EXPECT_NE(Said.find("continued in another window"), std::string::npos) << Said;
     EXPECT_FALSE(F->InGame()) << "the second window stays on its menu";
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_FALSE(F->Menu.Items[ContinueGameItem].Hot);
     EXPECT_EQ(F->History()->StatusLine(), "That game was continued in another window.");
     StartGame(ClassicGameItem, 1, false); // a game of its own, put away as the window closes
@@ -284,7 +284,7 @@ TEST_F(ResumeForm, TwoCopiesClosingMidGameKeepBothGamesOfferedInTurn)
     F->EndGameClick(); // asks
     F->EndGameClick(); // ends
     Click(400, 300);   // the results away
-    F->ScrTimerTimer();
+    F->FrameTick();
     ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot) << "the other window's game is offered next";
     ClickItem(ContinueGameItem);
     ASSERT_TRUE(F->InGame());

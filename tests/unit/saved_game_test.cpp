@@ -3,6 +3,7 @@
 #include "game/FakeClock.h"
 #include "game_fixture.h"
 #include "game_edit.h"
+#include "game/CheckSum.h"
 #include "game/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -298,12 +299,18 @@ TEST_F(DamagedBytes, AnotherVersionIsRefusedByName)
     }
 }
 
-// Body with its check sum (FNV-1a) after it, as the game writes it.
+// The files' check sum is FNV-1a of 64 bits: its published values.
+TEST(FileCheckSum, IsFnv1a64)
+{
+    EXPECT_EQ(CheckSum(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(CheckSum("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(CheckSum("foobar"), 0x85944171f73967e8ull);
+}
+
+// Body with its check sum after it, as the game writes it.
 std::string Signed(std::string Body)
 {
-    uint64_t h = 0xCBF29CE484222325ull;
-    for (unsigned char c : Body)
-        h = (h ^ c) * 0x100000001B3ull;
+    uint64_t h = CheckSum(Body);
     for (int k = 0; k < 8; ++k, h >>= 8)
         Body.push_back(static_cast<char>(h & 0xFF));
     return Body;

@@ -75,7 +75,7 @@ public:
         return QPoint(int(F->Map.ToDeviceX(X + 0.5) / F->PixelRatio()), int(F->Map.ToDeviceY(Y + 0.5) / F->PixelRatio()));
     }
     void ClickWidget(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, Qt::NoModifier, QPoint(W->width() / 2, W->height() / 2)); }
-    void MenuTick() { F->ScrTimerTimer(); }
+    void MenuTick() { F->FrameTick(); }
     // One frame of the game, 10 ms after the last. With CheckKeptFrames, a frame the tick kept
     // must be the picture of the game as it is.
     bool CheckKeptFrames = false;
@@ -83,7 +83,7 @@ public:
     {
         Tick += 10;
         const int kept = F->KeptFrames();
-        F->GameTimerTimer();
+        F->FrameTick();
         if (CheckKeptFrames && F->KeptFrames() > kept) {
             // What the screen draws afresh now must be the frame it kept.
             const QImage keptFrame = F->BackBuffer.copy();

@@ -4,6 +4,7 @@
 
 #include "history/GameHistory.h"
 #include "shell/MainForm.h"
+#include "screens/MenuScreens.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ public:
         QApplication::sendEvent(F.get(), &m);
         QTest::mouseClick(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
     }
+    // What the Scores screen shows.
+    TScoresScreen& Scores() { return F->ScreenAs<TScoresMenuScreen>(ScoresScreen).Scores(); }
     void ClickItem(TMenuItem Item)
     {
         const TRect r = F->Menu.Items[Item].Rect;
@@ -59,9 +62,9 @@ public:
     // A classic game for one player named Name, started from the set-up screen.
     void StartSolo(const QString& Name)
     {
-        F->ScrTimerTimer(); // the main menu's items are drawn and react
+        F->FrameTick(); // the main menu's items are drawn and react
         ClickItem(ClassicGameItem);
-        F->ScrTimerTimer();
+        F->FrameTick();
         F->PlayerNameBox[1]->setText(Name);
         ClickItem(StartGameItem);
         ASSERT_TRUE(F->InGame());

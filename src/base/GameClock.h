@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace TestTime {
+namespace GameClock {
 
 // The time scale, read once from the environment.
 int Scale();

@@ -1,9 +1,9 @@
-#include "base/TestTime.h"
+#include "base/GameClock.h"
 
 #include <QElapsedTimer>
 #include <QtGlobal>
 
-namespace TestTime {
+namespace GameClock {
 
 int Scale()
 {
