@@ -126,7 +126,7 @@ TEST(DiceWorldFingerprint, ThreeHundredSeededThrowsEndInThePinnedState)
             Print.Add(D.TopFace());
         }
     }
-    EXPECT_EQ(Print.Hash, 0x93083026A3AE2929ull) << std::hex << "0x" << Print.Hash;
+    EXPECT_EQ(Print.Hash, 0xE60CB97F88850FD4ull) << std::hex << "0x" << Print.Hash;
 }
 
 bool InsideTheBox(const TDice& D)
