@@ -18,7 +18,7 @@ constexpr double TwoPi = 0x1.921fb54442d18p+2;
 constexpr double ReducedExactly = 0x1p20;
 
 // The Taylor coefficients 1/n! (each one division, rounded once). On |x| <= pi/4 the first
-// term left out is below a hundredth of a unit in the last place.
+// term left out is below a fiftieth of a unit in the last place.
 constexpr double Factorial(int n) { return n <= 1 ? 1.0 : n * Factorial(n - 1); }
 constexpr double S3 = -1 / Factorial(3), S5 = 1 / Factorial(5), S7 = -1 / Factorial(7), S9 = 1 / Factorial(9);
 constexpr double S11 = -1 / Factorial(11), S13 = 1 / Factorial(13), S15 = -1 / Factorial(15), S17 = 1 / Factorial(17);

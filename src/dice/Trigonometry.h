@@ -11,8 +11,9 @@
 // compiled with -ffp-contract=off). The square root needs nothing of the kind: IEEE 754
 // prescribes its result to the bit, and std::sqrt gives it everywhere.
 //
-// Within one unit in the last place of the exact value for |Angle| up to 2^20 (a million
-// turns); beyond that still the same bits everywhere, if less exact.
+// Within 0.8 of a unit in the last place of the exact value for |Angle| up to a thousand (a
+// step turns a die by well under one radian, a start turn by at most 2 pi), within two up to
+// 2^20; beyond that still the same bits everywhere, if less exact.
 #pragma once
 
 struct TSinCos {
