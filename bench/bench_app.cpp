@@ -1,7 +1,7 @@
-// The window's own ticks: the menu frame (ScrTimerTimer) and the game frame with dice in
-// flight (GameTimerTimer), on a real TMainForm started with the real Data folder.
-#include "app/MainForm.h"
-#include "app/ThemeLoader.h"
+// The window's own ticks: the menu frame and the game frame with dice in flight (both
+// FrameTick), on a real TMainForm started with the real Data folder.
+#include "shell/MainForm.h"
+#include "assets/ThemeLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,7 +61,7 @@ struct TBenchWindow {
     void Tick()
     {
         Now += 10;
-        Form->GameTimerTimer();
+        Form->FrameTick();
     }
     void NextThrow()
     {
@@ -76,7 +76,7 @@ void BM_MenuFrame(benchmark::State& State)
     if (!W.Started(State))
         return;
     for (auto _ : State) {
-        W.Form->ScrTimerTimer();
+        W.Form->FrameTick();
         benchmark::DoNotOptimize(W.Form->BackBuffer.constBits());
     }
 }
@@ -91,7 +91,7 @@ void BM_MenuFrameShown(benchmark::State& State)
     QCoreApplication::processEvents();
     W.Form->FrameTimer->stop(); // the benchmark is the only clock
     for (auto _ : State) {
-        W.Form->ScrTimerTimer();
+        W.Form->FrameTick();
         QCoreApplication::processEvents();
     }
 }
@@ -100,7 +100,7 @@ void BM_MenuFrameShown(benchmark::State& State)
 void TickInFlight(TBenchWindow& W)
 {
     W.Tick();
-    if (W.Form->Game.DiceAtRest)
+    if (W.Form->Game.DiceAtRest())
         W.NextThrow();
 }
 
@@ -118,7 +118,7 @@ void BM_GameFrameWindow(benchmark::State& State)
             TickInFlight(W);
     for (auto _ : State) {
         W.Tick();
-        if (W.Form->Game.DiceAtRest) {
+        if (W.Form->Game.DiceAtRest()) {
             State.PauseTiming();
             W.NextThrow();
             State.ResumeTiming();
@@ -134,7 +134,7 @@ void BM_GameFrameAtRest(benchmark::State& State)
     TBenchWindow W;
     if (!W.StartedThrowing(State))
         return;
-    for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest; ++i)
+    for (int i = 0; i < 20000 && !W.Form->Game.DiceAtRest(); ++i)
         W.Tick();
     W.Tick();
     const int KeptBefore = W.Form->KeptFrames();

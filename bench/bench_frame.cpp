@@ -1,7 +1,7 @@
 // Per-frame cost of the game screen: the whole frame tick (dice in flight, shadows on)
 // in both themes, the tick as the window takes it (the frame drawn again only where the
 // dice were and are), and the drawing alone.
-#include "app/ThemeLoader.h"
+#include "assets/ThemeLoader.h"
 #include "dice/Random.h"
 #include "game/Game.h"
 #include "render/Frame.h"
@@ -82,7 +82,7 @@ struct TBenchGame {
             GameFrameIfChanged(Scene, Shown);
         else
             GameFrame(Scene);
-        if (Game.DiceAtRest) {
+        if (Game.DiceAtRest()) {
             Game.NewTurn();
             Game.Throw();
         }

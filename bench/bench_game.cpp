@@ -3,6 +3,7 @@
 #include "game/Computer.h"
 #include "game/FakeClock.h"
 #include "game/Game.h"
+#include "../tests/unit/game_edit.h"
 #include "game/ScoreCard.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +22,7 @@ struct TRestingGame {
         Game.StartGame({});
         Game.Throw();
         TFakeClock Clock(Game);
-        while (!Game.DiceAtRest)
+        while (!Game.DiceAtRest())
             Clock.Frame();
     }
 };
@@ -34,9 +35,9 @@ void BM_EvaluateDice(benchmark::State& State)
     size_t k = 0;
     for (auto _ : State) {
         TGame& Game = Games[k++ % Games.size()]->Game;
-        Game.Evaluated = false;
+        Edit(Game).Evaluated = false;
         Game.EvaluateDice();
-        benchmark::DoNotOptimize(Game.CandidateScores);
+        benchmark::DoNotOptimize(Game.CandidateScores());
     }
 }
 BENCHMARK(BM_EvaluateDice);
@@ -84,7 +85,7 @@ void BM_ComputerGame(benchmark::State& State)
     for (auto _ : State) {
         Game.StartGame(Setup);
         Clock.RunComputers();
-        benchmark::DoNotOptimize(Game.ScoreCard.Cell[Total][1]);
+        benchmark::DoNotOptimize(Game.ScoreCard().Cell[Total][1]);
         Game.DismissResults();
     }
 }

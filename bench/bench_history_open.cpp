@@ -2,7 +2,7 @@
 // a history of ordinary size and the look for games waiting beside it. ZINDARO_BENCH_HISTORY
 // names the file (make one with zindaro-history --games 10000 FILE, or 100000). The page
 // check alone is measured beside it, on a connection of its own, for the share it takes.
-#include "app/GameStore.h"
+#include "history/GameStore.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

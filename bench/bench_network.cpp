@@ -1,7 +1,7 @@
 // A game across machines on 127.0.0.1 over TLS WebSockets: what one remote action costs (a
 // hold sent by a joiner until the host's order of it is back at the joiner), and one throw's
 // round of commitments and reveals with two joiners (asked for until its throw is back).
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 #include "net/NetLink.h"
 
 #include <QCoreApplication>
@@ -60,18 +60,18 @@ struct TTable {
     // The current player's move, sent by its copy and played until it is back there.
     bool Move(const TMove& M)
     {
-        TJoined& Mover = *Copies[Game.CurrentPlayer - 1];
+        TJoined& Mover = *Copies[Game.CurrentPlayer() - 1];
         // Every copy has the game as the host has it first.
         Pump([&] {
             for (const auto& C : Copies)
-                if (C->Game.MoveLog.size() != Game.MoveLog.size())
+                if (C->Game.MoveLog().size() != Game.MoveLog().size())
                     return false;
             return true;
         });
-        const size_t n = Mover.Game.MoveLog.size();
+        const size_t n = Mover.Game.MoveLog().size();
         if (!Mover.Copy.Act(M))
             return false;
-        return Pump([&] { return Mover.Game.MoveLog.size() > n; });
+        return Pump([&] { return Mover.Game.MoveLog().size() > n; });
     }
     bool Record()
     {

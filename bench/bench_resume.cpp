@@ -1,7 +1,8 @@
 // A game put away when the window closes and taken up at the next start: the close's work
 // (flying dice run to rest, the bytes, one transaction) and the start's (the store opened,
 // the saved game read and checked). The bytes' size is the counter "bytes".
-#include "app/GameHistory.h"
+#include "history/GameHistory.h"
+#include "../tests/unit/game_edit.h"
 #include "game/FakeClock.h"
 #include "game/SavedGame.h"
 
@@ -27,9 +28,9 @@ void HalfwayAndThrown(TGame& Game, TFakeClock& Clock)
     Game.StartGame(ThreePlayers());
     for (int Row = 1; Row <= 6; ++Row)
         for (int p = 1; p <= 3; ++p) {
-            Game.ScoreCard.Cell[Row][p] = 2 * Row;
-            Game.ScoreCard.Cell[Total][p] += 2 * Row;
-            Game.Recorded.push_back({p, Row, 2 * Row, 1});
+            Edit(Game).ScoreCard.Cell[Row][p] = 2 * Row;
+            Edit(Game).ScoreCard.Cell[Total][p] += 2 * Row;
+            Edit(Game).Recorded.push_back({p, Row, 2 * Row, 1});
         }
     Clock.Frame();
     Game.ThrowDice();

@@ -1,7 +1,7 @@
 // The Scores screen: drawing a full page (top ten, eight players, the line and the histogram
 // of 10,000 totals), and reading a page from a history file named by ZINDARO_BENCH_HISTORY
 // (make one with zindaro-history --games 10000 FILE).
-#include "app/ScoresScreen.h"
+#include "screens/ScoresScreen.h"
 #include "render/Sheet.h"
 
 #include <QImage>

@@ -7,10 +7,10 @@ namespace {
 // The value of the current player's position before the turn's first throw.
 double TurnValue(const TSolver& Solver, const TGame& G)
 {
-    const int p = G.CurrentPlayer;
-    if (G.ProfessionalGame)
-        return Solver.ProfessionalMargin(G.FreeRows(), G.ThirdThrowLeft[p], G.ThirdThrowLeft[3 - p]);
-    return Solver.ClassicValue(G.FreeRows(), G.ThirdThrowLeft[p]);
+    const int p = G.CurrentPlayer();
+    if (G.ProfessionalGame())
+        return Solver.ProfessionalMargin(G.FreeRows(), G.ThirdThrowLeft()[p], G.ThirdThrowLeft()[3 - p]);
+    return Solver.ClassicValue(G.FreeRows(), G.ThirdThrowLeft()[p]);
 }
 
 } // namespace
@@ -49,14 +49,14 @@ bool ReviewGame(const TSolver& Solver, const TGameRecord& Record, TGameReview* R
         TPlayerReview& Player = Out.Players[static_cast<size_t>(p - 1)];
         G.SettleNow();
         const TMoveKind Kind = Move.Move.Kind;
-        if (Kind == TMoveKind::Throw && G.AwaitingThrow && !G.Rerolled && G.CurrentPlayer == p) {
+        if (Kind == TMoveKind::Throw && G.AwaitingThrow() && !G.Rerolled() && G.CurrentPlayer() == p) {
             // A turn begins: what the player may expect from here.
             Expected[p] = TurnValue(Solver, G);
             if (++Turns[p] == 1)
                 Player.StartValue = Expected[p];
         }
         if (!Open && (Kind == TMoveKind::Hold || Kind == TMoveKind::RollAgain || Kind == TMoveKind::Record))
-            Open = G.CurrentPlayer == p && G.SolverPosition(Position);
+            Open = G.CurrentPlayer() == p && G.SolverPosition(Position);
         if (Open && (Kind == TMoveKind::RollAgain || Kind == TMoveKind::Record)) {
             TReviewedDecision D;
             D.Player = p;
@@ -66,7 +66,7 @@ bool ReviewGame(const TSolver& Solver, const TGameRecord& Record, TGameReview* R
             D.Chosen.Record = Kind == TMoveKind::Record;
             D.Chosen.Row = D.Chosen.Record ? Move.Move.Arg : 0;
             for (int i = 1; i <= 5; ++i)
-                D.Chosen.Hold[static_cast<size_t>(i - 1)] = !D.Chosen.Record && G.DiceSet[i].Held;
+                D.Chosen.Hold[static_cast<size_t>(i - 1)] = !D.Chosen.Record && G.DiceSet()[i].Held;
             D.Best = Solver.Review(Position, D.Chosen);
             D.Loss = std::max(0.0, D.Best.Value - D.Chosen.Value);
             Player.Luck += D.Best.Value - Expected[p];
@@ -86,7 +86,7 @@ bool ReviewGame(const TSolver& Solver, const TGameRecord& Record, TGameReview* R
     }
     G.SettleNow();
     for (size_t k = 0; k < Out.Players.size(); ++k)
-        Out.Players[k].Total = G.ScoreCard.Cell[Total][static_cast<int>(k) + 1];
+        Out.Players[k].Total = G.ScoreCard().Cell[Total][static_cast<int>(k) + 1];
     *Review = std::move(Out);
     return true;
 }

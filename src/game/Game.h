@@ -79,64 +79,96 @@ struct TScoreEntry {
     bool operator==(const TScoreEntry&) const = default;
 };
 
+// How one die lies, as another copy of a shared game saw it come to rest: where, turned how
+// (its corners), held or not.
+struct TDieLie {
+    TVector3 Position;
+    std::array<TVector3, 9> Corners{}; // [1..8]
+    bool Held = false;
+};
+using TDiceLie = std::array<TDieLie, 6>; // [1..5]
+
 class TGame {
 public:
     explicit TGame(TRandom& Rng);
-    TRandom& Rng;
+
+    // The game's state, read by the window, the network, the history and the tools; only the
+    // verbs below change it.
+    const TRandom& Rng() const { return FRng; }
     // The dice world, stepped only by Tick.
-    TDiceSet DiceSet;
+    const TDiceSet& DiceSet() const { return FDiceSet; }
     // The millisecond count of the latest tick (0: none yet), and no die moving after it.
-    uint32_t LastTick = 0;
-    bool DiceAtRest = false;
-    TScoreCard ScoreCard;
-    std::array<int, 13> CandidateScores{}; // [1..12]
-    bool ProfessionalGame = false;
-    int PlayerCount = 1;
-    int CurrentPlayer = 1;
-    std::array<bool, 6> IsComputer{};
-    std::array<bool, 6> IsExpert{}; // computer players deciding by the solver
+    uint32_t LastTick() const { return FLastTick; }
+    bool DiceAtRest() const { return FDiceAtRest; }
+    const TScoreCard& ScoreCard() const { return FScoreCard; }
+    const std::array<int, 13>& CandidateScores() const { return FCandidateScores; } // [1..12]
+    bool ProfessionalGame() const { return FProfessionalGame; }
+    int PlayerCount() const { return FPlayerCount; }
+    int CurrentPlayer() const { return FCurrentPlayer; }
+    const std::array<bool, 6>& IsComputer() const { return FIsComputer; }
+    const std::array<bool, 6>& IsExpert() const { return FIsExpert; } // computer players deciding by the solver
     // Seats a person plays at another machine: moved from elsewhere like a computer's, shown
     // and kept in the history as a person's.
-    std::array<bool, 6> PersonElsewhere{};
+    const std::array<bool, 6>& PersonElsewhere() const { return FPersonElsewhere; }
     // A computer plays seat P, here or elsewhere.
-    bool ComputerPlays(int P) const { return IsComputer[P] && !PersonElsewhere[P]; }
-    std::array<std::string, 6> PlayerName;
-    std::array<bool, 6> ThirdThrowLeft{};
-    bool Rerolled = false, ThirdThrowTaken = false, AwaitingThrow = false, Evaluated = false;
-    int HeldCount = 0;
-    int HoverRow = 0;
-    TGamePhase Phase = TGamePhase::Idle;
-    bool Playing() const { return Phase == TGamePhase::Playing; }
-    bool ResultsShown() const { return Phase == TGamePhase::Results; }
+    bool ComputerPlays(int P) const { return FIsComputer[P] && !FPersonElsewhere[P]; }
+    const std::array<std::string, 6>& PlayerName() const { return FPlayerName; }
+    const std::array<bool, 6>& ThirdThrowLeft() const { return FThirdThrowLeft; }
+    bool Rerolled() const { return FRerolled; }
+    bool ThirdThrowTaken() const { return FThirdThrowTaken; }
+    bool AwaitingThrow() const { return FAwaitingThrow; }
+    bool Evaluated() const { return FEvaluated; }
+    int HeldCount() const { return FHeldCount; }
+    int HoverRow() const { return FHoverRow; }
+    TGamePhase Phase() const { return FPhase; }
+    bool Playing() const { return FPhase == TGamePhase::Playing; }
+    bool ResultsShown() const { return FPhase == TGamePhase::Results; }
     // The computer player's next step (Kind: a TComputerStep).
-    TPendingStep ComputerStep;
+    const TPendingStep& ComputerStep() const { return FComputerStep; }
     // The record just made, marked on its player's sheet for a moment; MarkStep ends the
     // moment (its Kind tells one record's moment from the next). Player 0: no mark.
     struct TRecordMark {
         int Player = 0, Row = 0;
         bool operator==(const TRecordMark&) const = default;
     };
-    TRecordMark RecordMark;
-    TPendingStep MarkStep;
+    const TRecordMark& RecordMark() const { return FRecordMark; }
+    const TPendingStep& MarkStep() const { return FMarkStep; }
     // End Game was pressed once in a game that is not over: the game asks before it ends,
     // and a computer's pending step waits for the answer.
-    bool EndGameAsked = false;
-    // Called with every computer decision before it is carried out (autoplay traces these).
-    std::function<void(const TDecision&)> OnDecision;
+    bool EndGameAsked() const { return FEndGameAsked; }
     // Every score of the game so far, in the order it was recorded.
-    std::vector<TScoreEntry> Recorded;
+    const std::vector<TScoreEntry>& Recorded() const { return FRecorded; }
     // The game as it can be played again: the setup it started with, the dice generator's
     // state at its start, and every move that changed it since, in order. Replayable is
     // false for a game taken up from a save that did not keep its moves.
-    TGameSetup StartSetup;
-    uint64_t Seed = 0;
-    std::vector<TPlayedMove> MoveLog;
-    bool Replayable = true;
+    const TGameSetup& StartSetup() const { return FStartSetup; }
+    uint64_t Seed() const { return FSeed; }
+    const std::vector<TPlayedMove>& MoveLog() const { return FMoveLog; }
+    bool Replayable() const { return FReplayable; }
     // An undo or the hint was used in this game: it does not count for the top ten.
-    bool Helped = false;
+    bool Helped() const { return FHelped; }
     // The game's life as the history sees it: a game starts, scores go onto the sheet, and
     // it ends once, finished (no row left) or ended early (End Game).
-    bool GameOpen = false;
+    bool GameOpen() const { return FGameOpen; }
+    // The player whose sheet is looked at in the classic game (0: the current player's).
+    int ViewedSheet() const { return FViewedSheet; }
+
+    // Who plays Seat from now on: a person, or a computer (an expert when Expert), here or at
+    // another machine of a shared game.
+    void SetSeatPlayer(int Seat, bool Computer, bool Expert);
+    // Whether the person of Seat plays at another machine (see PersonElsewhere).
+    void SetPersonElsewhere(int Seat, bool Elsewhere);
+    // StartGame with the dice generator at Seed: a game every copy starting so plays alike.
+    void StartFromSeed(const TGameSetup& Setup, uint64_t Seed);
+    // The game's throws come from elsewhere (a shared game's rounds): it cannot be watched
+    // again or taken back.
+    void DropReplay() { FReplayable = false; }
+    // Lays the dice at rest as Lie has them and scores them afresh; false, changing nothing,
+    // while there are no dice.
+    bool LayDice(const TDiceLie& Lie);
+
+    // Called with every computer decision before it is carried out (autoplay traces these).
+    void WatchDecisions(std::function<void(const TDecision&)> Watcher) { FOnDecision = std::move(Watcher); }
 
     // Listeners hear every event once, in order, after the step that raised it. Listen
     // returns a handle for Unlisten.
@@ -174,7 +206,7 @@ public:
     // down starts at the top and up at the bottom. It stops at the last free row.
     bool StepHoverRow(int Direction);
     // Sets out the loose dice again for the next throw, with 1 to 4 dice held.
-    bool RollAgainClick();
+    bool RollAgain();
     // Records the dice at rest in a free row (with the professional Bonus rule: a refused
     // Bonus raises BonusRefused).
     bool RecordRow(int Row);
@@ -185,10 +217,10 @@ public:
     bool HintEnabled() const;
     // How many throws the current player's turn may have: 3 while the player's one third
     // throw of the game is unused or being used in this turn, else 2.
-    int ThrowsThisTurn() const { return ThirdThrowLeft[CurrentPlayer] || ThirdThrowTaken ? 3 : 2; }
+    int ThrowsThisTurn() const { return FThirdThrowLeft[FCurrentPlayer] || FThirdThrowTaken ? 3 : 2; }
     // End Game: in a game that is not over, the first press asks (EndGameAsked) and a
     // second press ends it.
-    void EndGameClick();
+    void EndGame();
     // The answers to End Game's question: end the game now (a second press, Enter), or play
     // on (Escape, a click anywhere else). Each does nothing when nothing was asked.
     void ConfirmEndGame();
@@ -202,7 +234,6 @@ public:
     // The current player's sheet comes back by itself when play needs it: a person's throw,
     // their dice at rest, their pointing at the sheet, and the turn passing to a person.
     void ViewSheet(int Player);
-    int ViewedSheet = 0;
     // No player has a free row left: the game was played to its end.
     bool SheetFull() const;
     // Back from the results to the menus.
@@ -212,7 +243,7 @@ public:
     void PutAside();
     // The clock stood still (the game was paused): the next tick counts from itself, and the
     // steps pending wait their whole moment again.
-    void ClockPaused() { LastTick = 0; }
+    void ClockPaused() { FLastTick = 0; }
     // Ends the game: any pending computer step stopped, results shown.
     void ShowResults();
     // Points the highlight at a row of the sheet (0: none), as the pointer moves over it; only
@@ -254,6 +285,14 @@ public:
     // Starts the game of Setup afresh from the generator state Seed and plays Moves on it,
     // raising no events; false with the reason (and the move's number) in Why.
     bool Rebuild(const TGameSetup& Setup, uint64_t Seed, const std::vector<TPlayedMove>& Moves, std::string* Why);
+    // Rebuild, then the dice run to rest (SettleNow), on the clock the game stood at: the
+    // game stands as it stood after those moves, its next tick counting on from the last.
+    bool RebuildSettled(const TGameSetup& Setup, uint64_t Seed, const std::vector<TPlayedMove>& Moves, std::string* Why);
+    // The most steps the dice world runs in one tick (a clock that runs faster for tests
+    // steps it as much faster).
+    void SetDiceStepLimit(int MaxSteps) { FDiceSet.MaxSteps = MaxSteps; }
+    // Stops every die where it is: a throw that would not come to rest is given up.
+    void GiveUpThrow();
     // Sets out the loose dice that wait for the throw afresh from the generator state
     // ThrowSeed, so the next throw is that seed's (a game shared across machines seeds every
     // throw from all its copies' contributions). False, changing nothing, unless dice wait.
@@ -264,7 +303,7 @@ public:
     std::vector<TMove> ComputerMoves() const;
 
     // computer player: the pending step, taken now (Tick takes it when it is due)
-    void DelayTimerTimer();
+    void TakeComputerStep();
     void ComputerMove();
     bool CanRollAgain(bool UseThird) const;
     void ComputerRecord(int Row);
@@ -276,7 +315,7 @@ public:
     // What the computer sees of the dice at rest now.
     TDecisionInput DecisionInput() const;
     // The throw of the turn the dice at rest come from: 1, 2 or 3.
-    int ThrowNumber() const { return ThirdThrowTaken ? 3 : Rerolled ? 2 : 1; }
+    int ThrowNumber() const { return FThirdThrowTaken ? 3 : FRerolled ? 2 : 1; }
     // The rows the current player may still record in, as the solver counts them.
     TRowMask FreeRows() const;
     // The dice at rest as the solver sees them, for the current player; false while there
@@ -286,6 +325,41 @@ public:
     bool BestMove(TAdvice& A) const;
 
 private:
+    friend struct TSavedGameWalk; // the saved game's bytes are every field of the state
+    friend struct TGameEdit;      // the tests' positions that no short play leads to
+
+    TRandom& FRng;
+    TDiceSet FDiceSet;
+    uint32_t FLastTick = 0;
+    bool FDiceAtRest = false;
+    TScoreCard FScoreCard;
+    std::array<int, 13> FCandidateScores{};
+    bool FProfessionalGame = false;
+    int FPlayerCount = 1;
+    int FCurrentPlayer = 1;
+    std::array<bool, 6> FIsComputer{};
+    std::array<bool, 6> FIsExpert{};
+    std::array<bool, 6> FPersonElsewhere{};
+    std::array<std::string, 6> FPlayerName;
+    std::array<bool, 6> FThirdThrowLeft{};
+    bool FRerolled = false, FThirdThrowTaken = false, FAwaitingThrow = false, FEvaluated = false;
+    int FHeldCount = 0;
+    int FHoverRow = 0;
+    TGamePhase FPhase = TGamePhase::Idle;
+    TPendingStep FComputerStep;
+    TRecordMark FRecordMark;
+    TPendingStep FMarkStep;
+    bool FEndGameAsked = false;
+    std::function<void(const TDecision&)> FOnDecision;
+    std::vector<TScoreEntry> FRecorded;
+    TGameSetup FStartSetup;
+    uint64_t FSeed = 0;
+    std::vector<TPlayedMove> FMoveLog;
+    bool FReplayable = true;
+    bool FHelped = false;
+    bool FGameOpen = false;
+    int FViewedSheet = 0;
+
     // Every public verb and tick runs inside one: the events it raised are delivered when
     // the outermost one ends.
     class TStep {

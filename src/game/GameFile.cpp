@@ -1,5 +1,6 @@
 #include "game/GameFile.h"
 
+#include "game/CheckSum.h"
 #include "game/GameCheck.h"
 
 #include <cerrno>
@@ -12,17 +13,6 @@
 namespace {
 
 constexpr std::string_view Magic = "Zindaro game ";
-
-uint64_t CheckSum(std::string_view Bytes)
-{
-    // FNV-1a, 64 bits: enough to tell a damaged or edited file, not meant against forgery.
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : Bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
 
 } // namespace
 
@@ -192,7 +182,7 @@ bool ReplayRecord(const TGameRecord& R, TGame& Game, std::string* Error)
     }
     Game.SettleNow();
     for (size_t k = 0; k < R.Players.size(); ++k)
-        if (Game.ScoreCard.Cell[Total][static_cast<int>(k) + 1] != R.Players[k].Total) {
+        if (Game.ScoreCard().Cell[Total][static_cast<int>(k) + 1] != R.Players[k].Total) {
             if (Error)
                 *Error = "the moves do not give the totals the game names";
             return false;

@@ -42,21 +42,21 @@ TGameRecord MakeGameRecord(const TGame& Game, bool Finished, int64_t Started, in
     TGameRecord R;
     R.Started = Started;
     R.Ended = Ended;
-    R.Professional = Game.ProfessionalGame;
+    R.Professional = Game.ProfessionalGame();
     R.Finished = Finished;
-    R.Scores = Game.Recorded;
-    if (Game.Replayable) {
-        R.Seed = Game.Seed;
-        R.Moves = Game.MoveLog;
+    R.Scores = Game.Recorded();
+    if (Game.Replayable()) {
+        R.Seed = Game.Seed();
+        R.Moves = Game.MoveLog();
     }
-    R.Helped = Game.Helped;
+    R.Helped = Game.Helped();
     int Best = 0;
-    for (int p = 1; p <= Game.PlayerCount; ++p) {
+    for (int p = 1; p <= Game.PlayerCount(); ++p) {
         TRecordPlayer P;
-        P.Name = Game.PlayerName[p];
-        P.Kind = !Game.ComputerPlays(p) ? TPlayerKind::Person : Game.IsExpert[p] ? TPlayerKind::Expert : TPlayerKind::Computer;
-        P.Total = Game.ScoreCard.Cell[Total][p];
-        P.ThirdThrowUsed = !Game.ThirdThrowLeft[p];
+        P.Name = Game.PlayerName()[p];
+        P.Kind = !Game.ComputerPlays(p) ? TPlayerKind::Person : Game.IsExpert()[p] ? TPlayerKind::Expert : TPlayerKind::Computer;
+        P.Total = Game.ScoreCard().Cell[Total][p];
+        P.ThirdThrowUsed = !Game.ThirdThrowLeft()[p];
         Best = p == 1 ? P.Total : std::max(Best, P.Total);
         R.Players.push_back(P);
     }

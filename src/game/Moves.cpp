@@ -9,20 +9,20 @@ bool ApplyMove(TGame& Game, const TMove& Move)
     switch (Move.Kind) {
     case TMoveKind::Throw: return Game.ThrowDice();
     case TMoveKind::Hold: return Game.HoldDie(Move.Arg);
-    case TMoveKind::RollAgain: return Game.RollAgainClick();
+    case TMoveKind::RollAgain: return Game.RollAgain();
     case TMoveKind::Record: return Game.RecordRow(Move.Arg);
     case TMoveKind::EndGame: {
         const bool Acts = Game.Playing();
-        Game.EndGameClick();
+        Game.EndGame();
         return Acts;
     }
     case TMoveKind::ConfirmEnd: {
-        const bool Acts = Game.EndGameAsked;
+        const bool Acts = Game.EndGameAsked();
         Game.ConfirmEndGame();
         return Acts;
     }
     case TMoveKind::PlayOn: {
-        const bool Acts = Game.EndGameAsked;
+        const bool Acts = Game.EndGameAsked();
         Game.CancelEndGame();
         return Acts;
     }
@@ -40,14 +40,14 @@ std::vector<TMove> ClickMoves(const TGame& Game, const std::function<bool(int)>&
 {
     if (Game.ResultsShown())
         return {{TMoveKind::LeaveResults}};
-    if (Game.EndGameAsked)
+    if (Game.EndGameAsked())
         return {{TMoveKind::PlayOn}};
-    if (!Game.Playing() || !Game.DiceSet.Filled() || Game.IsComputer[Game.CurrentPlayer])
+    if (!Game.Playing() || !Game.DiceSet().Filled() || Game.IsComputer()[Game.CurrentPlayer()])
         return {};
-    if (Game.AwaitingThrow)
+    if (Game.AwaitingThrow())
         return {{TMoveKind::Throw}};
-    if (Game.HoverRow != 0 && Game.Evaluated)
-        return {{TMoveKind::Record, Game.HoverRow}};
+    if (Game.HoverRow() != 0 && Game.Evaluated())
+        return {{TMoveKind::Record, Game.HoverRow()}};
     std::vector<TMove> Moves;
     for (int i = 1; i <= 5; ++i)
         if (DieUnderPointer(i))

@@ -53,12 +53,12 @@ bool TReplay::Tick(uint32_t Now)
 {
     if (!Loaded())
         return false;
-    const bool Moving = FGame->DiceSet.Filled() && FGame->DiceSet.AnyMoving();
+    const bool Moving = FGame->DiceSet().Filled() && FGame->DiceSet().AnyMoving();
     const bool Stepped = FGame->Tick(Now) || Moving;
     // The moment before the next move counts from when the dice came to rest.
     if (FWasMoving && !Moving)
         FLastMove = Now;
-    FWasMoving = FGame->DiceSet.Filled() && FGame->DiceSet.AnyMoving();
+    FWasMoving = FGame->DiceSet().Filled() && FGame->DiceSet().AnyMoving();
     if (Paused || AtEnd() || FWasMoving)
         return Stepped;
     if (FLastMove == 0)
@@ -68,7 +68,7 @@ bool TReplay::Tick(uint32_t Now)
         return Stepped;
     StepMove();
     FLastMove = Now;
-    FWasMoving = FGame->DiceSet.Filled() && FGame->DiceSet.AnyMoving();
+    FWasMoving = FGame->DiceSet().Filled() && FGame->DiceSet().AnyMoving();
     return true;
 }
 
@@ -78,11 +78,7 @@ void TReplay::SeekTo(size_t Count)
         return;
     Count = std::min(Count, FRecord.Moves.size());
     std::vector<TPlayedMove> Moves(FRecord.Moves.begin(), FRecord.Moves.begin() + static_cast<std::ptrdiff_t>(Count));
-    const uint32_t Clock = FGame->LastTick;
-    FGame->Rebuild(SetupOf(FRecord), FRecord.Seed, Moves, nullptr);
-    FGame->DriveByMoves(true);
-    FGame->SettleNow();
-    FGame->LastTick = Clock;
+    FGame->RebuildSettled(SetupOf(FRecord), FRecord.Seed, Moves, nullptr);
     FPlayed = Count;
     FWasMoving = false;
     FLastMove = 0;

@@ -34,7 +34,7 @@ void ReadyToPutAway(TGame& Game);
 // first to save a game whose dice rest.
 std::string SaveGameState(const TGame& Game);
 
-// Puts the game of Bytes into Game (and its state into Game.Rng) as a running game: the
+// Puts the game of Bytes into Game (and its state into Game.Rng()) as a running game: the
 // game screen shows, the events it raises are those of a game that goes on (no start).
 // False, with the reason in Error and Game untouched, when Bytes are damaged, of another
 // version or break a rule of the game.

@@ -6,14 +6,14 @@
 
 namespace {
 
-int TotalOf(const TGame& Game, int Player) { return Game.ScoreCard.Cell[Total][Player]; }
+int TotalOf(const TGame& Game, int Player) { return Game.ScoreCard().Cell[Total][Player]; }
 
 } // namespace
 
 std::vector<int> RankedPlayers(const TGame& Game)
 {
     std::vector<int> Players;
-    for (int p = 1; p <= Game.PlayerCount; ++p)
+    for (int p = 1; p <= Game.PlayerCount(); ++p)
         Players.push_back(p);
     std::stable_sort(Players.begin(), Players.end(),
                      [&Game](int a, int b) { return TotalOf(Game, a) > TotalOf(Game, b); });
@@ -34,9 +34,9 @@ std::vector<int> Leaders(const TGame& Game)
 std::vector<TRecordNote> LastRecords(const TGame& Game, int Count)
 {
     std::vector<TRecordNote> Notes;
-    for (auto m = Game.MoveLog.rbegin(); m != Game.MoveLog.rend() && int(Notes.size()) < Count; ++m)
+    for (auto m = Game.MoveLog().rbegin(); m != Game.MoveLog().rend() && int(Notes.size()) < Count; ++m)
         if (m->Move.Kind == TMoveKind::Record)
-            Notes.push_back({m->Player, m->Move.Arg, Game.ScoreCard.Cell[m->Move.Arg][m->Player]});
+            Notes.push_back({m->Player, m->Move.Arg, Game.ScoreCard().Cell[m->Move.Arg][m->Player]});
     return Notes;
 }
 

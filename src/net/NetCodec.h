@@ -3,7 +3,7 @@
 // text keys to whole numbers, texts and byte strings); the table check comes after it.
 #pragma once
 
-#include "game/NetMessage.h"
+#include "protocol/NetMessage.h"
 
 #include <QByteArray>
 #include <QString>

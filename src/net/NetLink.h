@@ -7,7 +7,7 @@
 // connection with a line on stderr and leaves the game alone.
 #pragma once
 
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 #include "net/HostCertificate.h"
 #include "net/NetModule.h"
 

@@ -1,13 +1,13 @@
 // The network as the window reaches it. The window's program does not link the network layer:
 // Qt WebSockets and OpenSSL's libcrypto cost one and a half megabytes at every start, and most
 // games never leave the machine. The layer lives in a module of its own, zindaro-net.so, which
-// the window opens the first time a game across machines needs it (app/Module.h). The module
+// the window opens the first time a game across machines needs it (base/Module.h). The module
 // hands out one TNetModule through its only exported function; the window holds the links it
 // makes and hears from them through callbacks.
 // The headless tools and the tests link the network layer (NetLink.h) directly.
 #pragma once
 
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 
 #include <QString>
 #include <QStringList>

@@ -68,10 +68,10 @@ bool InsideSheet(const TCamera& Camera, int X, int Y, int SheetWidth, int SheetH
 void MoveSheet(TCamera& Camera, int Dx, int Dy)
 {
     const int nx = Camera.ScoreX + Dx;
-    if (nx < Camera.ScreenWidth - 50 && nx > -150)
+    if (SheetXAllowed(nx, Camera.ScreenWidth))
         Camera.ScoreX = nx;
     const int ny = Camera.ScoreY + Dy;
-    if (ny < Camera.ScreenHeight - 50 && ny > -300)
+    if (SheetYAllowed(ny, Camera.ScreenHeight))
         Camera.ScoreY = ny;
 }
 
@@ -169,7 +169,7 @@ void LimitView(TCamera& Camera)
 
 void ResetView(TCamera& Camera, double StartScale)
 {
-    const TCamera Start;
+    const TViewSettings Start;
     Camera.Azimuth = Start.Azimuth;
     Camera.Elevation = Start.Elevation;
     Camera.Scale = StartScale;

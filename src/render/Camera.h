@@ -6,21 +6,18 @@
 #include "dice/Vector3.h"
 #include "dice/World.h"
 #include "render/ScreenMap.h"
+#include "render/ViewSettings.h"
 
 struct TScreenPoint {
     int X = 0, Y = 0;
     bool operator==(const TScreenPoint&) const = default;
 };
 
-struct TCamera {
-    double Azimuth = Pi / 180;               // turn about the world Y axis, [0, 2*Pi)
-    double Elevation = -1.4922565104551517;  // tilt, [-Pi/2, 0]; -85.5 degrees
-    double Scale = 0.8;                      // pixels per world unit, [0.5, 2.0]
+// The stored view (TViewSettings) and what the drawing derives from it.
+struct TCamera : TViewSettings {
     TVector3 ViewLightVector{0, -1, -1};     // light travel in view space (not normalised)
     TVector3 LightVector;                    // the same direction in world space
     int ScreenWidth = 800, ScreenHeight = 600;
-    int ScoreX = 16, ScoreY = 150;           // where the score sheet is drawn (moved by dragging)
-    bool SheetTable = false;                 // every player's column instead of one sheet
     // What WorldToScreen gives: logical pixels (scale 1, no offset) for the game's rules and
     // the pointer, device pixels for the camera that draws a larger window (see OnDevice).
     double PixelScale = 1;

@@ -169,7 +169,7 @@ std::array<int, 6> DepthOrder(const TScene& Scene)
 {
     std::array<double, 6> Depth{};
     for (int i = 1; i <= 5; ++i)
-        Depth[i] = ViewDepth(Scene.Camera, Scene.Game.DiceSet[i].Position);
+        Depth[i] = ViewDepth(Scene.Camera, Scene.Game.DiceSet()[i].Position);
     return SortByDepth(Depth);
 }
 
@@ -177,7 +177,7 @@ std::array<int, 6> DepthOrder(const TScene& Scene)
 void DrawDice(QPainter& Painter, TScene& Scene, const TCamera& Camera, const std::array<int, 6>& Order, bool Held)
 {
     for (int k = 1; k <= 5; ++k) {
-        const TDice& Die = Scene.Game.DiceSet[Order[k]];
+        const TDice& Die = Scene.Game.DiceSet()[Order[k]];
         if (Die.Held == Held)
             DrawDie(Painter, Die, Camera, Scene.Theme);
     }
@@ -191,11 +191,11 @@ void DrawBox(TScene& Scene)
     BeginPainting(Painter, Scene);
     const TGame& Game = Scene.Game;
     const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
-    const bool HaveDice = Game.DiceSet.Filled();
+    const bool HaveDice = Game.DiceSet().Filled();
     DrawFloor(Painter, Camera, Scene.Theme.FloorColor);
     if (Scene.DrawShadows && HaveDice)
         for (int i = 1; i <= 5; ++i)
-            DrawShadow(Painter, Game.DiceSet[i], Camera, Scene.Theme.FloorColor);
+            DrawShadow(Painter, Game.DiceSet()[i], Camera, Scene.Theme.FloorColor);
     const TWallTextures Walls = MakeWallTextures(Scene.Theme.WallBitmap, Camera.Azimuth);
     DrawFarWalls(Painter, Camera, Walls);
     std::array<int, 6> Order{0, 1, 2, 3, 4, 5};
@@ -208,7 +208,7 @@ void DrawBox(TScene& Scene)
         DrawDice(Painter, Scene, Camera, Order, true);
     BeginLogical(Painter, Scene.Map);
     if (HaveDice && Scene.DieNumbers)
-        DrawDieNumbers(Painter, Game.DiceSet, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
+        DrawDieNumbers(Painter, Game.DiceSet(), Scene.Camera, Scene.Theme, *Scene.DieNumbers);
     DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
     DrawStatusLines(Painter, Game, SceneStatus(Scene), Scene.Camera, Scene.Theme, Scene.HintLine);
     if (InPartDrawn(Scene, TurnPanelsReach(Game, Scene.Camera.ScreenWidth, Scene.Camera.ScreenHeight)))
@@ -298,35 +298,35 @@ TFrameKey FrameKey(const TScene& Scene)
     const TCamera& Camera = Scene.Camera;
     const TTheme& Theme = Scene.Theme;
     TFrameKey Key{};
-    Key.DiceFilled = Game.DiceSet.Filled();
+    Key.DiceFilled = Game.DiceSet().Filled();
     if (Key.DiceFilled)
         for (int i = 1; i <= 5; ++i) {
-            const TDice& Die = Game.DiceSet[i];
+            const TDice& Die = Game.DiceSet()[i];
             Key.Dice[i] = {Die.Corners, Die.Position, Die.Held};
         }
-    Key.DiceAtRest = Game.DiceAtRest;
+    Key.DiceAtRest = Game.DiceAtRest();
     Key.ResultsShown = Game.ResultsShown();
-    Key.ProfessionalGame = Game.ProfessionalGame;
-    Key.PlayerCount = Game.PlayerCount;
-    Key.CurrentPlayer = Game.CurrentPlayer;
-    Key.HoverRow = Game.HoverRow;
-    Key.CandidateScores = Game.CandidateScores;
+    Key.ProfessionalGame = Game.ProfessionalGame();
+    Key.PlayerCount = Game.PlayerCount();
+    Key.CurrentPlayer = Game.CurrentPlayer();
+    Key.HoverRow = Game.HoverRow();
+    Key.CandidateScores = Game.CandidateScores();
     for (int Row = 0; Row < 14; ++Row)
         for (int Player = 0; Player < 6; ++Player)
-            Key.Score[Row][Player] = Game.ScoreCard.Cell[Row][Player];
+            Key.Score[Row][Player] = Game.ScoreCard().Cell[Row][Player];
     for (int Player = 0; Player < 6; ++Player)
         Key.IsComputer[Player] = Game.ComputerPlays(Player);
-    Key.PlayerName = Game.PlayerName;
+    Key.PlayerName = Game.PlayerName();
     const TStatusLines Lines = SceneStatus(Scene);
     Key.MessageLine = Lines.Message;
     Key.PromptLine = Lines.Prompt;
-    Key.Rerolled = Game.Rerolled;
-    Key.ThirdThrowTaken = Game.ThirdThrowTaken;
-    Key.EndGameAsked = Game.EndGameAsked;
-    Key.ThirdThrowLeft = Game.ThirdThrowLeft;
-    Key.MarkPlayer = Game.RecordMark.Player;
+    Key.Rerolled = Game.Rerolled();
+    Key.ThirdThrowTaken = Game.ThirdThrowTaken();
+    Key.EndGameAsked = Game.EndGameAsked();
+    Key.ThirdThrowLeft = Game.ThirdThrowLeft();
+    Key.MarkPlayer = Game.RecordMark().Player;
     Key.SheetPlayer = Game.SheetPlayer();
-    Key.MarkRow = Game.RecordMark.Row;
+    Key.MarkRow = Game.RecordMark().Row;
     Key.Azimuth = Camera.Azimuth;
     Key.Elevation = Camera.Elevation;
     Key.Scale = Camera.Scale;

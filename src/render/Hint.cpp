@@ -28,10 +28,10 @@ THint MakeHint(const TGame& Game, const TAdvice& Advice)
 {
     THint H;
     H.Advice = Advice;
-    const int Me = Game.CurrentPlayer;
-    H.ExpectedTotal = Game.ScoreCard.Cell[Total][Me] + Advice.OwnPoints;
-    if (Game.ProfessionalGame)
-        H.ExpectedLead = Game.ScoreCard.Cell[Total][Me] - Game.ScoreCard.Cell[Total][3 - Me] + Advice.Value;
+    const int Me = Game.CurrentPlayer();
+    H.ExpectedTotal = Game.ScoreCard().Cell[Total][Me] + Advice.OwnPoints;
+    if (Game.ProfessionalGame())
+        H.ExpectedLead = Game.ScoreCard().Cell[Total][Me] - Game.ScoreCard().Cell[Total][3 - Me] + Advice.Value;
     return H;
 }
 
@@ -39,7 +39,7 @@ QString HintLine(const TGame& Game, const THint& Hint)
 {
     const QString Action = Hint.Advice.Record ? QCoreApplication::translate("Hint", "Hint: record framed row")
                                               : QCoreApplication::translate("Hint", "Hint: hold ringed dice");
-    if (Game.ProfessionalGame)
+    if (Game.ProfessionalGame())
         //: %1 the advice, %2 the expected final total, %3 a plus sign or nothing, %4 the expected lead
         return QCoreApplication::translate("Hint", "%1, expected %2, lead %3%4")
             .arg(Action, Points(Hint.ExpectedTotal), Hint.ExpectedLead >= 0 ? "+" : "", Points(Hint.ExpectedLead));
@@ -62,7 +62,7 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
     for (int i = 1; i <= 5 && !A.Record; ++i) {
         if (!A.Hold[i - 1])
             continue;
-        const TDice& Die = Game.DiceSet[i];
+        const TDice& Die = Game.DiceSet()[i];
         int Left = 1 << 30, Top = 1 << 30, Right = -(1 << 30), Bottom = -(1 << 30);
         for (int k = 1; k <= 8; ++k) {
             const TScreenPoint P = CornerToScreen(Die, Device, Die.Corners[k]);
@@ -85,7 +85,7 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
         // The frame round the row as every row frame stands, a dark edge under the gold so it
         // reads on the gold sheet too.
         const QRect Frame = SheetTableShown(Game, Camera)
-                                ? SheetTableCell(Game, Camera, Theme, Painter.font(), Game.CurrentPlayer, A.Row)
+                                ? SheetTableCell(Game, Camera, Theme, Painter.font(), Game.CurrentPlayer(), A.Row)
                                 : QRect(Camera.ScoreX + SheetLayout::SideMargin - 4,
                                         Camera.ScoreY + SheetLayout::FrameTop(A.Row),
                                         Width - 2 * SheetLayout::SideMargin + 8, RowHeight - 1);

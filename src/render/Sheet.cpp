@@ -121,8 +121,8 @@ void DrawSharedSheetHead(QPainter& Painter, const TGame& Game, const TCamera& Ca
     Painter.setFont(Small);
     const QFontMetrics M(Small);
     constexpr int Left = 34, Right = 174, Top = 9, Room = (Right - Left - 10) / 2;
-    const QString Second = M.elidedText(QString::fromStdString(Game.PlayerName[2]), Qt::ElideRight, Room);
-    const QString First = M.elidedText(QString::fromStdString(Game.PlayerName[1]), Qt::ElideRight, Room);
+    const QString Second = M.elidedText(QString::fromStdString(Game.PlayerName()[2]), Qt::ElideRight, Room);
+    const QString First = M.elidedText(QString::fromStdString(Game.PlayerName()[1]), Qt::ElideRight, Room);
     DrawInkText(Painter, Camera.ScoreX + Left, Camera.ScoreY + Top, Second, PlayerInk(Game, Theme, 2));
     DrawInkText(Painter, Camera.ScoreX + Right - M.horizontalAdvance(First), Camera.ScoreY + Top, First,
                 PlayerInk(Game, Theme, 1));
@@ -262,7 +262,7 @@ void DrawInkText(QPainter& Painter, int X, int Y, const QString& Text, QColor Co
 
 QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player)
 {
-    return Game.ProfessionalGame && Player == 2 ? Theme.ScoreTextColor2 : Theme.ScoreTextColor;
+    return Game.ProfessionalGame() && Player == 2 ? Theme.ScoreTextColor2 : Theme.ScoreTextColor;
 }
 
 void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
@@ -273,9 +273,9 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
     }
     DrawPictureAt(Painter, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
     WriteSheetNames(Painter, Theme, Painter.font(), Camera.ScoreX, Camera.ScoreY);
-    const auto& Card = Game.ScoreCard.Cell;
+    const auto& Card = Game.ScoreCard().Cell;
     Painter.setPen(Theme.ScoreTextColor);
-    if (Game.ProfessionalGame) {
+    if (Game.ProfessionalGame()) {
         for (int n = 1; n <= 13; ++n)
             if (Card[n][1] != EmptyScore)
                 WriteNumber(Painter, RowPosition(Camera, n), Card[n][1]);
@@ -294,16 +294,16 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera,
             if (Card[n][p] != EmptyScore)
                 WriteNumber(Painter, RowPosition(Camera, n), Card[n][p]);
     }
-    if (Game.RecordMark.Player != 0) {
+    if (Game.RecordMark().Player != 0) {
         // In the candidate's colour; a light one gets a dark edge, as its numbers get a dark copy.
         if (RelativeLuminance(Theme.CandidateColor) > 0.5)
-            FrameRow(Painter, Camera, Theme, Game.RecordMark.Row, QPen(QColor(40, 30, 10), 4));
-        FrameRow(Painter, Camera, Theme, Game.RecordMark.Row, QPen(Theme.CandidateColor, 2));
+            FrameRow(Painter, Camera, Theme, Game.RecordMark().Row, QPen(QColor(40, 30, 10), 4));
+        FrameRow(Painter, Camera, Theme, Game.RecordMark().Row, QPen(Theme.CandidateColor, 2));
     }
     if (HoverShowsCandidate(Game))
-        DrawCandidate(Painter, Game, Camera, Theme, Game.HoverRow);
+        DrawCandidate(Painter, Game, Camera, Theme, Game.HoverRow());
     else if (HoverOnTakenRow(Game))
-        MarkTakenRow(Painter, Camera, Theme, Game.HoverRow);
+        MarkTakenRow(Painter, Camera, Theme, Game.HoverRow());
 }
 
 void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row)
@@ -312,7 +312,7 @@ void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, 
         DrawSheetTableCandidate(Painter, Game, Camera, Theme, Row);
         return;
     }
-    WriteNumberIn(Painter, RowPosition(Camera, Row), Game.CandidateScores[Row], Theme.CandidateColor);
+    WriteNumberIn(Painter, RowPosition(Camera, Row), Game.CandidateScores()[Row], Theme.CandidateColor);
 }
 
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& Lines, const TCamera& Camera,
@@ -395,12 +395,12 @@ QFont HeadlineFont(const QFont& Font, int Size)
 QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font, int ScreenWidth, double Scale)
 {
     const int H = Theme.ScoreSheetBitmap.height();
-    const int Limit = ResultsNameLimit(Game.PlayerCount, ScreenWidth);
+    const int Limit = ResultsNameLimit(Game.PlayerCount(), ScreenWidth);
     const std::vector<int> Ranked = RankedPlayers(Game);
     std::vector<QString> Names;
     int W = 170;
     for (int p : Ranked) {
-        Names.push_back(ResultsName(Font, Game.PlayerName[p], Limit));
+        Names.push_back(ResultsName(Font, Game.PlayerName()[p], Limit));
         W += ResultsColumnWidth(Font, Names.back());
     }
     // Laid out in logical pixels, drawn at Scale device pixels to one.
@@ -431,11 +431,11 @@ QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font,
         Painter.setFont(Font);
         DrawTextRightAligned(Painter, Right, 24, Names[c]);
         for (int i = 1; i <= 12; ++i)
-            if (Game.ScoreCard.Cell[i][p] != EmptyScore)
-                DrawTextRightAligned(Painter, Right, 21 * i + 29, QString::number(Game.ScoreCard.Cell[i][p]));
+            if (Game.ScoreCard().Cell[i][p] != EmptyScore)
+                DrawTextRightAligned(Painter, Right, 21 * i + 29, QString::number(Game.ScoreCard().Cell[i][p]));
         Painter.setFont(TotalFont(Font));
         // The larger total keeps the row's baseline.
-        DrawTextRightAligned(Painter, Right, 21 * 13 + 29 - 5, QString::number(Game.ScoreCard.Cell[Total][p]));
+        DrawTextRightAligned(Painter, Right, 21 * 13 + 29 - 5, QString::number(Game.ScoreCard().Cell[Total][p]));
         x = Right + 20;
     }
     Painter.end();
@@ -445,13 +445,13 @@ QImage ComposeResults(const TGame& Game, const TTheme& Theme, const QFont& Font,
 
 QString ResultsHeadline(const TGame& Game, const QFont& Font, int ScreenWidth)
 {
-    const int Limit = ResultsNameLimit(Game.PlayerCount, ScreenWidth);
+    const int Limit = ResultsNameLimit(Game.PlayerCount(), ScreenWidth);
     const std::vector<int> Leading = Leaders(Game);
     std::vector<std::string> Names;
     for (int p : Leading)
-        Names.push_back(ResultsName(Font, Game.PlayerName[p], Limit).toStdString());
-    const int Points = Leading.empty() ? 0 : Game.ScoreCard.Cell[Total][Leading.front()];
-    return FromUtf8(WinnerLine(Names, Points, Game.PlayerCount));
+        Names.push_back(ResultsName(Font, Game.PlayerName()[p], Limit).toStdString());
+    const int Points = Leading.empty() ? 0 : Game.ScoreCard().Cell[Total][Leading.front()];
+    return FromUtf8(WinnerLine(Names, Points, Game.PlayerCount()));
 }
 
 void DrawResultsScreen(QPainter& Painter, const QImage& Results, const QString& Headline, const TTheme& Theme,

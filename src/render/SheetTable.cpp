@@ -88,13 +88,13 @@ QFont NumberFont(const QFont& Font) { return Sized(Font, 14); }
 
 bool SheetTableShown(const TGame& Game, const TCamera& Camera)
 {
-    return Camera.SheetTable && !Game.ProfessionalGame && Game.PlayerCount > 1;
+    return Camera.SheetTable && !Game.ProfessionalGame() && Game.PlayerCount() > 1;
 }
 
 void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
 {
     const QFont Font = Painter.font();
-    const TTableLayout L = Layout(Theme, LabelFont(Font), Game.PlayerCount);
+    const TTableLayout L = Layout(Theme, LabelFont(Font), Game.PlayerCount());
     const int X = Camera.ScoreX, Y = Camera.ScoreY;
     const int Height = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().height();
     DrawSheetPanel(Painter, Theme, QRect(X, Y, L.Width, Height));
@@ -105,7 +105,7 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         Painter.drawLine(X + Inset, Y + SheetLayout::RuleUnder(Row), X + L.Width - Inset, Y + SheetLayout::RuleUnder(Row));
     Painter.drawLine(X + Inset, Y + SheetLayout::RuleUnder(Total - 1) - 2, X + L.Width - Inset,
                      Y + SheetLayout::RuleUnder(Total - 1) - 2);
-    for (int p = 1; p <= Game.PlayerCount; ++p)
+    for (int p = 1; p <= Game.PlayerCount(); ++p)
         Painter.drawLine(X + L.Left(p), Y + HeadTop - 2, X + L.Left(p), Y + SheetLayout::RuleUnder(Total));
     const QColor Ink = Theme.ScoreTextColor;
     // The rows' names.
@@ -116,25 +116,25 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera,
     const QFont Head = Sized(Font, 11);
     Painter.setFont(Head);
     const QFontMetrics HeadMetrics(Head);
-    for (int p = 1; p <= Game.PlayerCount; ++p) {
-        const QString Name = StartThatFits(HeadMetrics, QString::fromStdString(Game.PlayerName[p]), L.ColumnWidth - 4);
+    for (int p = 1; p <= Game.PlayerCount(); ++p) {
+        const QString Name = StartThatFits(HeadMetrics, QString::fromStdString(Game.PlayerName()[p]), L.ColumnWidth - 4);
         const int Left = X + L.Left(p) + (L.ColumnWidth - HeadMetrics.horizontalAdvance(Name)) / 2;
         DrawInkText(Painter, Left, Y + HeadTop, Name, Ink);
-        if (p == Game.CurrentPlayer)
+        if (p == Game.CurrentPlayer())
             Painter.fillRect(QRect(X + L.Left(p) + 2, Y + HeadTop + HeadMetrics.height(), L.ColumnWidth - 3, 2), Ink);
     }
     // The numbers, each ending at its column's right edge.
     Painter.setFont(NumberFont(Font));
-    const auto& Card = Game.ScoreCard.Cell;
-    for (int p = 1; p <= Game.PlayerCount; ++p) {
+    const auto& Card = Game.ScoreCard().Cell;
+    for (int p = 1; p <= Game.PlayerCount(); ++p) {
         const int Right = X + L.Left(p) + L.ColumnWidth - ColumnGap;
         for (int Row = 1; Row <= Total; ++Row)
             if (Card[Row][p] != EmptyScore)
                 WriteRight(Painter, Right, Y + SheetLayout::TextTop(Row) + 1, QString::number(Card[Row][p]), Ink);
     }
     // A record just made, framed in its player's cell for its moment.
-    if (Game.RecordMark.Player != 0) {
-        const QRect Cell = CellRect(L, Camera, Game.RecordMark.Player, Game.RecordMark.Row);
+    if (Game.RecordMark().Player != 0) {
+        const QRect Cell = CellRect(L, Camera, Game.RecordMark().Player, Game.RecordMark().Row);
         Painter.setBrush(Qt::NoBrush);
         if (RelativeLuminance(Theme.CandidateColor) > 0.5) {
             Painter.setPen(QPen(QColor(40, 30, 10), 4));
@@ -144,13 +144,13 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         Painter.drawRect(Cell);
     }
     if (HoverShowsCandidate(Game)) {
-        DrawSheetTableCandidate(Painter, Game, Camera, Theme, Game.HoverRow);
+        DrawSheetTableCandidate(Painter, Game, Camera, Theme, Game.HoverRow());
     } else if (HoverOnTakenRow(Game)) {
         QColor Edge = Ink;
         Edge.setAlpha(150);
         Painter.setPen(QPen(Edge, 1, Qt::DashLine));
         Painter.setBrush(Qt::NoBrush);
-        Painter.drawRect(CellRect(L, Camera, Game.CurrentPlayer, Game.HoverRow));
+        Painter.drawRect(CellRect(L, Camera, Game.CurrentPlayer(), Game.HoverRow()));
     }
     Painter.restore();
     Painter.setFont(Font);
@@ -159,10 +159,10 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera,
 void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row)
 {
     const QFont Font = Painter.font();
-    const TTableLayout L = Layout(Theme, LabelFont(Font), Game.PlayerCount);
+    const TTableLayout L = Layout(Theme, LabelFont(Font), Game.PlayerCount());
     Painter.setFont(NumberFont(Font));
-    WriteRight(Painter, Camera.ScoreX + L.Left(Game.CurrentPlayer) + L.ColumnWidth - ColumnGap,
-               Camera.ScoreY + SheetLayout::TextTop(Row) + 1, QString::number(Game.CandidateScores[Row]),
+    WriteRight(Painter, Camera.ScoreX + L.Left(Game.CurrentPlayer()) + L.ColumnWidth - ColumnGap,
+               Camera.ScoreY + SheetLayout::TextTop(Row) + 1, QString::number(Game.CandidateScores()[Row]),
                Theme.CandidateColor);
     Painter.setFont(Font);
 }
@@ -170,5 +170,5 @@ void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TCamera
 QRect SheetTableCell(const TGame& Game, const TCamera& Camera, const TTheme& Theme, const QFont& Font, int Player,
                      int Row)
 {
-    return CellRect(Layout(Theme, LabelFont(Font), Game.PlayerCount), Camera, Player, Row);
+    return CellRect(Layout(Theme, LabelFont(Font), Game.PlayerCount()), Camera, Player, Row);
 }

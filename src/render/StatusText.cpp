@@ -16,13 +16,13 @@ QString FromUtf8(const std::string& Text) { return QString::fromStdString(Text);
 // "Ada recorded Bonus: 24." while another player's record is marked; empty otherwise.
 std::string RecordJustMade(const TGame& Game)
 {
-    const auto& Mark = Game.RecordMark;
-    if (Mark.Player == 0 || Mark.Player == Game.CurrentPlayer || Mark.Row < 1 || Mark.Row > ScoringRows)
+    const auto& Mark = Game.RecordMark();
+    if (Mark.Player == 0 || Mark.Player == Game.CurrentPlayer() || Mark.Row < 1 || Mark.Row > ScoringRows)
         return {};
     //: Another player's record: %1 the player, %2 the row, %3 the score
     return QCoreApplication::translate("Status", "%1 recorded %2: %3.")
-        .arg(FromUtf8(ShownName(Game.PlayerName[Mark.Player], StatusNameLength)), FromUtf8(RowName(Mark.Row)),
-             QString::number(Game.ScoreCard.Cell[Mark.Row][Mark.Player]))
+        .arg(FromUtf8(ShownName(Game.PlayerName()[Mark.Player], StatusNameLength)), FromUtf8(RowName(Mark.Row)),
+             QString::number(Game.ScoreCard().Cell[Mark.Row][Mark.Player]))
         .toStdString();
 }
 
@@ -46,24 +46,24 @@ std::string TurnOf(const std::string& Name)
 
 TStatusLines StatusLines(const TGame& Game, bool BonusRefused)
 {
-    if (!Game.DiceSet.Filled() || Game.Phase == TGamePhase::Idle)
+    if (!Game.DiceSet().Filled() || Game.Phase() == TGamePhase::Idle)
         return {};
-    if (BonusRefused && !Game.AwaitingThrow)
+    if (BonusRefused && !Game.AwaitingThrow())
         return {StatusWords(TextBonusRefused), {}};
-    const std::string Turn = TurnOf(Game.PlayerName[Game.CurrentPlayer]);
+    const std::string Turn = TurnOf(Game.PlayerName()[Game.CurrentPlayer()]);
     const std::string Record = RecordJustMade(Game);
     const std::string Tip = StatusWords(TextDragToRotate);
     // A computer plays by itself; the view can be turned meanwhile.
-    if (Game.IsComputer[Game.CurrentPlayer])
+    if (Game.IsComputer()[Game.CurrentPlayer()])
         return {Tip, (Record.empty() ? "" : Record + " ") + Turn + StatusWords(TextComputerPlays)};
     const std::string Throw = Turn + StatusWords(TextClickToThrow);
-    if (Game.AwaitingThrow)
+    if (Game.AwaitingThrow())
         return Record.empty() ? TStatusLines{Throw, {}} : TStatusLines{Record, Throw};
     // Thrown dice: the view can be turned while they roll and rest; the person is told what
     // the throw allows.
-    if (!Game.Rerolled)
+    if (!Game.Rerolled())
         return {Tip, Turn + StatusWords(TextPromptFirst)};
-    return {Tip, Turn + StatusWords(Game.ThirdThrowLeft[Game.CurrentPlayer] ? TextPromptSecond : TextPromptLast)};
+    return {Tip, Turn + StatusWords(Game.ThirdThrowLeft()[Game.CurrentPlayer()] ? TextPromptSecond : TextPromptLast)};
 }
 
 bool IsViewTip(const TStatusLines& Lines) { return Lines.Message == StatusWords(TextDragToRotate); }
@@ -72,7 +72,7 @@ std::string HoverBreakdown(const TGame& Game)
 {
     if (!HoverShowsCandidate(Game))
         return {};
-    const int Score = Game.CandidateScores[Game.HoverRow];
+    const int Score = Game.CandidateScores()[Game.HoverRow()];
     switch (Game.ThrowNumber()) {
     case 1:
         //: Pointing at a row after the first throw: %1 the row's score, %2 the 5 points more

@@ -97,3 +97,5 @@ TTextArea::TTextArea(const QRect& Area) : FOuter(AreaNow()) { AreaNow() = Area; 
 TTextArea::~TTextArea() { AreaNow() = FOuter; }
 
 QRect TTextArea::Current() { return AreaNow(); }
+
+int PointsToPixels(int Points) { return static_cast<int>(std::lround(Points * 96.0 / 72.0)); }

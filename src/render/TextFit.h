@@ -10,6 +10,9 @@
 
 class QPainter;
 
+// Font pixel size for a size in points: the logical screen is fixed in pixels.
+int PointsToPixels(int Points);
+
 // The font at the largest size, at most its own and at least MinShare of it, at which Text
 // is no wider than Width.
 QFont FittedFont(const QFont& Font, const QString& Text, int Width, double MinShare = 0.7);

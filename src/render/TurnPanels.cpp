@@ -135,7 +135,7 @@ void DrawRecordLog(QPainter& Painter, const TGame& Game, const TTheme& Theme, QR
 {
     constexpr int Lines = LogLines, LineHeight = LogLineHeight, MaxWidth = LogMaxWidth, MaxName = 120;
     const std::vector<TRecordNote> Notes = LastRecords(Game, Lines);
-    if (Game.PlayerCount < 2 || Notes.empty())
+    if (Game.PlayerCount() < 2 || Notes.empty())
         return;
     const QFont Font = SizedFont(Painter.font(), 13);
     const QFontMetrics M(Font);
@@ -143,7 +143,7 @@ void DrawRecordLog(QPainter& Painter, const TGame& Game, const TTheme& Theme, QR
     int Width = 0;
     for (const TRecordNote& n : Notes) {
         // The name shortened at its end and isolated, so a right-to-left one keeps its place.
-        const QString Name = M.elidedText(FromUtf8(Game.PlayerName[n.Player]), Qt::ElideRight, MaxName);
+        const QString Name = M.elidedText(FromUtf8(Game.PlayerName()[n.Player]), Qt::ElideRight, MaxName);
         //: A line of the log of the last records: %1 the player, %2 the row, %3 its score ("Robo: Full House 27")
         Texts << QCoreApplication::translate("Game", "%1: %2 %3")
                      .arg(QChar(0x2068) + Name + QChar(0x2069), QString::fromStdString(RowName(n.Row)),
@@ -169,10 +169,10 @@ QRect StandingsArea(int PlayerCount)
 
 std::vector<QRect> TurnPanelsReach(const TGame& Game, int ScreenWidth, int ScreenHeight)
 {
-    if (Game.EndGameAsked) // the question over the box
+    if (Game.EndGameAsked()) // the question over the box
         return {QRect(0, 0, ScreenWidth, ScreenHeight)};
     constexpr int Spare = 8;
-    const QRect Standings = StandingsArea(Game.PlayerCount);
+    const QRect Standings = StandingsArea(Game.PlayerCount());
     const QRect Log(Standings.right() + 8, Standings.top(), LogMaxWidth, LogLines * LogLineHeight + 2 * PanelBorder);
     const QPoint Counter = ThrowCounterPlace(ScreenHeight);
     return {(Standings | Log).adjusted(-Spare, -Spare, Spare, Spare),
@@ -202,23 +202,23 @@ void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera,
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);
     // The standings: every player's name and total in playing order.
-    const QRect Area = StandingsArea(Game.PlayerCount);
+    const QRect Area = StandingsArea(Game.PlayerCount());
     DrawSheetPanel(Painter, Theme, Area);
     const std::vector<int> Leading = Leaders(Game);
     // Nobody leads while everyone is level.
-    const bool Lead = Game.PlayerCount > 1 && int(Leading.size()) < Game.PlayerCount;
+    const bool Lead = Game.PlayerCount() > 1 && int(Leading.size()) < Game.PlayerCount();
     const QColor Ink = Theme.ScoreTextColor;
     const QFont RowFont = SizedFont(Font, 16);
     const QFontMetrics RowMetrics(RowFont);
     const int Right = Area.right() - 26; // totals end here; the leader's star follows
     const int NameLeft = Area.left() + 34;
-    for (int p = 1; p <= Game.PlayerCount; ++p) {
+    for (int p = 1; p <= Game.PlayerCount(); ++p) {
         const int y = Area.top() + PanelBorder - 1 + (p - 1) * StandingsRow;
-        if (p == Game.CurrentPlayer)
+        if (p == Game.CurrentPlayer())
             DrawTurnArrow(Painter, Area.left() + 10, y, Ink);
         if (Game.ComputerPlays(p))
             DrawComputerMark(Painter, Area.left() + 20, y, Ink);
-        if (Game.ThirdThrowLeft[p])
+        if (Game.ThirdThrowLeft()[p])
             DrawThirdThrowMark(Painter, Font, Right - 50, y, Ink);
         if (Lead && std::find(Leading.begin(), Leading.end(), p) != Leading.end())
             DrawLeaderMark(Painter, Right + 6, y, Ink);
@@ -226,8 +226,8 @@ void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         // Name and total in the player's ink, as their numbers stand on the sheet.
         const QColor Own = PlayerInk(Game, Theme, p);
         DrawInkText(Painter, NameLeft, y,
-                    RowMetrics.elidedText(FromUtf8(Game.PlayerName[p]), Qt::ElideRight, Right - 54 - NameLeft), Own);
-        const QString Points = QString::number(Game.ScoreCard.Cell[Total][p]);
+                    RowMetrics.elidedText(FromUtf8(Game.PlayerName()[p]), Qt::ElideRight, Right - 54 - NameLeft), Own);
+        const QString Points = QString::number(Game.ScoreCard().Cell[Total][p]);
         DrawInkText(Painter, Right - RowMetrics.horizontalAdvance(Points), y, Points, Own);
     }
     DrawRecordLog(Painter, Game, Theme, Area);
@@ -237,7 +237,7 @@ void DrawTurnPanels(QPainter& Painter, const TGame& Game, const TCamera& Camera,
     const QPoint Counter = ThrowCounterPlace(Camera.ScreenHeight);
     DrawTextFitted(Painter, Counter.x(), Counter.y(), 228 - Counter.x(), ThrowCounterText(Game)); // left of the box
     // End Game's question over the middle of the box.
-    if (Game.EndGameAsked) {
+    if (Game.EndGameAsked()) {
         const QString Ask = QCoreApplication::translate("Game", "End this game now?");
         //: Under End Game's question; End Game is the button
         const QString How = QCoreApplication::translate("Game", "End Game or Enter: end it.   Escape: play on.");

@@ -1,7 +1,7 @@
 #include "sound/AudioQt.h"
 
 #include "sound/AudioPulse.h"
-#include "app/DataFiles.h"
+#include "base/DataFiles.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>

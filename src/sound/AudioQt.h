@@ -2,7 +2,7 @@
 // (SoundModule.h). The silent ones are in Audio.h.
 #pragma once
 
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "sound/MediaThread.h"
 
 #include <QAudioOutput>

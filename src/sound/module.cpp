@@ -1,7 +1,7 @@
 // zindaro-sound.so: the sound output as the program opens it (SoundModule.h). Everything but
 // the entry point stays inside the module.
 #include "sound/AudioQt.h"
-#include "sound/SoundModule.h"
+#include "audio/SoundModule.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ SETTINGS=$XDG_CONFIG_HOME/Qorv/Zindaro.conf
 XVFB_PID=""
 GAME_PID=""
 # The game runs on the test clock, ZINDARO_TEST_TIME_SCALE times faster (the dice, the
-# computers' pacing, the record marks), and tells on stderr what it does (src/app/TestChannel.h):
+# computers' pacing, the record marks), and tells on stderr what it does (src/shell/TestChannel.h):
 # a script waits on those facts, not on the screen settling.
 export ZINDARO_TEST_TIME_SCALE=${ZINDARO_TEST_TIME_SCALE:-10} ZINDARO_TEST_CHANNEL=1
 # The game speaks English, whatever the desktop's language; a script about another language

@@ -1,9 +1,9 @@
 // The action table: which action each key asks for on each screen and in each state of a game,
 // when each action is enabled, the rules it keeps once for keys, clicks and buttons alike,
 // the keys panel made from it, and the pause panel.
-#include "app/Actions.h"
-#include "app/GameScreens.h"
-#include "app/SetupModel.h"
+#include "screens/Actions.h"
+#include "screens/GameScreens.h"
+#include "screens/SetupModel.h"
 #include "controls/XiButton.h"
 #include "game/SavedGame.h"
 #include "render/SheetLayout.h"
@@ -208,14 +208,14 @@ TEST_F(Actions, WhileEndGameAsksAnyGameActionPlaysOnOnly)
         InGame();
         DiceAtRest();
         F->Act({A::EndGame});
-        ASSERT_TRUE(F->Game.EndGameAsked);
+        ASSERT_TRUE(F->Game.EndGameAsked());
         const std::string Before = SaveGameState(F->Game);
         a.Do(*this);
-        EXPECT_FALSE(F->Game.EndGameAsked);
+        EXPECT_FALSE(F->Game.EndGameAsked());
         EXPECT_FALSE(F->HintOn);
         EXPECT_EQ(F->Screen(), GameScreen) << "no pause either";
-        EXPECT_EQ(F->Game.HeldCount, 0);
-        EXPECT_TRUE(F->Game.Recorded.empty());
+        EXPECT_EQ(F->Game.HeldCount(), 0);
+        EXPECT_TRUE(F->Game.Recorded().empty());
         F.reset();
     }
     InGame();
@@ -223,7 +223,7 @@ TEST_F(Actions, WhileEndGameAsksAnyGameActionPlaysOnOnly)
     const double Azimuth = F->Camera.Azimuth;
     Press(Qt::Key_Left, Qt::ControlModifier);
     EXPECT_NE(F->Camera.Azimuth, Azimuth);
-    EXPECT_TRUE(F->Game.EndGameAsked) << "turning the view is no answer";
+    EXPECT_TRUE(F->Game.EndGameAsked()) << "turning the view is no answer";
     ClickWidget(F->EndGame);
     EXPECT_EQ(F->Screen(), ResultsScreen);
 }
@@ -249,8 +249,8 @@ TEST_F(Actions, ButtonsTakeTheirStateFromTheTable)
     EXPECT_TRUE(F->UndoBtn->isEnabled());
     ClickWidget(F->UndoBtn);
     check("the hold undone");
-    EXPECT_EQ(F->Game.HeldCount, 0);
-    EXPECT_TRUE(F->Game.Helped);
+    EXPECT_EQ(F->Game.HeldCount(), 0);
+    EXPECT_TRUE(F->Game.Helped());
     EXPECT_FALSE(F->UndoBtn->isEnabled());
 }
 
@@ -262,7 +262,7 @@ TEST_F(Actions, TheResultsGameIsWatchedAndReviewed)
     DiceAtRest();
     F->Act({A::HoldKey, 2});
     F->Act({A::Record, 7});
-    ASSERT_EQ(F->Game.ScoreCard.Cell[7][1] == EmptyScore, false);
+    ASSERT_EQ(F->Game.ScoreCard().Cell[7][1] == EmptyScore, false);
     F->Act({A::EndGame});
     F->Act({A::ConfirmEnd});
     ASSERT_EQ(F->Screen(), ResultsScreen);
@@ -272,7 +272,7 @@ TEST_F(Actions, TheResultsGameIsWatchedAndReviewed)
     for (int k = 0; k < 2000 && !F->Replay.AtEnd(); ++k)
         Frame();
     ASSERT_TRUE(F->Replay.AtEnd());
-    EXPECT_EQ(F->Replay.Game().Recorded, F->Game.Recorded);
+    EXPECT_EQ(F->Replay.Game().Recorded(), F->Game.Recorded());
     ASSERT_TRUE(F->Act({A::AnalyseGame}));
     EXPECT_EQ(F->Screen(), AnalysisScreen);
     ASSERT_TRUE(F->Review.has_value()) << F->ReviewError;
@@ -330,7 +330,7 @@ TEST(SetupRules, KeepTheSeatsInLine)
     TRandom Rng = TRandom::FromSeed(1);
     TGame Game(Rng);
     Game.StartGame(m.GameSetup());
-    EXPECT_EQ(Game.PlayerCount, 2) << "the professional game has two players, whatever the seats";
+    EXPECT_EQ(Game.PlayerCount(), 2) << "the professional game has two players, whatever the seats";
 }
 
 // The sheet's rows are where the pointer finds them, where their numbers are written and where
@@ -415,7 +415,7 @@ TEST_F(Actions, EscapePausesTheGameAndResumeGoesOnWhereItStood)
     InGame();
     F->Act({A::Throw});
     Idle(5);
-    ASSERT_TRUE(F->Game.DiceSet.AnyMoving());
+    ASSERT_TRUE(F->Game.DiceSet().AnyMoving());
     Press(Qt::Key_Escape);
     ASSERT_EQ(F->Screen(), PausePanel);
     EXPECT_FALSE(F->RollAgain->isVisible());
@@ -444,12 +444,12 @@ class PauseWithHistory : public HistoryForm {};
 TEST_F(PauseWithHistory, BackToTheMenuKeepsTheGameForContinueGame)
 {
     Open();
-    F->ScrTimerTimer();
+    F->FrameTick();
     F->StartGame();
     F->Act({A::Throw});
-    for (int i = 0; i < 3000 && !F->Game.DiceAtRest; ++i) {
+    for (int i = 0; i < 3000 && !F->Game.DiceAtRest(); ++i) {
         Tick += 10;
-        F->GameTimerTimer();
+        F->FrameTick();
     }
     F->Act({A::HoldKey, 1});
     F->Act({A::Pause});
@@ -457,12 +457,12 @@ TEST_F(PauseWithHistory, BackToTheMenuKeepsTheGameForContinueGame)
     F->Act({A::PanelChoose});
     ASSERT_EQ(F->Screen(), MainMenu);
     const std::string Kept = SaveGameState(F->Game);
-    F->ScrTimerTimer();
+    F->FrameTick();
     ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
     ClickItem(ContinueGameItem);
     EXPECT_EQ(F->Screen(), GameScreen);
     EXPECT_EQ(SaveGameState(F->Game), Kept) << "the same game, as it stood";
-    EXPECT_EQ(F->Game.HeldCount, 1);
+    EXPECT_EQ(F->Game.HeldCount(), 1);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 // The command line: which arguments are accepted, what each gives back, and what the program
 // prints and returns for --help, --version and arguments it cannot use.
-#include "app/CommandLine.h"
+#include "screens/AnalysisReport.h"
+#include "shell/CommandLine.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +134,61 @@ TEST(CommandLine, WhatTheProgramPrintsAndReturns)
         EXPECT_TRUE(bad.Err.endsWith("Try 'zindaro --help' for more information.\n")) << bad.Err.toStdString();
         EXPECT_EQ(bad.Err.count('\n'), 2);
     }
+}
+
+// --analyse --json: one object on one line that a JSON reader takes back whole, names with
+// quotes and control characters included, figures to four decimals.
+TEST(CommandLine, TheAnalysisInJsonReadsBack)
+{
+    TGameReview review;
+    review.Professional = true;
+    TPlayerReview ann;
+    ann.Name = "Ann \"the\" \\ \x01 ⚀";
+    ann.Total = 212;
+    ann.PointsLost = 3.141592;
+    ann.Luck = -0.5;
+    ann.Decisions = 3;
+    ann.Accurate = 2;
+    review.Players = {ann, TPlayerReview{"Bob"}};
+    TReviewedDecision d;
+    d.Player = 1;
+    d.Turn = 2;
+    d.Throw = 3;
+    d.Dice = {1, 2, 3, 5, 5};
+    d.Best.Record = false;
+    d.Best.Hold = {false, false, false, true, true};
+    d.Chosen.Record = true;
+    d.Chosen.Row = 1;
+    d.Loss = 1.23456;
+    review.Decisions = {d};
+    const std::string text = AnalysisJson(review);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << text;
+    const QJsonObject o = doc.object();
+    EXPECT_TRUE(o["professional"].toBool());
+    const QJsonArray players = o["players"].toArray();
+    ASSERT_EQ(players.size(), 2);
+    const QJsonObject first = players[0].toObject();
+    EXPECT_EQ(first["name"].toString().toStdString(), ann.Name);
+    EXPECT_EQ(first["total"].toInt(), 212);
+    EXPECT_EQ(first["points_lost"].toDouble(), 3.1416);
+    EXPECT_EQ(first["accuracy"].toDouble(), 0.6667);
+    EXPECT_EQ(first["luck"].toDouble(), -0.5);
+    const QJsonArray decisions = first["decisions"].toArray();
+    ASSERT_EQ(decisions.size(), 1);
+    const QJsonObject one = decisions[0].toObject();
+    EXPECT_EQ(one["player"].toInt(), 1);
+    EXPECT_EQ(one["turn"].toInt(), 2);
+    EXPECT_EQ(one["throw"].toInt(), 3);
+    EXPECT_EQ(one["dice"].toArray(), (QJsonArray{1, 2, 3, 5, 5}));
+    EXPECT_EQ(one["best"].toString(), "keep 5 5");
+    EXPECT_EQ(one["chosen"].toString().toStdString(), ChoiceText(d.Chosen, d.Dice));
+    EXPECT_EQ(one["loss"].toDouble(), 1.2346);
+    EXPECT_TRUE(players[1].toObject()["decisions"].toArray().isEmpty()) << "each player's own decisions";
 }
 
 } // namespace

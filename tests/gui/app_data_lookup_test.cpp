@@ -1,7 +1,7 @@
 // Where the Data folder is found: beside the program (the build tree), in the installation's
 // share folder (relative to the program, then under the configured prefix), then in the XDG
 // data folders; and the message when there is none.
-#include "app/DataFolder.h"
+#include "base/DataFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The main window on the offscreen platform: menus, set-up screens and whole games played
 // through mouse events, with a fake clock and fixed-seed dice.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
 #include "render/DieDraw.h"
@@ -167,8 +167,8 @@ TEST_F(Form, ProfessionalStartGivesTwoPlayersAndKeepsHiddenToggles)
     ClickItem(ProfessionalGameItem);
     MenuTick();
     ClickItem(StartGameItem);
-    EXPECT_TRUE(F->Game.ProfessionalGame);
-    EXPECT_EQ(F->Game.PlayerCount, 2);
+    EXPECT_TRUE(F->Game.ProfessionalGame());
+    EXPECT_EQ(F->Game.PlayerCount(), 2);
     EXPECT_TRUE(F->PlayerBtn[4]->Down()) << "hidden toggles keep their states";
     EXPECT_FALSE(F->PlayerBtn[3]->isVisible());
     EXPECT_TRUE(F->InGame());
@@ -191,7 +191,7 @@ TEST_F(Form, MenuItemsDoNotReactDuringAGame)
     EXPECT_EQ(F->Screen(), GameScreen);
     EXPECT_TRUE(F->InGame());
     EXPECT_FALSE(F->InMenus());
-    EXPECT_FALSE(F->Game.AwaitingThrow) << "the click throws the dice instead";
+    EXPECT_FALSE(F->Game.AwaitingThrow()) << "the click throws the dice instead";
 }
 
 TEST_F(Form, HelpAndAboutLinksOpen)
@@ -284,30 +284,30 @@ TEST_F(Form, OptionsChangeThemeShadowsAndAreSaved)
 void PlayHumanTurn(Form& T, int Turn)
 {
     TMainForm& f = *T.F;
-    ASSERT_TRUE(f.Game.AwaitingThrow);
+    ASSERT_TRUE(f.Game.AwaitingThrow());
     T.Click(600, 300); // throw
-    ASSERT_FALSE(f.Game.AwaitingThrow);
+    ASSERT_FALSE(f.Game.AwaitingThrow());
     T.FramesUntilRest();
     if (Turn % 2 == 1) {
         // Hold dice by clicking them; a click may catch two overlapping dice at once.
         int held = 0;
         for (int i = 1; i <= 5 && held < 2; ++i) {
-            if (f.Game.DiceSet[i].Held)
+            if (f.Game.DiceSet()[i].Held)
                 continue;
             const QPoint p = T.DieOnScreen(i);
             T.Click(p.x(), p.y());
-            held = f.Game.HeldCount;
+            held = f.Game.HeldCount();
         }
-        ASSERT_GE(f.Game.HeldCount, 1);
-        if (f.Game.HeldCount <= 4) {
+        ASSERT_GE(f.Game.HeldCount(), 1);
+        if (f.Game.HeldCount() <= 4) {
             for (int i = 1; i <= 5; ++i) {
-                if (f.Game.DiceSet[i].Held) {
-                    EXPECT_EQ(f.Game.DiceSet[i].Position.Y, -210) << "held dice stand on the wall";
+                if (f.Game.DiceSet()[i].Held) {
+                    EXPECT_EQ(f.Game.DiceSet()[i].Position.Y, -210) << "held dice stand on the wall";
                 }
             }
             T.ClickWidget(f.RollAgain);
-            ASSERT_TRUE(f.Game.AwaitingThrow);
-            ASSERT_TRUE(f.Game.Rerolled);
+            ASSERT_TRUE(f.Game.AwaitingThrow());
+            ASSERT_TRUE(f.Game.Rerolled());
             T.Click(600, 300);
             T.FramesUntilRest();
         }
@@ -315,7 +315,7 @@ void PlayHumanTurn(Form& T, int Turn)
     for (int row = 1; row <= 12; ++row) {
         if (!f.Game.IsRowFree(row))
             continue;
-        if (f.Game.ProfessionalGame && row == 11 && f.Game.CandidateScores[11] < 20) {
+        if (f.Game.ProfessionalGame() && row == 11 && f.Game.CandidateScores()[11] < 20) {
             bool other = false;
             for (int r = 1; r <= 12; ++r)
                 other = other || (r != 11 && f.Game.IsRowFree(r));
@@ -324,11 +324,11 @@ void PlayHumanTurn(Form& T, int Turn)
         }
         const QPoint p = T.RowOnSheet(row);
         T.Move(p.x(), p.y());
-        ASSERT_EQ(f.Game.HoverRow, row);
-        const int player = f.Game.CurrentPlayer;
-        const int expected = f.Game.CandidateScores[row];
+        ASSERT_EQ(f.Game.HoverRow(), row);
+        const int player = f.Game.CurrentPlayer();
+        const int expected = f.Game.CandidateScores()[row];
         T.Click(p.x(), p.y());
-        EXPECT_EQ(f.Game.ScoreCard.Cell[row][player], expected);
+        EXPECT_EQ(f.Game.ScoreCard().Cell[row][player], expected);
         return;
     }
     FAIL() << "no free row";
@@ -341,7 +341,7 @@ TEST_F(Form, WholeClassicGameForOneHumanThroughClicks)
     MenuTick();
     F->PlayerNameBox[1]->setText("Solo");
     ClickItem(StartGameItem);
-    ASSERT_EQ(F->Game.PlayerCount, 1);
+    ASSERT_EQ(F->Game.PlayerCount(), 1);
     for (int turn = 1; turn <= 12 && !F->Game.ResultsShown(); ++turn) {
         Frame();
         PlayHumanTurn(*this, turn);
@@ -353,8 +353,8 @@ TEST_F(Form, WholeClassicGameForOneHumanThroughClicks)
     EXPECT_FALSE(F->RollAgain->isVisible());
     int total = 0;
     for (int row = 1; row <= 12; ++row)
-        total += F->Game.ScoreCard.Cell[row][1];
-    EXPECT_EQ(F->Game.ScoreCard.Cell[13][1], total);
+        total += F->Game.ScoreCard().Cell[row][1];
+    EXPECT_EQ(F->Game.ScoreCard().Cell[13][1], total);
     Frame(); // the results screen
     Click(400, 300);
     EXPECT_EQ(F->Screen(), MainMenu);
@@ -369,11 +369,11 @@ TEST_F(Form, WholeProfessionalGameForTwoHumans)
     ClickItem(ProfessionalGameItem);
     MenuTick();
     ClickItem(StartGameItem);
-    ASSERT_TRUE(F->Game.ProfessionalGame);
+    ASSERT_TRUE(F->Game.ProfessionalGame());
     int records = 0;
     for (int turn = 1; turn <= 12 && !F->Game.ResultsShown(); ++turn, ++records) {
         Frame();
-        EXPECT_EQ(F->Game.CurrentPlayer, (turn - 1) % 2 + 1);
+        EXPECT_EQ(F->Game.CurrentPlayer(), (turn - 1) % 2 + 1);
         PlayHumanTurn(*this, turn);
         if (HasFatalFailure())
             return;
@@ -381,7 +381,7 @@ TEST_F(Form, WholeProfessionalGameForTwoHumans)
     EXPECT_EQ(records, 12);
     ASSERT_TRUE(F->Game.ResultsShown());
     for (int row = 1; row <= 12; ++row)
-        EXPECT_NE((F->Game.ScoreCard.Cell[row][1] == EmptyScore), (F->Game.ScoreCard.Cell[row][2] == EmptyScore))
+        EXPECT_NE((F->Game.ScoreCard().Cell[row][1] == EmptyScore), (F->Game.ScoreCard().Cell[row][2] == EmptyScore))
             << "each row belongs to exactly one player, row " << row;
     Click(400, 300);
     EXPECT_TRUE(F->InMenus());
@@ -397,19 +397,19 @@ TEST_F(Form, ComputerPlaysItsTurnOnTheGamesClock)
     ClickItem(StartGameItem);
     Frame();
     PlayHumanTurn(*this, 2);
-    ASSERT_EQ(F->Game.CurrentPlayer, 2);
-    ASSERT_TRUE(F->Game.ComputerStep.Pending);
-    EXPECT_EQ(F->Game.ComputerStep.Delay, 1000);
+    ASSERT_EQ(F->Game.CurrentPlayer(), 2);
+    ASSERT_TRUE(F->Game.ComputerStep().Pending);
+    EXPECT_EQ(F->Game.ComputerStep().Delay, 1000);
     // Clicks are ignored while the computer plays.
     Click(600, 300);
-    EXPECT_TRUE(F->Game.AwaitingThrow);
+    EXPECT_TRUE(F->Game.AwaitingThrow());
     // The frames alone carry its turn: each step comes when its moment on the clock has come.
-    for (int frame = 0; frame < 20000 && F->Game.CurrentPlayer == 2; ++frame)
+    for (int frame = 0; frame < 20000 && F->Game.CurrentPlayer() == 2; ++frame)
         Frame();
-    EXPECT_EQ(F->Game.CurrentPlayer, 1);
+    EXPECT_EQ(F->Game.CurrentPlayer(), 1);
     int recorded = 0;
     for (int row = 1; row <= 12; ++row)
-        recorded += F->Game.ScoreCard.Cell[row][2] != EmptyScore;
+        recorded += F->Game.ScoreCard().Cell[row][2] != EmptyScore;
     EXPECT_EQ(recorded, 1);
 }
 
@@ -428,7 +428,7 @@ TEST_F(Form, RollAgainFollowsTheGameAndEndGameAsksFirst)
     // Through the window, as a real press comes: to the control under the point.
     const QPoint OnRollAgain = F->RollAgain->geometry().center();
     QTest::mouseClick(F->windowHandle(), Qt::LeftButton, Qt::NoModifier, OnRollAgain);
-    EXPECT_TRUE(F->Game.AwaitingThrow) << "the press on the disabled button threw the dice";
+    EXPECT_TRUE(F->Game.AwaitingThrow()) << "the press on the disabled button threw the dice";
     Click(600, 300);
     FramesUntilRest();
     EXPECT_FALSE(F->RollAgain->isEnabled()) << "no die held";
@@ -443,29 +443,29 @@ TEST_F(Form, RollAgainFollowsTheGameAndEndGameAsksFirst)
             F->Game.HoldDie(1);
         Frame();
         ASSERT_EQ(F->RollAgain->isEnabled(), RollAgainEnabled);
-        const int held = F->Game.HeldCount;
+        const int held = F->Game.HeldCount();
         for (QWidget* Other : {static_cast<QWidget*>(F->HintBtn), static_cast<QWidget*>(F->RollAgain)}) {
             ClickWidget(F->EndGame);
-            ASSERT_TRUE(F->Game.EndGameAsked);
+            ASSERT_TRUE(F->Game.EndGameAsked());
             ClickWidget(Other);
-            EXPECT_FALSE(F->Game.EndGameAsked) << Other->objectName().toStdString();
-            EXPECT_FALSE(F->Game.AwaitingThrow) << "the answer only answers";
-            EXPECT_EQ(F->Game.HeldCount, held);
+            EXPECT_FALSE(F->Game.EndGameAsked()) << Other->objectName().toStdString();
+            EXPECT_FALSE(F->Game.AwaitingThrow()) << "the answer only answers";
+            EXPECT_EQ(F->Game.HeldCount(), held);
             EXPECT_FALSE(F->HintOn);
         }
     }
     // A click on the sheet answers too, and records nothing.
     ClickWidget(F->EndGame);
     Click(F->Camera.ScoreX + 100, F->Camera.ScoreY + 40);
-    EXPECT_FALSE(F->Game.EndGameAsked);
-    EXPECT_TRUE(F->Game.Recorded.empty());
+    EXPECT_FALSE(F->Game.EndGameAsked());
+    EXPECT_TRUE(F->Game.Recorded().empty());
     Click(F->Camera.ScoreX + 100, F->Camera.ScoreY + 40); // records Ones
-    ASSERT_EQ(F->Game.Recorded.size(), 1u);
-    EXPECT_TRUE(F->Game.MarkStep.Pending);
+    ASSERT_EQ(F->Game.Recorded().size(), 1u);
+    EXPECT_TRUE(F->Game.MarkStep().Pending);
     EXPECT_FALSE(F->RollAgain->isEnabled()) << "waiting for the next throw";
-    Idle(F->Game.MarkStep.Delay / 10 + 2); // the mark's moment passes on the game's clock
-    EXPECT_EQ(F->Game.RecordMark.Player, 0);
-    EXPECT_FALSE(F->Game.MarkStep.Pending);
+    Idle(F->Game.MarkStep().Delay / 10 + 2); // the mark's moment passes on the game's clock
+    EXPECT_EQ(F->Game.RecordMark().Player, 0);
+    EXPECT_FALSE(F->Game.MarkStep().Pending);
 }
 
 TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
@@ -491,8 +491,8 @@ TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
     ClickItem(ClassicGameItem);
     MenuTick();
     ClickItem(StartGameItem);
-    EXPECT_TRUE(F->Game.AwaitingThrow);
-    EXPECT_EQ(F->Game.ScoreCard.Cell[13][1], 0);
+    EXPECT_TRUE(F->Game.AwaitingThrow());
+    EXPECT_EQ(F->Game.ScoreCard().Cell[13][1], 0);
 }
 
 TEST_F(Form, DraggingTurnsTheViewAndClickAfterDragIsIgnored)
@@ -507,7 +507,7 @@ TEST_F(Form, DraggingTurnsTheViewAndClickAfterDragIsIgnored)
     Move(620, 300, Qt::NoModifier, Qt::LeftButton);
     QTest::mouseRelease(F.get(), Qt::LeftButton, Qt::NoModifier, QPoint(620, 300));
     EXPECT_NE(F->Camera.Azimuth, azimuth);
-    EXPECT_TRUE(F->Game.AwaitingThrow) << "the click that ends a drag does not throw";
+    EXPECT_TRUE(F->Game.AwaitingThrow()) << "the click that ends a drag does not throw";
     EXPECT_FALSE(F->Mouse.MouseDragged);
 }
 
@@ -642,16 +642,16 @@ TEST_F(Form, KeptFramesShowTheGameAsItIs)
     Click(600, 300);
     FramesUntilRest();
     Idle(5);
-    for (int row = 1; row <= 12 && F->Game.CurrentPlayer == 1; ++row) {
+    for (int row = 1; row <= 12 && F->Game.CurrentPlayer() == 1; ++row) {
         if (!F->Game.IsRowFree(row))
             continue;
         const QPoint p = RowOnSheet(row);
         Click(p.x(), p.y());
     }
     Idle(3);
-    ASSERT_EQ(F->Game.CurrentPlayer, 2);
-    for (int step = 0; step < 20 && F->Game.CurrentPlayer == 2; ++step) {
-        if (F->Game.ComputerStep.Pending)
+    ASSERT_EQ(F->Game.CurrentPlayer(), 2);
+    for (int step = 0; step < 20 && F->Game.CurrentPlayer() == 2; ++step) {
+        if (F->Game.ComputerStep().Pending)
             F->DelayTimerTimer();
         FramesUntilRest();
         Idle(4);
@@ -686,8 +686,8 @@ TEST_F(Form, ExpertIsAComputersLevelChosenPerSeatAndRemembered)
     MenuTick();
     ClickItem(StartGameItem);
     EXPECT_FALSE(F->PlayerExpert[3]->isVisible());
-    EXPECT_EQ(F->Game.IsComputer, (std::array<bool, 6>{false, false, true, true, false, false}));
-    EXPECT_EQ(F->Game.IsExpert, (std::array<bool, 6>{false, false, false, true, false, false}));
+    EXPECT_EQ(F->Game.IsComputer(), (std::array<bool, 6>{false, false, true, true, false, false}));
+    EXPECT_EQ(F->Game.IsExpert(), (std::array<bool, 6>{false, false, false, true, false, false}));
     ASSERT_TRUE(F->SaveSettingsNow());
     QSettings store(Dir.filePath("Zindaro.conf"), QSettings::IniFormat);
     EXPECT_EQ(store.value("Player3Level").toInt(), ExpertLevel);
@@ -715,7 +715,7 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_FALSE(F->VisibleHint()) << "nothing to advise before the throw";
     Click(600, 300);
     Frame();
-    EXPECT_FALSE(F->Game.DiceAtRest);
+    EXPECT_FALSE(F->Game.DiceAtRest());
     EXPECT_FALSE(F->VisibleHint()) << "hidden while the dice move";
     FramesUntilRest();
     SharedSolver(); // solved here: the window tests' forms do not start it at start-up
@@ -746,13 +746,13 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_NE(plain.copy(0, status, plain.width(), plain.height() - status),
               worded.copy(0, status, worded.width(), worded.height() - status));
     Idle(50);
-    EXPECT_EQ(F->Game.HeldCount, 0);
+    EXPECT_EQ(F->Game.HeldCount(), 0);
     EXPECT_EQ(F->Game.ThrowNumber(), 1);
-    EXPECT_EQ(F->Game.ScoreCard.Cell[Total][1], 0);
-    EXPECT_FALSE(F->Game.AwaitingThrow);
+    EXPECT_EQ(F->Game.ScoreCard().Cell[Total][1], 0);
+    EXPECT_FALSE(F->Game.AwaitingThrow());
     // End Game's question hides it while it asks; playing on brings it back.
     ClickWidget(F->EndGame);
-    ASSERT_TRUE(F->Game.EndGameAsked);
+    ASSERT_TRUE(F->Game.EndGameAsked());
     EXPECT_FALSE(F->VisibleHint());
     QTest::keyClick(F.get(), Qt::Key_Escape);
     EXPECT_EQ(F->VisibleHint(), hint);
@@ -763,7 +763,7 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_FALSE(F->VisibleHint());
     // Above the status lines the frame is the plain one again; on them, the game's first help
     // is said until the next throw.
-    EXPECT_TRUE(F->Game.Helped) << "a hint seen marks the game";
+    EXPECT_TRUE(F->Game.Helped()) << "a hint seen marks the game";
     EXPECT_EQ(plain.copy(0, 0, plain.width(), status), F->BackBuffer.copy(0, 0, plain.width(), status))
         << "the hint stayed on the screen";
 }
@@ -838,7 +838,7 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     ClickWidget(F->PlayerBtn[2]);
     EXPECT_TRUE(F->PlayerBtn[2]->Down());
     ClickItem(StartGameItem);
-    ASSERT_EQ(F->Game.PlayerCount, 2);
+    ASSERT_EQ(F->Game.PlayerCount(), 2);
 
     // The world origin lands where the logical projection puts it, scaled.
     const TScreenPoint origin = F->Camera.OnDevice(F->Map).WorldToScreen(0, 0, 0);
@@ -855,13 +855,13 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
         const QPoint die = DieOnScreen(i);
         bool alone = true; // no other die over this one's centre
         for (int j = 1; j <= 5; ++j)
-            alone = alone && (j == i || !ContainsPoint(F->Game.DiceSet[j], F->Camera, die.x(), die.y()));
+            alone = alone && (j == i || !ContainsPoint(F->Game.DiceSet()[j], F->Camera, die.x(), die.y()));
         if (!alone)
             continue;
         EXPECT_NE(FramePixel(die), floor) << "die " << i << " is drawn at its logical centre";
         const QPoint p = OnWindow(die.x(), die.y());
         Click(p.x(), p.y());
-        EXPECT_TRUE(F->Game.DiceSet[i].Held) << "die " << i;
+        EXPECT_TRUE(F->Game.DiceSet()[i].Held) << "die " << i;
         held = i;
     }
     ASSERT_NE(held, 0);
@@ -872,14 +872,14 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     const QPoint row = RowOnSheet(3);
     const QPoint p = OnWindow(row.x(), row.y());
     Move(p.x(), p.y());
-    ASSERT_EQ(F->Game.HoverRow, 3);
+    ASSERT_EQ(F->Game.HoverRow(), 3);
     Frame();
     const int numberTop = F->Camera.ScoreY + 27 + 2 * 21;
     EXPECT_GT(CountColour({F->Camera.ScoreX + 140, numberTop, F->Camera.ScoreX + 200, numberTop + 21}, F->Theme.CandidateColor),
               4 * c.Scale * c.Scale);
-    const int expected = F->Game.CandidateScores[3];
+    const int expected = F->Game.CandidateScores()[3];
     Click(p.x(), p.y());
-    EXPECT_EQ(F->Game.ScoreCard.Cell[3][1], expected);
+    EXPECT_EQ(F->Game.ScoreCard().Cell[3][1], expected);
 
     // The margins show the table's background, not black and not the scene.
     Frame();

@@ -28,9 +28,9 @@ public:
     }
     void ThrowToRest()
     {
-        ASSERT_TRUE(F->Game.AwaitingThrow);
+        ASSERT_TRUE(F->Game.AwaitingThrow());
         Click(600, 300);
-        ASSERT_FALSE(F->Game.AwaitingThrow);
+        ASSERT_FALSE(F->Game.AwaitingThrow());
         EXPECT_GE(F->FrameWait(), 0) << "dice in flight keep the frames going";
         EXPECT_LE(F->FrameWait(), Awake);
         FramesUntilRest();
@@ -42,7 +42,7 @@ public:
             if (F->Game.IsRowFree(row)) {
                 const QPoint p = RowOnSheet(row);
                 Click(p.x(), p.y());
-                ASSERT_EQ(F->Game.RecordMark.Row, row);
+                ASSERT_EQ(F->Game.RecordMark().Row, row);
                 return;
             }
         FAIL() << "no free row";
@@ -90,8 +90,8 @@ TEST_F(Frames, DiceAtRestSleepAndTheMarksEndWakesOnTime)
     EXPECT_GE(F->FrameWait(), left - 1);
     EXPECT_LE(F->FrameWait(), left + 1);
     Tick = due;
-    F->GameTimerTimer();
-    EXPECT_EQ(F->Game.RecordMark.Player, 0) << "the mark ended when its moment came";
+    F->FrameTick();
+    EXPECT_EQ(F->Game.RecordMark().Player, 0) << "the mark ended when its moment came";
     ExpectAsleep("the next throw waits for the person");
 }
 
@@ -102,15 +102,15 @@ TEST_F(Frames, AComputersStepWakesTheSleepingGameWhenDue)
     ThrowToRest();
     RecordFirstFreeRow();
     Frame();
-    ASSERT_TRUE(F->Game.ComputerStep.Pending);
+    ASSERT_TRUE(F->Game.ComputerStep().Pending);
     // Two steps wait (the computer's throw and the mark's end): the earlier one sets the timer.
-    const int toThrow = static_cast<int32_t>(F->Game.ComputerStep.Due - Tick);
-    ASSERT_LT(toThrow, static_cast<int32_t>(F->Game.MarkStep.Due - Tick));
+    const int toThrow = static_cast<int32_t>(F->Game.ComputerStep().Due - Tick);
+    ASSERT_LT(toThrow, static_cast<int32_t>(F->Game.MarkStep().Due - Tick));
     EXPECT_GE(F->FrameWait(), toThrow - 1);
     EXPECT_LE(F->FrameWait(), toThrow + 1);
-    Tick = F->Game.ComputerStep.Due;
-    F->GameTimerTimer();
-    EXPECT_FALSE(F->Game.AwaitingThrow) << "the computer threw when its moment came";
+    Tick = F->Game.ComputerStep().Due;
+    F->FrameTick();
+    EXPECT_FALSE(F->Game.AwaitingThrow()) << "the computer threw when its moment came";
     ExpectAwake("its dice fly");
 }
 
@@ -123,8 +123,8 @@ TEST_F(Frames, InputAfterALongSleepCountsFromItsOwnMoment)
     Tick += 60000; // a minute with nothing to do
     // The record's mark lasts its whole moment from the click, not from the last frame.
     RecordFirstFreeRow();
-    EXPECT_EQ(F->Game.LastTick, Tick) << "the clock caught up before the click was handled";
-    EXPECT_EQ(static_cast<int32_t>(F->Game.MarkStep.Due - Tick), RecordMarkDelay);
+    EXPECT_EQ(F->Game.LastTick(), Tick) << "the clock caught up before the click was handled";
+    EXPECT_EQ(static_cast<int32_t>(F->Game.MarkStep().Due - Tick), RecordMarkDelay);
     ExpectAwake("the click");
 }
 

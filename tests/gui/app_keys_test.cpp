@@ -1,6 +1,7 @@
 // The whole program by keys: the walk over the menus and set-up screens, the keys of a game in
 // each of its states, and holding dice by the numbers the player sees.
 #include "controls/ImageButton.h"
+#include "../unit/game_edit.h"
 #include "support/form_fixture.h"
 #include "render/Sheet.h"
 
@@ -181,10 +182,10 @@ TEST_F(Keys, SetupByKeysTogglesTypesAndStarts)
     EXPECT_EQ(F->Menu.Highlight, StartGameItem);
     Key(Qt::Key_Return);
     ASSERT_TRUE(F->InGame());
-    EXPECT_EQ(F->Game.PlayerCount, 2);
-    EXPECT_EQ(F->Game.PlayerName[1], "Ann");
-    EXPECT_TRUE(F->Game.IsComputer[2]);
-    EXPECT_TRUE(F->Game.IsExpert[2]);
+    EXPECT_EQ(F->Game.PlayerCount(), 2);
+    EXPECT_EQ(F->Game.PlayerName()[1], "Ann");
+    EXPECT_TRUE(F->Game.IsComputer()[2]);
+    EXPECT_TRUE(F->Game.IsExpert()[2]);
 }
 
 TEST_F(Keys, HeldEnterChoosesOnceAndExitEndsTheProgram)
@@ -263,9 +264,9 @@ public:
         int recorded = 0;
         for (int Row = 1; Row <= ScoringRows; ++Row)
             for (int p = 1; p <= 5; ++p)
-                recorded += g.ScoreCard.Cell[Row][p] != EmptyScore;
-        return {g.AwaitingThrow, g.Rerolled, g.ResultsShown(), F->InMenus(), g.EndGameAsked, g.HeldCount, g.HoverRow,
-                g.CurrentPlayer, recorded, F->Camera.Azimuth, F->Camera.Scale};
+                recorded += g.ScoreCard().Cell[Row][p] != EmptyScore;
+        return {g.AwaitingThrow(), g.Rerolled(), g.ResultsShown(), F->InMenus(), g.EndGameAsked(), g.HeldCount(), g.HoverRow(),
+                g.CurrentPlayer(), recorded, F->Camera.Azimuth, F->Camera.Scale};
     }
     static TEffect EffectOf(const TGameLook& a, const TGameLook& b)
     {
@@ -327,25 +328,25 @@ public:
         FramesUntilRest();
         if (State == Asked) {
             Key(Qt::Key_E);
-            ASSERT_TRUE(F->Game.EndGameAsked);
+            ASSERT_TRUE(F->Game.EndGameAsked());
             return;
         }
         for (TGameState s : {Rest2, Rest3}) {
             if (State < s)
                 return;
             // One more die held (a key that puts a held die back is pressed again).
-            const int held = F->Game.HeldCount;
-            for (int n = 1; n <= 5 && F->Game.HeldCount <= held; ++n) {
+            const int held = F->Game.HeldCount();
+            for (int n = 1; n <= 5 && F->Game.HeldCount() <= held; ++n) {
                 Key(Qt::Key_0 + n);
-                if (F->Game.HeldCount < held)
+                if (F->Game.HeldCount() < held)
                     Key(Qt::Key_0 + n);
             }
             Key(Qt::Key_R);
-            ASSERT_TRUE(F->Game.AwaitingThrow);
+            ASSERT_TRUE(F->Game.AwaitingThrow());
             Key(Qt::Key_Space);
             FramesUntilRest();
         }
-        ASSERT_TRUE(F->Game.ThirdThrowTaken);
+        ASSERT_TRUE(F->Game.ThirdThrowTaken());
     }
 };
 
@@ -415,33 +416,33 @@ TEST_F(GameKeys, UpDownWalkTheFreeRowsAndEnterRecordsOnce)
     Reach(Rest1);
     // Take Ones by keys: Down from no row is the top free row.
     Key(Qt::Key_Down);
-    ASSERT_EQ(F->Game.HoverRow, 1);
-    const int ones = F->Game.CandidateScores[1];
+    ASSERT_EQ(F->Game.HoverRow(), 1);
+    const int ones = F->Game.CandidateScores()[1];
     Key(Qt::Key_Return);
-    EXPECT_EQ(F->Game.ScoreCard.Cell[1][1], ones);
-    EXPECT_TRUE(F->Game.AwaitingThrow) << "the next turn waits";
+    EXPECT_EQ(F->Game.ScoreCard().Cell[1][1], ones);
+    EXPECT_TRUE(F->Game.AwaitingThrow()) << "the next turn waits";
     // A held Enter's repeats neither throw nor record.
     Key(Qt::Key_Return, Qt::NoModifier, true);
-    EXPECT_TRUE(F->Game.AwaitingThrow);
+    EXPECT_TRUE(F->Game.AwaitingThrow());
     Key(Qt::Key_Space);
     FramesUntilRest();
     // The walk skips the taken row, stops at the ends.
     Key(Qt::Key_Down);
-    EXPECT_EQ(F->Game.HoverRow, 2);
+    EXPECT_EQ(F->Game.HoverRow(), 2);
     Key(Qt::Key_Up);
-    EXPECT_EQ(F->Game.HoverRow, 2) << "row 1 is taken: the walk stops at the first free row";
+    EXPECT_EQ(F->Game.HoverRow(), 2) << "row 1 is taken: the walk stops at the first free row";
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
-    EXPECT_EQ(F->Game.HoverRow, 2);
+    EXPECT_EQ(F->Game.HoverRow(), 2);
     for (int i = 0; i < 20; ++i)
         Key(Qt::Key_Down);
-    EXPECT_EQ(F->Game.HoverRow, ScoringRows);
+    EXPECT_EQ(F->Game.HoverRow(), ScoringRows);
     // The pointer and the keys share the row: the pointer over the sheet moves it, the keys go on from there.
     const QPoint row4 = RowOnSheet(4);
     Move(row4.x(), row4.y());
-    EXPECT_EQ(F->Game.HoverRow, 4);
+    EXPECT_EQ(F->Game.HoverRow(), 4);
     Key(Qt::Key_Down);
-    EXPECT_EQ(F->Game.HoverRow, 5);
+    EXPECT_EQ(F->Game.HoverRow(), 5);
 }
 
 TEST_F(GameKeys, NumbersFollowTheDiceFromLeftToRightAtEveryAngle)
@@ -457,11 +458,11 @@ TEST_F(GameKeys, NumbersFollowTheDiceFromLeftToRightAtEveryAngle)
         for (int n = 1; n <= 5; ++n) {
             Key(Qt::Key_0 + n);
             const int die = byX[n - 1];
-            EXPECT_TRUE(F->Game.DiceSet[die].Held) << degrees << " degrees, key " << n;
-            EXPECT_EQ(F->Game.HeldCount, 1);
+            EXPECT_TRUE(F->Game.DiceSet()[die].Held) << degrees << " degrees, key " << n;
+            EXPECT_EQ(F->Game.HeldCount(), 1);
             // The numbers stay with the dice while they rest: the same key puts it back.
             Key(Qt::Key_0 + n);
-            EXPECT_FALSE(F->Game.DiceSet[die].Held) << degrees << " degrees, key " << n;
+            EXPECT_FALSE(F->Game.DiceSet()[die].Held) << degrees << " degrees, key " << n;
         }
     }
 }
@@ -480,8 +481,8 @@ TEST_F(GameKeys, AltAndANumberOrAClickOnANameShowThatPlayersSheet)
     setup.Names = {"", "Robo", "Ada"};
     setup.Computer[1] = true;
     F->Game.StartGame(setup);
-    ASSERT_EQ(F->Game.CurrentPlayer, 1);
-    F->Game.ScoreCard.Cell[Sixes][2] = 24; // only on player 2's sheet
+    ASSERT_EQ(F->Game.CurrentPlayer(), 1);
+    Edit(F->Game).ScoreCard.Cell[Sixes][2] = 24; // only on player 2's sheet
     Frame();
     const QImage own = F->BackBuffer.copy();
     Key(Qt::Key_2, Qt::AltModifier);

@@ -75,9 +75,9 @@ public:
     }
     void FlightToRest(const char* What)
     {
-        for (int i = 0; i < 20000 && !F->Game.DiceAtRest; ++i)
+        for (int i = 0; i < 20000 && !F->Game.DiceAtRest(); ++i)
             Look(What);
-        ASSERT_TRUE(F->Game.DiceAtRest);
+        ASSERT_TRUE(F->Game.DiceAtRest());
         Look(What);
     }
     // The pointer over the sheet's rows, one frame each, and off the sheet again.
@@ -131,9 +131,9 @@ public:
             ++row;
         ASSERT_TRUE(F->Act({TPlayerAction::Record, row}));
         Look("record");
-        for (int i = 0; i < 400 && F->Game.RecordMark.Player != 0; ++i)
+        for (int i = 0; i < 400 && F->Game.RecordMark().Player != 0; ++i)
             Look("record mark");
-        EXPECT_EQ(F->Game.RecordMark.Player, 0) << "the mark ended";
+        EXPECT_EQ(F->Game.RecordMark().Player, 0) << "the mark ended";
         Look("after the mark");
     }
 };
@@ -238,11 +238,11 @@ TEST_P(WindowBuffer, PaintsAThrowAtTheScreensPace)
     F->installEventFilter(&count);
     ASSERT_TRUE(F->Act({TPlayerAction::Throw}));
     int ticks = 0;
-    for (; ticks < 20000 && !F->Game.DiceAtRest; ++ticks) {
+    for (; ticks < 20000 && !F->Game.DiceAtRest(); ++ticks) {
         Frame();
         QApplication::processEvents();
     }
-    ASSERT_TRUE(F->Game.DiceAtRest);
+    ASSERT_TRUE(F->Game.DiceAtRest());
     EXPECT_GT(ticks, 50);
     EXPECT_LE(count.Paints, ticks / 2 + 3) << "no more paints than the screen shows pictures";
     EXPECT_GE(count.Paints, ticks / 2 - 3) << "a paint for every picture the screen shows";

@@ -1,12 +1,14 @@
-#include "app/LogicalScreen.h"
-#include "app/Settings.h"
+#include "shell/LogicalScreen.h"
+#include "settings/Settings.h"
 #include "render/Camera.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -161,6 +163,118 @@ TEST_F(SettingsStore, RoundTripIsExact)
     EXPECT_TRUE(ReadRaw().contains("Player1Level=1\n")) << ReadRaw().constData();
     EXPECT_EQ(r.PlayerCount, s.PlayerCount);
     EXPECT_EQ(r.Computer, s.Computer);
+}
+
+// ---- The settings table, row by row ---------------------------------------------------------
+
+// One setting: a usable stored value that is not the default, a damaged one, and the default
+// the game's design gives it. Every row of SettingsTable must have its case here.
+struct TSettingCase {
+    QString Key;
+    QList<QPair<QString, QVariant>> Good; // (the window's size is one value in two keys)
+    QByteArray Damaged;                   // the file's lines
+    std::function<bool(const TSettings&)> DesignDefault;
+};
+
+std::vector<TSettingCase> SettingCases()
+{
+    std::vector<TSettingCase> c = {
+        {"Theme1", {{"Theme1", 0}}, "Theme1=yes", [](auto& s) { return s.Theme1; }},
+        {"Sound", {{"Sound", 0}}, "Sound=", [](auto& s) { return s.Sound; }},
+        {"Music", {{"Music", 0}}, "Music=@ByteArray(1)", [](auto& s) { return s.Music; }},
+        {"Azimuth", {{"Azimuth", DoubleToBytes(1.0)}}, "Azimuth=1.0",
+         [](auto& s) { return s.Azimuth == 0.017453292519943295; }},
+        {"Elevation", {{"Elevation", DoubleToBytes(-0.9)}}, "Elevation=@ByteArray(\\0\\0\\0\\0\\0\\0\\xf8\\x7f)",
+         [](auto& s) { return s.Elevation == -1.4922565104551517; }},
+        {"Scale", {{"Scale", DoubleToBytes(1.25)}}, "Scale=@ByteArray(\\0\\0\\0\\0\\0\\0\\b@)",
+         [](auto& s) { return s.Scale == 0.8; }},
+        {"ScoreX", {{"ScoreX", 40}}, "ScoreX=750", [](auto& s) { return s.ScoreX == 16; }},
+        {"ScoreY", {{"ScoreY", -299}}, "ScoreY=-300", [](auto& s) { return s.ScoreY == 150; }},
+        {"DrawShadows", {{"DrawShadows", 0}}, "DrawShadows=no", [](auto& s) { return s.DrawShadows; }},
+        {"SheetTable", {{"SheetTable", 1}}, "SheetTable=@ByteArray(1)", [](auto& s) { return !s.SheetTable; }},
+        {"WindowWidth", {{"WindowWidth", 1280}, {"WindowHeight", 720}}, "WindowWidth=1280\nWindowHeight=0",
+         [](auto& s) { return s.WindowWidth == 0 && s.WindowHeight == 0; }},
+        {"WindowHeight", {{"WindowWidth", 1024}, {"WindowHeight", 700}}, "WindowWidth=99999\nWindowHeight=700",
+         [](auto& s) { return s.WindowWidth == 0 && s.WindowHeight == 0; }},
+        {"Maximized", {{"Maximized", 1}}, "Maximized=true", [](auto& s) { return !s.Maximized; }},
+        {"FullScreen", {{"FullScreen", 1}}, "FullScreen=1.5", [](auto& s) { return !s.FullScreen; }},
+        {"Players", {{"Players", 4}}, "Players=6", [](auto& s) { return s.PlayerCount == 1; }},
+        {"Language", {{"Language", "de"}}, "Language=xx", [](auto& s) { return s.Language.isEmpty(); }},
+        {"GamePort", {{"GamePort", 50123}}, "GamePort=65536", [](auto& s) { return s.GamePort == 47321; }},
+    };
+    for (int p = 1; p <= 5; ++p) {
+        const QString name = QStringLiteral("Player%1").arg(p), level = name + "Level",
+                      computer = QStringLiteral("Computer%1").arg(p);
+        c.push_back({name, {{name, QStringLiteral("Zoë ⚀ %1").arg(p)}}, (name + "=@ByteArray(Bob)").toUtf8(),
+                     [=](auto& s) { return s.PlayerNames[p] == QStringLiteral("Player %1").arg(p); }});
+        c.push_back({level, {{level, ExpertLevel}}, (level + "=2").toUtf8(),
+                     [=](auto& s) { return s.PlayerLevels[p] == ComputerLevel; }});
+        c.push_back({computer, {{computer, 1}}, (computer + "=yes").toUtf8(), [=](auto& s) { return !s.Computer[p]; }});
+    }
+    return c;
+}
+
+class SettingRow : public SettingsStore {
+protected:
+    const TSetting& Row(const QString& Key)
+    {
+        for (const TSetting& r : SettingsTable())
+            if (r.Key == Key)
+                return r;
+        ADD_FAILURE() << "no row " << Key.toStdString();
+        return SettingsTable().front();
+    }
+};
+
+TEST_F(SettingRow, EveryRowHasItsCase)
+{
+    QStringList keys;
+    for (const TSettingCase& c : SettingCases())
+        keys << c.Key;
+    for (const TSetting& r : SettingsTable())
+        EXPECT_TRUE(keys.contains(r.Key)) << r.Key.toStdString() << " has no case";
+    EXPECT_EQ(size_t(keys.size()), SettingsTable().size());
+}
+
+TEST_F(SettingRow, EachRoundTripsDefaultsAsDesignedAndFallsBackWhenDamaged)
+{
+    for (const TSettingCase& c : SettingCases()) {
+        SCOPED_TRACE(c.Key.toStdString());
+        const TSetting& row = Row(c.Key);
+        EXPECT_TRUE(c.DesignDefault(TSettings{}));
+        QFile::remove(File());
+        EXPECT_TRUE(c.DesignDefault(Load()));
+        // A usable value is read, written back and read again as it was, and it is the only
+        // value that changed.
+        QFile::remove(File());
+        {
+            QSettings store(File(), QSettings::IniFormat);
+            for (const auto& [key, value] : c.Good)
+                store.setValue(key, value);
+        }
+        const TSettings read = Load();
+        EXPECT_FALSE(c.DesignDefault(read));
+        for (const TSetting& other : SettingsTable())
+            EXPECT_EQ(other.Same(read, TSettings{}), other.Pair == 0 ? other.Key != c.Key : other.Pair != row.Pair)
+                << other.Key.toStdString();
+        QFile::remove(File());
+        Save(read);
+        const TSettings again = Load();
+        EXPECT_TRUE(row.Same(read, again));
+        EXPECT_EQ(again, read);
+        // A damaged value takes the default alone.
+        WriteRaw("[General]\nMusic=0\n" + c.Damaged + "\n");
+        const TSettings damaged = Load();
+        EXPECT_TRUE(c.DesignDefault(damaged));
+        EXPECT_EQ(damaged.Music, c.Key == "Music");
+        // Merging takes this copy's change of the value and keeps the others' as on the disk.
+        TSettings now = TSettings{}, onDisk = TSettings{};
+        row.Take(now, read);
+        onDisk.GamePort = 1;
+        const TSettings merged = MergeSettings(onDisk, TSettings{}, now);
+        EXPECT_TRUE(row.Same(merged, read));
+        EXPECT_EQ(merged.GamePort, c.Key == "GamePort" ? read.GamePort : 1);
+    }
 }
 
 TEST_F(SettingsStore, DoublesAreEightLittleEndianBytes)

@@ -1,7 +1,7 @@
 // Termination signals reach the program's close through the event loop: the handler itself
 // does nothing but note the signal, the close runs once, later, from the loop; a second signal
 // during that close ends the program at once.
-#include "app/SignalCloser.h"
+#include "shell/SignalCloser.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,5 +1,5 @@
 // The two themes: each fills every picture and colour of its column from the Data folder.
-#include "app/ThemeLoader.h"
+#include "assets/ThemeLoader.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

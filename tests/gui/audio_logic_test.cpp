@@ -1,5 +1,5 @@
 // The music and drop-sound logic of TAudio, driven through fake players.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "dice/Random.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ TEST_F(AudioLogic, ChoicesCoverExactlyTheThreeTracks)
 TEST_F(AudioLogic, SwitchingMusicOffClosesAtOnceAndOnlyNamesTheNextTrack)
 {
     Audio->StartUp(true, true);
-    Audio->MusicBtnClick(false);
+    Audio->SetMusic(false);
     EXPECT_FALSE(Music.IsOpen);
     EXPECT_EQ(Music.Opened.size(), 1);
     EXPECT_FALSE(Audio->Music());
@@ -138,7 +138,7 @@ TEST_F(AudioLogic, SwitchingMusicOffClosesAtOnceAndOnlyNamesTheNextTrack)
 TEST_F(AudioLogic, SwitchingMusicOnPlaysAFreshRandomTrack)
 {
     Audio->StartUp(false, true);
-    Audio->MusicBtnClick(true);
+    Audio->SetMusic(true);
     // The start-up choice only named a track; switching on draws again.
     EXPECT_EQ(Music.Opened, QStringList{ExpectedChoices(2).at(1)});
     EXPECT_EQ(Music.Plays, 1);
@@ -182,13 +182,13 @@ TEST_F(AudioLogic, SwitchingMusicOnAgainGivesBrokenTracksAFreshChance)
 {
     BreakAllTracks();
     Audio->StartUp(true, true);
-    Audio->MusicBtnClick(false);
+    Audio->SetMusic(false);
     EXPECT_EQ(Music.Refused.size(), 3) << "switching off opens nothing";
-    Audio->MusicBtnClick(true);
+    Audio->SetMusic(true);
     EXPECT_EQ(Music.Refused.size(), 6);
 
     Music.Broken.clear(); // the files are back
-    Audio->MusicBtnClick(true);
+    Audio->SetMusic(true);
     EXPECT_EQ(Music.Opened.size(), 1);
     EXPECT_TRUE(Music.IsOpen);
     EXPECT_FALSE(Audio->MusicGivenUp());
@@ -231,7 +231,7 @@ TEST_F(AudioLogic, SoundOffRequestsNoDropSoundAtAll)
         Audio->RequestDrop();
     EXPECT_EQ(Drop.Plays, 0);
 
-    Audio->SoundBtnClick(true);
+    Audio->SetSound(true);
     Audio->RequestDrop();
     EXPECT_EQ(Drop.Plays, 1) << "switching on affects the next bounce";
 }
@@ -248,7 +248,7 @@ TEST_F(AudioLogic, RequestsWhileTheDropSoundPlaysAreDropped)
     EXPECT_EQ(Drop.Plays, 2);
 
     Drop.Playing = false;
-    Audio->SoundBtnClick(false);
+    Audio->SetSound(false);
     Audio->RequestDrop();
     EXPECT_EQ(Drop.Plays, 2);
     EXPECT_FALSE(Audio->Sound());
@@ -261,8 +261,8 @@ TEST(AudioSilent, RunsTheWholeLogicWithoutOutput)
     audio->StartUp(true, true);
     EXPECT_TRUE(audio->MusicFileName().startsWith(DataPath));
     audio->RequestDrop();
-    audio->MusicBtnClick(false);
-    audio->MusicBtnClick(true);
+    audio->SetMusic(false);
+    audio->SetMusic(true);
     EXPECT_TRUE(audio->Music());
     EXPECT_FALSE(audio->MusicGivenUp());
 }

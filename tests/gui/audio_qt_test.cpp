@@ -1,6 +1,6 @@
 // The Qt players behind TAudio, on whatever this machine has: under CI there is
 // no sound server, and the game must neither stall nor crash nor loop there.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "sound/AudioQt.h"
 #include "dice/Random.h"
 #include "support/counting_player.h"
@@ -233,8 +233,8 @@ TEST(AudioMakeQt, StartsOnThisMachineWithoutDataAndWithoutStalling)
     // With a device the missing tracks are refused and the music gives up; without
     // one the players are silent and accept everything.
     EXPECT_EQ(audio->MusicGivenUp(), HasAudioOutput());
-    audio->MusicBtnClick(false);
-    audio->MusicBtnClick(true);
+    audio->SetMusic(false);
+    audio->SetMusic(true);
     Drain();
 }
 

@@ -1,7 +1,7 @@
 // Whether a sound server may be there, judged from the environment and the files libpulse
 // looks at, on a made-up machine in a temporary folder: a wrong "no" would cost a player the
 // music, a wrong "yes" the memory of the whole sound stack.
-#include "app/AudioServer.h"
+#include "audio/AudioServer.h"
 
 #include <gtest/gtest.h>
 

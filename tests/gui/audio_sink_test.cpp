@@ -2,7 +2,7 @@
 // opened, one that is dead from the start, one that refuses a write, one that stops after a
 // while. Nothing is ever written into a stream after it failed, the game hears of the loss
 // once, and the sound comes back by itself with the output.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "sound/AudioPulse.h"
 #include "sound/AudioQt.h"
 #include "dice/Random.h"
@@ -175,7 +175,7 @@ TEST(OutputLoss, MusicWaitsForTheOutputAndNeverGivesUpOnIt)
     EXPECT_EQ(said, "zindaro: the sound output is gone; playing on silently until it comes back\n"
                     "zindaro: the sound output is back\n");
 
-    audio.MusicBtnClick(false);
+    audio.SetMusic(false);
     EXPECT_FALSE(audio.MusicRetryPending());
 }
 

@@ -1,7 +1,7 @@
 // The audio on its own thread: everything the players are asked to do happens there, in the
 // order the window asked; the window never waits on it, not even while the audio thread is
 // stuck in a call into the sound system; drops requested meanwhile make one sound, not a burst.
-#include "app/AudioThread.h"
+#include "audio/AudioThread.h"
 #include "sound/AudioQt.h"
 #include "dice/Random.h"
 
@@ -99,8 +99,8 @@ TEST_F(AudioThread, EverythingHappensOnTheAudioThreadInTheOrderAsked)
     EXPECT_TRUE(Audio->Sound());
     Audio->RequestDrop();
     Settle();
-    Audio->MusicBtnClick(false);
-    Audio->SoundBtnClick(false);
+    Audio->SetMusic(false);
+    Audio->SetSound(false);
     Audio->RequestDrop(); // sound off: nothing
     EXPECT_FALSE(Audio->Music());
     EXPECT_FALSE(Audio->Sound());
@@ -125,7 +125,7 @@ TEST_F(AudioThread, TheWindowNeverWaitsAndDropsMeanwhileMakeOneSound)
     Audio->StartUp(true, true); // the audio thread now waits in the music's Open
     for (int i = 0; i < 50; ++i)
         Audio->RequestDrop(); // dice landing meanwhile; none of this may wait
-    Audio->MusicBtnClick(false);
+    Audio->SetMusic(false);
     EXPECT_EQ(Log.Count("open"), 0) << "the server has not answered yet";
     serverAnswers.set_value();
     Settle();
@@ -147,8 +147,8 @@ TEST(AudioThreadQt, RunsTheRealPlayersOnItsThread)
         audio.StartUp(true, true);
         for (int i = 0; i < 5; ++i)
             audio.RequestDrop();
-        audio.MusicBtnClick(false);
-        audio.MusicBtnClick(true);
+        audio.SetMusic(false);
+        audio.SetMusic(true);
         bool music = false;
         audio.Call([&](TAudio& A) { music = A.Music(); }); // the thread still answers
         EXPECT_TRUE(music);

@@ -4,8 +4,8 @@
 // as the folder. An oversized face is scaled down at load and the game plays with it; a large
 // plain bitmap is shrunk while its rows are read, to what a smooth scaling of the whole would
 // give.
-#include "app/MainForm.h"
-#include "app/ThemeLoader.h"
+#include "shell/MainForm.h"
+#include "assets/ThemeLoader.h"
 #include "support/linked_data.h"
 
 #include <QDir>
@@ -134,7 +134,7 @@ TEST_P(DataThings, RefusedByNameAtOnceOrPlayable)
     form.FormClick();
     for (int i = 0; i < 30; ++i) { // the dice fly and land, big faces and all
         tick += 10;
-        form.GameTimerTimer();
+        form.FrameTick();
     }
     EXPECT_FALSE(form.BackBuffer.isNull());
     if (c.Thing == TThing::HugePicture) { // its colour, not whatever the rows were taken for

@@ -1,7 +1,7 @@
 // The help page as a browser shows it: opened in headless Chromium, its text names a key of
 // every action of the action table that has keys, so no key the game answers goes unexplained.
 // Skipped (not failed) where Chromium is not installed.
-#include "app/Actions.h"
+#include "screens/Actions.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // Names in the CSV export are text: a spreadsheet runs none as a formula, however many
 // spaces come first, and no control character (a NUL among them) reaches the file.
-#include "app/GameStore.h"
+#include "history/GameStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // whole or absent, the game waits beside the history and a later start writes it, every
 // wait and every late write is told; a damaged database is noticed at start, set aside, and
 // the games it still holds readable are kept; a torn log loses no whole game.
-#include "app/GameStore.h"
+#include "history/GameStore.h"
 #include "support/raw_sql.h"
-#include "app/HistoryJournal.h"
+#include "history/HistoryJournal.h"
 #include "game/GameCheck.h"
 #include "game/ScoreCard.h"
 

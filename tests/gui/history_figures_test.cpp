@@ -1,7 +1,7 @@
 // Every figure of the Scores screen from a table of games whose figures are known by hand:
 // the Zindaro count above all (an empty Zindaro row scores 5, 0 or -5 and is no Zindaro), and
 // the upgrade that recounts the Zindaros of games stored by earlier versions.
-#include "app/GameStore.h"
+#include "history/GameStore.h"
 #include "support/raw_sql.h"
 #include "game/GameCheck.h"
 #include "game/ScoreCard.h"

@@ -1,10 +1,11 @@
 // The history as the window uses it: ended games go into the store once, the results mark a
 // new best, the Scores screen shows the store and picks players and rule sets by clicks, and
 // a history that cannot be used is said on the main menu.
-#include "app/GameHistory.h"
+#include "history/GameHistory.h"
+#include "../unit/game_edit.h"
 #include "game/GameCheck.h"
 #include "support/history_form.h"
-#include "app/MainForm.h"
+#include "shell/MainForm.h"
 #include "render/Sheet.h"
 
 #include <QApplication>
@@ -74,14 +75,14 @@ TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
     // A finished game whose total beats the earlier 20: the last row, then the results.
     StartSolo("Solo");
     for (int row = 1; row <= 11; ++row) {
-        F->Game.ScoreCard.Cell[row][1] = 2;
-        F->Game.ScoreCard.Cell[Total][1] += 2;
+        Edit(F->Game).ScoreCard.Cell[row][1] = 2;
+        Edit(F->Game).ScoreCard.Cell[Total][1] += 2;
     }
-    F->Game.CandidateScores[Zindaro] = 0;
-    F->Game.Evaluated = true;
-    F->Game.AwaitingThrow = false;
-    F->Game.DiceAtRest = true;
-    F->Game.HoverRow = Zindaro;
+    Edit(F->Game).CandidateScores[Zindaro] = 0;
+    Edit(F->Game).Evaluated = true;
+    Edit(F->Game).AwaitingThrow = false;
+    Edit(F->Game).DiceAtRest = true;
+    Edit(F->Game).HoverRow = Zindaro;
     F->FormClick();
     ASSERT_TRUE(F->Game.ResultsShown());
     games = F->History()->Store().ReadGames();
@@ -139,7 +140,7 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     ASSERT_TRUE(F->Menu.Items[ScoresItem].Hot);
     ClickItem(ScoresItem);
     EXPECT_EQ(F->Screen(), ScoresScreen);
-    F->ScrTimerTimer();
+    F->FrameTick();
     const TScoresData& d = F->Scores.Data;
     ASSERT_EQ(d.Tables.TopTen.size(), 4u);
     EXPECT_EQ(d.Tables.TopTen[0].Name, "Ben");
@@ -154,7 +155,7 @@ TEST_F(HistoryForm, TheScoresScreenShowsTheHistoryAndPicksByClicks)
     Click(ben.Left + 3, (ben.Top + ben.Bottom) / 2);
     EXPECT_EQ(F->Scores.Player, "Ben");
     EXPECT_EQ(F->Scores.Data.AllTotals, std::vector<int>{150});
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_NE(before, F->BackBuffer);
 
     // The other rule set has its own table.
@@ -176,14 +177,14 @@ TEST_F(HistoryForm, TheScoresScreenChoosesByKeys)
         key(Qt::Key_Down); // Classic Game, Professional Game, Host Game, Join Game, Scores
     key(Qt::Key_Return);
     ASSERT_EQ(F->Screen(), ScoresScreen);
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_EQ(F->Scores.Player, "Anna");
     // Down and Up walk the players of the figures, round; each choice is drawn.
     const QImage anna = F->BackBuffer.copy();
     key(Qt::Key_Down);
     EXPECT_EQ(F->Scores.Player, "Ben");
     EXPECT_EQ(F->Scores.Data.AllTotals, std::vector<int>{150});
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_NE(anna, F->BackBuffer);
     key(Qt::Key_Down);
     EXPECT_EQ(F->Scores.Player, "Anna");
@@ -212,11 +213,11 @@ TEST_F(HistoryForm, TheScoresScreenScrollsThroughEveryPlayer)
     Open();
     auto key = [&](Qt::Key K) { QTest::keyClick(F.get(), K); };
     F->activateWindow();
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(ScoresItem);
     ASSERT_EQ(F->Screen(), ScoresScreen);
     auto drawn = [&](const char* Name) {
-        F->ScrTimerTimer();
+        F->FrameTick();
         const TRect r = F->Scores.NameRect(Name, true);
         return r.Right > r.Left;
     };
@@ -270,7 +271,7 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     QSqlDatabase::removeDatabase("history-form-newer");
     Open();
     EXPECT_TRUE(F->History()->StatusLine().contains("newer")) << F->History()->StatusLine().toStdString();
-    F->ScrTimerTimer();
+    F->FrameTick();
     // The status line sits below the menu items, on the background elsewhere bare.
     const QImage menu = F->BackBuffer.copy(0, F->ScreenHeight - 36, 340, 36);
     const QImage bare = F->MenuBitmap.copy(0, F->ScreenHeight - 36, 340, 36);
@@ -281,7 +282,7 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     F->EndGameClick();
     EXPECT_TRUE(F->History()->StatusLine().contains("the game waits")) << F->History()->StatusLine().toStdString();
     Click(400, 300); // the results away
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(ScoresItem);
     EXPECT_EQ(F->Screen(), ScoresScreen);
     EXPECT_TRUE(F->Scores.HistoryOff);

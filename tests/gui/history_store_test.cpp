@@ -1,9 +1,9 @@
 // The history store: games written and read back whole, an older schema upgraded, and every
 // kind of database it cannot use: damaged, newer, unwritable, locked, shared with another
 // copy of the game, or killed in the middle of a write.
-#include "app/GameStore.h"
+#include "history/GameStore.h"
 #include "support/raw_sql.h"
-#include "app/HistoryJournal.h"
+#include "history/HistoryJournal.h"
 #include "game/FakeClock.h"
 #include "game/GameCheck.h"
 #include "game/GameFile.h"

@@ -3,10 +3,10 @@
 // track by an empty, cut or random file. Start-up either runs with the file, and then a menu,
 // the options, a whole throw and the results are drawn with it, or it stops with a message
 // naming the file and the folder. Never a crash, never a hang.
-#include "app/Audio.h"
+#include "audio/Audio.h"
 #include "sound/AudioQt.h"
-#include "app/MainForm.h"
-#include "app/ThemeLoader.h"
+#include "shell/MainForm.h"
+#include "assets/ThemeLoader.h"
 #include "dice/Random.h"
 #include "support/counting_player.h"
 #include "support/linked_data.h"
@@ -198,16 +198,16 @@ protected:
     void Frame()
     {
         Tick += 10;
-        F->GameTimerTimer();
+        F->FrameTick();
     }
 
     // Every screen the pictures reach: the menu, the options with their toggles, frames of a
     // throw with the sheet under the pointer, the results, the menu again.
     void PlayWithIt()
     {
-        F->ScrTimerTimer();
+        F->FrameTick();
         F->ShowScreen(OptionsScreen);
-        F->ScrTimerTimer();
+        F->FrameTick();
         F->show();
         ASSERT_FALSE(F->grab().isNull()); // paints the toggles too
         F->ShowScreen(ClassicSetup);
@@ -216,7 +216,7 @@ protected:
         F->Mouse.LastMouseX = 600;
         F->Mouse.LastMouseY = 300;
         F->FormClick(); // throw
-        EXPECT_FALSE(F->Game.AwaitingThrow);
+        EXPECT_FALSE(F->Game.AwaitingThrow());
         for (int i = 0; i < 40; ++i) // the dice fly, bounce off the walls, cast shadows
             Frame();
         F->FormMouseMove(Qt::NoModifier, F->Camera.ScoreX + 100, F->Camera.ScoreY + 40);
@@ -228,7 +228,7 @@ protected:
         F->Mouse.LastMouseX = 400;
         F->Mouse.LastMouseY = 300;
         F->FormClick(); // back to the menu
-        F->ScrTimerTimer();
+        F->FrameTick();
         EXPECT_EQ(F->Screen(), MainMenu);
     }
 };
@@ -316,7 +316,7 @@ TEST_P(DamagedMusic, TheMusicEndsOrMovesOnAndNothingStalls)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_TRUE(audio.MusicGivenUp() || opens >= 6) << "opens: " << opens;
     audio.RequestDrop();
-    audio.MusicBtnClick(false);
+    audio.SetMusic(false);
     EXPECT_FALSE(audio.Music());
 }
 

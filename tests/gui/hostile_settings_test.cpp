@@ -4,10 +4,10 @@
 // an unusable value takes its default, a usable one is kept. Every file goes through
 // LoadSettings; every FormEvery-th one also through the real start-up of the window,
 // which must show the same values and write a clean file back.
-#include "app/Audio.h"
-#include "app/LogicalScreen.h"
-#include "app/MainForm.h"
-#include "app/Settings.h"
+#include "audio/Audio.h"
+#include "shell/LogicalScreen.h"
+#include "shell/MainForm.h"
+#include "settings/Settings.h"
 #include "render/Camera.h"
 #include "controls/ImageButton.h"
 

@@ -1,10 +1,11 @@
 // The language the game speaks: chosen from the desktop's variables as gettext reads them, or
 // by the Options setting, which is remembered; the translations installed and taken back;
 // numbers and dates shown in the language's way while the CSV export keeps its own.
-#include "app/CommandLine.h"
-#include "app/GameStore.h"
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "shell/CommandLine.h"
+#include "../unit/game_edit.h"
+#include "history/GameStore.h"
+#include "base/Language.h"
+#include "settings/Settings.h"
 #include "controls/XiButton.h"
 #include "render/Sheet.h"
 #include "support/form_fixture.h"
@@ -85,8 +86,8 @@ TEST(Language, TheSheetNamesItsRowsInTheLanguageSpoken)
 {
     for (const bool classic : {true, false}) {
         TRenderRig rig(classic, ZINDARO_DATA_DIR);
-        rig.Game.PlayerCount = 2;
-        rig.Game.ScoreCard.Cell[Bonus][1] = 24;
+        Edit(rig.Game).PlayerCount = 2;
+        Edit(rig.Game).ScoreCard.Cell[Bonus][1] = 24;
         auto sheet = [&] {
             QImage frame(800, 600, QImage::Format_RGB32);
             frame.fill(Qt::black);

@@ -3,6 +3,7 @@
 // hint's gold against its dark edge and the edge against the sheet, the candidate and the
 // record mark against the sheet. Each figure is printed, as the contrast report quotes it.
 #include "support/render_support.h"
+#include "../unit/game_edit.h"
 
 #include "render/Contrast.h"
 #include "render/DieDraw.h"
@@ -33,14 +34,14 @@ protected:
 
 TEST_P(MarksContrast, KeyNumbersReadOnTheFloorAndKeepClearOfTheRings)
 {
-    Rig.Game.Phase = TGamePhase::Playing;
+    Edit(Rig.Game).Phase = TGamePhase::Playing;
     Rig.PlaceDice({{{-2, -1}, {-1, 1}, {0, 0}, {1, -1}, {2, 1}}});
     const QImage Floor = Rig.Draw().copy();
     QImage Marked = Floor.copy();
     QPainter Painter(&Marked);
     Painter.setFont(Rig.Font);
-    const TDieNumbers Numbers = DiceLeftToRight(Rig.Game.DiceSet, Rig.Camera);
-    DrawDieNumbers(Painter, Rig.Game.DiceSet, Rig.Camera, Rig.Theme, Numbers);
+    const TDieNumbers Numbers = DiceLeftToRight(Rig.Game.DiceSet(), Rig.Camera);
+    DrawDieNumbers(Painter, Rig.Game.DiceSet(), Rig.Camera, Rig.Theme, Numbers);
     Painter.end();
     // Where the labels went: every pixel the numbers changed.
     QRect Changed;
@@ -52,7 +53,7 @@ TEST_P(MarksContrast, KeyNumbersReadOnTheFloorAndKeepClearOfTheRings)
     const QFontMetrics M(Rig.Font);
     double Worst = 21;
     for (int n = 1; n <= 5; ++n) {
-        const TDice& Die = Rig.Game.DiceSet[Numbers[n]];
+        const TDice& Die = Rig.Game.DiceSet()[Numbers[n]];
         int Left = 1 << 30, Top = 1 << 30, Bottom = -(1 << 30);
         for (int c = 1; c <= 8; ++c) {
             const TScreenPoint S = CornerToScreen(Die, Rig.Camera, Die.Corners[c]);

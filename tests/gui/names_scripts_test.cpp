@@ -4,6 +4,7 @@
 // the standings of five long names keep each inside the panel. Positions are probed from the
 // laid-out and the rendered text, not compared with pictures.
 #include "support/render_support.h"
+#include "../unit/game_edit.h"
 
 #include "game/Standings.h"
 #include "render/Sheet.h"
@@ -89,10 +90,10 @@ TEST(NamesOfEveryScript, FiveLongNamesKeepTheirStartInsideTheStandings)
     TRenderRig Rig(true, ZINDARO_DATA_DIR);
     const char* Five[] = {"Bartholomew Fitzgerald-Smythe!", "Ἀθηνᾶ Παπαδοπούλου-Καραγιάννη", "王小明王小明王小明王小明王小明",
                           "محمد عبد الله بن عبد العزيز", "דנה לוי בן דוד מירושלים"};
-    Rig.Game.PlayerCount = 5;
+    Edit(Rig.Game).PlayerCount = 5;
     for (int p = 1; p <= 5; ++p) {
-        Rig.Game.PlayerName[p] = Five[p - 1];
-        Rig.Game.ScoreCard.Cell[13][p] = 100 + p;
+        Edit(Rig.Game).PlayerName[p] = Five[p - 1];
+        Edit(Rig.Game).ScoreCard.Cell[13][p] = 100 + p;
     }
     QImage Frame(800, 600, QImage::Format_RGB32);
     Frame.fill(Qt::black);
@@ -100,11 +101,11 @@ TEST(NamesOfEveryScript, FiveLongNamesKeepTheirStartInsideTheStandings)
     {
         QPainter P(&Bare);
         P.setFont(Rig.Font);
-        Rig.Game.PlayerName.fill("");
+        Edit(Rig.Game).PlayerName.fill("");
         DrawTurnPanels(P, Rig.Game, Rig.Camera, Rig.Theme);
     }
     for (int p = 1; p <= 5; ++p)
-        Rig.Game.PlayerName[p] = Five[p - 1];
+        Edit(Rig.Game).PlayerName[p] = Five[p - 1];
     {
         QPainter P(&Frame);
         P.setFont(Rig.Font);

@@ -3,7 +3,7 @@
 // copies acting for others, are each turned away alone, while an honest joiner plays the whole
 // game with the host to the same totals; a man in the middle who passes the handshake on is
 // caught by the certificate bound into its answers.
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 #include "net/NetCodec.h"
 #include "net/NetLink.h"
 
@@ -158,7 +158,7 @@ TEST_F(Hostile, StrangersAreTurnedAwayAndTheGameGoesOnUnharmed)
     EXPECT_TRUE(Copy.Finished) << Copy.OverWhy;
     EXPECT_EQ(Copy.Mismatches, 0);
     for (int p = 1; p <= 4; ++p)
-        EXPECT_EQ(CopyGame.ScoreCard.Cell[Total][p], HostGame.ScoreCard.Cell[Total][p]) << p;
+        EXPECT_EQ(CopyGame.ScoreCard().Cell[Total][p], HostGame.ScoreCard().Cell[Total][p]) << p;
     EXPECT_EQ(Host.Seats[2].Copy, 0);
     EXPECT_EQ(Host.Seats[3].Copy, 0);
     EXPECT_EQ(Copy.Seats[4].Name, "Ann");

@@ -2,7 +2,7 @@
 // order) and cuts the connection at chosen moments: after each cut the host waits for the seat,
 // the player comes back with the same code and gets the game as it stands, and the game ends
 // with the same totals on every copy. Everything on 127.0.0.1.
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 #include "net/NetLink.h"
 
 #include <QElapsedTimer>
@@ -113,35 +113,35 @@ TEST(ThroughAProxy, DelaysAndCutsLeaveEveryCopyWithTheSameGame)
         ASSERT_FALSE(Host.Over);
         Proxy.Cut();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Host.WaitingSeat == 2 && Bob.Copy.WaitingSeat == 2; }, 60000));
-        const size_t Paused = HostGame.MoveLog.size();
+        const size_t Paused = HostGame.MoveLog().size();
         QTest::qWait(50);
-        EXPECT_EQ(HostGame.MoveLog.size(), Paused); // nobody plays while the game waits
+        EXPECT_EQ(HostGame.MoveLog().size(), Paused); // nobody plays while the game waits
         Ann = std::make_unique<TJoiner>(QStringLiteral("Ann"), 2, Proxy.Port());
         ASSERT_TRUE(QTest::qWaitFor([&] { return Ann->Copy.Started; }, 60000)) << Ann->Client.Problem.toStdString();
         // The game as it stands: every move the host had played, as the host played them.
-        ASSERT_LE(Ann->Game.MoveLog.size(), HostGame.MoveLog.size());
-        EXPECT_TRUE(std::equal(Ann->Game.MoveLog.begin(), Ann->Game.MoveLog.end(), HostGame.MoveLog.begin()));
+        ASSERT_LE(Ann->Game.MoveLog().size(), HostGame.MoveLog().size());
+        EXPECT_TRUE(std::equal(Ann->Game.MoveLog().begin(), Ann->Game.MoveLog().end(), HostGame.MoveLog().begin()));
         EXPECT_EQ(Host.WaitingSeat, 0);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return Host.Over && Ann->Copy.Over && Bob.Copy.Over; }, 120000))
-        << "host over " << Host.Over << " waiting " << Host.WaitingSeat << " moves " << HostGame.MoveLog.size()
-        << " ann " << Ann->Game.MoveLog.size() << " bob " << Bob.Game.MoveLog.size();
+        << "host over " << Host.Over << " waiting " << Host.WaitingSeat << " moves " << HostGame.MoveLog().size()
+        << " ann " << Ann->Game.MoveLog().size() << " bob " << Bob.Game.MoveLog().size();
     EXPECT_TRUE(Host.Finished);
     EXPECT_TRUE(Ann->Copy.Finished) << Ann->Copy.OverWhy;
     EXPECT_TRUE(Bob.Copy.Finished) << Bob.Copy.OverWhy;
-    EXPECT_EQ(Ann->Game.MoveLog, HostGame.MoveLog);
-    EXPECT_EQ(Bob.Game.MoveLog, HostGame.MoveLog);
+    EXPECT_EQ(Ann->Game.MoveLog(), HostGame.MoveLog());
+    EXPECT_EQ(Bob.Game.MoveLog(), HostGame.MoveLog());
     for (int p = 1; p <= 3; ++p) {
-        EXPECT_EQ(Ann->Game.ScoreCard.Cell[Total][p], HostGame.ScoreCard.Cell[Total][p]) << p;
-        EXPECT_EQ(Bob.Game.ScoreCard.Cell[Total][p], HostGame.ScoreCard.Cell[Total][p]) << p;
+        EXPECT_EQ(Ann->Game.ScoreCard().Cell[Total][p], HostGame.ScoreCard().Cell[Total][p]) << p;
+        EXPECT_EQ(Bob.Game.ScoreCard().Cell[Total][p], HostGame.ScoreCard().Cell[Total][p]) << p;
     }
     // The game as the network played it, played again alone.
     TRandom Rng;
     TGame Alone(Rng);
     std::string Why;
-    ASSERT_TRUE(ReplayShared(Alone, Host.Setup(), Host.StartSeed, HostGame.MoveLog, Host.ThrowSeeds, &Why)) << Why;
+    ASSERT_TRUE(ReplayShared(Alone, Host.Setup(), Host.StartSeed, HostGame.MoveLog(), Host.ThrowSeeds, &Why)) << Why;
     for (int p = 1; p <= 3; ++p)
-        EXPECT_EQ(Alone.ScoreCard.Cell[Total][p], HostGame.ScoreCard.Cell[Total][p]) << p;
+        EXPECT_EQ(Alone.ScoreCard().Cell[Total][p], HostGame.ScoreCard().Cell[Total][p]) << p;
 }
 
 } // namespace

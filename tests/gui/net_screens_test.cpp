@@ -4,10 +4,10 @@
 // same totals on both copies; Join Game refuses a wrong code with the reason, then plays the
 // joiner's seat by its person; a joiner gone makes the host wait for them, and the seat goes
 // to the computer at the host's word.
-#include "app/GameHistory.h"
-#include "app/NetPlay.h"
-#include "app/NetScreens.h"
-#include "app/NetSession.h"
+#include "history/GameHistory.h"
+#include "netplay/NetPlay.h"
+#include "screens/NetScreens.h"
+#include "netplay/NetSession.h"
 #include "net/NetLink.h"
 #include "support/history_form.h"
 
@@ -28,7 +28,7 @@ public:
             if (deadline.hasExpired())
                 return false;
             Tick += 40;
-            F->ScrTimerTimer();
+            F->FrameTick();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             if (F->Screen() != GameScreen)
                 continue;
@@ -77,7 +77,7 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     TJoiner Ann(Session.Code(), Session.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
     EXPECT_EQ(Session.SeatLines().value(1), QStringLiteral("Seat 2  Ann (joined)"));
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(HostStartItem);
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
     EXPECT_TRUE(NetGameShown(*F));
@@ -85,7 +85,7 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     // the status line says whose turn it is.
     bool SawAnnsTurn = false;
     ASSERT_TRUE(PlayUntil([&] {
-        if (F->Game.Playing() && F->Game.CurrentPlayer == 2 && F->Screen() == GameScreen && !Session.Shared()->Over) {
+        if (F->Game.Playing() && F->Game.CurrentPlayer() == 2 && F->Screen() == GameScreen && !Session.Shared()->Over) {
             SawAnnsTurn = true;
             EXPECT_FALSE(ActionEnabled(*F, {TPlayerAction::Throw}));
             std::string Line;
@@ -99,10 +99,10 @@ TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
     EXPECT_TRUE(Ann.Copy.Finished) << Ann.Copy.OverWhy;
     EXPECT_EQ(F->Screen(), ResultsScreen);
     for (int k : {1, 2}) {
-        EXPECT_EQ(Ann.Game.ScoreCard.Cell[Total][k], F->Game.ScoreCard.Cell[Total][k]) << k;
-        EXPECT_EQ(Session.Game().ScoreCard.Cell[Total][k], F->Game.ScoreCard.Cell[Total][k]) << k;
+        EXPECT_EQ(Ann.Game.ScoreCard().Cell[Total][k], F->Game.ScoreCard().Cell[Total][k]) << k;
+        EXPECT_EQ(Session.Game().ScoreCard().Cell[Total][k], F->Game.ScoreCard().Cell[Total][k]) << k;
     }
-    EXPECT_EQ(Session.Game().MoveLog, F->Game.MoveLog);
+    EXPECT_EQ(Session.Game().MoveLog(), F->Game.MoveLog());
     EXPECT_EQ(Session.Status(), QStringLiteral("The game is over: played to the end"));
     // The window keeps the game in its history, with the joiner's name, not to be watched again.
     const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
@@ -128,11 +128,11 @@ TEST_F(NetScreens, AHostThatLeavesKeepsTheGameForContinueGame)
     TNetSession& Session = Hosted();
     TJoiner Ann(Session.Code(), Session.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(HostStartItem);
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
-    ASSERT_TRUE(PlayUntil([&] { return F->Game.Recorded.size() >= 4; }, 180000));
-    const auto Sheet = F->Game.ScoreCard;
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.Recorded().size() >= 4; }, 180000));
+    const auto Sheet = F->Game.ScoreCard();
     ASSERT_TRUE(F->Act({TPlayerAction::Pause}));
     ASSERT_EQ(F->Screen(), PausePanel);
     ASSERT_TRUE(F->Act({TPlayerAction::PanelChoose, 2}));
@@ -150,8 +150,8 @@ TEST_F(NetScreens, AHostThatLeavesKeepsTheGameForContinueGame)
     ASSERT_EQ(F->Screen(), GameScreen);
     for (int Row = 0; Row < 14; ++Row)
         for (int k : {1, 2})
-            EXPECT_EQ(F->Game.ScoreCard.Cell[Row][k], Sheet.Cell[Row][k]) << Row << " " << k;
-    EXPECT_FALSE(F->Game.IsComputer[1]);
+            EXPECT_EQ(F->Game.ScoreCard().Cell[Row][k], Sheet.Cell[Row][k]) << Row << " " << k;
+    EXPECT_FALSE(F->Game.IsComputer()[1]);
     EXPECT_TRUE(F->Game.ComputerPlays(2)) << "Ann's seat is the computer's here";
     ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }, 180000));
     EXPECT_TRUE(F->Game.SheetFull());
@@ -206,21 +206,21 @@ TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPe
     EXPECT_FALSE(Host.Seats[2].Computer) << "the joining window told the host a person plays it";
     Host.Start();
     ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 180000))
-        << Session.Shared()->OverWhy << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size() << "/" << Game.MoveLog.size();
+        << Session.Shared()->OverWhy << " screen " << F->Screen() << " moves " << F->Game.MoveLog().size() << "/" << Game.MoveLog().size();
     EXPECT_TRUE(Host.Finished) << Host.OverWhy;
     for (int k : {1, 2})
-        EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
-    EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
+        EXPECT_EQ(F->Game.ScoreCard().Cell[Total][k], Game.ScoreCard().Cell[Total][k]) << k;
+    EXPECT_EQ(F->Game.MoveLog(), Game.MoveLog());
     // The joiner's seat was the window's person's: a record a turn, each in the first free row.
     std::vector<int> Rows;
-    for (const TScoreEntry& e : F->Game.Recorded)
+    for (const TScoreEntry& e : F->Game.Recorded())
         if (e.Player == 2)
             Rows.push_back(e.Row);
     ASSERT_EQ(Rows.size(), size_t(ScoringRows));
     for (int k = 0; k < ScoringRows; ++k)
         EXPECT_EQ(Rows[k], k + 1);
     // The window's history knows who played: the host's computer and the window's person.
-    EXPECT_FALSE(F->Game.PersonElsewhere[1]);
+    EXPECT_FALSE(F->Game.PersonElsewhere()[1]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !F->History()->Store().ReadGames().empty(); }, 60000));
     const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
     ASSERT_EQ(Kept.back().Players.size(), 2u);
@@ -249,19 +249,19 @@ public:
         F->ShowScreen(WaitScreen);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Host.AllJoined(); }, 60000));
         Host.Start();
-        ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded.size() >= 4; }));
+        ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded().size() >= 4; }));
     }
     // The window plays on to the end of the host's game, with the host's moves and totals.
     void PlaysToTheHostsEnd()
     {
         TNetSession& Session = NetSession(*F);
         ASSERT_TRUE(PlayUntil([&] { return Host.Over && F->Game.ResultsShown(); }, 180000))
-            << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog.size()
-            << "/" << Game.MoveLog.size();
+            << Session.Status().toStdString() << " screen " << F->Screen() << " moves " << F->Game.MoveLog().size()
+            << "/" << Game.MoveLog().size();
         EXPECT_TRUE(Host.Finished) << Host.OverWhy;
-        EXPECT_EQ(F->Game.MoveLog, Game.MoveLog);
+        EXPECT_EQ(F->Game.MoveLog(), Game.MoveLog());
         for (int k : {1, 2})
-            EXPECT_EQ(F->Game.ScoreCard.Cell[Total][k], Game.ScoreCard.Cell[Total][k]) << k;
+            EXPECT_EQ(F->Game.ScoreCard().Cell[Total][k], Game.ScoreCard().Cell[Total][k]) << k;
     }
 };
 
@@ -316,7 +316,7 @@ TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)
     TNetSession& Session = NetSession(*F);
     // The host goes while the window's dice are still in flight: the waiting screen that says
     // so stands over a game that has not shown its last moves yet.
-    ASSERT_TRUE(PlayUntil([&] { return F->Game.DiceSet.AnyMoving(); }));
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.DiceSet().AnyMoving(); }));
     Host.Leave();
     Server.reset();
     ASSERT_TRUE(PlayUntil([&] { return F->Screen() == WaitScreen && F->Game.ResultsShown(); }, 180000))
@@ -340,9 +340,9 @@ TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
     TNetSession& Session = Hosted();
     auto Ann = std::make_unique<TJoiner>(Session.Code(), Session.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
-    F->ScrTimerTimer();
+    F->FrameTick();
     ClickItem(HostStartItem);
-    ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded.size() >= 3; }));
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.Playing() && F->Game.Recorded().size() >= 3; }));
     Ann.reset(); // Ann's machine is gone
     ASSERT_TRUE(PlayUntil([&] { return F->Screen() == HostScreen; }, 180000));
     EXPECT_EQ(Session.Status(), QStringLiteral("Waiting for Ann"));
@@ -350,17 +350,17 @@ TEST_P(NetWait, AJoinerGoneMakesTheHostWaitForItsAnswer)
     EXPECT_TRUE(F->Menu.Items[HostEndItem].Hot);
     EXPECT_FALSE(F->Menu.Items[HostRulesItem].Hot); // the game's rules stand
     // Nothing moves while the game waits.
-    const size_t Moves = Session.Game().MoveLog.size();
+    const size_t Moves = Session.Game().MoveLog().size();
     for (int k = 0; k < 20; ++k) { // frames and the host's ticks go by
         Tick += 100;
-        F->ScrTimerTimer();
+        F->FrameTick();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    EXPECT_EQ(Session.Game().MoveLog.size(), Moves);
+    EXPECT_EQ(Session.Game().MoveLog().size(), Moves);
     ClickItem(GetParam());
     ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown() && F->Screen() == ResultsScreen; }));
     EXPECT_EQ(F->Game.SheetFull(), GetParam() == HostGiveItem);
-    EXPECT_EQ(Session.Game().ScoreCard.Cell[Total][2], F->Game.ScoreCard.Cell[Total][2]);
+    EXPECT_EQ(Session.Game().ScoreCard().Cell[Total][2], F->Game.ScoreCard().Cell[Total][2]);
     const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
     ASSERT_EQ(Kept.size(), 1u);
     EXPECT_EQ(Kept.back().Finished, GetParam() == HostGiveItem);
@@ -396,7 +396,7 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
     EXPECT_EQ(static_cast<THostScreen&>(F->ScreenObject(HostScreen)).Problem().toStdString(),
               "the network part of the game is missing or damaged");
     EXPECT_FALSE(NetSession(*F).Hosting());
-    F->ScrTimerTimer();
+    F->FrameTick();
     for (TMenuItem Item : {HostRulesItem, HostSeatsItem, HostComputersItem, HostStartItem})
         EXPECT_FALSE(F->Menu.Items[Item].Hot) << Item;
     ClickItem(BackItem);
@@ -404,7 +404,7 @@ TEST_P(NetWithoutModule, HostAndJoinSaySoAndTheGameGoesOn)
     ASSERT_EQ(F->Screen(), JoinScreen);
     EXPECT_EQ(static_cast<TJoinScreen&>(F->ScreenObject(JoinScreen)).Problem().toStdString(),
               "Cannot join: the network part of the game is missing or damaged");
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_FALSE(F->Menu.Items[JoinConnectItem].Hot);
     ClickItem(JoinConnectItem);
     EXPECT_EQ(F->Screen(), JoinScreen);

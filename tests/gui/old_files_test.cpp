@@ -4,7 +4,7 @@
 // plays again to the very same throws, moves and totals: the dice of a kept game never change
 // under it. What they play to was written by the same build as the files (the disabled case
 // at the end writes it again, for a change of the files that is meant).
-#include "app/GameStore.h"
+#include "history/GameStore.h"
 #include "game/FakeClock.h"
 #include "game/GameFile.h"
 #include "game/GameRecord.h"
@@ -83,9 +83,9 @@ std::string SavedGamePlayedOn()
     }
     EXPECT_EQ(SaveGameState(Game), Bytes) << "the same state, byte for byte";
     for (int k = 0; k < 1000000 && !Game.ResultsShown(); ++k) {
-        if (!Game.DiceAtRest || !Game.Evaluated) {
+        if (!Game.DiceAtRest() || !Game.Evaluated()) {
             Clock.Frame();
-        } else if (Game.AwaitingThrow) {
+        } else if (Game.AwaitingThrow()) {
             Game.ThrowDice();
         } else {
             for (int Row = 1; Row <= ScoringRows; ++Row)

@@ -3,8 +3,8 @@
 // shipped language, and every text drawn into the frame is probed on its way, in both themes.
 // A text left in English shows as letters outside brackets; a text too long for its place as
 // a box outside its area.
-#include "app/Actions.h"
-#include "app/GameScreens.h"
+#include "screens/Actions.h"
+#include "screens/GameScreens.h"
 #include "controls/ImageButton.h"
 #include "controls/XiButton.h"
 #include "game/Solver.h"
@@ -180,7 +180,7 @@ protected:
         F->Act({A::Resume});
         F->Act({A::HoldKey, 1});
         F->Act({A::Record, 7});
-        for (int i = 0; i < 3000 && F->Game.CurrentPlayer != 1; ++i)
+        for (int i = 0; i < 3000 && F->Game.CurrentPlayer() != 1; ++i)
             Frame(); // the computer's turn
         Look("game, after the computer's record");
         F->Act({A::EndGame});

@@ -1,6 +1,7 @@
 // The game frame: the results branch, kept frames, the drawing order of dice and walls,
 // shadows, and the wall choice by azimuth.
 #include "support/render_support.h"
+#include "../unit/game_edit.h"
 
 #include "render/Box.h"
 #include "render/DieDraw.h"
@@ -33,19 +34,19 @@ TEST(FrameTest, NothingStepsWhileTheResultsShow)
 {
     TRenderRig Rig{SolidTheme()};
     Rig.PlaceDice(RestingPlaces);
-    TDice& Flying = Rig.Game.DiceSet[1];
+    TDice& Flying = Edit(Rig.Game).DiceSet[1];
     Flying.Moving = true;
     Flying.Velocity = {5, 5, 5};
     const TVector3 Before = Flying.Position;
     QImage Results(100, 80, QImage::Format_RGB32);
     Results.fill(QColor(255, 0, 255));
     Rig.Results = &Results;
-    Rig.Game.Phase = TGamePhase::Results;
-    Rig.Game.LastTick = 1000;
+    Edit(Rig.Game).Phase = TGamePhase::Results;
+    Edit(Rig.Game).LastTick = 1000;
     EXPECT_FALSE(Rig.Game.Tick(1500));
     TScene Scene = Rig.Scene();
     GameFrame(Scene);
-    EXPECT_EQ(Rig.Game.LastTick, 1000u);
+    EXPECT_EQ(Rig.Game.LastTick(), 1000u);
     EXPECT_EQ(Flying.Position, Before);
     // The table in the middle of the background, no box.
     EXPECT_EQ(Rig.BackBuffer.pixelColor(400, 300), QColor(255, 0, 255));
@@ -59,9 +60,9 @@ TEST(FrameTest, ThemeWithoutPicturesStillGivesAFrame)
 {
     TRenderRig Rig{TTheme{}}; // every picture null, as after a failed load
     Rig.PlaceDice(RestingPlaces);
-    Rig.Game.DiceSet[2].Held = true;
-    Rig.Game.Phase = TGamePhase::Playing;
-    Rig.Game.AwaitingThrow = true; // "Click on the screen or press Space to throw."
+    Edit(Rig.Game).DiceSet[2].Held = true;
+    Edit(Rig.Game).Phase = TGamePhase::Playing;
+    Edit(Rig.Game).AwaitingThrow = true; // "Click on the screen or press Space to throw."
     TScene Scene = Rig.Scene();
     GameFrame(Scene);
     EXPECT_EQ(Rig.BackBuffer.size(), QSize(800, 600));
@@ -104,14 +105,14 @@ public:
 TEST_P(KeepFrameTest, DrawsAgainWhenWhatItShowsChanges)
 {
     Rig.PlaceDice(RestingPlaces);
-    Rig.Game.PlayerCount = 2;
-    Rig.Game.PlayerName[1] = "Ann";
-    Rig.Game.PlayerName[2] = "Bo";
-    Rig.Game.Phase = TGamePhase::Playing; // thrown dice: the view tip and the first prompt
+    Edit(Rig.Game).PlayerCount = 2;
+    Edit(Rig.Game).PlayerName[1] = "Ann";
+    Edit(Rig.Game).PlayerName[2] = "Bo";
+    Edit(Rig.Game).Phase = TGamePhase::Playing; // thrown dice: the view tip and the first prompt
     EXPECT_TRUE(Tick()) << "the first tick draws";
     EXPECT_FALSE(Tick());
     EXPECT_FALSE(Tick());
-    EXPECT_EQ(Rig.Game.LastTick, Now) << "the game ticks in kept frames";
+    EXPECT_EQ(Rig.Game.LastTick(), Now) << "the game ticks in kept frames";
     EXPECT_EQ(Rig.BackBuffer, FreshPicture());
 
     GetParam().Change(Rig);
@@ -124,14 +125,14 @@ TEST_P(KeepFrameTest, DrawsAgainWhenWhatItShowsChanges)
 INSTANTIATE_TEST_SUITE_P(
     Frame, KeepFrameTest,
     testing::Values(
-        TKeepCase{"HoveredRow", [](TRenderRig& R) { R.Game.HoverRow = 4; }},
+        TKeepCase{"HoveredRow", [](TRenderRig& R) { Edit(R.Game).HoverRow = 4; }},
         TKeepCase{"Message", [](TRenderRig& R) { R.BonusRefused = true; }},
-        TKeepCase{"Prompt", [](TRenderRig& R) { R.Game.AwaitingThrow = true; }},
-        TKeepCase{"Score", [](TRenderRig& R) { R.Game.ScoreCard.Cell[3][2] = 9; }},
-        TKeepCase{"Candidates", [](TRenderRig& R) { R.Game.CandidateScores[6] = 24; }},
-        TKeepCase{"Player", [](TRenderRig& R) { R.Game.CurrentPlayer = 2; }},
-        TKeepCase{"Name", [](TRenderRig& R) { R.Game.PlayerName[2] = "Cy"; }},
-        TKeepCase{"HeldDie", [](TRenderRig& R) { R.Game.DiceSet[3].Held = true; R.Game.DiceSet[3].SetPosition(TGame::HoldPosition(3)); }},
+        TKeepCase{"Prompt", [](TRenderRig& R) { Edit(R.Game).AwaitingThrow = true; }},
+        TKeepCase{"Score", [](TRenderRig& R) { Edit(R.Game).ScoreCard.Cell[3][2] = 9; }},
+        TKeepCase{"Candidates", [](TRenderRig& R) { Edit(R.Game).CandidateScores[6] = 24; }},
+        TKeepCase{"Player", [](TRenderRig& R) { Edit(R.Game).CurrentPlayer = 2; }},
+        TKeepCase{"Name", [](TRenderRig& R) { Edit(R.Game).PlayerName[2] = "Cy"; }},
+        TKeepCase{"HeldDie", [](TRenderRig& R) { Edit(R.Game).DiceSet[3].Held = true; Edit(R.Game).DiceSet[3].SetPosition(TGame::HoldPosition(3)); }},
         TKeepCase{"Turned", [](TRenderRig& R) { R.Camera.Azimuth += 0.05; R.Camera.UpdateLightVector(); }},
         TKeepCase{"Zoomed", [](TRenderRig& R) { R.Camera.Scale = 1.1; }},
         TKeepCase{"SheetMoved", [](TRenderRig& R) { R.Camera.ScoreX += 12; }},
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
             static QImage Table(120, 90, QImage::Format_RGB32);
             Table.fill(Qt::darkRed);
             R.Results = &Table;
-            R.Game.Phase = TGamePhase::Results;
+            Edit(R.Game).Phase = TGamePhase::Results;
         }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -152,14 +153,14 @@ TEST_F(KeepFrameTest, AMovingDieIsDrawnAsByThePlainTick)
     TRenderRig Plain{true, ZINDARO_DATA_DIR};
     for (TRenderRig* R : {&Rig, &Plain}) {
         R->PlaceDice(RestingPlaces);
-        R->Game.DiceSet[2].SetPosition({0, -100, 0});
-        R->Game.DiceSet[2].Moving = true;
-        R->Game.DiceSet[2].Velocity = {4, 6, -3};
-        R->Game.DiceSet[2].Spin = {0.3, 0.1, 0.2};
+        Edit(R->Game).DiceSet[2].SetPosition({0, -100, 0});
+        Edit(R->Game).DiceSet[2].Moving = true;
+        Edit(R->Game).DiceSet[2].Velocity = {4, 6, -3};
+        Edit(R->Game).DiceSet[2].Spin = {0.3, 0.1, 0.2};
     }
     int Drawn = 0, Kept = 0;
     for (int i = 0; i < 600; ++i) {
-        const bool Moving = Rig.Game.DiceSet[2].Moving;
+        const bool Moving = Rig.Game.DiceSet()[2].Moving;
         const bool Draws = Tick();
         Plain.Game.Tick(Now);
         TScene PlainScene = Plain.Scene();
@@ -266,7 +267,7 @@ protected:
     // A pixel well inside die i's shadow and clear of the die itself.
     QPoint ShadowPixel(int i)
     {
-        const TDice& Die = Rig.Game.DiceSet[i];
+        const TDice& Die = Rig.Game.DiceSet()[i];
         const auto Region = ShadowRegion(Die, Rig.Camera);
         if (!Region)
             return {-1, -1};
@@ -300,7 +301,7 @@ TEST_F(ShadowFixture, RestingDieShadowIsTwoThirdsOfTheFloor)
 TEST_F(ShadowFixture, HeldDieCastsNoneTheOthersKeepTheirs)
 {
     Rig.PlaceDice(RestingPlaces);
-    Rig.Game.DiceSet[5].Held = true; // held but left on the floor, so its shadow would show
+    Edit(Rig.Game).DiceSet[5].Held = true; // held but left on the floor, so its shadow would show
     const QPoint Held = ShadowPixel(5), Loose = ShadowPixel(1);
     ASSERT_GE(Held.x(), 0);
     ASSERT_GE(Loose.x(), 0);

@@ -2,6 +2,7 @@
 // checked at a few probe pixels; with ZINDARO_FRAME_DIR set the frames are also saved
 // as PNG files there for a person to look at.
 #include "support/render_support.h"
+#include "../unit/game_edit.h"
 
 #include "render/Frame.h"
 #include "render/Sheet.h"
@@ -49,11 +50,11 @@ TEST_P(ViewTest, FloorCentreShowsFloorAndFrameIsSaved)
     }
     TDice& Held = Rig.PlaceDie(4, TGame::HoldPosition(4));
     Held.Held = true;
-    Rig.Game.Phase = TGamePhase::Playing;
-    Rig.Game.AwaitingThrow = true;
-    Rig.Game.HoverRow = 3;
-    Rig.Game.DiceAtRest = true;
-    Rig.Game.CandidateScores[3] = 9;
+    Edit(Rig.Game).Phase = TGamePhase::Playing;
+    Edit(Rig.Game).AwaitingThrow = true;
+    Edit(Rig.Game).HoverRow = 3;
+    Edit(Rig.Game).DiceAtRest = true;
+    Edit(Rig.Game).CandidateScores[3] = 9;
     const QImage& Frame = Rig.Draw();
     ASSERT_EQ(Frame.size(), QSize(800, 600));
     ASSERT_EQ(Frame.format(), QImage::Format_RGB32);
@@ -86,16 +87,16 @@ class ResultsViewTest : public testing::TestWithParam<bool> {};
 TEST_P(ResultsViewTest, ResultsScreenShowsTheTable)
 {
     TRenderRig Rig(GetParam(), ZINDARO_DATA_DIR);
-    Rig.Game.PlayerCount = 3;
-    Rig.Game.PlayerName = {"", "Ann", "Computer Bob", "Cy", "", ""};
+    Edit(Rig.Game).PlayerCount = 3;
+    Edit(Rig.Game).PlayerName = {"", "Ann", "Computer Bob", "Cy", "", ""};
     for (int Row = 1; Row <= 12; ++Row)
         for (int p = 1; p <= 3; ++p)
-            Rig.Game.ScoreCard.Cell[Row][p] = (Row * 7 + p * 3) % 40 - 5;
+            Edit(Rig.Game).ScoreCard.Cell[Row][p] = (Row * 7 + p * 3) % 40 - 5;
     for (int p = 1; p <= 3; ++p)
-        Rig.Game.ScoreCard.Cell[13][p] = 123 * p;
+        Edit(Rig.Game).ScoreCard.Cell[13][p] = 123 * p;
     const QImage Results = ComposeResults(Rig.Game, Rig.Theme, Rig.Font, 800);
     Rig.Results = &Results;
-    Rig.Game.Phase = TGamePhase::Results;
+    Edit(Rig.Game).Phase = TGamePhase::Results;
     const QImage& Frame = Rig.Draw();
     EXPECT_EQ(Frame.pixel((800 - Results.width()) / 2 + 5, (600 - Results.height()) / 2 + 5), Results.pixel(5, 5));
     const QString Dir = qEnvironmentVariable("ZINDARO_FRAME_DIR");

@@ -2,6 +2,7 @@
 // above the new games, it brings back the screen that was left, it is the same game of the
 // history, a new game gives it up, and a damaged one is dropped without a word on the screen.
 #include "controls/ImageButton.h"
+#include "../unit/game_edit.h"
 #include "controls/XiButton.h"
 #include "game/SavedGame.h"
 #include "support/history_form.h"
@@ -22,12 +23,12 @@ public:
     void Reopen(uint64_t Seed = 7)
     {
         Open(Seed);
-        F->ScrTimerTimer(); // the main menu's items are drawn and react
+        F->FrameTick(); // the main menu's items are drawn and react
     }
     void Frame()
     {
         Tick += 10;
-        F->GameTimerTimer();
+        F->FrameTick();
     }
     void Frames(int N)
     {
@@ -36,13 +37,13 @@ public:
     }
     void Rest()
     {
-        for (int k = 0; k < 3000 && (!F->Game.DiceAtRest || !F->Game.Evaluated); ++k)
+        for (int k = 0; k < 3000 && (!F->Game.DiceAtRest() || !F->Game.Evaluated()); ++k)
             Frame();
     }
     void StartGame(TMenuItem RuleSet, int Players, bool FirstIsComputer)
     {
         ClickItem(RuleSet);
-        F->ScrTimerTimer();
+        F->FrameTick();
         F->Setup.SetSeated(2, Players >= 2);
         F->Setup.SetComputer(1, FirstIsComputer);
         F->ShowSetup();
@@ -84,7 +85,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
          [](ResumeForm& T) {
              T.F->Game.ThrowDice();
              T.Frames(4);
-             ASSERT_TRUE(T.F->Game.DiceSet.AnyMoving());
+             ASSERT_TRUE(T.F->Game.DiceSet().AnyMoving());
          }},
         {"dice at rest with dice held", ClassicGameItem, 2, false,
          [](ResumeForm& T) {
@@ -100,19 +101,19 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
              T.F->Game.HoldDie(1);
              T.F->RollAgainClick();
              T.Frame();
-             ASSERT_TRUE(T.F->Game.Rerolled && T.F->Game.AwaitingThrow);
+             ASSERT_TRUE(T.F->Game.Rerolled() && T.F->Game.AwaitingThrow());
          }},
         {"a computer's step pending", ClassicGameItem, 2, true,
          [](ResumeForm& T) {
              T.F->DelayTimerTimer(); // the computer throws
              T.Rest();
-             ASSERT_TRUE(T.F->Game.ComputerStep.Pending) << "it looks at its dice";
+             ASSERT_TRUE(T.F->Game.ComputerStep().Pending) << "it looks at its dice";
          }},
         {"professional game", ProfessionalGameItem, 2, false,
          [](ResumeForm& T) {
              T.F->Game.ThrowDice();
              T.Rest();
-             T.F->Game.HoverRow = Sixes;
+             Edit(T.F->Game).HoverRow = Sixes;
              T.F->FormClick();
              T.Frame();
          }},
@@ -129,7 +130,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
         const std::string Left = SaveGameState(F->Game);
         Frame(); // the screen the game would have shown next
         const QImage NextScreen = F->BackBuffer.copy();
-        const bool StepPending = F->Game.ComputerStep.Pending;
+        const bool StepPending = F->Game.ComputerStep().Pending;
         F.reset();
         EXPECT_EQ(SavedGames(History), 1);
 
@@ -141,7 +142,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
         ASSERT_TRUE(F->InGame());
         EXPECT_FALSE(F->InMenus());
         EXPECT_TRUE(F->RollAgain->isVisibleTo(F.get()) && F->EndGame->isVisibleTo(F.get()));
-        EXPECT_EQ(F->Game.ComputerStep.Pending, StepPending);
+        EXPECT_EQ(F->Game.ComputerStep().Pending, StepPending);
         EXPECT_EQ(SaveGameState(F->Game), Left);
         Frame();
         EXPECT_TRUE(F->BackBuffer == NextScreen) << "the same next screen";
@@ -160,7 +161,7 @@ TEST_F(ResumeForm, TheContinuedGameIsWrittenOnceWithItsFirstStart)
     const int64_t Started = F->History()->Started();
     F->Game.ThrowDice();
     Rest();
-    F->Game.HoverRow = Ones;
+    Edit(F->Game).HoverRow = Ones;
     F->FormClick();
     F->close();
     F.reset();
@@ -203,7 +204,7 @@ TEST_F(ResumeForm, ANewGameGivesUpTheOneKept)
     F->EndGameClick(); // asks
     F->EndGameClick(); // ends
     Click(400, 300);
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_FALSE(F->Menu.Items[ContinueGameItem].Hot);
     F->close(); // on the menu: nothing to put away
     F.reset();
@@ -236,7 +237,7 @@ TEST_F(ResumeForm, TwoWindowsOfferingTheSameGameContinueItOnce)
     const std::string Said = testing::internal::GetCapturedStderr();
     EXPECT_NE(Said.find("continued in another window"), std::string::npos) << Said;
     EXPECT_FALSE(F->InGame()) << "the second window stays on its menu";
-    F->ScrTimerTimer();
+    F->FrameTick();
     EXPECT_FALSE(F->Menu.Items[ContinueGameItem].Hot);
     EXPECT_EQ(F->History()->StatusLine(), "That game was continued in another window.");
     StartGame(ClassicGameItem, 1, false); // a game of its own, put away as the window closes
@@ -278,16 +279,16 @@ TEST_F(ResumeForm, TwoCopiesClosingMidGameKeepBothGamesOfferedInTurn)
     ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot);
     ClickItem(ContinueGameItem);
     ASSERT_TRUE(F->InGame());
-    EXPECT_EQ(F->Game.PlayerCount, 2);
+    EXPECT_EQ(F->Game.PlayerCount(), 2);
     EXPECT_EQ(SavedGames(History), 1);
     F->EndGameClick(); // asks
     F->EndGameClick(); // ends
     Click(400, 300);   // the results away
-    F->ScrTimerTimer();
+    F->FrameTick();
     ASSERT_TRUE(F->Menu.Items[ContinueGameItem].Hot) << "the other window's game is offered next";
     ClickItem(ContinueGameItem);
     ASSERT_TRUE(F->InGame());
-    EXPECT_EQ(F->Game.PlayerCount, 1);
+    EXPECT_EQ(F->Game.PlayerCount(), 1);
     EXPECT_EQ(SavedGames(History), 0);
 }
 

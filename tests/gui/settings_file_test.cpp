@@ -2,9 +2,9 @@
 // old file byte for byte; locks left in the way never hold a close for long; two copies of the
 // game closing in either order keep each other's changes; a close that could not save them is
 // told to the player once, at the next start.
-#include "app/MainForm.h"
-#include "app/SettingsFile.h"
-#include "app/SettingsNote.h"
+#include "shell/MainForm.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsNote.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Names read from the settings file are text: control characters, NUL among them, never reach
 // the game, its sheet or its history, however the file was edited.
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

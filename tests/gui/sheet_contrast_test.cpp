@@ -1,6 +1,7 @@
 // The numbers and the candidate on the score sheet read clearly in both themes: at least 3:1
 // against the sheet picture behind them (its number column and the results table body).
 #include "support/render_support.h"
+#include "../unit/game_edit.h"
 
 #include "render/Contrast.h"
 #include "render/Sheet.h"
@@ -45,9 +46,9 @@ TEST_P(SheetContrast, NumbersAndCandidateReachThreeToOne)
     // The number column of the thirteen rows, where numbers and the candidate are written.
     const QRect Numbers(140, 27, 50, 13 * RowHeight);
     // The results table body, where every player's numbers are written.
-    Rig.Game.PlayerCount = 3;
+    Edit(Rig.Game).PlayerCount = 3;
     for (int p = 1; p <= 3; ++p)
-        Rig.Game.ScoreCard.Cell[13][p] = 0;
+        Edit(Rig.Game).ScoreCard.Cell[13][p] = 0;
     const QImage Table = ComposeResults(Rig.Game, Rig.Theme, Rig.Font, 800);
     const QRect TableBody(140, 50, Table.width() - 180, 13 * RowHeight);
     const struct {

@@ -1,5 +1,6 @@
 // The live score sheet, the status lines and the results table.
 #include "support/render_support.h"
+#include "../unit/game_edit.h"
 
 #include "render/Sheet.h"
 
@@ -54,10 +55,10 @@ protected:
 
     void SetPlayers(const std::vector<std::string>& Names)
     {
-        Rig.Game.PlayerCount = int(Names.size());
-        for (int p = 1; p <= Rig.Game.PlayerCount; ++p) {
-            Rig.Game.PlayerName[p] = Names[p - 1];
-            Rig.Game.ScoreCard.Cell[13][p] = 0;
+        Edit(Rig.Game).PlayerCount = int(Names.size());
+        for (int p = 1; p <= Rig.Game.PlayerCount(); ++p) {
+            Edit(Rig.Game).PlayerName[p] = Names[p - 1];
+            Edit(Rig.Game).ScoreCard.Cell[13][p] = 0;
         }
     }
     TStatusLines Status; // the lines LiveSheet draws
@@ -115,7 +116,7 @@ TEST_P(SheetFixture, ResultsFitTheWindowAndRankThePlayers)
         SetPlayers(C.Names);
         const int n = int(C.Names.size());
         for (int p = 1; p <= n; ++p)
-            Rig.Game.ScoreCard.Cell[13][p] = C.Totals[p - 1];
+            Edit(Rig.Game).ScoreCard.Cell[13][p] = C.Totals[p - 1];
         const QImage Table = Results();
         const QString Trace = QString::fromStdString(C.Names.back()) + " of " + QString::number(n);
         EXPECT_LE(Table.width(), 800 - 20) << Trace.toStdString();
@@ -139,9 +140,9 @@ TEST_P(SheetFixture, ResultsFitTheWindowAndRankThePlayers)
             // A number of this player lands in this column, right-aligned to its edge.
             const int Width = ResultsColumnWidth(Rig.Font, Shown);
             const QImage Without = Results();
-            Rig.Game.ScoreCard.Cell[1][p] = 8;
+            Edit(Rig.Game).ScoreCard.Cell[1][p] = 8;
             const TInkFound Eight = Difference(Without, Results(), QRect(0, 21 + 29, Table.width(), RowHeight));
-            Rig.Game.ScoreCard.Cell[1][p] = EmptyScore;
+            Edit(Rig.Game).ScoreCard.Cell[1][p] = EmptyScore;
             EXPECT_GT(Eight.Count, 0) << Trace.toStdString() << " column " << c;
             EXPECT_GE(Eight.Box.left(), x) << Trace.toStdString() << " column " << c;
             EXPECT_LE(Eight.Box.right(), x + Width - 20 + 3) << Trace.toStdString() << " column " << c;
@@ -168,11 +169,11 @@ TEST_P(SheetFixture, ResultsFitTheWindowAndRankThePlayers)
 TEST_P(SheetFixture, NegativeNumbersKeepTheirSign)
 {
     SetPlayers({"Ann"});
-    Rig.Game.ScoreCard.Cell[1][1] = 5;
+    Edit(Rig.Game).ScoreCard.Cell[1][1] = 5;
     const QImage PositiveLive = LiveSheet(), PositiveTable = Results();
-    Rig.Game.ScoreCard.Cell[1][1] = -5;
+    Edit(Rig.Game).ScoreCard.Cell[1][1] = -5;
     const QImage NegativeLive = LiveSheet(), NegativeTable = Results();
-    Rig.Game.ScoreCard.Cell[1][1] = EmptyScore;
+    Edit(Rig.Game).ScoreCard.Cell[1][1] = EmptyScore;
     const QImage BlankLive = LiveSheet(), BlankTable = Results();
     const QRect TableRow(140, 21 + 29, 60, RowHeight);
     // The minus sign widens the written number in both places.
@@ -203,19 +204,19 @@ TEST_P(SheetFixture, HoverShowsTheCandidateOnlyOverFreeRows)
     };
     for (const auto& C : Cases) {
         SetPlayers({"Ann", "Bob"});
-        Rig.Game.ProfessionalGame = C.Professional;
-        Rig.Game.CurrentPlayer = 1;
-        Rig.Game.DiceAtRest = Rig.Game.Evaluated = true;
-        Rig.Game.AwaitingThrow = false;
+        Edit(Rig.Game).ProfessionalGame = C.Professional;
+        Edit(Rig.Game).CurrentPlayer = 1;
+        Edit(Rig.Game).DiceAtRest = Edit(Rig.Game).Evaluated = true;
+        Edit(Rig.Game).AwaitingThrow = false;
         for (int n = 1; n <= 12; ++n)
             for (int p = 1; p <= 2; ++p)
-                Rig.Game.ScoreCard.Cell[n][p] = EmptyScore;
+                Edit(Rig.Game).ScoreCard.Cell[n][p] = EmptyScore;
         if (C.RecordedBy)
-            Rig.Game.ScoreCard.Cell[C.Row][C.RecordedBy] = 39;
-        Rig.Game.CandidateScores[C.Row] = 5;
-        Rig.Game.HoverRow = 0;
+            Edit(Rig.Game).ScoreCard.Cell[C.Row][C.RecordedBy] = 39;
+        Edit(Rig.Game).CandidateScores[C.Row] = 5;
+        Edit(Rig.Game).HoverRow = 0;
         const QImage Unhovered = LiveSheet();
-        Rig.Game.HoverRow = C.Row;
+        Edit(Rig.Game).HoverRow = C.Row;
         const QImage Hovered = LiveSheet();
         const std::string Trace = (C.Professional ? "professional row " : "classic row ") + std::to_string(C.Row) +
                                   " recorded by " + std::to_string(C.RecordedBy);
@@ -230,7 +231,7 @@ TEST_P(SheetFixture, HoverShowsTheCandidateOnlyOverFreeRows)
             EXPECT_EQ(Difference(Unhovered, Hovered, Inside).Count, 0) << Trace;
         }
         // Nothing shows while the dice fly.
-        Rig.Game.DiceAtRest = false;
+        Edit(Rig.Game).DiceAtRest = false;
         EXPECT_EQ(Difference(Unhovered, LiveSheet(), QRect(0, 0, 800, 600)).Count, 0) << Trace;
     }
 }
@@ -239,9 +240,9 @@ TEST_P(SheetFixture, HoverShowsTheCandidateOnlyOverFreeRows)
 TEST_P(SheetFixture, HoverExplainsTheThrowAdjustmentOnTheStatusLine)
 {
     SetPlayers({"Ann"});
-    Rig.Game.DiceAtRest = Rig.Game.Evaluated = true;
-    Rig.Game.AwaitingThrow = false;
-    Rig.Game.CandidateScores[11] = 29;
+    Edit(Rig.Game).DiceAtRest = Edit(Rig.Game).Evaluated = true;
+    Edit(Rig.Game).AwaitingThrow = false;
+    Edit(Rig.Game).CandidateScores[11] = 29;
     Status = {TextDragToRotate, TextPromptFirst};
     const QRect MessageLine(21, 537, 700, RowHeight);
     const struct {
@@ -255,12 +256,12 @@ TEST_P(SheetFixture, HoverExplainsTheThrowAdjustmentOnTheStatusLine)
         {false, false, TextBonusRefused, false}, // the refusal stays readable
     };
     for (const auto& C : Cases) {
-        Rig.Game.Rerolled = C.Rerolled;
-        Rig.Game.ThirdThrowTaken = C.Third;
+        Edit(Rig.Game).Rerolled = C.Rerolled;
+        Edit(Rig.Game).ThirdThrowTaken = C.Third;
         Status.Message = C.Message;
-        Rig.Game.HoverRow = 0;
+        Edit(Rig.Game).HoverRow = 0;
         const QImage Before = LiveSheet();
-        Rig.Game.HoverRow = 11;
+        Edit(Rig.Game).HoverRow = 11;
         EXPECT_EQ(Difference(Before, LiveSheet(), MessageLine).Count > 0, C.Changed) << C.Rerolled << C.Third;
     }
 }
@@ -268,12 +269,12 @@ TEST_P(SheetFixture, HoverExplainsTheThrowAdjustmentOnTheStatusLine)
 TEST_P(SheetFixture, ProfessionalGameShowsBothPlayersInTheirColours)
 {
     SetPlayers({"Ann", "Bob"});
-    Rig.Game.ProfessionalGame = true;
+    Edit(Rig.Game).ProfessionalGame = true;
     const QImage Blank = LiveSheet();
-    Rig.Game.ScoreCard.Cell[1][1] = 3;
-    Rig.Game.ScoreCard.Cell[2][2] = 8;
-    Rig.Game.ScoreCard.Cell[13][1] = 3;
-    Rig.Game.ScoreCard.Cell[13][2] = 8;
+    Edit(Rig.Game).ScoreCard.Cell[1][1] = 3;
+    Edit(Rig.Game).ScoreCard.Cell[2][2] = 8;
+    Edit(Rig.Game).ScoreCard.Cell[13][1] = 3;
+    Edit(Rig.Game).ScoreCard.Cell[13][2] = 8;
     const QImage Sheet = LiveSheet();
     EXPECT_GT(Difference(Blank, Sheet, LiveRow(1)).Count, 0);
     EXPECT_GT(Difference(Blank, Sheet, LiveRow(2)).Count, 0);
@@ -365,8 +366,8 @@ TEST_P(SheetFixture, StandingsShowTurnLeaderThirdThrowAndKind)
     const int RowTop = Area.top() + 9;
     const auto Band = [&](int p, int Left, int Width) { return QRect(Left, RowTop + (p - 1) * 17, Width, 17); };
     const int Arrow = Area.left() + 9, Screen = Area.left() + 19, Third = Area.right() - 77, Star = Area.right() - 21;
-    Rig.Game.ThirdThrowLeft.fill(true);
-    Rig.Game.CurrentPlayer = 1;
+    Edit(Rig.Game).ThirdThrowLeft.fill(true);
+    Edit(Rig.Game).CurrentPlayer = 1;
     const QImage Base = TurnPanels(Rig);
     // Everything is drawn inside the standings or beside End Game.
     const QPoint Counter = ThrowCounterPlace(600);
@@ -375,27 +376,27 @@ TEST_P(SheetFixture, StandingsShowTurnLeaderThirdThrowAndKind)
     EXPECT_GT(FindInk(Base, QRect(Counter, QSize(90, 21)), [](QColor C) { return C != SolidBackground; }).Count, 50)
         << "no throw counter";
     // The arrow moves with the turn.
-    Rig.Game.CurrentPlayer = 2;
+    Edit(Rig.Game).CurrentPlayer = 2;
     const QImage Second = TurnPanels(Rig);
     EXPECT_GT(Difference(Base, Second, Band(1, Arrow, 10)).Count, 5);
     EXPECT_GT(Difference(Base, Second, Band(2, Arrow, 10)).Count, 5);
     EXPECT_EQ(Difference(Base, Second, Band(3, Arrow, 10)).Count, 0);
-    Rig.Game.CurrentPlayer = 1;
+    Edit(Rig.Game).CurrentPlayer = 1;
     // A computer's row shows its screen.
-    Rig.Game.IsComputer[3] = true;
+    Edit(Rig.Game).IsComputer[3] = true;
     const QImage Computer = TurnPanels(Rig);
     EXPECT_GT(Difference(Base, Computer, Band(3, Screen, 13)).Count, 5);
     EXPECT_EQ(Difference(Base, Computer, Band(1, Screen, 13)).Count, 0);
-    Rig.Game.IsComputer[3] = false;
+    Edit(Rig.Game).IsComputer[3] = false;
     // The ringed 3 goes once a player's third throw is used.
-    Rig.Game.ThirdThrowLeft[2] = false;
+    Edit(Rig.Game).ThirdThrowLeft[2] = false;
     const QImage Used = TurnPanels(Rig);
     EXPECT_GT(Difference(Base, Used, Band(2, Third, 15)).Count, 5);
     EXPECT_EQ(Difference(Base, Used, Band(1, Third, 15)).Count, 0);
-    Rig.Game.ThirdThrowLeft[2] = true;
+    Edit(Rig.Game).ThirdThrowLeft[2] = true;
     // Nobody leads while all are level; the leaders get a star, and their totals show.
-    Rig.Game.ScoreCard.Cell[13][2] = 40;
-    Rig.Game.ScoreCard.Cell[13][3] = 40;
+    Edit(Rig.Game).ScoreCard.Cell[13][2] = 40;
+    Edit(Rig.Game).ScoreCard.Cell[13][3] = 40;
     const QImage Leaders = TurnPanels(Rig);
     EXPECT_EQ(Difference(Base, Leaders, Band(1, Star, 15)).Count, 0);
     EXPECT_GT(Difference(Base, Leaders, Band(2, Star, 15)).Count, 5);
@@ -407,7 +408,7 @@ TEST_P(SheetFixture, StandingsShowTurnLeaderThirdThrowAndKind)
 TEST_P(SheetFixture, LongNamesStayInTheirColumnOfTheStandings)
 {
     SetPlayers({"Ann", "Bob", "Cy", "Di", "Ed"});
-    Rig.Game.ThirdThrowLeft.fill(false);
+    Edit(Rig.Game).ThirdThrowLeft.fill(false);
     const QImage Short = TurnPanels(Rig);
     SetPlayers({std::string(30, 'W'), "Elisabeth Turner", "Zoë Ångström-Müller", "Maximilian Weber", std::string(30, 'm')});
     const QImage Long = TurnPanels(Rig);
@@ -422,20 +423,20 @@ TEST_P(SheetFixture, LongNamesStayInTheirColumnOfTheStandings)
 TEST_P(SheetFixture, RecordMarkAndEndGameQuestion)
 {
     SetPlayers({"Ann", "Bob"});
-    Rig.Game.CurrentPlayer = 2;
-    Rig.Game.ScoreCard.Cell[10][1] = 42;
+    Edit(Rig.Game).CurrentPlayer = 2;
+    Edit(Rig.Game).ScoreCard.Cell[10][1] = 42;
     const QImage Plain = LiveSheet();
-    Rig.Game.RecordMark = {1, 10};
+    Edit(Rig.Game).RecordMark = {1, 10};
     const QImage Marked = LiveSheet();
     // Player 1's 42 shows although player 2 is on, and its row is framed at both ends.
     EXPECT_GT(Difference(Plain, Marked, LiveRow(10)).Count, 20);
     const QRect LeftEnd(Rig.Camera.ScoreX + 30, LiveRow(10).top() - 3, 10, RowHeight + 4);
     EXPECT_GT(Difference(Plain, Marked, LeftEnd).Count, 10);
     EXPECT_EQ(Difference(Plain, Marked, LiveRow(8)).Count, 0);
-    Rig.Game.RecordMark = {};
+    Edit(Rig.Game).RecordMark = {};
 
     const QImage Quiet = TurnPanels(Rig);
-    Rig.Game.EndGameAsked = true;
+    Edit(Rig.Game).EndGameAsked = true;
     const TInkFound Question = Difference(Quiet, TurnPanels(Rig), QRect(0, 0, 800, 600));
     EXPECT_GT(Question.Count, 1000);
     EXPECT_GE(Question.Box.left(), 240) << "over the box, clear of the sheet";

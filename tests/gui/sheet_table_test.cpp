@@ -88,13 +88,13 @@ TEST_F(SheetTable, TheKeyAndTheSheetsHeadTurnItOnAndOffAndItIsKept)
     // A click on the sheet's head does the same, and throws no dice.
     Click(F->Camera.ScoreX + 100, F->Camera.ScoreY + 12);
     EXPECT_TRUE(F->Camera.SheetTable);
-    EXPECT_TRUE(F->Game.AwaitingThrow);
+    EXPECT_TRUE(F->Game.AwaitingThrow());
     // Looking at one player's sheet is the single sheet again.
     Key(Qt::Key_3, Qt::AltModifier);
     EXPECT_FALSE(F->Camera.SheetTable);
     EXPECT_EQ(F->Game.SheetPlayer(), 3);
     Key(Qt::Key_T);
-    EXPECT_EQ(F->Game.SheetPlayer(), F->Game.CurrentPlayer) << "the table shows everyone; no one sheet is looked at";
+    EXPECT_EQ(F->Game.SheetPlayer(), F->Game.CurrentPlayer()) << "the table shows everyone; no one sheet is looked at";
     EXPECT_TRUE(F->CurrentSettings().SheetTable) << "the choice is kept with the settings";
 }
 
@@ -136,11 +136,11 @@ TEST_F(SheetTable, EveryPlayersColumnFitsAndTheCurrentPlayerRecordsInTheirs)
     const QPoint bonus = RowOnSheet(Bonus);
     Move(bonus.x(), bonus.y());
     Frame();
-    EXPECT_EQ(F->Game.HoverRow, Bonus);
+    EXPECT_EQ(F->Game.HoverRow(), Bonus);
     EXPECT_GT(InkIn(Cell(1, Bonus)), 10) << "the candidate in the current player's cell";
     EXPECT_EQ(InkIn(Cell(2, Bonus)), 0);
     Click(bonus.x(), bonus.y());
-    ASSERT_NE(F->Game.ScoreCard.Cell[Bonus][1], EmptyScore);
+    ASSERT_NE(F->Game.ScoreCard().Cell[Bonus][1], EmptyScore);
     Frame();
     EXPECT_GT(InkIn(Cell(1, Total)), 10) << "the total under the record";
     EXPECT_TRUE(F->Camera.SheetTable) << "the table stays while play goes on";
@@ -166,7 +166,7 @@ TEST_F(SheetTable, TheLogTellsTheLastRecordsNewestFirst)
     EXPECT_EQ(notes[0].Player, 3);
     EXPECT_EQ(notes[0].Row, Zindaro);
     EXPECT_EQ(notes[2].Player, 1);
-    EXPECT_EQ(notes[2].Score, F->Game.ScoreCard.Cell[Bonus][1]);
+    EXPECT_EQ(notes[2].Score, F->Game.ScoreCard().Cell[Bonus][1]);
     Frame();
     EXPECT_GT(PaperIn(log), log.width() * log.height() / 2) << "the log's panel beside the standings";
     EXPECT_GT(InkIn(log), 100) << "its lines";

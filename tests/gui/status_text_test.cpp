@@ -1,6 +1,7 @@
 // The status lines read off the game's state: what a person may do now, and nothing for a
 // game that is not on.
 #include "game/Game.h"
+#include "../unit/game_edit.h"
 #include "render/StatusText.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +40,9 @@ TEST_P(Status, FollowsTheTurn)
     Setup.Computer[1] = C.Computer;
     Setup.Names[1] = "Ada";
     Game.StartGame(Setup);
-    Game.AwaitingThrow = C.Awaiting;
-    Game.Rerolled = C.Rerolled;
-    Game.ThirdThrowLeft[1] = C.ThirdLeft;
+    Edit(Game).AwaitingThrow = C.Awaiting;
+    Edit(Game).Rerolled = C.Rerolled;
+    Edit(Game).ThirdThrowLeft[1] = C.ThirdLeft;
     EXPECT_EQ(StatusLines(Game, C.Refused), C.Expected);
 }
 
@@ -61,10 +62,10 @@ TEST(StatusAfterARecord, SaysTheRecordAndWhoseTurnItIs)
         Setup.Names[2] = "Robo the tireless calculator";
         Setup.Computer[2] = NextIsComputer;
         Game.StartGame(Setup);
-        Game.CandidateScores[Bonus] = 24;
+        Edit(Game).CandidateScores[Bonus] = 24;
         Game.RecordScore(Bonus);
         Game.NextPlayer();
-        ASSERT_EQ(Game.CurrentPlayer, 2);
+        ASSERT_EQ(Game.CurrentPlayer(), 2);
         const TStatusLines Lines = StatusLines(Game, false);
         const std::string Robo = "\u2068Robo the tirele\u2026\u2069's turn: ";
         if (NextIsComputer)

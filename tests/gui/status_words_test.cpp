@@ -1,6 +1,7 @@
 // The words of the game screen in English, as the sources write them: the winner's line and
 // what pointing at a row explains (the rows' candidates themselves are the game's).
 #include "../unit/game_fixture.h"
+#include "../unit/game_edit.h"
 #include "game/Preview.h"
 #include "render/StatusText.h"
 
@@ -42,8 +43,8 @@ TEST_F(PreviewTest, HoverOverFreeAndTakenRowsOnEveryThrow)
 {
     Start(2);
     ThrowAndLand({6, 6, 6, 4, 2}); // first throw: 3 of a Kind 28 + 5, Bonus 24 + 5
-    Game.ScoreCard.Cell[Sixes][1] = 18;
-    Game.ScoreCard.Cell[Fours][2] = 4; // the other player's column does not close it in a classic game
+    Edit(Game).ScoreCard.Cell[Sixes][1] = 18;
+    Edit(Game).ScoreCard.Cell[Fours][2] = 4; // the other player's column does not close it in a classic game
     const struct {
         int Row;
         bool Candidate, Taken;
@@ -57,27 +58,27 @@ TEST_F(PreviewTest, HoverOverFreeAndTakenRowsOnEveryThrow)
         {0, false, false, ""},
     };
     for (const auto& C : FirstThrow) {
-        Game.HoverRow = C.Row;
+        Edit(Game).HoverRow = C.Row;
         EXPECT_EQ(HoverShowsCandidate(Game), C.Candidate) << C.Row;
         EXPECT_EQ(HoverOnTakenRow(Game), C.Taken) << C.Row;
         EXPECT_EQ(HoverBreakdown(Game), C.Breakdown) << C.Row;
     }
     // Second throw: no adjustment to explain; third throw: 5 less.
     Hold({1, 2, 3});
-    Game.RollAgainClick();
+    Game.RollAgain();
     ThrowAndLand({6, 6, 6, 4, 2});
-    Game.HoverRow = Bonus;
+    Edit(Game).HoverRow = Bonus;
     EXPECT_TRUE(HoverShowsCandidate(Game));
     EXPECT_EQ(HoverBreakdown(Game), "");
-    Game.HoverRow = 0;
-    Game.RollAgainClick();
+    Edit(Game).HoverRow = 0;
+    Game.RollAgain();
     ThrowAndLand({6, 6, 6, 4, 2});
-    Game.HoverRow = Bonus;
+    Edit(Game).HoverRow = Bonus;
     EXPECT_EQ(HoverBreakdown(Game), "24 - 5 for the third throw");
-    Game.HoverRow = ThreeOfAKind;
+    Edit(Game).HoverRow = ThreeOfAKind;
     EXPECT_EQ(HoverBreakdown(Game), "28 - 5 for the third throw");
     // Dice in flight, or waiting to be thrown, show nothing.
-    Game.DiceAtRest = false;
+    Edit(Game).DiceAtRest = false;
     EXPECT_FALSE(HoverShowsCandidate(Game));
     EXPECT_EQ(HoverBreakdown(Game), "");
 }

@@ -2,6 +2,7 @@
 // throw, and whole games played through the real dice on a fake clock.
 #include "game/FakeClock.h"
 #include "game_fixture.h"
+#include "game_edit.h"
 
 #include <algorithm>
 #include <map>
@@ -29,17 +30,17 @@ protected:
 
     ComputerTurn()
     {
-        Game.OnDecision = [this](const TDecision& D) { Decisions.push_back(D); };
+        Game.WatchDecisions([this](const TDecision& D) { Decisions.push_back(D); });
     }
     // A step that is not pending has no delay to speak of.
     void Note()
     {
-        const TPendingStep& S = Game.ComputerStep;
+        const TPendingStep& S = Game.ComputerStep();
         Seen.push_back({S.Kind, S.Pending ? S.Delay : 0, S.Pending});
     }
     void Fire()
     {
-        Game.DelayTimerTimer();
+        Game.TakeComputerStep();
         Note();
     }
     void Land(const std::array<int, 5>& Faces)
@@ -54,20 +55,20 @@ TEST_F(ComputerTurn, ClassicTurnIsPacedThrowLookHoldLookRecordPass)
     Start(2, false, {1});
     Note();
     Fire(); // throw
-    EXPECT_FALSE(Game.AwaitingThrow);
+    EXPECT_FALSE(Game.AwaitingThrow());
     Land({2, 5, 5, 3, 6});
     Fire(); // plan 2: hold the fives and throw again at once
-    EXPECT_TRUE(Game.DiceSet[2].Held && Game.DiceSet[3].Held);
-    EXPECT_FALSE(Game.AwaitingThrow);
-    EXPECT_TRUE(Game.Rerolled);
-    EXPECT_EQ(Game.HeldCount, 2); // counted as for a person
+    EXPECT_TRUE(Game.DiceSet()[2].Held && Game.DiceSet()[3].Held);
+    EXPECT_FALSE(Game.AwaitingThrow());
+    EXPECT_TRUE(Game.Rerolled());
+    EXPECT_EQ(Game.HeldCount(), 2); // counted as for a person
     Land({2, 5, 5, 3, 6});
     Fire(); // record Bonus 21
-    EXPECT_EQ(Game.ScoreCard.Cell[Bonus][1], 21);
-    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Game.ScoreCard().Cell[Bonus][1], 21);
+    EXPECT_EQ(Game.CurrentPlayer(), 1);
     Fire(); // pass to the human
-    EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_TRUE(Game.AwaitingThrow);
+    EXPECT_EQ(Game.CurrentPlayer(), 2);
+    EXPECT_TRUE(Game.AwaitingThrow());
 
     const std::vector<TTimerState> Expected = {
         {2, 1000, true}, {0, 0, false}, {0, 3000, true}, {0, 0, false},
@@ -83,8 +84,8 @@ TEST_F(ComputerTurn, ProfessionalTurnPassesAtOnceAfterTheRecord)
     Fire();
     Land({6, 6, 6, 2, 2});
     Fire(); // record FullHouse and pass at once to the other computer
-    EXPECT_EQ(Game.ScoreCard.Cell[FullHouse][1], 42);
-    EXPECT_EQ(Game.CurrentPlayer, 2);
+    EXPECT_EQ(Game.ScoreCard().Cell[FullHouse][1], 42);
+    EXPECT_EQ(Game.CurrentPlayer(), 2);
     const std::vector<TTimerState> Expected = {
         {2, 1000, true}, {0, 0, false}, {0, 3000, true}, {2, 1000, true},
     };
@@ -99,19 +100,19 @@ TEST_F(ComputerTurn, UsesTheThirdThrowOnceInTheGame)
     Fire();
     Land({4, 4, 4, 4, 1}); // A4 on the second throw: the third throw, for Zindaro
     Fire();
-    EXPECT_FALSE(Game.ThirdThrowLeft[1]);
-    EXPECT_TRUE(Game.ThirdThrowTaken);
+    EXPECT_FALSE(Game.ThirdThrowLeft()[1]);
+    EXPECT_TRUE(Game.ThirdThrowTaken());
     Land({4, 4, 4, 4, 2}); // no Zindaro: A5 records the third throw's four
     Fire();
-    EXPECT_EQ(Game.ScoreCard.Cell[FourOfAKind][1], 26);
+    EXPECT_EQ(Game.ScoreCard().Cell[FourOfAKind][1], 26);
     Fire(); // pass; the same computer's next turn
     Fire();
     Land({4, 4, 4, 4, 1}); // A4 on the first throw
     Fire();
     Land({4, 4, 4, 4, 2}); // no third throw left, FourOfAKind taken: A7 records
     Fire();
-    EXPECT_EQ(Game.ScoreCard.Cell[ThreeOfAKind][1], 22);
-    EXPECT_EQ(Game.ScoreCard.Cell[Zindaro][1], EmptyScore);
+    EXPECT_EQ(Game.ScoreCard().Cell[ThreeOfAKind][1], 22);
+    EXPECT_EQ(Game.ScoreCard().Cell[Zindaro][1], EmptyScore);
     ASSERT_EQ(Decisions.size(), 5u);
     EXPECT_EQ(Decisions[2].Throw, 3);
     EXPECT_EQ(Decisions[4].Throw, 2);
@@ -124,10 +125,10 @@ TEST_F(ComputerTurn, TheTraceShowsTheDecisionBeforeItIsCarriedOut)
     Fire();
     Land({1, 2, 3, 4, 6});
     int FreeAtDecision = -1;
-    Game.OnDecision = [&](const TDecision& D) {
+    Game.WatchDecisions([&](const TDecision& D) {
         Decisions.push_back(D);
-        FreeAtDecision = Game.DiceSet[1].Held ? 1 : 0;
-    };
+        FreeAtDecision = Game.DiceSet()[1].Held ? 1 : 0;
+    });
     Fire();
     ASSERT_EQ(Decisions.size(), 1u);
     const TDecision& D = Decisions[0];
@@ -161,9 +162,9 @@ TEST_P(WholeGames, KeepTheRulesFromStartToEnd)
     TFakeClock Clock(Game);
     std::map<int, int> ThirdThrowDecisions; // per player
     int Records = 0;
-    Game.OnDecision = [&](const TDecision& D) {
+    Game.WatchDecisions([&](const TDecision& D) {
         ThirdThrowDecisions[D.Player] += D.Throw == 3;
-        EXPECT_EQ(D.ThirdLeft, Game.ThirdThrowLeft[D.Player]);
+        EXPECT_EQ(D.ThirdLeft, Game.ThirdThrowLeft()[D.Player]);
         EXPECT_EQ(D.Expert, C.Experts.count(D.Player) > 0) << "player " << D.Player;
         if (D.Choice.Action == TAction::Hold) {
             // One to four dice on the wall, and a throw the rules still allow.
@@ -180,7 +181,7 @@ TEST_P(WholeGames, KeepTheRulesFromStartToEnd)
             for (int Row = 1; Row <= 12; ++Row)
                 EXPECT_TRUE(Row == Bonus || !D.Free[Row]) << "small Bonus while row " << Row << " is free";
         }
-    };
+    });
     TGameSetup Setup;
     Setup.PlayerCount = C.Players;
     Setup.Professional = C.Professional;
@@ -196,14 +197,14 @@ TEST_P(WholeGames, KeepTheRulesFromStartToEnd)
         EXPECT_EQ(Records, C.Professional ? 12 : 12 * C.Players);
         for (auto [Player, Count] : ThirdThrowDecisions)
             EXPECT_LE(Count, 1) << "player " << Player;
-        for (int p = 1; p <= Game.PlayerCount; ++p) {
+        for (int p = 1; p <= Game.PlayerCount(); ++p) {
             int Sum = 0, Filled = 0;
             for (int Row = 1; Row <= 12; ++Row)
-                if (Game.ScoreCard.Cell[Row][p] != EmptyScore) {
-                    Sum += Game.ScoreCard.Cell[Row][p];
+                if (Game.ScoreCard().Cell[Row][p] != EmptyScore) {
+                    Sum += Game.ScoreCard().Cell[Row][p];
                     ++Filled;
                 }
-            EXPECT_EQ(Game.ScoreCard.Cell[Total][p], Sum);
+            EXPECT_EQ(Game.ScoreCard().Cell[Total][p], Sum);
             EXPECT_EQ(Filled, C.Professional ? 6 : 12);
         }
         Game.DismissResults();
@@ -229,9 +230,9 @@ TEST_F(GameFixture, FivePlayersWithTheLastAComputerEndAfterItsTwelfthRecord)
     Start(5, false, {5});
     TFakeClock Clock(Game);
     int ComputerRecords = 0;
-    Game.OnDecision = [&](const TDecision& D) { ComputerRecords += D.Choice.Action == TAction::Record; };
+    Game.WatchDecisions([&](const TDecision& D) { ComputerRecords += D.Choice.Action == TAction::Record; });
     for (int Turn = 0; Turn < 100 && !Game.ResultsShown(); ++Turn) {
-        if (Game.IsComputer[Game.CurrentPlayer]) {
+        if (Game.IsComputer()[Game.CurrentPlayer()]) {
             Clock.RunComputers();
             continue;
         }
@@ -246,7 +247,7 @@ TEST_F(GameFixture, FivePlayersWithTheLastAComputerEndAfterItsTwelfthRecord)
     EXPECT_EQ(ComputerRecords, 12);
     for (int p = 1; p <= 5; ++p)
         for (int Row = 1; Row <= 12; ++Row)
-            EXPECT_NE(Game.ScoreCard.Cell[Row][p], EmptyScore);
+            EXPECT_NE(Game.ScoreCard().Cell[Row][p], EmptyScore);
 }
 
 } // namespace
@@ -270,32 +271,32 @@ TEST_P(ComputerHolds, FollowAPersonsRules)
 {
     const TComputerHoldCase& C = GetParam();
     Start(1, false, {1});
-    Game.ThirdThrowLeft[1] = C.ThirdLeft;
-    Game.DelayTimerTimer(); // the computer throws
+    Edit(Game).ThirdThrowLeft[1] = C.ThirdLeft;
+    Game.TakeComputerStep(); // the computer throws
     LandDice(Game, {1, 2, 3, 4, 6});
     if (C.AfterSecondThrow) {
         Game.HoldAndThrow({false, true, false, false, false, false});
-        ASSERT_TRUE(Game.Rerolled);
+        ASSERT_TRUE(Game.Rerolled());
         LandDice(Game, {1, 2, 3, 4, 6});
     }
-    const int HeldBefore = Game.HeldCount;
-    const bool RerolledBefore = Game.Rerolled;
+    const int HeldBefore = Game.HeldCount();
+    const bool RerolledBefore = Game.Rerolled();
     Game.HoldAndThrow(C.Holds);
     int Held = 0;
     for (int i = 1; i <= 5; ++i)
-        Held += Game.DiceSet[i].Held;
-    EXPECT_EQ(Game.HeldCount, Held);
-    EXPECT_EQ(Game.ThirdThrowLeft[1], C.ThirdLeft && !(C.Accepted && C.AfterSecondThrow));
+        Held += Game.DiceSet()[i].Held;
+    EXPECT_EQ(Game.HeldCount(), Held);
+    EXPECT_EQ(Game.ThirdThrowLeft()[1], C.ThirdLeft && !(C.Accepted && C.AfterSecondThrow));
     if (C.Accepted) {
         for (int i = 1; i <= 5; ++i)
-            EXPECT_EQ(Game.DiceSet[i].Held, C.Holds[i]) << "die " << i;
-        EXPECT_TRUE(Game.Rerolled);
-        EXPECT_FALSE(Game.AwaitingThrow) << "a computer throws at once";
+            EXPECT_EQ(Game.DiceSet()[i].Held, C.Holds[i]) << "die " << i;
+        EXPECT_TRUE(Game.Rerolled());
+        EXPECT_FALSE(Game.AwaitingThrow()) << "a computer throws at once";
     } else {
-        EXPECT_EQ(Game.HeldCount, HeldBefore);
-        EXPECT_EQ(Game.Rerolled, RerolledBefore);
-        EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepPass) << "it recorded instead";
-        EXPECT_NE(Game.ScoreCard.Cell[Total][1], 0);
+        EXPECT_EQ(Game.HeldCount(), HeldBefore);
+        EXPECT_EQ(Game.Rerolled(), RerolledBefore);
+        EXPECT_EQ(Game.ComputerStep().Kind, ComputerStepPass) << "it recorded instead";
+        EXPECT_NE(Game.ScoreCard().Cell[Total][1], 0);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "dice/Dice.h"
 #include "game/Game.h"
+#include "game_edit.h"
 
 #include <array>
 #include <cmath>
@@ -45,14 +46,14 @@ inline void LayDie(TDiceSet& Dice, int i, int Value)
 }
 
 // One frame tick of the game, 10 ms after the last: one step of the dice world.
-inline bool TickGame(TGame& Game) { return Game.Tick(Game.LastTick + 10); }
+inline bool TickGame(TGame& Game) { return Game.Tick(Game.LastTick() + 10); }
 
 // Lands every die that is not held on the given faces (die order) and runs one frame of
 // the game, so the game sees the dice at rest and scores them.
 inline void LandDice(TGame& Game, const std::array<int, 5>& Faces)
 {
     for (int i = 1; i <= 5; ++i)
-        if (!Game.DiceSet[i].Held)
-            LayDie(Game.DiceSet, i, Faces[i - 1]);
+        if (!Game.DiceSet()[i].Held)
+            LayDie(Edit(Game).DiceSet, i, Faces[i - 1]);
     TickGame(Game);
 }

@@ -5,6 +5,7 @@
 #include "dice/World.h"
 #include "game/FakeClock.h"
 #include "game_fixture.h"
+#include "game_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,11 @@ TEST(EscapedDie, TheGameScoresTheThrowAndPlaysOn)
     TGame G(Rng);
     G.StartGame(Seats(1));
     ASSERT_TRUE(G.ThrowDice());
-    G.DiceSet[2].Velocity = TVector3{-1e5, 0, 0};
+    Edit(G).DiceSet[2].Velocity = TVector3{-1e5, 0, 0};
     TFakeClock Clock(G);
-    for (int k = 0; k < 3 * MaxThrowSteps && !(G.DiceAtRest && G.Evaluated); ++k)
+    for (int k = 0; k < 3 * MaxThrowSteps && !(G.DiceAtRest() && G.Evaluated()); ++k)
         Clock.Frame();
-    ASSERT_TRUE(G.DiceAtRest && G.Evaluated);
+    ASSERT_TRUE(G.DiceAtRest() && G.Evaluated());
     EXPECT_EQ(Clock.UnsettledThrows, 0);
     EXPECT_TRUE(G.RecordRow(Bonus));
 }

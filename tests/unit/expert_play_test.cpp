@@ -14,7 +14,7 @@ protected:
 
     void StartExpert(int Players, bool Professional, std::set<int> Experts)
     {
-        Game.OnDecision = [this](const TDecision& D) { Decisions.push_back(D); };
+        Game.WatchDecisions([this](const TDecision& D) { Decisions.push_back(D); });
         Start(Players, Professional, Experts, Experts);
     }
 };
@@ -22,41 +22,41 @@ protected:
 TEST_F(ExpertTurn, KeepsTheComputersPacingAndDoesWhatTheHintSays)
 {
     StartExpert(2, false, {1});
-    EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepThrow);
-    EXPECT_EQ(Game.ComputerStep.Delay, 1000);
+    EXPECT_EQ(Game.ComputerStep().Kind, ComputerStepThrow);
+    EXPECT_EQ(Game.ComputerStep().Delay, 1000);
     TAdvice Hint;
     EXPECT_FALSE(Game.BestMove(Hint)) << "no hint while the dice wait for the throw";
-    Game.DelayTimerTimer(); // throw
-    EXPECT_FALSE(Game.AwaitingThrow);
+    Game.TakeComputerStep(); // throw
+    EXPECT_FALSE(Game.AwaitingThrow());
     EXPECT_FALSE(Game.BestMove(Hint)) << "no hint while the dice move";
     // An open straight: the expert throws the spare five again, as the hint says.
     LandDice(Game, {2, 3, 4, 5, 5});
-    EXPECT_TRUE(Game.ComputerStep.Pending);
-    EXPECT_EQ(Game.ComputerStep.Delay, 3000);
+    EXPECT_TRUE(Game.ComputerStep().Pending);
+    EXPECT_EQ(Game.ComputerStep().Delay, 3000);
     ASSERT_TRUE(Game.BestMove(Hint));
     ASSERT_FALSE(Hint.Record);
-    Game.DelayTimerTimer();
+    Game.TakeComputerStep();
     ASSERT_EQ(Decisions.size(), 1u);
     EXPECT_TRUE(Decisions[0].Expert);
     EXPECT_EQ(Decisions[0].Choice.Action, TAction::Hold);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(Decisions[0].HeldAfter[i], Hint.Hold[i - 1]) << "die " << i;
-        EXPECT_EQ(Game.DiceSet[i].Held, Hint.Hold[i - 1]) << "die " << i;
+        EXPECT_EQ(Game.DiceSet()[i].Held, Hint.Hold[i - 1]) << "die " << i;
     }
-    EXPECT_FALSE(Game.AwaitingThrow) << "the others are thrown at once";
-    EXPECT_TRUE(Game.Rerolled);
+    EXPECT_FALSE(Game.AwaitingThrow()) << "the others are thrown at once";
+    EXPECT_TRUE(Game.Rerolled());
     // The straight comes: recorded after the look, then the turn passes a second later.
     LandDice(Game, {2, 3, 4, 5, 6});
     ASSERT_TRUE(Game.BestMove(Hint));
     EXPECT_TRUE(Hint.Record);
     EXPECT_EQ(Hint.Row, Straight);
-    Game.DelayTimerTimer();
-    EXPECT_EQ(Game.ScoreCard.Cell[Straight][1], 30);
-    EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepPass);
-    EXPECT_EQ(Game.ComputerStep.Delay, 1500);
-    Game.DelayTimerTimer();
-    EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_TRUE(Game.AwaitingThrow);
+    Game.TakeComputerStep();
+    EXPECT_EQ(Game.ScoreCard().Cell[Straight][1], 30);
+    EXPECT_EQ(Game.ComputerStep().Kind, ComputerStepPass);
+    EXPECT_EQ(Game.ComputerStep().Delay, 1500);
+    Game.TakeComputerStep();
+    EXPECT_EQ(Game.CurrentPlayer(), 2);
+    EXPECT_TRUE(Game.AwaitingThrow());
 }
 
 TEST_F(ExpertTurn, HintForAPersonCountsTheTotalSoFarAndNeverActs)
@@ -67,10 +67,10 @@ TEST_F(ExpertTurn, HintForAPersonCountsTheTotalSoFarAndNeverActs)
     ASSERT_TRUE(Game.BestMove(Hint));
     EXPECT_GT(Hint.OwnPoints, 0);
     // Asking changes nothing: the dice stay, no timer runs, the turn is the person's.
-    EXPECT_FALSE(Game.ComputerStep.Pending);
+    EXPECT_FALSE(Game.ComputerStep().Pending);
     for (int i = 1; i <= 5; ++i)
-        EXPECT_FALSE(Game.DiceSet[i].Held);
-    EXPECT_EQ(Game.CurrentPlayer, 1);
+        EXPECT_FALSE(Game.DiceSet()[i].Held);
+    EXPECT_EQ(Game.CurrentPlayer(), 1);
     EXPECT_EQ(Game.ThrowNumber(), 1);
 }
 

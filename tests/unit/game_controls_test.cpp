@@ -1,6 +1,7 @@
 // Roll Again's enabled state, the throw counter, End Game's question and the mark a record
 // leaves on its player's sheet.
 #include "game_fixture.h"
+#include "game_edit.h"
 
 #include <functional>
 
@@ -20,7 +21,7 @@ public:
 void HoldAndRollAgain(ControlsTest& T, std::initializer_list<int> Dice)
 {
     T.Hold(Dice);
-    ASSERT_TRUE(T.Game.RollAgainClick());
+    ASSERT_TRUE(T.Game.RollAgain());
     T.ThrowAndLand({1, 2, 3, 4, 6});
 }
 
@@ -41,7 +42,7 @@ TEST_F(ControlsTest, RollAgainAndTheCounterInEveryTurnState)
          [](ControlsTest& T) {
              T.ThrowAndLand({1, 2, 3, 4, 6});
              T.Hold({1});
-             T.Game.DiceAtRest = false;
+             Edit(T.Game).DiceAtRest = false;
          },
          false, "1 of 3"},
         {"first throw at rest, none held", [](ControlsTest& T) { T.ThrowAndLand({1, 2, 3, 4, 6}); }, false, "1 of 3"},
@@ -67,7 +68,7 @@ TEST_F(ControlsTest, RollAgainAndTheCounterInEveryTurnState)
          [](ControlsTest& T) {
              T.ThrowAndLand({1, 2, 3, 4, 6});
              T.Hold({1, 2});
-             T.Game.RollAgainClick();
+             T.Game.RollAgain();
          },
          false, "2 of 3"},
         {"second throw, third throw left, two held",
@@ -78,14 +79,14 @@ TEST_F(ControlsTest, RollAgainAndTheCounterInEveryTurnState)
          true, "2 of 3"},
         {"second throw, third throw used in an earlier turn",
          [](ControlsTest& T) {
-             T.Game.ThirdThrowLeft[1] = false;
+             Edit(T.Game).ThirdThrowLeft[1] = false;
              T.ThrowAndLand({1, 2, 3, 4, 6});
              HoldAndRollAgain(T, {1, 2});
          },
          false, "2 of 2"},
         {"first throw, third throw used in an earlier turn",
          [](ControlsTest& T) {
-             T.Game.ThirdThrowLeft[1] = false;
+             Edit(T.Game).ThirdThrowLeft[1] = false;
              T.ThrowAndLand({1, 2, 3, 4, 6});
              T.Hold({1});
          },
@@ -101,7 +102,7 @@ TEST_F(ControlsTest, RollAgainAndTheCounterInEveryTurnState)
          [](ControlsTest& T) {
              T.ThrowAndLand({1, 2, 3, 4, 6});
              T.Hold({1});
-             T.Game.EndGameClick();
+             T.Game.EndGame();
          },
          true, "1 of 3"},
         {"results shown",
@@ -124,13 +125,13 @@ TEST_F(ControlsTest, RollAgainAndTheCounterInEveryTurnState)
             << C.State;
         // Enabled means a press sets the loose dice out again (or, with the question open,
         // answers it); disabled means the press changes nothing.
-        const bool Asked = Game.EndGameAsked, Awaiting = Game.AwaitingThrow;
-        const int Held = Game.HeldCount;
-        const bool Acted = Game.RollAgainClick();
+        const bool Asked = Game.EndGameAsked(), Awaiting = Game.AwaitingThrow();
+        const int Held = Game.HeldCount();
+        const bool Acted = Game.RollAgain();
         EXPECT_EQ(Acted, C.RollAgain && !Asked) << C.State;
-        EXPECT_EQ(Game.AwaitingThrow, Acted || Awaiting) << C.State;
-        EXPECT_EQ(Game.HeldCount, Held) << C.State;
-        EXPECT_FALSE(Game.EndGameAsked) << C.State;
+        EXPECT_EQ(Game.AwaitingThrow(), Acted || Awaiting) << C.State;
+        EXPECT_EQ(Game.HeldCount(), Held) << C.State;
+        EXPECT_FALSE(Game.EndGameAsked()) << C.State;
     }
 }
 
@@ -139,11 +140,11 @@ TEST_F(ControlsTest, RollAgainAndHintAreNeverEnabledInAComputersTurn)
 {
     Start(2, false, {1});
     EXPECT_FALSE(Game.HintEnabled());
-    Game.DelayTimerTimer(); // it throws
+    Game.TakeComputerStep(); // it throws
     LandDice(Game, {1, 2, 3, 4, 6});
     for (int Held = 1; Held <= 4; ++Held) {
-        Game.DiceSet[Held].Held = true;
-        Game.HeldCount = Held;
+        Edit(Game).DiceSet[Held].Held = true;
+        Edit(Game).HeldCount = Held;
         EXPECT_FALSE(Game.RollAgainEnabled()) << Held << " held";
     }
     // Its turn counts its throws like anyone's.
@@ -169,19 +170,19 @@ TEST_F(ControlsTest, EndGameAsksOnceInEveryState)
          [](ControlsTest& T) {
              T.ThrowAndLand({2, 2, 5, 5, 6});
              T.Hold({1, 2});
-             T.Game.RollAgainClick();
+             T.Game.RollAgain();
          }},
         {"a computer about to throw", {1}, [](ControlsTest&) {}},
         {"a computer looking at its dice", {1},
          [](ControlsTest& T) {
-             T.Game.DelayTimerTimer();
+             T.Game.TakeComputerStep();
              LandDice(T.Game, {2, 2, 5, 5, 6});
          }},
         {"a computer's record on show", {1},
          [](ControlsTest& T) {
-             T.Game.DelayTimerTimer();
+             T.Game.TakeComputerStep();
              LandDice(T.Game, {6, 6, 6, 6, 6});
-             T.Game.DelayTimerTimer(); // records Zindaro; the pass waits
+             T.Game.TakeComputerStep(); // records Zindaro; the pass waits
          }},
     };
     for (const auto& S : States)
@@ -189,47 +190,47 @@ TEST_F(ControlsTest, EndGameAsksOnceInEveryState)
             Start(2, false, S.Computers);
             GamesEnded = 0;
             S.Reach(*this);
-            const bool Awaiting = Game.AwaitingThrow, Rest = Game.DiceAtRest;
-            const int Player = Game.CurrentPlayer, Held = Game.HeldCount;
-            const size_t Records = Game.Recorded.size();
-            const TPendingStep Step = Game.ComputerStep;
-            Game.EndGameClick();
-            EXPECT_TRUE(Game.EndGameAsked) << S.State;
+            const bool Awaiting = Game.AwaitingThrow(), Rest = Game.DiceAtRest();
+            const int Player = Game.CurrentPlayer(), Held = Game.HeldCount();
+            const size_t Records = Game.Recorded().size();
+            const TPendingStep Step = Game.ComputerStep();
+            Game.EndGame();
+            EXPECT_TRUE(Game.EndGameAsked()) << S.State;
             EXPECT_FALSE(Game.ResultsShown()) << S.State << ": the first press only asks";
             EXPECT_EQ(GamesEnded, 0) << S.State;
             // A computer's step that comes due while the question is open does nothing and
             // comes round again.
             if (Step.Pending) {
-                Game.DelayTimerTimer();
-                EXPECT_TRUE(Game.ComputerStep.Pending) << S.State;
-                EXPECT_EQ(Game.ComputerStep.Kind, Step.Kind) << S.State;
-                EXPECT_EQ(Game.CurrentPlayer, Player) << S.State;
-                EXPECT_EQ(Game.Recorded.size(), Records) << S.State;
-                EXPECT_EQ(Game.AwaitingThrow, Awaiting) << S.State;
+                Game.TakeComputerStep();
+                EXPECT_TRUE(Game.ComputerStep().Pending) << S.State;
+                EXPECT_EQ(Game.ComputerStep().Kind, Step.Kind) << S.State;
+                EXPECT_EQ(Game.CurrentPlayer(), Player) << S.State;
+                EXPECT_EQ(Game.Recorded().size(), Records) << S.State;
+                EXPECT_EQ(Game.AwaitingThrow(), Awaiting) << S.State;
             }
             switch (Answer) {
-            case SecondPress: Game.EndGameClick(); break;
+            case SecondPress: Game.EndGame(); break;
             case Enter: Game.ConfirmEndGame(); break;
             case Escape: Game.CancelEndGame(); break;
             case ClickElsewhere: Click({1, 2, 3, 4, 5}); break;
-            case RollAgain: Game.RollAgainClick(); break;
+            case RollAgain: Game.RollAgain(); break;
             case HoldKey: Game.HoldDie(3); break;
             }
             const bool Ends = Answer == SecondPress || Answer == Enter;
             EXPECT_EQ(Game.ResultsShown(), Ends) << S.State << ", answer " << Answer;
             EXPECT_EQ(GamesEnded, Ends ? 1 : 0) << S.State << ", answer " << Answer;
-            EXPECT_FALSE(Game.EndGameAsked) << S.State << ", answer " << Answer;
+            EXPECT_FALSE(Game.EndGameAsked()) << S.State << ", answer " << Answer;
             if (Ends) {
-                EXPECT_FALSE(Game.ComputerStep.Pending) << S.State << ": no computer step after the end";
+                EXPECT_FALSE(Game.ComputerStep().Pending) << S.State << ": no computer step after the end";
             } else {
                 // Playing on: the answer did not throw, record or hold, and the computer's
                 // step is still to come.
-                EXPECT_EQ(Game.AwaitingThrow, Awaiting) << S.State << ", answer " << Answer;
-                EXPECT_EQ(Game.DiceAtRest, Rest) << S.State << ", answer " << Answer;
-                EXPECT_EQ(Game.HeldCount, Held) << S.State << ", answer " << Answer;
-                EXPECT_EQ(Game.CurrentPlayer, Player) << S.State << ", answer " << Answer;
-                EXPECT_EQ(Game.Recorded.size(), Records) << S.State << ", answer " << Answer;
-                EXPECT_EQ(Game.ComputerStep.Pending, Step.Pending) << S.State << ", answer " << Answer;
+                EXPECT_EQ(Game.AwaitingThrow(), Awaiting) << S.State << ", answer " << Answer;
+                EXPECT_EQ(Game.DiceAtRest(), Rest) << S.State << ", answer " << Answer;
+                EXPECT_EQ(Game.HeldCount(), Held) << S.State << ", answer " << Answer;
+                EXPECT_EQ(Game.CurrentPlayer(), Player) << S.State << ", answer " << Answer;
+                EXPECT_EQ(Game.Recorded().size(), Records) << S.State << ", answer " << Answer;
+                EXPECT_EQ(Game.ComputerStep().Pending, Step.Pending) << S.State << ", answer " << Answer;
             }
         }
 }
@@ -239,8 +240,8 @@ TEST_F(ControlsTest, NothingIsAskedOnceTheGameIsOverOrBeforeTheNext)
     Start(1);
     Game.ShowResults();
     GamesEnded = 0;
-    Game.EndGameClick();
-    EXPECT_FALSE(Game.EndGameAsked);
+    Game.EndGame();
+    EXPECT_FALSE(Game.EndGameAsked());
     Game.ConfirmEndGame();
     EXPECT_EQ(GamesEnded, 0);
     // Enter with nothing asked ends nothing.
@@ -249,12 +250,12 @@ TEST_F(ControlsTest, NothingIsAskedOnceTheGameIsOverOrBeforeTheNext)
     EXPECT_FALSE(Game.ResultsShown());
     // A question left open when the game ends on its own is gone with it, and a new game
     // starts without one.
-    Game.EndGameClick();
+    Game.EndGame();
     Game.ShowResults();
-    EXPECT_FALSE(Game.EndGameAsked);
-    Game.EndGameClick();
+    EXPECT_FALSE(Game.EndGameAsked());
+    Game.EndGame();
     Start(1);
-    EXPECT_FALSE(Game.EndGameAsked);
+    EXPECT_FALSE(Game.EndGameAsked());
 }
 
 // Any player's sheet can be looked at in the classic game; the current player's comes back by
@@ -267,7 +268,7 @@ TEST_F(ControlsTest, AnotherPlayersSheetIsShownUntilPlayNeedsTheCurrentOne)
     EXPECT_EQ(Game.SheetPlayer(), 2);
     Game.ViewSheet(1);
     EXPECT_EQ(Game.SheetPlayer(), 1) << "the current player's own: nothing else is looked at";
-    EXPECT_EQ(Game.ViewedSheet, 0);
+    EXPECT_EQ(Game.ViewedSheet(), 0);
     Game.ViewSheet(6);
     EXPECT_EQ(Game.SheetPlayer(), 1) << "no such player";
     struct TCase {
@@ -292,20 +293,20 @@ TEST_F(ControlsTest, AnotherPlayersSheetIsShownUntilPlayNeedsTheCurrentOne)
     ClickRow(Straight);
     Game.ViewSheet(1); // back to the person's own sheet while the computer plays
     EXPECT_EQ(Game.SheetPlayer(), 1);
-    EXPECT_EQ(Game.RecordMark.Player, 0) << "asking for a sheet ends the record's moment";
-    Game.DelayTimerTimer(); // the computer throws
+    EXPECT_EQ(Game.RecordMark().Player, 0) << "asking for a sheet ends the record's moment";
+    Game.TakeComputerStep(); // the computer throws
     EXPECT_EQ(Game.SheetPlayer(), 1);
     LandDice(Game, {5, 5, 5, 5, 5});
-    Game.DelayTimerTimer(); // records: its record shows on its own sheet
+    Game.TakeComputerStep(); // records: its record shows on its own sheet
     EXPECT_EQ(Game.SheetPlayer(), 2);
     Game.EndRecordMark();
-    Game.DelayTimerTimer(); // passes
-    EXPECT_EQ(Game.CurrentPlayer, 1);
+    Game.TakeComputerStep(); // passes
+    EXPECT_EQ(Game.CurrentPlayer(), 1);
     EXPECT_EQ(Game.SheetPlayer(), 1);
     // One shared sheet.
     Start(2, true);
     Game.ViewSheet(2);
-    EXPECT_EQ(Game.ViewedSheet, 0);
+    EXPECT_EQ(Game.ViewedSheet(), 0);
 }
 
 // A record is marked on its player's sheet for its moment: a person's until the mark's timer
@@ -313,24 +314,24 @@ TEST_F(ControlsTest, AnotherPlayersSheetIsShownUntilPlayNeedsTheCurrentOne)
 TEST_F(ControlsTest, RecordIsMarkedOnItsPlayersSheet)
 {
     Start(2);
-    EXPECT_EQ(Game.RecordMark.Player, 0);
+    EXPECT_EQ(Game.RecordMark().Player, 0);
     ThrowAndLand({6, 6, 6, 2, 2});
     ClickRow(FullHouse);
-    EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{1, FullHouse}));
-    EXPECT_TRUE(Game.MarkStep.Pending);
-    EXPECT_GE(Game.MarkStep.Delay, 1000);
-    EXPECT_LE(Game.MarkStep.Delay, 2000);
+    EXPECT_EQ(Game.CurrentPlayer(), 2);
+    EXPECT_EQ(Game.RecordMark(), (TGame::TRecordMark{1, FullHouse}));
+    EXPECT_TRUE(Game.MarkStep().Pending);
+    EXPECT_GE(Game.MarkStep().Delay, 1000);
+    EXPECT_LE(Game.MarkStep().Delay, 2000);
     EXPECT_EQ(Game.SheetPlayer(), 1) << "the sheet still shows the record";
     Game.EndRecordMark();
     EXPECT_EQ(Game.SheetPlayer(), 2);
-    EXPECT_FALSE(Game.MarkStep.Pending);
+    EXPECT_FALSE(Game.MarkStep().Pending);
     // The next person's throw turns the sheet to their own column at once.
     ThrowAndLand({1, 2, 3, 4, 5});
     ClickRow(Straight);
     EXPECT_EQ(Game.SheetPlayer(), 2);
     Click();
-    EXPECT_EQ(Game.RecordMark.Player, 0);
+    EXPECT_EQ(Game.RecordMark().Player, 0);
     EXPECT_EQ(Game.SheetPlayer(), 1);
 
     // A computer's record stays on its own sheet, marked, until its turn passes; the pass
@@ -339,27 +340,27 @@ TEST_F(ControlsTest, RecordIsMarkedOnItsPlayersSheet)
     ThrowAndLand({1, 2, 3, 4, 5});
     ClickRow(Straight);
     Game.EndRecordMark();
-    Game.DelayTimerTimer(); // the computer throws
+    Game.TakeComputerStep(); // the computer throws
     EXPECT_EQ(Game.SheetPlayer(), 2);
     LandDice(Game, {5, 5, 5, 5, 5});
-    Game.DelayTimerTimer(); // records Zindaro
-    EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{2, Zindaro}));
-    EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepPass);
-    EXPECT_GE(Game.ComputerStep.Delay, Game.MarkStep.Delay) << "play moves on after the mark's moment";
+    Game.TakeComputerStep(); // records Zindaro
+    EXPECT_EQ(Game.CurrentPlayer(), 2);
+    EXPECT_EQ(Game.RecordMark(), (TGame::TRecordMark{2, Zindaro}));
+    EXPECT_EQ(Game.ComputerStep().Kind, ComputerStepPass);
+    EXPECT_GE(Game.ComputerStep().Delay, Game.MarkStep().Delay) << "play moves on after the mark's moment";
     Game.EndRecordMark();
-    Game.DelayTimerTimer(); // passes
-    EXPECT_EQ(Game.CurrentPlayer, 1);
+    Game.TakeComputerStep(); // passes
+    EXPECT_EQ(Game.CurrentPlayer(), 1);
     EXPECT_EQ(Game.SheetPlayer(), 1);
 
     // The results and a new game clear the mark.
     ThrowAndLand({1, 1, 1, 1, 2});
     ClickRow(Ones);
     Game.ShowResults();
-    EXPECT_EQ(Game.RecordMark.Player, 0);
-    EXPECT_FALSE(Game.MarkStep.Pending);
+    EXPECT_EQ(Game.RecordMark().Player, 0);
+    EXPECT_FALSE(Game.MarkStep().Pending);
     Start(2);
-    EXPECT_EQ(Game.RecordMark.Player, 0);
+    EXPECT_EQ(Game.RecordMark().Player, 0);
 }
 
 // In the professional game both players share one sheet: a record stays marked through the
@@ -370,12 +371,12 @@ TEST_F(ControlsTest, AProfessionalRecordStaysMarkedThroughTheNextThrow)
     ThrowAndLand({1, 2, 3, 4, 5});
     ClickRow(Straight);
     ThrowAndLand({6, 6, 6, 2, 2});
-    EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{1, Straight}));
+    EXPECT_EQ(Game.RecordMark(), (TGame::TRecordMark{1, Straight}));
     // The next record, within the first one's moment, has a moment of its own.
-    const int First = Game.MarkStep.Kind;
+    const int First = Game.MarkStep().Kind;
     ClickRow(FullHouse);
-    EXPECT_EQ(Game.RecordMark, (TGame::TRecordMark{2, FullHouse}));
-    EXPECT_NE(Game.MarkStep.Kind, First);
+    EXPECT_EQ(Game.RecordMark(), (TGame::TRecordMark{2, FullHouse}));
+    EXPECT_NE(Game.MarkStep().Kind, First);
 }
 
 } // namespace

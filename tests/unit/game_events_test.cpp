@@ -1,6 +1,7 @@
 // The game's events: collected while a verb or a tick runs, delivered after it to every
 // listener, once each and in order, with the game already in its new state.
 #include "game_fixture.h"
+#include "game_edit.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ protected:
     Events()
     {
         SecondHandle = Game.Listen([this](const TGameEvent& E) {
-            Second.push_back({E.Kind, Game.CurrentPlayer, Game.AwaitingThrow});
+            Second.push_back({E.Kind, Game.CurrentPlayer(), Game.AwaitingThrow()});
         });
     }
     std::vector<Kind> Kinds() const
@@ -106,11 +107,11 @@ TEST_F(Events, DropsAreHeardAfterTheTickNotInsideTheStep)
             return;
         ++Drops;
         // The world has finished the tick's steps: the bounces were taken from it.
-        EXPECT_EQ(Game.DiceSet.Drops, 0);
-        StepsSeen = static_cast<int>(Game.DiceSet.Steps);
+        EXPECT_EQ(Game.DiceSet().Drops, 0);
+        StepsSeen = static_cast<int>(Game.DiceSet().Steps);
     });
     Game.ThrowDice();
-    for (int i = 0; i < 3000 && !Game.DiceAtRest; ++i)
+    for (int i = 0; i < 3000 && !Game.DiceAtRest(); ++i)
         Frame();
     EXPECT_GT(Drops, 5) << "every die bounced on the floor";
     EXPECT_GT(StepsSeen, 0);
@@ -123,8 +124,8 @@ TEST_F(Events, DropsAreHeardAfterTheTickNotInsideTheStep)
 TEST_F(Events, TheGameEndsOnceAndSaysWhetherItWasFinished)
 {
     Start(1);
-    Game.EndGameClick();
-    Game.EndGameClick();
+    Game.EndGame();
+    Game.EndGame();
     Game.ShowResults(); // shown again: no second end
     EXPECT_EQ(GamesEnded, 1);
     EXPECT_FALSE(GameFixture::Events.back().Finished);
@@ -159,9 +160,9 @@ TEST_F(Pacing, AComputersThrowComesASecondAfterTheStart)
 {
     Start(2, false, {1}); // one frame has run
     Run(980);
-    EXPECT_TRUE(Game.AwaitingThrow) << "not before its second";
+    EXPECT_TRUE(Game.AwaitingThrow()) << "not before its second";
     Run(20);
-    EXPECT_FALSE(Game.AwaitingThrow) << "thrown once the second is over";
+    EXPECT_FALSE(Game.AwaitingThrow()) << "thrown once the second is over";
 }
 
 TEST_F(Pacing, ARecordsMarkEndsByItselfAndTheQuestionHoldsTheComputer)
@@ -169,22 +170,22 @@ TEST_F(Pacing, ARecordsMarkEndsByItselfAndTheQuestionHoldsTheComputer)
     Start(2, false, {2});
     ThrowAndLand({6, 6, 6, 2, 2});
     ClickRow(FullHouse);
-    ASSERT_EQ(Game.RecordMark.Player, 1);
-    Game.EndGameClick(); // asks: the computer's throw waits for the answer
+    ASSERT_EQ(Game.RecordMark().Player, 1);
+    Game.EndGame(); // asks: the computer's throw waits for the answer
     Run(3000);
-    EXPECT_EQ(Game.RecordMark.Player, 0) << "the mark's moment is over";
-    EXPECT_TRUE(Game.AwaitingThrow) << "the computer waits while End Game asks";
+    EXPECT_EQ(Game.RecordMark().Player, 0) << "the mark's moment is over";
+    EXPECT_TRUE(Game.AwaitingThrow()) << "the computer waits while End Game asks";
     Game.CancelEndGame();
     Run(1100);
-    EXPECT_FALSE(Game.AwaitingThrow) << "then it throws";
+    EXPECT_FALSE(Game.AwaitingThrow()) << "then it throws";
 }
 
 TEST_F(Pacing, TheCounterMayWrap)
 {
-    Game.LastTick = 0xFFFFFF00u;
+    Edit(Game).LastTick = 0xFFFFFF00u;
     Start(2, false, {1});
     Run(1010);
-    EXPECT_FALSE(Game.AwaitingThrow);
+    EXPECT_FALSE(Game.AwaitingThrow());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "dice_faces.h"
 #include "game/Game.h"
+#include "game_edit.h"
 #include "game/Moves.h"
 
 #include <gtest/gtest.h>
@@ -72,14 +73,14 @@ protected:
     // Clicks on each die in turn; the pointer is over the dice, not over the sheet.
     void Hold(std::initializer_list<int> Dice)
     {
-        Game.HoverRow = 0;
+        Edit(Game).HoverRow = 0;
         for (int i : Dice)
             Click({i});
     }
 
     void ClickRow(int Row)
     {
-        Game.HoverRow = Row;
+        Edit(Game).HoverRow = Row;
         Click();
     }
 
@@ -88,8 +89,8 @@ protected:
     {
         for (int Row = 1; Row <= 12; ++Row)
             if (!LeaveFree.count(Row)) {
-                Game.ScoreCard.Cell[Row][Player] = Score;
-                Game.ScoreCard.Cell[Total][Player] += Score;
+                Edit(Game).ScoreCard.Cell[Row][Player] = Score;
+                Edit(Game).ScoreCard.Cell[Total][Player] += Score;
             }
     }
 };

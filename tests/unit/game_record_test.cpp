@@ -1,6 +1,7 @@
 // What the game tells the history: it starts, every score with its throw, and one end.
 #include "game/GameRecord.h"
 #include "game_fixture.h"
+#include "game_edit.h"
 
 #include <vector>
 
@@ -32,21 +33,21 @@ TEST_F(GameRecordTest, ScoresAreHeardWithTheThrowTheyCameFrom)
     ClickRow(Threes);
     ThrowAndLand({6, 6, 1, 2, 3});
     Hold({1, 2});
-    Game.RollAgainClick();
+    Game.RollAgain();
     ThrowAndLand({6, 6, 6, 2, 3}); // second throw: Sixes 18
     ClickRow(Sixes);
     ThrowAndLand({5, 5, 1, 2, 3});
     Hold({1, 2});
-    Game.RollAgainClick();
+    Game.RollAgain();
     ThrowAndLand({5, 5, 1, 2, 4});
-    Game.RollAgainClick(); // the third throw: Fives 10 - 5
+    Game.RollAgain(); // the third throw: Fives 10 - 5
     ThrowAndLand({5, 5, 1, 2, 6});
     ClickRow(Fives);
 
     const std::vector<TScoreEntry> Expected{{1, Threes, 14, 1}, {2, Sixes, 18, 2}, {1, Fives, 5, 3}};
     EXPECT_EQ(Started, 1);
     EXPECT_EQ(Heard, Expected);
-    EXPECT_EQ(Game.Recorded, Expected);
+    EXPECT_EQ(Game.Recorded(), Expected);
     EXPECT_TRUE(Ends.empty());
 
     const TGameRecord R = MakeGameRecord(Game, false, 100, 200);
@@ -76,26 +77,26 @@ TEST_F(GameRecordTest, AGameEndsOnceWhetherFinishedOrEndedEarly)
             if (c.Professional) {
                 FillColumn(1, {Zindaro, Ones, Twos, Threes, Fours, Fives});
                 FillColumn(2, {Zindaro, Sixes, Straight, ThreeOfAKind, FourOfAKind, FullHouse, Bonus});
-                Game.CurrentPlayer = 2;
+                Edit(Game).CurrentPlayer = 2;
             } else {
                 FillColumn(1);
                 FillColumn(2, {Zindaro});
-                Game.CurrentPlayer = 2;
+                Edit(Game).CurrentPlayer = 2;
             }
             Frame();
             ThrowAndLand({4, 4, 4, 4, 4});
             ClickRow(Zindaro);
         } else {
-            Game.EndGameClick(); // asks
-            Game.EndGameClick(); // ends
+            Game.EndGame(); // asks
+            Game.EndGame(); // ends
         }
         ASSERT_EQ(Ends.size(), 1u);
         EXPECT_EQ(Ends[0], c.PlayToTheEnd);
         EXPECT_EQ(Game.SheetFull(), c.PlayToTheEnd);
         // Showing the results again, or a stray End Game, is no second end.
-        Game.EndGameClick();
+        Game.EndGame();
         Game.DismissResults();
-        Game.EndGameClick();
+        Game.EndGame();
         EXPECT_EQ(Ends.size(), 1u);
     }
     EXPECT_EQ(Started, 4);
@@ -104,9 +105,9 @@ TEST_F(GameRecordTest, AGameEndsOnceWhetherFinishedOrEndedEarly)
 TEST_F(GameRecordTest, WinnersAreEveryPlayerWithTheTopTotalOfAFinishedGame)
 {
     Start(3, false, {2});
-    Game.ScoreCard.Cell[Total][1] = 150;
-    Game.ScoreCard.Cell[Total][2] = 180;
-    Game.ScoreCard.Cell[Total][3] = 180;
+    Edit(Game).ScoreCard.Cell[Total][1] = 150;
+    Edit(Game).ScoreCard.Cell[Total][2] = 180;
+    Edit(Game).ScoreCard.Cell[Total][3] = 180;
     const TGameRecord R = MakeGameRecord(Game, true, 1, 2);
     ASSERT_EQ(R.Players.size(), 3u);
     EXPECT_FALSE(R.Players[0].Winner);

@@ -43,15 +43,15 @@ TEST_P(ReplayCases, TheFileReplaysTheSameGame)
     TRandom OtherRng = TRandom::FromSeed(99); // a copy with a generator of its own
     TGame Replayed(OtherRng);
     ASSERT_TRUE(ReplayRecord(Read, Replayed, &Error)) << Error;
-    EXPECT_EQ(Replayed.Recorded, Original.Recorded);
-    EXPECT_EQ(Replayed.MoveLog.size(), Original.MoveLog.size());
+    EXPECT_EQ(Replayed.Recorded(), Original.Recorded());
+    EXPECT_EQ(Replayed.MoveLog().size(), Original.MoveLog().size());
     for (int p = 1; p <= 5; ++p)
-        EXPECT_EQ(Replayed.ScoreCard.Cell[Total][p], Original.ScoreCard.Cell[Total][p]);
+        EXPECT_EQ(Replayed.ScoreCard().Cell[Total][p], Original.ScoreCard().Cell[Total][p]);
     for (int i = 1; i <= 5; ++i) {
         // Bit for bit: the dice lie exactly where they came to rest.
-        EXPECT_EQ(0, std::memcmp(&Replayed.DiceSet[i].Position, &Original.DiceSet[i].Position, sizeof(TVector3)));
-        EXPECT_EQ(0, std::memcmp(&Replayed.DiceSet[i].Corners, &Original.DiceSet[i].Corners,
-                             sizeof Original.DiceSet[i].Corners));
+        EXPECT_EQ(0, std::memcmp(&Replayed.DiceSet()[i].Position, &Original.DiceSet()[i].Position, sizeof(TVector3)));
+        EXPECT_EQ(0, std::memcmp(&Replayed.DiceSet()[i].Corners, &Original.DiceSet()[i].Corners,
+                             sizeof Original.DiceSet()[i].Corners));
     }
     EXPECT_EQ(Rng.State, OtherRng.State);
 }
@@ -180,7 +180,7 @@ TEST(Replay, PlaysTheGameMoveByMoveToTheSameEnd)
     ASSERT_TRUE(Replay.AtEnd());
     Replay.Tick(Now += 10);
     EXPECT_TRUE(Replay.Game().ResultsShown());
-    EXPECT_EQ(Replay.Game().Recorded, Original.Recorded);
+    EXPECT_EQ(Replay.Game().Recorded(), Original.Recorded());
 }
 
 TEST(Replay, StepsToDecisionsBothWaysAndPauses)
@@ -194,7 +194,7 @@ TEST(Replay, StepsToDecisionsBothWaysAndPauses)
     Replay.NextDecision();
     EXPECT_TRUE(Replay.Paused);
     EXPECT_EQ(Replay.Played(), 1u) << "after the first throw";
-    EXPECT_TRUE(Replay.Game().DiceAtRest && Replay.Game().Evaluated);
+    EXPECT_TRUE(Replay.Game().DiceAtRest() && Replay.Game().Evaluated());
     Replay.NextDecision();
     const size_t Second = Replay.Played();
     EXPECT_GT(Second, 1u);
@@ -205,7 +205,7 @@ TEST(Replay, StepsToDecisionsBothWaysAndPauses)
     EXPECT_EQ(Replay.Played(), 0u);
     // Stepping on by hand gives the same sheet as the game played.
     Replay.SeekTo(Replay.MoveCount());
-    EXPECT_EQ(Replay.Game().Recorded, Original.Recorded);
+    EXPECT_EQ(Replay.Game().Recorded(), Original.Recorded());
     TGameRecord Empty = Record;
     Empty.Moves.clear();
     TReplay None;

@@ -1,6 +1,7 @@
 // Recording scores: free rows, the shared professional sheet, the professional Bonus
 // rule, totals and the end of the game.
 #include "game_fixture.h"
+#include "game_edit.h"
 
 namespace {
 
@@ -11,11 +12,11 @@ TEST_F(Rows, RecordAddsTheCandidateToTheCurrentColumnAndPassesTheTurn)
     Start(2);
     ThrowAndLand({6, 6, 6, 2, 2});
     ClickRow(FullHouse);
-    EXPECT_EQ(Game.ScoreCard.Cell[FullHouse][1], 42);
-    EXPECT_EQ(Game.ScoreCard.Cell[Total][1], 42);
-    EXPECT_EQ(Game.ScoreCard.Cell[FullHouse][2], EmptyScore);
-    EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_TRUE(Game.AwaitingThrow);
+    EXPECT_EQ(Game.ScoreCard().Cell[FullHouse][1], 42);
+    EXPECT_EQ(Game.ScoreCard().Cell[Total][1], 42);
+    EXPECT_EQ(Game.ScoreCard().Cell[FullHouse][2], EmptyScore);
+    EXPECT_EQ(Game.CurrentPlayer(), 2);
+    EXPECT_TRUE(Game.AwaitingThrow());
 }
 
 TEST_F(Rows, ARowAlreadyTakenIsIgnoredWithoutMessage)
@@ -25,8 +26,8 @@ TEST_F(Rows, ARowAlreadyTakenIsIgnoredWithoutMessage)
     ClickRow(Ones);
     ThrowAndLand({1, 1, 3, 4, 6});
     ClickRow(Ones);
-    EXPECT_EQ(Game.ScoreCard.Cell[Ones][1], 6);
-    EXPECT_FALSE(Game.AwaitingThrow); // still this turn's dice
+    EXPECT_EQ(Game.ScoreCard().Cell[Ones][1], 6);
+    EXPECT_FALSE(Game.AwaitingThrow()); // still this turn's dice
     EXPECT_EQ(std::count_if(Events.begin(), Events.end(), [](const TGameEvent& E) { return E.Kind == TGameEventKind::BonusRefused; }), 0);
 }
 
@@ -35,36 +36,36 @@ TEST_F(Rows, ANegativeRecordLowersTheTotal)
     Start(1);
     ThrowAndLand({2, 2, 3, 4, 6});
     ClickRow(Twos);
-    ASSERT_EQ(Game.ScoreCard.Cell[Total][1], 9);
+    ASSERT_EQ(Game.ScoreCard().Cell[Total][1], 9);
     // Three throws, no one showing: Ones scores 0 - 5.
     ThrowAndLand({2, 2, 3, 4, 6});
     Hold({1});
-    Game.RollAgainClick();
+    Game.RollAgain();
     ThrowAndLand({2, 5, 3, 4, 6});
-    Game.RollAgainClick();
+    Game.RollAgain();
     ThrowAndLand({2, 5, 3, 4, 6});
-    ASSERT_TRUE(Game.ThirdThrowTaken);
+    ASSERT_TRUE(Game.ThirdThrowTaken());
     ClickRow(Ones);
-    EXPECT_EQ(Game.ScoreCard.Cell[Ones][1], -5);
-    EXPECT_EQ(Game.ScoreCard.Cell[Total][1], 4);
+    EXPECT_EQ(Game.ScoreCard().Cell[Ones][1], -5);
+    EXPECT_EQ(Game.ScoreCard().Cell[Total][1], 4);
 }
 
 TEST_F(Rows, ProfessionalPlayersShareTheRows)
 {
     Start(5, true);
-    EXPECT_EQ(Game.PlayerCount, 2);
+    EXPECT_EQ(Game.PlayerCount(), 2);
     ThrowAndLand({3, 3, 1, 5, 6});
     ClickRow(Threes);
-    ASSERT_EQ(Game.CurrentPlayer, 2);
+    ASSERT_EQ(Game.CurrentPlayer(), 2);
     EXPECT_FALSE(Game.IsRowFree(Threes));
     ThrowAndLand({3, 3, 3, 5, 6});
     ClickRow(Threes);
-    EXPECT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_EQ(Game.ScoreCard.Cell[Threes][2], EmptyScore);
+    EXPECT_EQ(Game.CurrentPlayer(), 2);
+    EXPECT_EQ(Game.ScoreCard().Cell[Threes][2], EmptyScore);
     ClickRow(Fives);
-    EXPECT_EQ(Game.ScoreCard.Cell[Fives][2], 10);
-    EXPECT_EQ(Game.ScoreCard.Cell[Fives][1], EmptyScore);
-    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Game.ScoreCard().Cell[Fives][2], 10);
+    EXPECT_EQ(Game.ScoreCard().Cell[Fives][1], EmptyScore);
+    EXPECT_EQ(Game.CurrentPlayer(), 1);
     EXPECT_FALSE(Game.IsRowFree(Fives));
 }
 
@@ -75,11 +76,11 @@ TEST_F(Rows, ProfessionalBonusBelowTwentyIsRefusedWhileAnotherRowIsFree)
     ClickRow(Bonus);
     ASSERT_FALSE(Events.empty());
     EXPECT_EQ(Events.back().Kind, TGameEventKind::BonusRefused);
-    EXPECT_EQ(Game.ScoreCard.Cell[Bonus][1], EmptyScore);
-    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Game.ScoreCard().Cell[Bonus][1], EmptyScore);
+    EXPECT_EQ(Game.CurrentPlayer(), 1);
     // The player may choose another row after the refusal.
     ClickRow(Twos);
-    EXPECT_EQ(Game.ScoreCard.Cell[Twos][1], 9);
+    EXPECT_EQ(Game.ScoreCard().Cell[Twos][1], 9);
 }
 
 TEST_F(Rows, ProfessionalBonusOfTwentyIsAcceptedWhileOtherRowsAreFree)
@@ -87,7 +88,7 @@ TEST_F(Rows, ProfessionalBonusOfTwentyIsAcceptedWhileOtherRowsAreFree)
     Start(2, true);
     ThrowAndLand({3, 2, 2, 3, 5}); // 15 + 5
     ClickRow(Bonus);
-    EXPECT_EQ(Game.ScoreCard.Cell[Bonus][1], 20);
+    EXPECT_EQ(Game.ScoreCard().Cell[Bonus][1], 20);
 }
 
 TEST_F(Rows, ProfessionalBonusBelowTwentyIsAcceptedAsTheLastRowAndEndsTheGame)
@@ -96,12 +97,12 @@ TEST_F(Rows, ProfessionalBonusBelowTwentyIsAcceptedAsTheLastRowAndEndsTheGame)
     // Eleven rows taken, alternately by the two players; player 2 holds the last turn.
     for (int Row = 1; Row <= 12; ++Row)
         if (Row != Bonus)
-            Game.ScoreCard.Cell[Row][Row % 2 + 1] = 1;
-    Game.CurrentPlayer = 2;
+            Edit(Game).ScoreCard.Cell[Row][Row % 2 + 1] = 1;
+    Edit(Game).CurrentPlayer = 2;
     Game.NewTurn();
     ThrowAndLand({1, 1, 2, 2, 3});
     ClickRow(Bonus);
-    EXPECT_EQ(Game.ScoreCard.Cell[Bonus][2], 14);
+    EXPECT_EQ(Game.ScoreCard().Cell[Bonus][2], 14);
     EXPECT_TRUE(Game.ResultsShown());
     EXPECT_EQ(GamesEnded, 1);
 }
@@ -111,7 +112,7 @@ TEST_F(Rows, ClassicBonusBelowTwentyIsAlwaysAccepted)
     Start(1);
     ThrowAndLand({1, 2, 2, 3, 4});
     ClickRow(Bonus);
-    EXPECT_EQ(Game.ScoreCard.Cell[Bonus][1], 17);
+    EXPECT_EQ(Game.ScoreCard().Cell[Bonus][1], 17);
 }
 
 TEST_F(Rows, AFullColumnEndsTheGameOnlyAfterTheLastPlayer)
@@ -121,8 +122,8 @@ TEST_F(Rows, AFullColumnEndsTheGameOnlyAfterTheLastPlayer)
     FillColumn(2, {Zindaro});
     ThrowAndLand({1, 2, 3, 4, 6});
     ClickRow(Zindaro);
-    EXPECT_FALSE(Game.AnyRowFree() && Game.CurrentPlayer == 1);
-    EXPECT_EQ(Game.CurrentPlayer, 2);
+    EXPECT_FALSE(Game.AnyRowFree() && Game.CurrentPlayer() == 1);
+    EXPECT_EQ(Game.CurrentPlayer(), 2);
     EXPECT_FALSE(Game.ResultsShown());
     EXPECT_TRUE(Game.Playing());
     ThrowAndLand({1, 2, 3, 4, 6});
@@ -130,7 +131,7 @@ TEST_F(Rows, AFullColumnEndsTheGameOnlyAfterTheLastPlayer)
     EXPECT_TRUE(Game.ResultsShown());
     EXPECT_FALSE(Game.Playing());
     EXPECT_EQ(GamesEnded, 1);
-    EXPECT_EQ(Game.ScoreCard.Cell[Total][2], 11 + 5);
+    EXPECT_EQ(Game.ScoreCard().Cell[Total][2], 11 + 5);
 }
 
 TEST_F(Rows, AOnePlayerGameEndsAfterTwelveRecords)
@@ -152,7 +153,7 @@ TEST_F(Rows, RowsOutsideTheSheetAreNeverFreeNorRecorded)
     EXPECT_FALSE(Game.IsRowFree(0));
     EXPECT_FALSE(Game.IsRowFree(Total));
     Game.RecordScore(Total);
-    EXPECT_EQ(Game.ScoreCard.Cell[Total][1], 0);
+    EXPECT_EQ(Game.ScoreCard().Cell[Total][1], 0);
 }
 
 } // namespace

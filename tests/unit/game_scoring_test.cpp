@@ -2,6 +2,7 @@
 // reading real dice.
 #include "dice_faces.h"
 #include "game/Game.h"
+#include "game_edit.h"
 #include "game/ScoreCard.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +54,14 @@ TEST_P(ScoringTable, EvaluateDiceReadsTheDiceInDieOrder)
     TRandom Rng = TRandom::FromSeed(7);
     TGame Game(Rng);
     Game.StartGame({});
-    Game.Rerolled = C.Throw != FirstThrow;
-    Game.ThirdThrowTaken = C.Throw == ThirdThrow;
+    Edit(Game).Rerolled = C.Throw != FirstThrow;
+    Edit(Game).ThirdThrowTaken = C.Throw == ThirdThrow;
     Game.Throw();
     LandDice(Game, C.Faces);
-    ASSERT_TRUE(Game.DiceAtRest);
-    ASSERT_TRUE(Game.Evaluated);
+    ASSERT_TRUE(Game.DiceAtRest());
+    ASSERT_TRUE(Game.Evaluated());
     for (int Row = 1; Row <= 12; ++Row)
-        EXPECT_EQ(Game.CandidateScores[Row], C.Expected[Row - 1]) << RowRules[Row - 1].Label;
+        EXPECT_EQ(Game.CandidateScores()[Row], C.Expected[Row - 1]) << RowRules[Row - 1].Label;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dice, ScoringTable, testing::ValuesIn(ScoringCases),
@@ -105,7 +106,7 @@ protected:
         TGameSetup Setup;
         Setup.Computer[1] = Computer;
         Game.StartGame(Setup);
-        Game.ComputerStep.Pending = false;
+        Edit(Game).ComputerStep.Pending = false;
         Game.Throw();
     }
 };
@@ -114,14 +115,14 @@ TEST_F(Evaluation, IsDoneOnceUntilTheNextThrow)
 {
     Start(false);
     LandDice(Game, {6, 6, 6, 6, 6});
-    EXPECT_EQ(Game.CandidateScores[Zindaro], 55);
+    EXPECT_EQ(Game.CandidateScores()[Zindaro], 55);
     // Turning a die after the evaluation changes nothing until the flag is cleared.
-    LayDie(Game.DiceSet, 1, 2);
+    LayDie(Edit(Game).DiceSet, 1, 2);
     TickGame(Game);
-    EXPECT_EQ(Game.CandidateScores[Zindaro], 55);
-    Game.Evaluated = false;
+    EXPECT_EQ(Game.CandidateScores()[Zindaro], 55);
+    Edit(Game).Evaluated = false;
     TickGame(Game);
-    EXPECT_EQ(Game.CandidateScores[Zindaro], 5);
+    EXPECT_EQ(Game.CandidateScores()[Zindaro], 5);
 }
 
 // The scores shown are those of the dice on the screen: a die that moves after they were
@@ -131,36 +132,36 @@ TEST_F(Evaluation, ADieThatMovesDropsTheScoresUntilAllRestAgain)
 {
     Start(false);
     LandDice(Game, {6, 6, 6, 6, 6});
-    ASSERT_TRUE(Game.Evaluated);
-    ASSERT_EQ(Game.CandidateScores[Zindaro], 55);
-    Game.DiceSet[1].Moving = true;
+    ASSERT_TRUE(Game.Evaluated());
+    ASSERT_EQ(Game.CandidateScores()[Zindaro], 55);
+    Edit(Game).DiceSet[1].Moving = true;
     EXPECT_TRUE(TickGame(Game));
-    EXPECT_FALSE(Game.Evaluated);
+    EXPECT_FALSE(Game.Evaluated());
     EXPECT_FALSE(Game.RecordRow(Zindaro));
-    LayDie(Game.DiceSet, 1, 2); // it comes to rest on another face
+    LayDie(Edit(Game).DiceSet, 1, 2); // it comes to rest on another face
     TickGame(Game);
-    EXPECT_TRUE(Game.Evaluated);
-    EXPECT_EQ(Game.CandidateScores[Zindaro], 5);
+    EXPECT_TRUE(Game.Evaluated());
+    EXPECT_EQ(Game.CandidateScores()[Zindaro], 5);
     EXPECT_TRUE(Game.RecordRow(Sixes));
-    EXPECT_EQ(Game.ScoreCard.Cell[Sixes][1], 24 + 5);
+    EXPECT_EQ(Game.ScoreCard().Cell[Sixes][1], 24 + 5);
 }
 
 TEST_F(Evaluation, NothingIsScoredWhileADieMoves)
 {
     Start(false);
     EXPECT_TRUE(TickGame(Game));
-    EXPECT_FALSE(Game.DiceAtRest);
-    EXPECT_FALSE(Game.Evaluated);
+    EXPECT_FALSE(Game.DiceAtRest());
+    EXPECT_FALSE(Game.Evaluated());
 }
 
 TEST_F(Evaluation, StartsTheDelayTimerOnlyForAComputer)
 {
     Start(false);
     LandDice(Game, {1, 2, 3, 4, 5});
-    EXPECT_FALSE(Game.ComputerStep.Pending);
+    EXPECT_FALSE(Game.ComputerStep().Pending);
     Start(true);
     LandDice(Game, {1, 2, 3, 4, 5});
-    EXPECT_TRUE(Game.ComputerStep.Pending);
+    EXPECT_TRUE(Game.ComputerStep().Pending);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/Preview.h"
 #include "game/Standings.h"
 #include "game_fixture.h"
+#include "game_edit.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ protected:
     {
         Start(int(Points.size()));
         for (int p = 1; p <= int(Points.size()); ++p)
-            Game.ScoreCard.Cell[Total][p] = Points[p - 1];
+            Edit(Game).ScoreCard.Cell[Total][p] = Points[p - 1];
     }
 };
 
@@ -66,10 +67,10 @@ TEST_F(PreviewTest, ProfessionalRowsTakenByEitherPlayerAreClosed)
 {
     Start(2, true);
     ThrowAndLand({1, 2, 3, 4, 5});
-    Game.ScoreCard.Cell[Ones][1] = 3;
-    Game.ScoreCard.Cell[Twos][2] = 6;
+    Edit(Game).ScoreCard.Cell[Ones][1] = 3;
+    Edit(Game).ScoreCard.Cell[Twos][2] = 6;
     for (const auto& [Row, Taken] : {std::pair{Ones, true}, {Twos, true}, {Straight, false}}) {
-        Game.HoverRow = Row;
+        Edit(Game).HoverRow = Row;
         EXPECT_EQ(HoverOnTakenRow(Game), Taken) << Row;
         EXPECT_EQ(HoverShowsCandidate(Game), !Taken) << Row;
     }

@@ -1,6 +1,7 @@
 // The flow of a turn: starting a game, throws and their prompts, holding dice,
 // "Roll Again", the once-per-game third throw, ending the game, hover and clock.
 #include "game_fixture.h"
+#include "game_edit.h"
 #include "render/SheetLayout.h"
 
 #include "dice/World.h"
@@ -12,54 +13,54 @@ using Turn = GameFixture;
 TEST_F(Turn, StartGameSetsUpPlayersSheetAndTimers)
 {
     Start(3, false, {2});
-    EXPECT_EQ(Game.PlayerCount, 3);
-    EXPECT_EQ(Game.CurrentPlayer, 1);
-    EXPECT_EQ(Game.PlayerName[2], "P2");
-    EXPECT_TRUE(Game.IsComputer[2]);
+    EXPECT_EQ(Game.PlayerCount(), 3);
+    EXPECT_EQ(Game.CurrentPlayer(), 1);
+    EXPECT_EQ(Game.PlayerName()[2], "P2");
+    EXPECT_TRUE(Game.IsComputer()[2]);
     for (int p = 1; p <= 5; ++p)
-        EXPECT_TRUE(Game.ThirdThrowLeft[p]);
+        EXPECT_TRUE(Game.ThirdThrowLeft()[p]);
     EXPECT_TRUE(Game.Playing());
-    EXPECT_TRUE((Game.Phase != TGamePhase::Idle));
-    EXPECT_FALSE((Game.Phase == TGamePhase::Idle));
-    EXPECT_TRUE(Game.AwaitingThrow);
-    EXPECT_FALSE(Game.ComputerStep.Pending);
+    EXPECT_TRUE((Game.Phase() != TGamePhase::Idle));
+    EXPECT_FALSE((Game.Phase() == TGamePhase::Idle));
+    EXPECT_TRUE(Game.AwaitingThrow());
+    EXPECT_FALSE(Game.ComputerStep().Pending);
 }
 
 TEST_F(Turn, AComputerFirstPlayerThrowsOneSecondAfterTheStart)
 {
     Start(2, false, {1});
-    EXPECT_TRUE(Game.ComputerStep.Pending);
-    EXPECT_EQ(Game.ComputerStep.Kind, ComputerStepThrow);
-    EXPECT_EQ(Game.ComputerStep.Delay, 1000);
+    EXPECT_TRUE(Game.ComputerStep().Pending);
+    EXPECT_EQ(Game.ComputerStep().Kind, ComputerStepThrow);
+    EXPECT_EQ(Game.ComputerStep().Delay, 1000);
 }
 
 TEST_F(Turn, ThrowsCountUpAndTheThirdThrowIsSpentOnce)
 {
     Start(1);
     Click();
-    EXPECT_FALSE(Game.AwaitingThrow);
-    EXPECT_FALSE(Game.Rerolled);
+    EXPECT_FALSE(Game.AwaitingThrow());
+    EXPECT_FALSE(Game.Rerolled());
     LandDice(Game, {1, 2, 3, 4, 6});
     EXPECT_EQ(Game.ThrowNumber(), 1);
 
     Hold({2, 3});
-    Game.RollAgainClick();
-    EXPECT_TRUE(Game.AwaitingThrow);
+    Game.RollAgain();
+    EXPECT_TRUE(Game.AwaitingThrow());
     Click();
-    EXPECT_TRUE(Game.Rerolled);
+    EXPECT_TRUE(Game.Rerolled());
     LandDice(Game, {1, 2, 3, 4, 6});
     EXPECT_EQ(Game.ThrowNumber(), 2);
-    EXPECT_TRUE(Game.ThirdThrowLeft[1]);
+    EXPECT_TRUE(Game.ThirdThrowLeft()[1]);
 
-    Game.RollAgainClick();
-    EXPECT_FALSE(Game.ThirdThrowLeft[1]);
+    Game.RollAgain();
+    EXPECT_FALSE(Game.ThirdThrowLeft()[1]);
     Click();
-    EXPECT_TRUE(Game.ThirdThrowTaken);
+    EXPECT_TRUE(Game.ThirdThrowTaken());
     LandDice(Game, {1, 2, 3, 4, 6});
     EXPECT_EQ(Game.ThrowNumber(), 3);
     // No fourth throw.
-    Game.RollAgainClick();
-    EXPECT_FALSE(Game.AwaitingThrow);
+    Game.RollAgain();
+    EXPECT_FALSE(Game.AwaitingThrow());
 }
 
 TEST_F(Turn, AfterTheThirdThrowIsUsedEveryLaterSecondThrowOnlyRecords)
@@ -67,41 +68,41 @@ TEST_F(Turn, AfterTheThirdThrowIsUsedEveryLaterSecondThrowOnlyRecords)
     Start(1);
     ThrowAndLand({1, 2, 3, 4, 6});
     Hold({1});
-    Game.RollAgainClick();
+    Game.RollAgain();
     ThrowAndLand({1, 2, 3, 4, 6});
-    Game.RollAgainClick();
+    Game.RollAgain();
     ThrowAndLand({1, 2, 3, 4, 6});
     ClickRow(Sixes);
 
     ThrowAndLand({1, 2, 3, 4, 6});
     Hold({1});
-    Game.RollAgainClick();
+    Game.RollAgain();
     Click();
-    EXPECT_FALSE(Game.ThirdThrowLeft[1]) << "the third throw stays spent";
+    EXPECT_FALSE(Game.ThirdThrowLeft()[1]) << "the third throw stays spent";
     LandDice(Game, {1, 2, 3, 4, 5});
-    const TVector3 Before = Game.DiceSet[3].Position;
+    const TVector3 Before = Game.DiceSet()[3].Position;
     Hold({3});
-    EXPECT_FALSE(Game.DiceSet[3].Held);
-    EXPECT_EQ(Game.DiceSet[3].Position, Before);
-    EXPECT_EQ(Game.HeldCount, 1);
-    Game.RollAgainClick();
-    EXPECT_FALSE(Game.AwaitingThrow);
+    EXPECT_FALSE(Game.DiceSet()[3].Held);
+    EXPECT_EQ(Game.DiceSet()[3].Position, Before);
+    EXPECT_EQ(Game.HeldCount(), 1);
+    Game.RollAgain();
+    EXPECT_FALSE(Game.AwaitingThrow());
 }
 
 TEST_F(Turn, ClickingADieHoldsItOnTheWallAndClickingAgainPutsItBack)
 {
     Start(1);
     ThrowAndLand({1, 2, 3, 4, 6});
-    Game.DiceSet[4].SetPosition(MakeVector(12, -285, 40));
+    Edit(Game).DiceSet[4].SetPosition(MakeVector(12, -285, 40));
     Hold({4});
-    EXPECT_TRUE(Game.DiceSet[4].Held);
-    EXPECT_EQ(Game.DiceSet[4].Position, TGame::HoldPosition(4));
-    EXPECT_FALSE(Game.DiceSet[4].Moving);
-    EXPECT_EQ(Game.HeldCount, 1);
+    EXPECT_TRUE(Game.DiceSet()[4].Held);
+    EXPECT_EQ(Game.DiceSet()[4].Position, TGame::HoldPosition(4));
+    EXPECT_FALSE(Game.DiceSet()[4].Moving);
+    EXPECT_EQ(Game.HeldCount(), 1);
     Hold({4});
-    EXPECT_FALSE(Game.DiceSet[4].Held);
-    EXPECT_EQ(Game.DiceSet[4].Position, MakeVector(12, -285, 40));
-    EXPECT_EQ(Game.HeldCount, 0);
+    EXPECT_FALSE(Game.DiceSet()[4].Held);
+    EXPECT_EQ(Game.DiceSet()[4].Position, MakeVector(12, -285, 40));
+    EXPECT_EQ(Game.HeldCount(), 0);
 }
 
 TEST_F(Turn, OverlappingDiceUnderThePointerAreAllToggled)
@@ -109,9 +110,9 @@ TEST_F(Turn, OverlappingDiceUnderThePointerAreAllToggled)
     Start(1);
     ThrowAndLand({1, 2, 3, 4, 6});
     Click({2, 5});
-    EXPECT_TRUE(Game.DiceSet[2].Held);
-    EXPECT_TRUE(Game.DiceSet[5].Held);
-    EXPECT_EQ(Game.HeldCount, 2);
+    EXPECT_TRUE(Game.DiceSet()[2].Held);
+    EXPECT_TRUE(Game.DiceSet()[5].Held);
+    EXPECT_EQ(Game.HeldCount(), 2);
 }
 
 TEST(HoldPosition, StandsTheDiceInARowOnTheLowZWall)
@@ -134,9 +135,9 @@ TEST_P(RollAgain, NeedsOneToFourHeldDice)
     ThrowAndLand({1, 2, 3, 4, 6});
     for (int i : GetParam().Held)
         Click({i});
-    Game.RollAgainClick();
-    EXPECT_EQ(Game.AwaitingThrow, GetParam().ReRolls);
-    EXPECT_EQ(Game.Rerolled, GetParam().ReRolls);
+    Game.RollAgain();
+    EXPECT_EQ(Game.AwaitingThrow(), GetParam().ReRolls);
+    EXPECT_EQ(Game.Rerolled(), GetParam().ReRolls);
 }
 
 const TRollAgainCase RollAgainCases[] = {
@@ -153,24 +154,24 @@ TEST_F(Turn, RollAgainReplacesOnlyTheLooseDice)
     Start(1);
     ThrowAndLand({1, 2, 3, 4, 6});
     Hold({2, 4});
-    const TDice* Held2 = &Game.DiceSet[2];
-    Game.RollAgainClick();
-    EXPECT_EQ(&Game.DiceSet[2], Held2);
-    EXPECT_TRUE(Game.DiceSet[2].Held);
-    EXPECT_EQ(Game.DiceSet[1].Position, StartPosition(1));
-    EXPECT_FALSE(Game.DiceSet[1].Held);
-    EXPECT_EQ(Game.HeldCount, 2);
+    const TDice* Held2 = &Game.DiceSet()[2];
+    Game.RollAgain();
+    EXPECT_EQ(&Game.DiceSet()[2], Held2);
+    EXPECT_TRUE(Game.DiceSet()[2].Held);
+    EXPECT_EQ(Game.DiceSet()[1].Position, StartPosition(1));
+    EXPECT_FALSE(Game.DiceSet()[1].Held);
+    EXPECT_EQ(Game.HeldCount(), 2);
 }
 
 TEST_F(Turn, RollAgainIsRefusedWhileTheDiceRoll)
 {
     Start(1);
     Click();
-    Game.DiceSet[3].Held = true;
-    Game.HeldCount = 1;
+    Edit(Game).DiceSet[3].Held = true;
+    Edit(Game).HeldCount = 1;
     ASSERT_TRUE(TickGame(Game));
-    Game.RollAgainClick();
-    EXPECT_FALSE(Game.Rerolled);
+    Game.RollAgain();
+    EXPECT_FALSE(Game.Rerolled());
 }
 
 // A double click on Roll Again: the second press comes while the set-out dice wait for
@@ -180,19 +181,19 @@ TEST_F(Turn, ASecondRollAgainBeforeTheThrowDoesNothing)
     for (const bool ThirdLeft : {true, false}) {
         SCOPED_TRACE(ThirdLeft ? "third throw left" : "third throw spent");
         Start(1);
-        Game.ThirdThrowLeft[1] = ThirdLeft;
+        Edit(Game).ThirdThrowLeft[1] = ThirdLeft;
         ThrowAndLand({1, 2, 3, 4, 6});
         Hold({1});
-        EXPECT_TRUE(Game.RollAgainClick());
-        const TDice* Waiting = &Game.DiceSet[2];
+        EXPECT_TRUE(Game.RollAgain());
+        const TDice* Waiting = &Game.DiceSet()[2];
         Frame(); // the set-out dice rest while they wait
-        EXPECT_FALSE(Game.RollAgainClick());
-        EXPECT_FALSE(Game.ThirdThrowTaken);
-        EXPECT_EQ(Game.ThirdThrowLeft[1], ThirdLeft);
-        EXPECT_EQ(&Game.DiceSet[2], Waiting) << "the waiting dice are not set out again";
+        EXPECT_FALSE(Game.RollAgain());
+        EXPECT_FALSE(Game.ThirdThrowTaken());
+        EXPECT_EQ(Game.ThirdThrowLeft()[1], ThirdLeft);
+        EXPECT_EQ(&Game.DiceSet()[2], Waiting) << "the waiting dice are not set out again";
         Click();
-        EXPECT_EQ(Game.ThirdThrowLeft[1], ThirdLeft);
-        EXPECT_FALSE(Game.ThirdThrowTaken);
+        EXPECT_EQ(Game.ThirdThrowLeft()[1], ThirdLeft);
+        EXPECT_FALSE(Game.ThirdThrowTaken());
     }
 }
 
@@ -202,8 +203,8 @@ TEST_F(Turn, ASheetClickWhileTheDiceRollDoesNothing)
     Click();
     ASSERT_TRUE(TickGame(Game));
     ClickRow(Ones);
-    EXPECT_EQ(Game.ScoreCard.Cell[Ones][1], EmptyScore);
-    EXPECT_EQ(Game.HeldCount, 0);
+    EXPECT_EQ(Game.ScoreCard().Cell[Ones][1], EmptyScore);
+    EXPECT_EQ(Game.HeldCount(), 0);
 }
 
 TEST_F(Turn, AQuickSecondClickCannotHoldADieInFlight)
@@ -211,26 +212,26 @@ TEST_F(Turn, AQuickSecondClickCannotHoldADieInFlight)
     Start(1);
     Click();
     Click({1});
-    EXPECT_FALSE(Game.DiceSet[1].Held);
+    EXPECT_FALSE(Game.DiceSet()[1].Held);
 }
 
 TEST_F(Turn, HumanInputIsIgnoredDuringAComputersTurn)
 {
     Start(2, false, {1});
     Click();
-    EXPECT_TRUE(Game.AwaitingThrow);
-    Game.DelayTimerTimer(); // the computer throws
+    EXPECT_TRUE(Game.AwaitingThrow());
+    Game.TakeComputerStep(); // the computer throws
     LandDice(Game, {1, 2, 3, 4, 6});
     Click({1});
-    EXPECT_FALSE(Game.DiceSet[1].Held);
-    Game.DiceSet[1].Held = true;
-    Game.HeldCount = 1;
-    Game.RollAgainClick();
-    EXPECT_FALSE(Game.Rerolled);
+    EXPECT_FALSE(Game.DiceSet()[1].Held);
+    Edit(Game).DiceSet[1].Held = true;
+    Edit(Game).HeldCount = 1;
+    Game.RollAgain();
+    EXPECT_FALSE(Game.Rerolled());
     Game.PointAtRow(SheetLayout::RowAt(600, 150, 500, 100, 208, 332));
-    EXPECT_EQ(Game.HoverRow, 0);
+    EXPECT_EQ(Game.HoverRow(), 0);
     ClickRow(Sixes);
-    EXPECT_EQ(Game.ScoreCard.Cell[Sixes][1], EmptyScore);
+    EXPECT_EQ(Game.ScoreCard().Cell[Sixes][1], EmptyScore);
 }
 
 TEST_F(Turn, EndGameMidTurnShowsTheCellsSoFarAndAClickReturnsToTheMenu)
@@ -239,25 +240,25 @@ TEST_F(Turn, EndGameMidTurnShowsTheCellsSoFarAndAClickReturnsToTheMenu)
     ThrowAndLand({5, 5, 1, 2, 3});
     ClickRow(Fives);
     ThrowAndLand({1, 2, 3, 4, 6});
-    Game.EndGameClick(); // asks
-    Game.EndGameClick(); // ends
+    Game.EndGame(); // asks
+    Game.EndGame(); // ends
     EXPECT_TRUE(Game.ResultsShown());
     EXPECT_FALSE(Game.Playing());
     EXPECT_EQ(GamesEnded, 1);
-    EXPECT_EQ(Game.ScoreCard.Cell[Fives][1], 15);
-    EXPECT_EQ(Game.ScoreCard.Cell[Total][2], 0);
+    EXPECT_EQ(Game.ScoreCard().Cell[Fives][1], 15);
+    EXPECT_EQ(Game.ScoreCard().Cell[Total][2], 0);
     // The dice and the clock stand still while the results show.
-    Game.DiceSet[1].Moving = true;
-    const uint32_t LastTick = Game.LastTick;
-    const TDice Before = Game.DiceSet[1];
+    Edit(Game).DiceSet[1].Moving = true;
+    const uint32_t LastTick = Game.LastTick();
+    const TDice Before = Game.DiceSet()[1];
     EXPECT_FALSE(Game.Tick(LastTick + 500));
-    EXPECT_EQ(Game.LastTick, LastTick);
-    EXPECT_EQ(Game.DiceSet[1].Position, Before.Position);
-    EXPECT_EQ(Game.DiceSet[1].Corners, Before.Corners);
+    EXPECT_EQ(Game.LastTick(), LastTick);
+    EXPECT_EQ(Game.DiceSet()[1].Position, Before.Position);
+    EXPECT_EQ(Game.DiceSet()[1].Corners, Before.Corners);
     Click();
     EXPECT_FALSE(Game.ResultsShown());
-    EXPECT_FALSE((Game.Phase != TGamePhase::Idle));
-    EXPECT_TRUE((Game.Phase == TGamePhase::Idle));
+    EXPECT_FALSE((Game.Phase() != TGamePhase::Idle));
+    EXPECT_TRUE((Game.Phase() == TGamePhase::Idle));
 }
 
 TEST_F(Turn, AClickOnTheResultsReturnsToTheMenuDuringAComputersTurn)
@@ -265,10 +266,10 @@ TEST_F(Turn, AClickOnTheResultsReturnsToTheMenuDuringAComputersTurn)
     Start(2, false, {2});
     ThrowAndLand({5, 5, 1, 2, 3});
     ClickRow(Fives);
-    Game.EndGameClick(); // asks
-    Game.EndGameClick(); // ends
+    Game.EndGame(); // asks
+    Game.EndGame(); // ends
     Click();
-    EXPECT_TRUE((Game.Phase == TGamePhase::Idle));
+    EXPECT_TRUE((Game.Phase() == TGamePhase::Idle));
     EXPECT_FALSE(Game.ResultsShown());
 }
 
@@ -284,26 +285,26 @@ class EndGameWithPendingStep : public GameFixture, public testing::WithParamInte
 TEST_P(EndGameWithPendingStep, NothingHappensAfterTheResults)
 {
     Start(2, false, {1});
-    Game.DelayTimerTimer(); // throw
+    Game.TakeComputerStep(); // throw
     LandDice(Game, {6, 6, 6, 2, 2});
     if (GetParam().Tag == ComputerStepPass)
-        Game.DelayTimerTimer(); // records the full house, then waits to pass
-    ASSERT_EQ(Game.ComputerStep.Kind, GetParam().Tag);
-    ASSERT_TRUE(Game.ComputerStep.Pending);
-    const TScoreCard Card = Game.ScoreCard;
-    const int Player = Game.CurrentPlayer;
+        Game.TakeComputerStep(); // records the full house, then waits to pass
+    ASSERT_EQ(Game.ComputerStep().Kind, GetParam().Tag);
+    ASSERT_TRUE(Game.ComputerStep().Pending);
+    const TScoreCard Card = Game.ScoreCard();
+    const int Player = Game.CurrentPlayer();
 
-    Game.EndGameClick(); // asks
-    Game.EndGameClick(); // ends
-    EXPECT_FALSE(Game.ComputerStep.Pending);
-    Game.DelayTimerTimer();
-    EXPECT_EQ(Game.CurrentPlayer, Player);
+    Game.EndGame(); // asks
+    Game.EndGame(); // ends
+    EXPECT_FALSE(Game.ComputerStep().Pending);
+    Game.TakeComputerStep();
+    EXPECT_EQ(Game.CurrentPlayer(), Player);
     EXPECT_EQ(GamesEnded, 1);
     EXPECT_TRUE(Game.ResultsShown());
     for (int Row = 1; Row <= 13; ++Row)
-        EXPECT_EQ(Game.ScoreCard.Cell[Row][1], Card.Cell[Row][1]);
+        EXPECT_EQ(Game.ScoreCard().Cell[Row][1], Card.Cell[Row][1]);
     Frame();
-    EXPECT_FALSE(Game.ComputerStep.Pending);
+    EXPECT_FALSE(Game.ComputerStep().Pending);
 }
 
 const TPendingCase PendingCases[] = {{"Decide", ComputerStepDecide}, {"Pass", ComputerStepPass}};
@@ -313,20 +314,20 @@ INSTANTIATE_TEST_SUITE_P(Step, EndGameWithPendingStep, testing::ValuesIn(Pending
 TEST_F(Turn, EndGameBeforeTheComputersFirstThrowStopsIt)
 {
     Start(1, false, {1});
-    Game.EndGameClick(); // asks
-    Game.EndGameClick(); // ends
-    Game.DelayTimerTimer();
-    EXPECT_TRUE(Game.AwaitingThrow);
+    Game.EndGame(); // asks
+    Game.EndGame(); // ends
+    Game.TakeComputerStep();
+    EXPECT_TRUE(Game.AwaitingThrow());
 }
 
 TEST_F(Turn, ANewGameForgetsAStepLeftPendingByTheLastOne)
 {
     Start(2, false, {1});
-    Game.EndGameClick(); // asks
-    Game.EndGameClick(); // ends
+    Game.EndGame(); // asks
+    Game.EndGame(); // ends
     Click();
     Start(2, false, {2});
-    EXPECT_FALSE(Game.ComputerStep.Pending);
+    EXPECT_FALSE(Game.ComputerStep().Pending);
     EXPECT_TRUE(Game.Playing());
     EXPECT_FALSE(Game.ResultsShown());
 }
@@ -346,7 +347,7 @@ TEST_P(Hover, FindsTheRowUnderThePointer)
     ThrowAndLand({1, 2, 3, 4, 6});
     const THoverCase& C = GetParam();
     Game.PointAtRow(SheetLayout::RowAt(C.X, C.Y, 500, 100, 208, C.SheetHeight));
-    EXPECT_EQ(Game.HoverRow, C.Row);
+    EXPECT_EQ(Game.HoverRow(), C.Row);
 }
 
 const THoverCase HoverCases[] = {
@@ -368,7 +369,7 @@ TEST_F(Turn, NoRowIsHoveredWhileTheDiceWait)
 {
     Start(1);
     Game.PointAtRow(SheetLayout::RowAt(600, 200, 500, 100, 208, 332));
-    EXPECT_EQ(Game.HoverRow, 0);
+    EXPECT_EQ(Game.HoverRow(), 0);
 }
 
 TEST(NoGameYet, EventsBeforeTheFirstGameTouchNoDice)
@@ -377,14 +378,14 @@ TEST(NoGameYet, EventsBeforeTheFirstGameTouchNoDice)
     TGame Game(Rng);
     for (const TMove& Move : ClickMoves(Game, [](int) { return true; }))
         ApplyMove(Game, Move);
-    Game.RollAgainClick();
+    Game.RollAgain();
     Game.Throw();
     Game.EvaluateDice();
-    Game.DelayTimerTimer();
+    Game.TakeComputerStep();
     EXPECT_FALSE(TickGame(Game));
-    EXPECT_FALSE(Game.DiceSet.Filled());
-    EXPECT_FALSE(Game.Evaluated);
-    EXPECT_FALSE(Game.AwaitingThrow);
+    EXPECT_FALSE(Game.DiceSet().Filled());
+    EXPECT_FALSE(Game.Evaluated());
+    EXPECT_FALSE(Game.AwaitingThrow());
 }
 
 // The steps a tick runs follow the time since the last tick, in whole 10 ms steps, at
@@ -403,10 +404,10 @@ TEST_P(Clock, RunsTheStepsTheElapsedTimeHolds)
     TGame Game(Rng);
     Game.StartGame(TGameSetup{});
     Game.Throw();
-    Game.LastTick = GetParam().LastTick;
+    Edit(Game).LastTick = GetParam().LastTick;
     EXPECT_TRUE(Game.Tick(GetParam().Now));
-    EXPECT_EQ(Game.DiceSet.Steps, GetParam().Steps);
-    EXPECT_EQ(Game.LastTick, GetParam().Now);
+    EXPECT_EQ(Game.DiceSet().Steps, GetParam().Steps);
+    EXPECT_EQ(Game.LastTick(), GetParam().Now);
 }
 
 const TClockCase ClockCases[] = {
@@ -429,12 +430,12 @@ TEST_F(Turn, NewDiceClearTheHoveredRow)
     Start(2);
     ThrowAndLand({2, 2, 3, 5, 6});
     ClickRow(Twos);
-    ASSERT_EQ(Game.CurrentPlayer, 2);
-    EXPECT_EQ(Game.HoverRow, 0);
+    ASSERT_EQ(Game.CurrentPlayer(), 2);
+    EXPECT_EQ(Game.HoverRow(), 0);
     ThrowAndLand({1, 1, 3, 5, 6});
     Hold({1});
-    Game.HoverRow = Ones;
-    Game.RollAgainClick();
-    ASSERT_TRUE(Game.Rerolled);
-    EXPECT_EQ(Game.HoverRow, 0);
+    Edit(Game).HoverRow = Ones;
+    Game.RollAgain();
+    ASSERT_TRUE(Game.Rerolled());
+    EXPECT_EQ(Game.HoverRow(), 0);
 }

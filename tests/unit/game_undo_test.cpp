@@ -43,15 +43,15 @@ protected:
     {
         TShot S;
         for (int i = 1; i <= 5; ++i) {
-            S.Positions[i] = Game.DiceSet[i].Position;
-            S.Held[i] = Game.DiceSet[i].Held;
+            S.Positions[i] = Game.DiceSet()[i].Position;
+            S.Held[i] = Game.DiceSet()[i].Held;
         }
-        S.Sheet = Game.ScoreCard;
-        S.Player = Game.CurrentPlayer;
+        S.Sheet = Game.ScoreCard();
+        S.Player = Game.CurrentPlayer();
         S.Throw = Game.ThrowNumber();
-        S.AtRest = Game.DiceAtRest && Game.Evaluated;
-        S.Candidates = Game.CandidateScores;
-        S.Rng = Game.Rng.State;
+        S.AtRest = Game.DiceAtRest() && Game.Evaluated();
+        S.Candidates = Game.CandidateScores();
+        S.Rng = Game.Rng().State;
         return S;
     }
     static void ExpectSame(const TShot& A, const TShot& B)
@@ -100,14 +100,14 @@ TEST_F(Undo, ARecordGivesTheSameDiceBackAtRest)
     const TShot Before = Shot();
     const int Row = FreeRow();
     ASSERT_TRUE(Game.RecordRow(Row));
-    ASSERT_EQ(Game.CurrentPlayer, 2);
+    ASSERT_EQ(Game.CurrentPlayer(), 2);
     ASSERT_TRUE(Game.Undo());
     ExpectSame(Before, Shot());
     EXPECT_TRUE(Game.IsRowFree(Row));
-    EXPECT_TRUE(Game.Recorded.empty());
+    EXPECT_TRUE(Game.Recorded().empty());
     // The game goes on from there as if the record had never been made.
     ASSERT_TRUE(Game.RecordRow(Row));
-    EXPECT_EQ(Game.Recorded.size(), 1u);
+    EXPECT_EQ(Game.Recorded().size(), 1u);
 }
 
 TEST_F(Undo, RollAgainIsTakenBackWithTheThirdThrow)
@@ -115,15 +115,15 @@ TEST_F(Undo, RollAgainIsTakenBackWithTheThirdThrow)
     Start(1);
     ThrowAndSettle();
     Game.HoldDie(1);
-    ASSERT_TRUE(Game.RollAgainClick());
+    ASSERT_TRUE(Game.RollAgain());
     ThrowAndSettle();
     Game.HoldDie(2);
     const TShot Before = Shot();
-    ASSERT_TRUE(Game.RollAgainClick());
-    ASSERT_FALSE(Game.ThirdThrowLeft[1]);
+    ASSERT_TRUE(Game.RollAgain());
+    ASSERT_FALSE(Game.ThirdThrowLeft()[1]);
     ASSERT_TRUE(Game.Undo());
     ExpectSame(Before, Shot());
-    EXPECT_TRUE(Game.ThirdThrowLeft[1]);
+    EXPECT_TRUE(Game.ThirdThrowLeft()[1]);
 }
 
 TEST_F(Undo, IsRefusedAfterAThrowOrAComputersMove)
@@ -135,7 +135,7 @@ TEST_F(Undo, IsRefusedAfterAThrowOrAComputersMove)
     ASSERT_TRUE(Game.RecordRow(FreeRow()));
     EXPECT_TRUE(Game.UndoAllowed()) << "the computer has not thrown yet";
     // The computer throws once its moment comes.
-    while (Game.MoveLog.back().Player == 1)
+    while (Game.MoveLog().back().Player == 1)
         Clock.Frame();
     EXPECT_FALSE(Game.UndoAllowed());
     EXPECT_FALSE(Game.Undo());
@@ -149,7 +149,7 @@ TEST_F(Undo, ARowTakenBackIsFreeForBothInTheProfessionalGame)
     ASSERT_TRUE(Game.RecordRow(Row));
     EXPECT_FALSE(Game.IsRowFree(Row));
     ASSERT_TRUE(Game.Undo());
-    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Game.CurrentPlayer(), 1);
     EXPECT_TRUE(Game.IsRowFree(Row));
     ASSERT_TRUE(Game.RecordRow(Row == 1 ? 2 : 1));
     ThrowAndSettle();
@@ -160,13 +160,13 @@ TEST_F(Undo, MarksTheGameHelpedOnceAndKeepsThatAcrossUndos)
 {
     Start(1);
     ThrowAndSettle();
-    EXPECT_FALSE(Game.Helped);
+    EXPECT_FALSE(Game.Helped());
     Game.HoldDie(1);
     Game.HoldDie(2);
     Events.clear();
     ASSERT_TRUE(Game.Undo());
     ASSERT_TRUE(Game.Undo());
-    EXPECT_TRUE(Game.Helped);
+    EXPECT_TRUE(Game.Helped());
     EXPECT_EQ(std::count(Events.begin(), Events.end(), TGameEventKind::HelpTaken), 1);
     EXPECT_EQ(std::count(Events.begin(), Events.end(), TGameEventKind::MovesUndone), 2);
     // Nothing of the rebuild is heard: no start, no throw, no record.
@@ -175,9 +175,9 @@ TEST_F(Undo, MarksTheGameHelpedOnceAndKeepsThatAcrossUndos)
     EXPECT_TRUE(MakeGameRecord(Game, false, 0, 0).Helped);
     // The hint marks a game the same way.
     Game.StartGame(SetupOfCase({"", 1}));
-    EXPECT_FALSE(Game.Helped);
+    EXPECT_FALSE(Game.Helped());
     Game.TakeHelp();
-    EXPECT_TRUE(Game.Helped);
+    EXPECT_TRUE(Game.Helped());
 }
 
 } // namespace

@@ -27,16 +27,16 @@ public:
         Game.StartGame(TGameSetup{});
         ThrowToRest();
         Game.HoldDie(Die);
-        Game.RollAgainClick();
+        Game.RollAgain();
         ThrowToRest();
     }
 
     // Whether a loose die of the second throw lies where the held die lay before.
     bool PlaceTaken() const
     {
-        const TVector3 Old = Game.DiceSet[Die].PreviousPosition;
+        const TVector3 Old = Game.DiceSet()[Die].PreviousPosition;
         for (int i = 1; i <= 5; ++i)
-            if (i != Die && VectorLength(VectorFromTo(Game.DiceSet[i].Position, Old)) < 2 * DieHalfSize)
+            if (i != Die && VectorLength(VectorFromTo(Game.DiceSet()[i].Position, Old)) < 2 * DieHalfSize)
                 return true;
         return false;
     }
@@ -45,10 +45,10 @@ public:
     double TickToRest()
     {
         double Highest = -1e300;
-        for (int k = 0; k < 60000 && (k == 0 || !Game.DiceAtRest); ++k) {
+        for (int k = 0; k < 60000 && (k == 0 || !Game.DiceAtRest()); ++k) {
             TickGame(Game);
             for (int i = 1; i <= 5; ++i)
-                Highest = std::max(Highest, Game.DiceSet[i].Position.Y);
+                Highest = std::max(Highest, Game.DiceSet()[i].Position.Y);
         }
         return Highest;
     }
@@ -62,7 +62,7 @@ private:
     {
         Game.ThrowDice();
         TickToRest();
-        ASSERT_TRUE(Game.DiceAtRest);
+        ASSERT_TRUE(Game.DiceAtRest());
     }
 };
 
@@ -78,23 +78,23 @@ TEST_P(UnholdOntoATakenPlace, DieComesBackAtRestAndTheScoreIsOfTheDiceShown)
     ASSERT_TRUE(Turn.PlaceTaken()) << "the case no longer puts a die on the held die's place";
     std::array<TVector3, 6> Before{};
     for (int i = 1; i <= 5; ++i)
-        Before[i] = Game.DiceSet[i].Position;
+        Before[i] = Game.DiceSet()[i].Position;
 
-    const TVector3 OldPlace = Game.DiceSet[Turn.Die].PreviousPosition;
+    const TVector3 OldPlace = Game.DiceSet()[Turn.Die].PreviousPosition;
     ASSERT_TRUE(Game.HoldDie(Turn.Die));
     const double Highest = Turn.TickToRest();
-    ASSERT_TRUE(Game.DiceAtRest);
-    ASSERT_TRUE(Game.Evaluated);
+    ASSERT_TRUE(Game.DiceAtRest());
+    ASSERT_TRUE(Game.Evaluated());
     // No die rises above where a throw starts; in fact none moves at all.
     EXPECT_LE(Highest, StartPosition(1).Y);
-    const TDice& Back = Game.DiceSet[Turn.Die];
+    const TDice& Back = Game.DiceSet()[Turn.Die];
     EXPECT_FALSE(Back.Held);
     EXPECT_FALSE(Back.Moving);
     EXPECT_EQ(Back.Position.Y, OldPlace.Y) << "it lies on the floor as it lay";
     for (int i = 1; i <= 5; ++i) {
         if (i == Turn.Die)
             continue;
-        EXPECT_EQ(Game.DiceSet[i].Position, Before[i]) << "die " << i << " was knocked";
+        EXPECT_EQ(Game.DiceSet()[i].Position, Before[i]) << "die " << i << " was knocked";
         EXPECT_GE(VectorLength(VectorFromTo(Back.Position, Before[i])), 2 * DieHalfDiagonal) << "die " << i;
     }
     EXPECT_LT(std::abs(Back.Position.X), BoxMaxX);
@@ -103,12 +103,12 @@ TEST_P(UnholdOntoATakenPlace, DieComesBackAtRestAndTheScoreIsOfTheDiceShown)
     // The sheet records the dice on the screen.
     int Sum = 0;
     for (int i = 1; i <= 5; ++i) {
-        ASSERT_GE(Game.DiceSet[i].TopFace(), 1) << "die " << i;
-        Sum += Game.DiceSet[i].TopFace();
+        ASSERT_GE(Game.DiceSet()[i].TopFace(), 1) << "die " << i;
+        Sum += Game.DiceSet()[i].TopFace();
     }
-    EXPECT_EQ(Game.CandidateScores[Bonus], Sum);
+    EXPECT_EQ(Game.CandidateScores()[Bonus], Sum);
     ASSERT_TRUE(Game.RecordRow(Bonus));
-    EXPECT_EQ(Game.ScoreCard.Cell[Bonus][1], Sum);
+    EXPECT_EQ(Game.ScoreCard().Cell[Bonus][1], Sum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, UnholdOntoATakenPlace, testing::ValuesIn(TakenPlaces),

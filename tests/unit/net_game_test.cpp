@@ -1,8 +1,9 @@
 // A game shared by a host and its copies, played whole in memory: the same game everywhere,
 // every throw seeded by all of them, cheats and strays caught, people leaving and coming back.
 #include "net_harness.h"
+#include "game_edit.h"
 
-#include "game/NetRecord.h"
+#include "protocol/NetRecord.h"
 
 #include <algorithm>
 
@@ -39,10 +40,10 @@ TEST_P(SharedGames, EveryCopyPlaysTheSameGameToTheEnd)
     for (const auto& P : N.Peers) {
         EXPECT_TRUE(P->Copy.Finished) << P->Copy.OverWhy;
         EXPECT_EQ(TNetHarness::Totals(P->Game), Totals);
-        EXPECT_EQ(P->Game.MoveLog, N.HostGame.MoveLog);
+        EXPECT_EQ(P->Game.MoveLog(), N.HostGame.MoveLog());
         EXPECT_EQ(P->Copy.ThrowSeeds, N.Host.ThrowSeeds);
         EXPECT_EQ(P->Copy.Mismatches, 0);
-        EXPECT_EQ(P->Game.PlayerName[C.HostComputers + 1], "Copy 1");
+        EXPECT_EQ(P->Game.PlayerName()[C.HostComputers + 1], "Copy 1");
     }
     EXPECT_EQ(N.Host.Mismatches, 0);
     // Every throw's values give its seed, and the record played alone gives the same game.
@@ -52,7 +53,7 @@ TEST_P(SharedGames, EveryCopyPlaysTheSameGameToTheEnd)
     TRandom Rng;
     TGame Alone(Rng);
     std::string Why;
-    ASSERT_TRUE(ReplayShared(Alone, N.Host.Setup(), N.Host.StartSeed, N.HostGame.MoveLog, N.Host.ThrowSeeds, &Why)) << Why;
+    ASSERT_TRUE(ReplayShared(Alone, N.Host.Setup(), N.Host.StartSeed, N.HostGame.MoveLog(), N.Host.ThrowSeeds, &Why)) << Why;
     EXPECT_TRUE(Alone.ResultsShown());
     EXPECT_EQ(TNetHarness::Totals(Alone), Totals);
 }
@@ -73,7 +74,7 @@ TEST(SharedRecord, LetsAnyoneCheckEveryThrowAfterwards)
     ASSERT_TRUE(CheckSharedRecord(Text, Alone, &Unchecked, &Why)) << Why;
     EXPECT_EQ(Unchecked, 0);
     EXPECT_EQ(TNetHarness::Totals(Alone), TNetHarness::Totals(N.HostGame));
-    EXPECT_EQ(Alone.PlayerName[2], "Ann");
+    EXPECT_EQ(Alone.PlayerName()[2], "Ann");
     // A copy's value, a throw's seed or a move changed: caught.
     const size_t Throw = Text.find("\nthrow ") + 7;
     const size_t Value = Text.find(" 1:", Throw) + 3;
@@ -199,9 +200,9 @@ TEST_F(Shared, NoThrowIsKnownBeforeTheHoldsAreFixed)
     M.Host.Start();
     bool HoldSent = false;
     Ann.Outgoing = [&](TNetMessage& Out) {
-        if (Out.Type == "commit" && !HoldSent && Ann.Game.Rerolled) {
+        if (Out.Type == "commit" && !HoldSent && Ann.Game.Rerolled()) {
             HoldSent = true;
-            M.ToHost.emplace_back(1, TNetMessage{"move", {}}.Set("n", static_cast<int64_t>(Ann.Game.MoveLog.size()))
+            M.ToHost.emplace_back(1, TNetMessage{"move", {}}.Set("n", static_cast<int64_t>(Ann.Game.MoveLog().size()))
                                            .Set("seat", 1).Set("throw", Ann.Game.ThrowNumber())
                                            .Set("kind", static_cast<int64_t>(TMoveKind::Hold)).Set("arg", 1));
         }
@@ -236,7 +237,7 @@ TEST_F(Shared, ACopyRevealsNothingToAHostThatAsksTooEarly)
     EXPECT_EQ(Ann.Copy.OverWhy, "out of step with the host: the reveals were asked for before every commitment was in");
     // Nor does a throw come without its round.
     TNetHarness::TPeer& Bob = *N.Peers[1];
-    Bob.Copy.Receive(TNetMessage{"move", {}}.Set("n", static_cast<int64_t>(Bob.Game.MoveLog.size())).Set("seat", 1)
+    Bob.Copy.Receive(TNetMessage{"move", {}}.Set("n", static_cast<int64_t>(Bob.Game.MoveLog().size())).Set("seat", 1)
                          .Set("throw", 1).Set("kind", static_cast<int64_t>(TMoveKind::Throw)).Set("arg", 0));
     EXPECT_TRUE(Bob.Copy.Over);
     EXPECT_NE(Bob.Copy.OverWhy.find("a throw before its round was revealed"), std::string::npos) << Bob.Copy.OverWhy;
@@ -252,14 +253,14 @@ TEST_F(Shared, ACopyWhoseDiceLieElsewhereTakesTheHostsAndSaysSo)
         // After the moved throw, before the next message: Ann's dice lie as the host's.
         if (Moved && !Checked) {
             Checked = true;
-            EXPECT_EQ(DigestBytes(TNetShared::DiceHash(N.Peers[0]->Game.DiceSet)), HostsDice);
+            EXPECT_EQ(DigestBytes(TNetShared::DiceHash(N.Peers[0]->Game.DiceSet())), HostsDice);
         }
         if (M.Type == "rest" && !Moved && M.Int("n") > 20) {
             HostsDice = M.Str("hash");
             Moved = true;
             TGame& Ann = N.Peers[0]->Game;
             Ann.SettleNow();
-            Ann.DiceSet[2].Position.X += 0.25;
+            Edit(Ann).DiceSet[2].Position.X += 0.25;
         }
     };
     N.Run();
@@ -269,7 +270,7 @@ TEST_F(Shared, ACopyWhoseDiceLieElsewhereTakesTheHostsAndSaysSo)
     EXPECT_EQ(N.Peers[1]->Copy.Mismatches, 0);
     EXPECT_TRUE(N.Peers[0]->Copy.Finished) << N.Peers[0]->Copy.OverWhy;
     EXPECT_EQ(TNetHarness::Totals(N.Peers[0]->Game), TNetHarness::Totals(N.HostGame));
-    EXPECT_EQ(TNetShared::DiceHash(N.Peers[0]->Game.DiceSet), TNetShared::DiceHash(N.HostGame.DiceSet));
+    EXPECT_EQ(TNetShared::DiceHash(N.Peers[0]->Game.DiceSet()), TNetShared::DiceHash(N.HostGame.DiceSet()));
 }
 
 TEST_F(Shared, MovesForAnotherSeatOrOutOfTurnAreRefused)
@@ -283,8 +284,8 @@ TEST_F(Shared, MovesForAnotherSeatOrOutOfTurnAreRefused)
         return true;
     };
     ASSERT_TRUE(RunUntil([&] { return !Held.empty(); }));
-    ASSERT_EQ(N.HostGame.CurrentPlayer, 2);
-    const auto Before = N.HostGame.MoveLog;
+    ASSERT_EQ(N.HostGame.CurrentPlayer(), 2);
+    const auto Before = N.HostGame.MoveLog();
     // Bob (seat 3) throws for Ann's turn: out of turn, refused, the game as it was.
     N.ToHost.emplace_back(2, TNetMessage{"move", {}}.Set("n", static_cast<int64_t>(Before.size())).Set("seat", 3)
                                  .Set("throw", 1).Set("kind", static_cast<int64_t>(TMoveKind::Throw)).Set("arg", 0));
@@ -303,7 +304,7 @@ TEST_F(Shared, MovesForAnotherSeatOrOutOfTurnAreRefused)
     EXPECT_EQ(Nacks[0], "it is not that player's turn");
     ASSERT_EQ(N.Dropped.size(), 1u);
     EXPECT_EQ(N.Dropped[0], "2: acts for seat 2, which is not its own");
-    EXPECT_EQ(N.HostGame.MoveLog, Before);
+    EXPECT_EQ(N.HostGame.MoveLog(), Before);
     Holding = false;
     for (const TNetMessage& M : Held)
         N.ToHost.emplace_back(1, M);
@@ -324,16 +325,16 @@ TEST_P(ComingBack, APlayerWhoComesBackGetsTheGameAsItStands)
     for (int r = 0; r < 50; ++r)
         N.Round();
     EXPECT_EQ(N.Peers[1]->Copy.WaitingSeat, 2);
-    const size_t Paused = N.HostGame.MoveLog.size();
+    const size_t Paused = N.HostGame.MoveLog().size();
     // Nothing moves while the game waits for Ann.
-    EXPECT_LE(N.HostGame.MoveLog.size(), Paused);
+    EXPECT_LE(N.HostGame.MoveLog().size(), Paused);
     std::string Why;
     EXPECT_FALSE(N.Host.Join(1, "Eve", GetParam() == 2 ? 1 : 0, &Why)) << "another name, another seat";
     EXPECT_EQ(Why, "the game has started without a seat for you");
     TNetHarness::TPeer& Ann = N.Join("Ann", GetParam(), 1);
     N.Round();
-    EXPECT_EQ(Ann.Game.MoveLog, N.HostGame.MoveLog);
-    EXPECT_EQ(TNetShared::DiceHash(Ann.Game.DiceSet), TNetShared::DiceHash(N.HostGame.DiceSet));
+    EXPECT_EQ(Ann.Game.MoveLog(), N.HostGame.MoveLog());
+    EXPECT_EQ(TNetShared::DiceHash(Ann.Game.DiceSet()), TNetShared::DiceHash(N.HostGame.DiceSet()));
     EXPECT_EQ(N.Host.WaitingSeat, 0);
     N.Run();
     EXPECT_TRUE(N.Host.Finished);

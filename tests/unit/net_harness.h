@@ -4,7 +4,7 @@
 // cheating copy), and a copy may be cut off.
 #pragma once
 
-#include "game/NetGame.h"
+#include "protocol/NetGame.h"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +137,8 @@ struct TNetHarness {
     static std::vector<int> Totals(const TGame& G)
     {
         std::vector<int> T;
-        for (int p = 1; p <= G.PlayerCount; ++p)
-            T.push_back(G.ScoreCard.Cell[Total][p]);
+        for (int p = 1; p <= G.PlayerCount(); ++p)
+            T.push_back(G.ScoreCard().Cell[Total][p]);
         return T;
     }
 };

@@ -1,8 +1,8 @@
 // The pieces of a shared game that need no network: the hash, the message table, the join
 // code and one throw's commit and reveal.
-#include "game/NetMessage.h"
-#include "game/Sha256.h"
-#include "game/ThrowRound.h"
+#include "protocol/NetMessage.h"
+#include "protocol/Sha256.h"
+#include "protocol/ThrowRound.h"
 
 #include <gtest/gtest.h>
 

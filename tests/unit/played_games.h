@@ -7,6 +7,7 @@
 #include "game/Computer.h"
 #include "game/FakeClock.h"
 #include "game/Game.h"
+#include "game_edit.h"
 #include "game/GameRecord.h"
 
 #include <set>
@@ -38,7 +39,7 @@ inline TGameSetup SetupOfCase(const TPlayedCase& Case)
 // Runs frames until the dice rest and are scored.
 inline void Settle(TFakeClock& Clock)
 {
-    for (int k = 0; k < 100000 && !(Clock.Game.DiceAtRest && Clock.Game.Evaluated); ++k)
+    for (int k = 0; k < 100000 && !(Clock.Game.DiceAtRest() && Clock.Game.Evaluated()); ++k)
         Clock.Frame();
 }
 
@@ -47,7 +48,7 @@ inline void PersonDecides(TGame& G, int Turn)
 {
     const TDecisionInput In = G.DecisionInput();
     // Now and then a die goes up on the wall and comes back before the choice.
-    if (Turn % 2 == 0 && G.HoldsAllowed() && !G.DiceSet[1].Held) {
+    if (Turn % 2 == 0 && G.HoldsAllowed() && !G.DiceSet()[1].Held) {
         G.HoldDie(1);
         G.HoldDie(1);
     }
@@ -55,16 +56,16 @@ inline void PersonDecides(TGame& G, int Turn)
     if (Choice.Action == TAction::Hold && G.HoldsAllowed()) {
         std::array<bool, 6> Before{};
         for (int i = 1; i <= 5; ++i)
-            Before[i] = G.DiceSet[i].Held;
+            Before[i] = G.DiceSet()[i].Held;
         const std::array<bool, 6> After = PlanHolds(Choice.Plan, In, Before);
         int Count = 0;
         for (int i = 1; i <= 5; ++i)
             Count += After[i];
         if (Count >= 1 && Count <= 4) {
             for (int i = 1; i <= 5; ++i)
-                if (After[i] != G.DiceSet[i].Held)
+                if (After[i] != G.DiceSet()[i].Held)
                     G.HoldDie(i);
-            G.RollAgainClick();
+            G.RollAgain();
             return;
         }
     }
@@ -76,19 +77,19 @@ inline void PersonDecides(TGame& G, int Turn)
 // Plays the case's game to its end (or its early end) and returns its record.
 inline TGameRecord PlayCase(const TPlayedCase& Case, TGame& G, TFakeClock& Clock)
 {
-    G.Rng.State = Case.Seed;
+    Edit(G).Rng.State = Case.Seed;
     G.StartGame(SetupOfCase(Case));
     int Turn = 0;
     for (int Guard = 0; Guard < 10000 && G.Playing(); ++Guard) {
         Clock.RunComputers();
         if (!G.Playing())
             break;
-        if (Case.EndAfterRecords > 0 && static_cast<int>(G.Recorded.size()) >= Case.EndAfterRecords) {
-            G.EndGameClick();
-            G.EndGameClick();
+        if (Case.EndAfterRecords > 0 && static_cast<int>(G.Recorded().size()) >= Case.EndAfterRecords) {
+            G.EndGame();
+            G.EndGame();
             break;
         }
-        if (G.AwaitingThrow) {
+        if (G.AwaitingThrow()) {
             G.ThrowDice();
             ++Turn;
             continue;

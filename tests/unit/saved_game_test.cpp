@@ -2,6 +2,8 @@
 // on to the same end as a game never interrupted, and damaged bytes are refused whole.
 #include "game/FakeClock.h"
 #include "game_fixture.h"
+#include "game_edit.h"
+#include "game/CheckSum.h"
 #include "game/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +26,17 @@ struct TPlayer {
     // move or wait to be scored, or a person's throw, hold, roll or record.
     void Act(TGame& G, TFakeClock& Clock)
     {
-        if (G.ComputerStep.Pending) {
-            G.DelayTimerTimer();
-        } else if (!G.DiceAtRest || !G.Evaluated) {
+        if (G.ComputerStep().Pending) {
+            G.TakeComputerStep();
+        } else if (!G.DiceAtRest() || !G.Evaluated()) {
             Clock.Frame();
-        } else if (G.IsComputer[G.CurrentPlayer]) {
+        } else if (G.IsComputer()[G.CurrentPlayer()]) {
             G.ShowResults(); // a computer with nothing pending is stuck: given up, as the fake clock does
-        } else if (G.AwaitingThrow) {
+        } else if (G.AwaitingThrow()) {
             G.ThrowDice();
         } else if (RollNext) {
             RollNext = false;
-            if (!G.RollAgainClick())
+            if (!G.RollAgain())
                 Record(G);
         } else {
             Decide(G);
@@ -48,7 +50,7 @@ struct TPlayer {
         if (C.Action == TAction::Hold && G.HoldsAllowed()) {
             std::array<bool, 6> Before{};
             for (int i = 1; i <= 5; ++i)
-                Before[i] = G.DiceSet[i].Held;
+                Before[i] = G.DiceSet()[i].Held;
             const std::array<bool, 6> After = PlanHolds(C.Plan, In, Before);
             for (int i = 1; i <= 5; ++i)
                 if (After[i] != Before[i])
@@ -66,8 +68,8 @@ struct TPlayer {
         for (int r = 1; r <= ScoringRows; ++r)
             if (G.RecordRow(r))
                 return;
-        G.EndGameClick(); // nothing could be recorded: never seen, but the game must end
-        G.EndGameClick();
+        G.EndGame(); // nothing could be recorded: never seen, but the game must end
+        G.EndGame();
     }
 };
 
@@ -107,26 +109,26 @@ struct TPoint {
 };
 
 const TPoint Points[] = {
-    {"before the first throw", 2, false, {}, [](const TGame& G) { return G.AwaitingThrow && G.DiceAtRest; }},
+    {"before the first throw", 2, false, {}, [](const TGame& G) { return G.AwaitingThrow() && G.DiceAtRest(); }},
     {"dice flying", 2, false, {},
-     [](const TGame& G) { return G.Recorded.size() >= 3 && !G.AwaitingThrow && !G.DiceAtRest && G.DiceSet.Steps == 25; }},
+     [](const TGame& G) { return G.Recorded().size() >= 3 && !G.AwaitingThrow() && !G.DiceAtRest() && G.DiceSet().Steps == 25; }},
     {"dice at rest with dice held", 1, false, {},
-     [](const TGame& G) { return G.Recorded.size() >= 2 && G.HeldCount >= 2 && G.DiceAtRest && !G.AwaitingThrow; }},
+     [](const TGame& G) { return G.Recorded().size() >= 2 && G.HeldCount() >= 2 && G.DiceAtRest() && !G.AwaitingThrow(); }},
     {"after Roll Again", 3, false, {},
-     [](const TGame& G) { return G.Recorded.size() >= 4 && G.AwaitingThrow && G.Rerolled; }},
+     [](const TGame& G) { return G.Recorded().size() >= 4 && G.AwaitingThrow() && G.Rerolled(); }},
     {"a computer looking at its dice", 2, false, {2},
      [](const TGame& G) {
-         return G.CurrentPlayer == 2 && G.Recorded.size() >= 3 && G.ComputerStep.Pending
-             && G.ComputerStep.Kind == ComputerStepDecide && G.Evaluated;
+         return G.CurrentPlayer() == 2 && G.Recorded().size() >= 3 && G.ComputerStep().Pending
+             && G.ComputerStep().Kind == ComputerStepDecide && G.Evaluated();
      }},
     {"a computer's record waiting to pass", 3, false, {2, 3},
-     [](const TGame& G) { return G.Recorded.size() >= 5 && G.ComputerStep.Pending && G.ComputerStep.Kind == ComputerStepPass; }},
+     [](const TGame& G) { return G.Recorded().size() >= 5 && G.ComputerStep().Pending && G.ComputerStep().Kind == ComputerStepPass; }},
     {"a computer about to throw", 2, false, {1, 2},
-     [](const TGame& G) { return G.Recorded.size() >= 2 && G.ComputerStep.Pending && G.ComputerStep.Kind == ComputerStepThrow; }},
+     [](const TGame& G) { return G.Recorded().size() >= 2 && G.ComputerStep().Pending && G.ComputerStep().Kind == ComputerStepThrow; }},
     {"in a professional game", 2, true, {2},
-     [](const TGame& G) { return G.Recorded.size() >= 5 && G.CurrentPlayer == 1 && G.DiceAtRest && !G.AwaitingThrow; }},
+     [](const TGame& G) { return G.Recorded().size() >= 5 && G.CurrentPlayer() == 1 && G.DiceAtRest() && !G.AwaitingThrow(); }},
     {"near the end of a professional game", 2, true, {},
-     [](const TGame& G) { return G.Recorded.size() >= 10 && G.AwaitingThrow && G.DiceAtRest; }},
+     [](const TGame& G) { return G.Recorded().size() >= 10 && G.AwaitingThrow() && G.DiceAtRest(); }},
 };
 
 TEST(SavedGame, PutAwayAnywhereItPlaysOnToTheSameEnd)
@@ -153,7 +155,7 @@ TEST(SavedGame, PutAwayAnywhereItPlaysOnToTheSameEnd)
             std::string Error;
             ASSERT_TRUE(LoadGameState(Bytes, Taken.Game, &Error)) << Error;
             EXPECT_EQ(SaveGameState(Taken.Game), Bytes) << "the same state, byte for byte";
-            EXPECT_EQ(Taken.Game.Rng.State, Left.Rng.State);
+            EXPECT_EQ(Taken.Game.Rng().State, Left.Rng.State);
             EXPECT_TRUE(GameInProgress(Taken.Game));
             EXPECT_TRUE(Taken.Game.Playing());
 
@@ -165,14 +167,14 @@ TEST(SavedGame, PutAwayAnywhereItPlaysOnToTheSameEnd)
             Left.PlayToEnd();
             Taken.PlayToEnd();
             ASSERT_TRUE(Taken.Game.ResultsShown());
-            EXPECT_EQ(Taken.Game.Recorded, Whole.Game.Recorded);
-            EXPECT_EQ(Left.Game.Recorded, Whole.Game.Recorded);
+            EXPECT_EQ(Taken.Game.Recorded(), Whole.Game.Recorded());
+            EXPECT_EQ(Left.Game.Recorded(), Whole.Game.Recorded());
             for (int p = 1; p <= 5; ++p)
-                EXPECT_EQ(Taken.Game.ScoreCard.Cell[Total][p], Whole.Game.ScoreCard.Cell[Total][p]) << "player " << p;
+                EXPECT_EQ(Taken.Game.ScoreCard().Cell[Total][p], Whole.Game.ScoreCard().Cell[Total][p]) << "player " << p;
             EXPECT_EQ(Taken.Game.SheetFull(), Whole.Game.SheetFull());
             // Its moves came along: the whole game's list, and it replays.
-            EXPECT_TRUE(Taken.Game.Replayable);
-            EXPECT_EQ(Taken.Game.MoveLog, Whole.Game.MoveLog);
+            EXPECT_TRUE(Taken.Game.Replayable());
+            EXPECT_EQ(Taken.Game.MoveLog(), Whole.Game.MoveLog());
             // The taken-up game goes on: it never starts again, and it ends once.
             EXPECT_EQ(Taken.Started, 0);
             EXPECT_EQ(Taken.Ended, 1);
@@ -189,11 +191,11 @@ TEST(SavedGame, FlyingDiceAreSettledAsTheFramesWouldHave)
         P->Game.ThrowDice();
         P->Clock.Frame();
     }
-    ASSERT_TRUE(Settled.Game.DiceSet.AnyMoving());
+    ASSERT_TRUE(Settled.Game.DiceSet().AnyMoving());
     SettleDice(Settled.Game);
-    EXPECT_EQ(Settled.Game.DiceSet.Drops, 0) << "a game put away makes no sound: its bounces are never heard";
-    EXPECT_TRUE(Settled.Game.DiceAtRest && Settled.Game.Evaluated);
-    while (Framed.Game.DiceSet.AnyMoving())
+    EXPECT_EQ(Settled.Game.DiceSet().Drops, 0) << "a game put away makes no sound: its bounces are never heard";
+    EXPECT_TRUE(Settled.Game.DiceAtRest() && Settled.Game.Evaluated());
+    while (Framed.Game.DiceSet().AnyMoving())
         Framed.Clock.Frame();
     Framed.Clock.Frame();
     EXPECT_EQ(SaveGameState(Settled.Game), SaveGameState(Framed.Game));
@@ -205,9 +207,9 @@ TEST(SavedGame, OnlyARunningGameIsPutAway)
     EXPECT_FALSE(GameInProgress(P.Game)) << "no game yet";
     P.Game.StartGame(Seats(2, false, {}));
     EXPECT_TRUE(GameInProgress(P.Game));
-    P.Game.EndGameClick();
+    P.Game.EndGame();
     EXPECT_TRUE(GameInProgress(P.Game)) << "only asked whether to end";
-    P.Game.EndGameClick();
+    P.Game.EndGame();
     EXPECT_FALSE(GameInProgress(P.Game)) << "the results show";
     P.Game.DismissResults();
     EXPECT_FALSE(GameInProgress(P.Game)) << "back on the menu after the game";
@@ -217,14 +219,14 @@ TEST(SavedGame, TheMomentsMarkAndQuestionAreNotPutAway)
 {
     TPlay P(9);
     P.Game.StartGame(Seats(2, false, {}));
-    ASSERT_TRUE(P.PlayUntil([](const TGame& G) { return G.Recorded.size() == 1; }));
-    ASSERT_NE(P.Game.RecordMark.Player, 0) << "a record is marked for a moment";
-    P.Game.EndGameClick();
-    ASSERT_TRUE(P.Game.EndGameAsked);
+    ASSERT_TRUE(P.PlayUntil([](const TGame& G) { return G.Recorded().size() == 1; }));
+    ASSERT_NE(P.Game.RecordMark().Player, 0) << "a record is marked for a moment";
+    P.Game.EndGame();
+    ASSERT_TRUE(P.Game.EndGameAsked());
     ReadyToPutAway(P.Game);
-    EXPECT_FALSE(P.Game.EndGameAsked);
-    EXPECT_EQ(P.Game.RecordMark.Player, 0);
-    EXPECT_FALSE(P.Game.MarkStep.Pending);
+    EXPECT_FALSE(P.Game.EndGameAsked());
+    EXPECT_EQ(P.Game.RecordMark().Player, 0);
+    EXPECT_FALSE(P.Game.MarkStep().Pending);
     EXPECT_TRUE(GameInProgress(P.Game)) << "the game itself goes on";
 }
 
@@ -238,7 +240,7 @@ protected:
     {
         TPlay P(23);
         P.Game.StartGame(Seats(3, false, {3}));
-        P.PlayUntil([](const TGame& G) { return G.Recorded.size() >= 4 && G.HeldCount >= 1 && !G.AwaitingThrow; });
+        P.PlayUntil([](const TGame& G) { return G.Recorded().size() >= 4 && G.HeldCount() >= 1 && !G.AwaitingThrow(); });
         Good = SaveGameState(P.Game);
         // The game the bytes are loaded into: one of its own, which a refusal leaves alone.
         Game.StartGame(Seats(1, false, {}));
@@ -297,12 +299,18 @@ TEST_F(DamagedBytes, AnotherVersionIsRefusedByName)
     }
 }
 
-// Body with its check sum (FNV-1a) after it, as the game writes it.
+// The files' check sum is FNV-1a of 64 bits: its published values.
+TEST(FileCheckSum, IsFnv1a64)
+{
+    EXPECT_EQ(CheckSum(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(CheckSum("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(CheckSum("foobar"), 0x85944171f73967e8ull);
+}
+
+// Body with its check sum after it, as the game writes it.
 std::string Signed(std::string Body)
 {
-    uint64_t h = 0xCBF29CE484222325ull;
-    for (unsigned char c : Body)
-        h = (h ^ c) * 0x100000001B3ull;
+    uint64_t h = CheckSum(Body);
     for (int k = 0; k < 8; ++k, h >>= 8)
         Body.push_back(static_cast<char>(h & 0xFF));
     return Body;
@@ -322,12 +330,12 @@ TEST_F(DamagedBytes, AGameOfTheFirstVersionLoadsWithoutItsMoves)
     TGame Saved(R);
     std::string Error;
     ASSERT_TRUE(LoadGameState(Good, Saved, &Error)) << Error;
-    ASSERT_TRUE(Saved.Replayable);
-    ASSERT_FALSE(Saved.MoveLog.empty());
-    ASSERT_TRUE(LoadGameState(FirstVersion(Good, Saved.MoveLog.size()), Game, &Error)) << Error;
-    EXPECT_FALSE(Game.Replayable);
-    EXPECT_TRUE(Game.MoveLog.empty());
-    EXPECT_EQ(Game.Recorded, Saved.Recorded);
+    ASSERT_TRUE(Saved.Replayable());
+    ASSERT_FALSE(Saved.MoveLog().empty());
+    ASSERT_TRUE(LoadGameState(FirstVersion(Good, Saved.MoveLog().size()), Game, &Error)) << Error;
+    EXPECT_FALSE(Game.Replayable());
+    EXPECT_TRUE(Game.MoveLog().empty());
+    EXPECT_EQ(Game.Recorded(), Saved.Recorded());
     EXPECT_FALSE(Game.UndoAllowed()) << "a game without its moves cannot be rebuilt";
 }
 
@@ -340,12 +348,12 @@ TEST_F(DamagedBytes, MovesThatDoNotLeadToTheSheetAreDropped)
     TGame Saved(R);
     std::string Error;
     ASSERT_TRUE(LoadGameState(Good, Saved, &Error)) << Error;
-    const size_t FirstMove = Body.size() - 16 * Saved.MoveLog.size();
+    const size_t FirstMove = Body.size() - 16 * Saved.MoveLog().size();
     Body[FirstMove + 4] = 2;
     ASSERT_TRUE(LoadGameState(Signed(Body), Game, &Error)) << Error;
-    EXPECT_FALSE(Game.Replayable);
-    EXPECT_TRUE(Game.MoveLog.empty());
-    EXPECT_EQ(Game.Recorded, Saved.Recorded);
+    EXPECT_FALSE(Game.Replayable());
+    EXPECT_TRUE(Game.MoveLog().empty());
+    EXPECT_EQ(Game.Recorded(), Saved.Recorded());
 }
 
 // Bytes written whole, with a good check sum, of a game that breaks a rule: the reading
@@ -357,50 +365,50 @@ TEST_F(DamagedBytes, ValuesAgainstTheRulesAreRefused)
         std::function<void(TGame&)> Break;
     };
     const TCase Cases[] = {
-        {"six players", [](TGame& G) { G.PlayerCount = 6; }},
-        {"no players", [](TGame& G) { G.PlayerCount = 0; }},
-        {"the turn of a seat nobody has", [](TGame& G) { G.CurrentPlayer = 4; }},
-        {"a professional game of three", [](TGame& G) { G.ProfessionalGame = true; }},
-        {"an expert person", [](TGame& G) { G.IsExpert[1] = true; }},
-        {"a held die not counted", [](TGame& G) { G.HeldCount += 1; }},
-        {"a total that is not the sum", [](TGame& G) { G.ScoreCard.Cell[Total][1] += 1; }},
+        {"six players", [](TGame& G) { Edit(G).PlayerCount = 6; }},
+        {"no players", [](TGame& G) { Edit(G).PlayerCount = 0; }},
+        {"the turn of a seat nobody has", [](TGame& G) { Edit(G).CurrentPlayer = 4; }},
+        {"a professional game of three", [](TGame& G) { Edit(G).ProfessionalGame = true; }},
+        {"an expert person", [](TGame& G) { Edit(G).IsExpert[1] = true; }},
+        {"a held die not counted", [](TGame& G) { Edit(G).HeldCount += 1; }},
+        {"a total that is not the sum", [](TGame& G) { Edit(G).ScoreCard.Cell[Total][1] += 1; }},
         {"a score on the sheet that was never recorded",
          [](TGame& G) {
              for (int Row = 1; Row <= ScoringRows; ++Row)
-                 if (G.ScoreCard.Cell[Row][2] == EmptyScore) {
-                     G.ScoreCard.Cell[Row][2] = 4;
-                     G.ScoreCard.Cell[Total][2] += 4;
+                 if (G.ScoreCard().Cell[Row][2] == EmptyScore) {
+                     Edit(G).ScoreCard.Cell[Row][2] = 4;
+                     Edit(G).ScoreCard.Cell[Total][2] += 4;
                      return;
                  }
          }},
-        {"a recorded score not on the sheet", [](TGame& G) { G.Recorded.front().Score += 1; }},
-        {"a score recorded twice", [](TGame& G) { G.Recorded.push_back(G.Recorded.front()); }},
-        {"a cell above any score", [](TGame& G) { G.ScoreCard.Cell[Ones][5] = 5000; }},
-        {"a computer's step of no kind", [](TGame& G) { G.ComputerStep.Kind = 7; }},
+        {"a recorded score not on the sheet", [](TGame& G) { Edit(G).Recorded.front().Score += 1; }},
+        {"a score recorded twice", [](TGame& G) { Edit(G).Recorded.push_back(Edit(G).Recorded.front()); }},
+        {"a cell above any score", [](TGame& G) { Edit(G).ScoreCard.Cell[Ones][5] = 5000; }},
+        {"a computer's step of no kind", [](TGame& G) { Edit(G).ComputerStep.Kind = 7; }},
         {"a computer's step in a person's turn",
          [](TGame& G) {
-             G.ComputerStep.Pending = true;
-             G.IsComputer[G.CurrentPlayer] = false;
-             G.IsExpert[G.CurrentPlayer] = false;
+             Edit(G).ComputerStep.Pending = true;
+             Edit(G).IsComputer[Edit(G).CurrentPlayer] = false;
+             Edit(G).IsExpert[Edit(G).CurrentPlayer] = false;
          }},
-        {"a step an hour long", [](TGame& G) { G.ComputerStep.Delay = 3600000; }},
+        {"a step an hour long", [](TGame& G) { Edit(G).ComputerStep.Delay = 3600000; }},
         {"the third throw taken and still left",
-         [](TGame& G) { G.Rerolled = G.ThirdThrowTaken = G.ThirdThrowLeft[G.CurrentPlayer] = true; }},
-        {"a row beyond the sheet", [](TGame& G) { G.HoverRow = 13; }},
-        {"a name longer than any box", [](TGame& G) { G.PlayerName[2] = std::string(5000, 'x'); }},
-        {"a die nowhere", [](TGame& G) { G.DiceSet[3].Position.X = std::numeric_limits<double>::quiet_NaN(); }},
-        {"a die beyond the world", [](TGame& G) { G.DiceSet[3].Position.Y = 1e300; }},
-        {"a die that is no cube", [](TGame& G) { G.DiceSet[2].Corners[4].X *= 2; }},
-        {"resting dice that move", [](TGame& G) { G.DiceSet[1].Moving = true; }},
+         [](TGame& G) { Edit(G).Rerolled = Edit(G).ThirdThrowTaken = Edit(G).ThirdThrowLeft[Edit(G).CurrentPlayer] = true; }},
+        {"a row beyond the sheet", [](TGame& G) { Edit(G).HoverRow = 13; }},
+        {"a name longer than any box", [](TGame& G) { Edit(G).PlayerName[2] = std::string(5000, 'x'); }},
+        {"a die nowhere", [](TGame& G) { Edit(G).DiceSet[3].Position.X = std::numeric_limits<double>::quiet_NaN(); }},
+        {"a die beyond the world", [](TGame& G) { Edit(G).DiceSet[3].Position.Y = 1e300; }},
+        {"a die that is no cube", [](TGame& G) { Edit(G).DiceSet[2].Corners[4].X *= 2; }},
+        {"resting dice that move", [](TGame& G) { Edit(G).DiceSet[1].Moving = true; }},
         {"a full sheet",
          [](TGame& G) {
-             G.Recorded.clear();
-             for (int p = 1; p <= G.PlayerCount; ++p) {
-                 G.ScoreCard.Cell[Total][p] = 0;
+             Edit(G).Recorded.clear();
+             for (int p = 1; p <= G.PlayerCount(); ++p) {
+                 Edit(G).ScoreCard.Cell[Total][p] = 0;
                  for (int Row = 1; Row <= ScoringRows; ++Row) {
-                     G.ScoreCard.Cell[Row][p] = 1;
-                     G.ScoreCard.Cell[Total][p] += 1;
-                     G.Recorded.push_back({p, Row, 1, 1});
+                     Edit(G).ScoreCard.Cell[Row][p] = 1;
+                     Edit(G).ScoreCard.Cell[Total][p] += 1;
+                     Edit(G).Recorded.push_back({p, Row, 1, 1});
                  }
              }
          }},

@@ -6,6 +6,7 @@
 #include "game/GameCheck.h"
 #include "game/SavedGame.h"
 #include "game_fixture.h"
+#include "game_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +22,22 @@ std::string Midgame()
     TGame G(Rng);
     G.StartGame(Seats(2, false, {1, 2}));
     TFakeClock Clock(G);
-    for (int k = 0; k < 200000 && !(G.Recorded.size() >= 4 && G.DiceAtRest && G.Evaluated && !G.AwaitingThrow); ++k) {
-        if (G.ComputerStep.Pending)
-            G.DelayTimerTimer();
+    for (int k = 0; k < 200000 && !(G.Recorded().size() >= 4 && G.DiceAtRest() && G.Evaluated() && !G.AwaitingThrow()); ++k) {
+        if (G.ComputerStep().Pending)
+            G.TakeComputerStep();
         else
             Clock.Frame();
     }
-    EXPECT_GE(G.Recorded.size(), 4u);
+    EXPECT_GE(G.Recorded().size(), 4u);
     return SaveGameState(G);
 }
 
 // Sets the score of the first recorded entry to Score, on the sheet and in the total alike.
 void Rescore(TGame& G, int Score)
 {
-    TScoreEntry& e = G.Recorded.front();
-    G.ScoreCard.Cell[Total][e.Player] += Score - e.Score;
-    G.ScoreCard.Cell[e.Row][e.Player] = Score;
+    TScoreEntry& e = Edit(G).Recorded.front();
+    Edit(G).ScoreCard.Cell[Total][e.Player] += Score - e.Score;
+    Edit(G).ScoreCard.Cell[e.Row][e.Player] = Score;
     e.Score = Score;
 }
 
@@ -44,7 +45,7 @@ void Rescore(TGame& G, int Score)
 int LooseDie(const TGame& G)
 {
     int i = 1;
-    while (i < 5 && G.DiceSet[i].Held)
+    while (i < 5 && G.DiceSet()[i].Held)
         ++i;
     return i;
 }
@@ -62,34 +63,34 @@ const TCase Cases[] = {
     {"a score from a throw that cannot give it",
      [](TGame& G) {
          Rescore(G, 0);
-         G.Recorded.front().Throw = 1; // a first throw scores 5 more in every row
+         Edit(G).Recorded.front().Throw = 1; // a first throw scores 5 more in every row
      },
      "no dice can give", nullptr},
     {"a held die in flight",
      [](TGame& G) {
-         G.DiceSet[2].Held = true;
-         G.DiceSet[2].Moving = true;
-         G.HeldCount += 1;
-         G.DiceAtRest = false;
+         Edit(G).DiceSet[2].Held = true;
+         Edit(G).DiceSet[2].Moving = true;
+         Edit(G).HeldCount += 1;
+         Edit(G).DiceAtRest = false;
      },
      "held die", nullptr},
     {"candidates that do not match the dice",
      [](TGame& G) {
          for (int row = 1; row <= ScoringRows; ++row)
-             G.CandidateScores[row] = 999;
+             Edit(G).CandidateScores[row] = 999;
      },
      nullptr,
      [](const TGame& G) {
          std::array<int, 5> faces{};
          for (int i = 1; i <= 5; ++i)
-             faces[static_cast<size_t>(i - 1)] = G.DiceSet[i].TopFace();
-         EXPECT_EQ(G.CandidateScores, ScoreDice(faces, G.Rerolled, G.ThirdThrowTaken));
+             faces[static_cast<size_t>(i - 1)] = G.DiceSet()[i].TopFace();
+         EXPECT_EQ(G.CandidateScores(), ScoreDice(faces, G.Rerolled(), G.ThirdThrowTaken()));
      }},
     {"a die far outside the box",
-     [](TGame& G) { G.DiceSet[LooseDie(G)].Position = TVector3{5000, 300, -4000}; },
+     [](TGame& G) { Edit(G).DiceSet[LooseDie(G)].Position = TVector3{5000, 300, -4000}; },
      nullptr,
      [](const TGame& G) {
-         const TDice& d = G.DiceSet[LooseDie(G)];
+         const TDice& d = G.DiceSet()[LooseDie(G)];
          EXPECT_FALSE(OutsideBox(d.Position));
          EXPECT_FALSE(d.Moving);
          EXPECT_EQ(d.Position.Y, FloorY + DieHalfSize);
@@ -97,15 +98,15 @@ const TCase Cases[] = {
      }},
     {"a die still flying long after any throw ends",
      [](TGame& G) {
-         G.DiceSet[LooseDie(G)].Moving = true;
-         G.DiceSet.Steps = MaxThrowSteps + 10;
-         G.DiceAtRest = false;
-         G.Evaluated = false;
+         Edit(G).DiceSet[LooseDie(G)].Moving = true;
+         Edit(G).DiceSet.Steps = MaxThrowSteps + 10;
+         Edit(G).DiceAtRest = false;
+         Edit(G).Evaluated = false;
      },
-     nullptr, [](const TGame& G) { EXPECT_FALSE(G.DiceSet.AnyMoving()); }},
+     nullptr, [](const TGame& G) { EXPECT_FALSE(G.DiceSet().AnyMoving()); }},
     {"names with control characters",
-     [](TGame& G) { G.PlayerName[1] = std::string("An\0n\x1b[31ma\x7f", 11); },
-     nullptr, [](const TGame& G) { EXPECT_EQ(G.PlayerName[1], "Ann[31ma"); }},
+     [](TGame& G) { Edit(G).PlayerName[1] = std::string("An\0n\x1b[31ma\x7f", 11); },
+     nullptr, [](const TGame& G) { EXPECT_EQ(G.PlayerName()[1], "Ann[31ma"); }},
 };
 
 TEST(TamperedGame, EachIsRefusedWithItsReasonOrRepaired)

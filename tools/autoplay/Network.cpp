@@ -1,7 +1,7 @@
 #include "Network.h"
 
-#include "game/NetGame.h"
-#include "game/NetRecord.h"
+#include "protocol/NetGame.h"
+#include "protocol/NetRecord.h"
 #include "net/NetLink.h"
 
 #include <QCoreApplication>
@@ -19,8 +19,8 @@ char* Argv[] = {Arg0, nullptr};
 void PrintTotals(const TGame& Game)
 {
     std::cout << "totals:";
-    for (int p = 1; p <= Game.PlayerCount; ++p)
-        std::cout << ' ' << Game.ScoreCard.Cell[Total][p];
+    for (int p = 1; p <= Game.PlayerCount(); ++p)
+        std::cout << ' ' << Game.ScoreCard().Cell[Total][p];
     std::cout << std::endl;
 }
 
@@ -162,7 +162,7 @@ int CheckRecord(const std::string& File)
         std::cerr << "zindaro-autoplay: " << File << ": " << (In ? Why : std::string("cannot be read")) << "\n";
         return 1;
     }
-    std::cout << "checked: " << Game.MoveLog.size() << " moves; every throw's seed from its values";
+    std::cout << "checked: " << Game.MoveLog().size() << " moves; every throw's seed from its values";
     if (Unchecked)
         std::cout << " but " << Unchecked << " taken over from the host on a rejoin";
     std::cout << "\n";

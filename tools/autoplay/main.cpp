@@ -4,13 +4,13 @@
 // per computer decision and one per finished game; --expert SEATS lets those seats play
 // the solver's exact best moves; --save-games DIR writes each game as a game file, and
 // --replay FILE plays a game file again and prints its totals.
-#include "app/FileKind.h"
+#include "base/FileKind.h"
 #include "dice/Random.h"
 #include "game/FakeClock.h"
 #include "game/Game.h"
 #include "game/GameFile.h"
 #include "game/Analysis.h"
-#include "game/NetMessage.h"
+#include "protocol/NetMessage.h"
 #include "Network.h"
 
 #include <algorithm>
@@ -252,9 +252,9 @@ int Replay(const std::string& File)
         std::cerr << "zindaro-autoplay: " << Error << "\n";
         return 1;
     }
-    std::cout << "moves: " << Game.MoveLog.size() << "\ntotals:";
-    for (int p = 1; p <= Game.PlayerCount; ++p)
-        std::cout << ' ' << Game.ScoreCard.Cell[Total][p];
+    std::cout << "moves: " << Game.MoveLog().size() << "\ntotals:";
+    for (int p = 1; p <= Game.PlayerCount(); ++p)
+        std::cout << ' ' << Game.ScoreCard().Cell[Total][p];
     std::cout << std::endl;
     return std::cout ? 0 : 1;
 }
@@ -321,13 +321,13 @@ int main(int argc, char** argv)
 
     long GameNumber = 0;
     long long Decisions = 0, ThirdThrows = 0;
-    Game.OnDecision = [&](const TDecision& D) {
+    Game.WatchDecisions([&](const TDecision& D) {
         ++Decisions;
         if (D.Throw == 3)
             ++ThirdThrows;
         if (Tracing)
             Trace << DecisionLine(GameNumber, D) << '\n';
-    };
+    });
 
     std::vector<double> SumTotal(O.Players + 1, 0.0), SumSquares(O.Players + 1, 0.0);
     std::vector<long> Wins(O.Players + 1, 0);
@@ -343,7 +343,7 @@ int main(int argc, char** argv)
         Clock.RunComputers();
         std::vector<int> Totals;
         for (int p = 1; p <= O.Players; ++p) {
-            const int T = Game.ScoreCard.Cell[Total][p];
+            const int T = Game.ScoreCard().Cell[Total][p];
             Totals.push_back(T);
             SumTotal[p] += T;
             SumSquares[p] += static_cast<double>(T) * T;

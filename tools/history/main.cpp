@@ -3,7 +3,7 @@
 // strategy on random dice (no physics, so thousands take a moment), with a mix of rule sets,
 // players and a few games ended early. With --forever it writes until it is stopped (the
 // store's kill test uses that).
-#include "app/GameStore.h"
+#include "history/GameStore.h"
 #include "dice/Random.h"
 #include "game/Computer.h"
 #include "game/GameRecord.h"

@@ -2,7 +2,7 @@
 // player it wraps.
 #pragma once
 
-#include "app/Audio.h"
+#include "audio/Audio.h"
 
 #include <memory>
 

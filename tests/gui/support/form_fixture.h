@@ -2,9 +2,9 @@
 // silent audio, and the player's ways of driving it: pointer moves, clicks, frames.
 #pragma once
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 
-#include "app/MainForm.h"
+#include "shell/MainForm.h"
 #include "render/DieDraw.h"
 #include "render/Frame.h"
 
@@ -75,7 +75,7 @@ public:
         return QPoint(int(F->Map.ToDeviceX(X + 0.5) / F->PixelRatio()), int(F->Map.ToDeviceY(Y + 0.5) / F->PixelRatio()));
     }
     void ClickWidget(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, Qt::NoModifier, QPoint(W->width() / 2, W->height() / 2)); }
-    void MenuTick() { F->ScrTimerTimer(); }
+    void MenuTick() { F->FrameTick(); }
     // One frame of the game, 10 ms after the last. With CheckKeptFrames, a frame the tick kept
     // must be the picture of the game as it is.
     bool CheckKeptFrames = false;
@@ -83,7 +83,7 @@ public:
     {
         Tick += 10;
         const int kept = F->KeptFrames();
-        F->GameTimerTimer();
+        F->FrameTick();
         if (CheckKeptFrames && F->KeptFrames() > kept) {
             // What the screen draws afresh now must be the frame it kept.
             const QImage keptFrame = F->BackBuffer.copy();
@@ -98,13 +98,13 @@ public:
     }
     void FramesUntilRest()
     {
-        for (int i = 0; i < 20000 && (!F->Game.DiceAtRest || !F->Game.Evaluated); ++i)
+        for (int i = 0; i < 20000 && (!F->Game.DiceAtRest() || !F->Game.Evaluated()); ++i)
             Frame();
-        ASSERT_TRUE(F->Game.DiceAtRest);
+        ASSERT_TRUE(F->Game.DiceAtRest());
     }
     QPoint DieOnScreen(int i)
     {
-        const TVector3 p = F->Game.DiceSet[i].Position;
+        const TVector3 p = F->Game.DiceSet()[i].Position;
         const TScreenPoint s = F->Camera.WorldToScreen(p.X, p.Y, p.Z);
         return {s.X, s.Y};
     }

@@ -2,8 +2,8 @@
 // folder), a fake clock, fixed-seed dice and silent audio, and the clicks that drive it.
 #pragma once
 
-#include "app/GameHistory.h"
-#include "app/MainForm.h"
+#include "history/GameHistory.h"
+#include "shell/MainForm.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -59,9 +59,9 @@ public:
     // A classic game for one player named Name, started from the set-up screen.
     void StartSolo(const QString& Name)
     {
-        F->ScrTimerTimer(); // the main menu's items are drawn and react
+        F->FrameTick(); // the main menu's items are drawn and react
         ClickItem(ClassicGameItem);
-        F->ScrTimerTimer();
+        F->FrameTick();
         F->PlayerNameBox[1]->setText(Name);
         ClickItem(StartGameItem);
         ASSERT_TRUE(F->InGame());

@@ -1,6 +1,7 @@
 #include "render_support.h"
+#include "../../unit/game_edit.h"
 
-#include "app/ThemeLoader.h"
+#include "assets/ThemeLoader.h"
 #include "render/Sheet.h"
 
 #include <stdexcept>
@@ -54,8 +55,8 @@ TTheme SolidTheme()
 TRenderRig::TRenderRig(const TTheme& SolidColours) : Theme(SolidColours), Font(QFont())
 {
     Camera.UpdateLightVector();
-    Game.PlayerCount = 1;
-    Game.PlayerName[1] = "Ann";
+    Edit(Game).PlayerCount = 1;
+    Edit(Game).PlayerName[1] = "Ann";
     Camera.ScoreX = -1000; // keep the sheet out of the probed area
 }
 
@@ -63,8 +64,8 @@ TRenderRig::TRenderRig(bool Classic, const QString& DataDir)
     : Theme(LoadTestTheme(Classic, DataDir)), Font(LoadTestFont(DataDir))
 {
     Camera.UpdateLightVector();
-    Game.PlayerCount = 1;
-    Game.PlayerName[1] = "Ann";
+    Edit(Game).PlayerCount = 1;
+    Edit(Game).PlayerName[1] = "Ann";
 }
 
 void TRenderRig::PlaceDice(const std::array<std::pair<double, double>, 5>& Places)
@@ -75,10 +76,10 @@ void TRenderRig::PlaceDice(const std::array<std::pair<double, double>, 5>& Place
 
 TDice& TRenderRig::PlaceDie(int i, TVector3 P)
 {
-    if (!Game.DiceSet.Filled())
+    if (!Game.DiceSet().Filled())
         for (int k = 1; k <= 5; ++k)
-            Game.DiceSet.Replace(k).SetPosition({-1000.0 + 10 * k, FloorY + DieHalfSize, -1000});
-    TDice& Die = Game.DiceSet.Replace(i);
+            Edit(Game).DiceSet.Replace(k).SetPosition({-1000.0 + 10 * k, FloorY + DieHalfSize, -1000});
+    TDice& Die = Edit(Game).DiceSet.Replace(i);
     Die.SetPosition(P);
     Die.Moving = false;
     return Die;

@@ -1,0 +1,131 @@
+#include "history/GameHistory.h"
+
+#include "game/GameRecord.h"
+#include "game/SavedGame.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <utility>
+
+TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64_t()> Clock)
+    : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClock(std::move(Clock))
+{
+    FListener = FGame.Listen([this](const TGameEvent& Event) {
+        if (Event.Kind == TGameEventKind::GameStarted)
+            GameStarted();
+        else if (Event.Kind == TGameEventKind::GameEnded)
+            GameEnded(Event.Finished);
+    });
+    ReadSavedGame();
+}
+
+void TGameHistory::ReadSavedGame()
+{
+    // The newest kept game that the rules allow; one that breaks them is dropped with its
+    // reason, and the next is looked at.
+    for (int k = 0; k <= TGameStore::MaxKeptGames; ++k) {
+        QByteArray state;
+        int64_t started = 0;
+        if (!FStore->ReadSavedGame(&state, &started))
+            return;
+        std::string bytes = state.toStdString();
+        std::string error;
+        if (CheckGameState(bytes, &error)) {
+            FSavedState = std::move(bytes);
+            FSavedStarted = started;
+            return;
+        }
+        // Never a reason to stop: the game is dropped and the menu offers none.
+        std::fprintf(stderr, "zindaro: the game kept for later cannot be continued (%s); it is dropped.\n", error.c_str());
+        std::fflush(stderr);
+        FStore->DropSavedGame(state);
+    }
+}
+
+bool TGameHistory::PutAway()
+{
+    if (!GameInProgress(FGame))
+        return false;
+    ReadyToPutAway(FGame);
+    const std::string bytes = SaveGameState(FGame);
+    const bool kept = FStore->SaveGame(QByteArray::fromStdString(bytes), FStarted);
+    // Kept, it is offered at once: the menus of this window may continue it as well.
+    if (kept) {
+        FSavedState = bytes;
+        FSavedStarted = FStarted;
+    }
+    Tell();
+    return kept;
+}
+
+bool TGameHistory::Continue()
+{
+    if (FSavedState.empty())
+        return false;
+    const std::string state = std::exchange(FSavedState, std::string());
+    // Taken out of the store before it plays on: a second window offering the same game
+    // cannot continue it as well, and the game ends (and is written) once.
+    if (FStore->TakeSavedGame(QByteArray::fromStdString(state)) == TGameStore::TTaken::Gone) {
+        Say(QCoreApplication::translate("History", "That game was continued in another window."));
+        FPassing = true;
+        return false;
+    }
+    std::string error;
+    if (!LoadGameState(state, FGame, &error))
+        return false;
+    // The same game as before: it keeps its start.
+    FStarted = FSavedStarted;
+    FNewBests.clear();
+    // Another window's game kept as well is offered next.
+    ReadSavedGame();
+    return true;
+}
+
+TGameHistory::~TGameHistory() { FGame.Unlisten(FListener); }
+
+void TGameHistory::GameStarted()
+{
+    // A passing word is said until the next game begins; a trouble of the store stays.
+    if (std::exchange(FPassing, false))
+        FStatusLine.clear();
+    FStarted = Now();
+    FNewBests.clear();
+    // A new game: the one put away is given up.
+    if (!FSavedState.empty())
+        FStore->DropSavedGame(QByteArray::fromStdString(FSavedState));
+    FSavedState.clear();
+}
+
+int64_t TGameHistory::Now() const { return FClock ? FClock() : QDateTime::currentSecsSinceEpoch(); }
+
+void TGameHistory::GameEnded(bool Finished)
+{
+    const TGameRecord record = MakeGameRecord(FGame, Finished, FStarted, Now());
+    FNewBests = FStore->NewBests(record);
+    FStore->WriteGame(record);
+    Tell();
+}
+
+void TGameHistory::Tell()
+{
+    const QStringList problems = FStore->TakeProblems();
+    for (qsizetype i = 0; i < problems.size(); ++i)
+        Say(problems[i], i + 1 == problems.size());
+}
+
+void TGameHistory::Say(const QString& Sentence, bool OnStatusLine)
+{
+    std::fprintf(stderr, "zindaro: %s\n", Sentence.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!OnStatusLine)
+        return;
+    // The status line is short: it names the file without its folder (stderr has it all).
+    FPassing = false;
+    FStatusLine = Sentence;
+    FStatusLine.replace(QDir::toNativeSeparators(QFileInfo(FStore->Path()).absolutePath() + "/"), QString());
+    if (OnStatusChanged)
+        OnStatusChanged();
+}

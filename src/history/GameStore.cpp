@@ -1,0 +1,500 @@
+#include "history/GameStore.h"
+
+#include "history/PageCheck.h"
+#include "base/SafeFile.h"
+#include "game/GameCheck.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVariant>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <map>
+
+using namespace StoreSql;
+
+namespace {
+
+// How long a copy of the game waits for another one that is writing.
+constexpr int BusyTimeoutMs = 3000;
+// Runs one statement on the open history; false once anything has failed.
+using TRun = std::function<bool(const QString& Sql)>;
+
+// Version 3 to 4: the zindaro flag of every player of every stored game recomputed from the
+// scores (earlier versions counted any Zindaro row above 0, an empty one on a first throw too).
+void RecountZindaros(const TRun& Run, QSqlQuery& Q)
+{
+    std::vector<std::pair<qint64, int>> scored;
+    if (Run("SELECT game_id, seat, score, throw_no FROM scores WHERE row_no = 12"))
+        while (Q.next())
+            if (IsZindaro({Q.value(1).toInt(), Zindaro, Q.value(2).toInt(), Q.value(3).toInt()}))
+                scored.emplace_back(Q.value(0).toLongLong(), Q.value(1).toInt());
+    Run("UPDATE players SET zindaro = 0");
+    for (const auto& [game, seat] : scored)
+        Run(QStringLiteral("UPDATE players SET zindaro = 1 WHERE game_id = %1 AND seat = %2").arg(game).arg(seat));
+}
+
+// Each step leads from schema version k to k + 1: its statements, then its step function if
+// it has one, all in one transaction with the new user_version, so a database is always at
+// one whole version.
+struct TMigration {
+    std::vector<const char*> Sql;
+    void (*Step)(const TRun& Run, QSqlQuery& Q) = nullptr;
+};
+const std::vector<TMigration> Migrations = {
+    {{
+        "CREATE TABLE games("
+        " id INTEGER PRIMARY KEY,"
+        " started INTEGER NOT NULL," // seconds since 1970, UTC
+        " ended INTEGER NOT NULL,"
+        " professional INTEGER NOT NULL,"
+        " finished INTEGER NOT NULL)", // 0: ended early with End Game
+        "CREATE TABLE players("
+        " game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,"
+        " seat INTEGER NOT NULL CHECK(seat BETWEEN 1 AND 5),"
+        " name TEXT NOT NULL,"
+        " kind TEXT NOT NULL,"
+        " total INTEGER NOT NULL,"
+        " winner INTEGER NOT NULL,"
+        " third_throw INTEGER NOT NULL,"
+        " zindaro INTEGER NOT NULL," // the Zindaro row scored with five equal dice
+        " PRIMARY KEY(game_id, seat)) WITHOUT ROWID",
+        "CREATE TABLE scores("
+        " game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,"
+        " turn INTEGER NOT NULL," // the order in which the scores went onto the sheet
+        " seat INTEGER NOT NULL,"
+        " row_no INTEGER NOT NULL CHECK(row_no BETWEEN 1 AND 12),"
+        " score INTEGER NOT NULL,"
+        " throw_no INTEGER NOT NULL CHECK(throw_no BETWEEN 1 AND 3),"
+        " PRIMARY KEY(game_id, turn)) WITHOUT ROWID",
+        "CREATE INDEX players_by_name ON players(name, kind)",
+    }},
+    {{
+        // The game left running when the window closed, to be continued on the next start.
+        "CREATE TABLE saved_game("
+        " id INTEGER PRIMARY KEY CHECK(id = 1),"
+        " saved INTEGER NOT NULL," // seconds since 1970, UTC
+        " started INTEGER NOT NULL,"
+        " state BLOB NOT NULL)",
+    }},
+    {{
+        // One game kept for later per copy of the game closed mid-game, not one in all.
+        "CREATE TABLE saved_game_new("
+        " id INTEGER PRIMARY KEY,"
+        " saved INTEGER NOT NULL,"
+        " started INTEGER NOT NULL,"
+        " state BLOB NOT NULL)",
+        "INSERT INTO saved_game_new SELECT id, saved, started, state FROM saved_game",
+        "DROP TABLE saved_game",
+        "ALTER TABLE saved_game_new RENAME TO saved_game",
+    }},
+    {{}, RecountZindaros},
+    {{
+        // Version 4 to 5: every game as it can be played again: the dice generator's seed
+        // (hex) and its moves (NULL for games kept before), and whether undo or the hint was used.
+        "ALTER TABLE games ADD COLUMN seed TEXT",
+        "ALTER TABLE games ADD COLUMN moves TEXT",
+        "ALTER TABLE games ADD COLUMN helped INTEGER NOT NULL DEFAULT 0",
+    }},
+};
+
+} // namespace
+
+QString TGameStore::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/zindaro.sqlite";
+}
+
+TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMakeFolder(MakeFolder)
+{
+    static std::atomic<int> Count{0};
+    FConnection = QStringLiteral("zindaro-history-%1").arg(++Count);
+    Open(true);
+    TakeJournal();
+}
+
+TGameStore::~TGameStore() { Close(); }
+
+void TGameStore::Close()
+{
+    FPageCheck.reset();
+    if (QSqlDatabase::contains(FConnection)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(FConnection);
+    }
+    FAvailable = false;
+}
+
+void TGameStore::Problem(const QString& Sentence)
+{
+    // Each trouble is told once, however often it comes back.
+    if (FTold.contains(Sentence))
+        return;
+    FTold << Sentence;
+    FProblems << Sentence;
+}
+
+void TGameStore::Fail(const QString& Sentence)
+{
+    Close();
+    Problem(Sentence);
+}
+
+QStringList TGameStore::TakeProblems()
+{
+    QStringList p;
+    p.swap(FProblems);
+    return p;
+}
+
+bool TGameStore::Open(bool MayRecover)
+{
+    Close();
+    if (!QSqlDatabase::isDriverAvailable("QSQLITE")) {
+        Problem(QCoreApplication::translate("History", "History is off: Qt's SQLite driver is not installed."));
+        return false;
+    }
+    const QFileInfo info(FPath);
+    if (FMakeFolder ? !QDir().mkpath(info.absolutePath()) : !info.absoluteDir().exists()) {
+        Problem((FMakeFolder ? QCoreApplication::translate("History", "History is off: cannot create the folder %1.")
+                             : QCoreApplication::translate("History", "History is off: there is no folder %1."))
+                    .arg(Shown(info.absolutePath())));
+        return false;
+    }
+    QString why;
+    if (!MayReplace(FPath, &why)) {
+        Problem(QCoreApplication::translate("History", "History is off: %1.").arg(why));
+        return false;
+    }
+    if (info.exists() && !info.isReadable()) {
+        Problem(QCoreApplication::translate("History", "History is off: cannot read %1; it is left as it is.").arg(Shown(FPath)));
+        return false;
+    }
+
+    TFault fault;
+    int version = 0;
+    bool newer = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", FConnection);
+        db.setDatabaseName(FPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        if (!db.open()) {
+            fault = {NativeCode(db.lastError()), db.lastError().text()};
+        } else {
+            QSqlQuery q(db);
+            auto run = [&](const QString& Sql) {
+                if (fault.Code == 0 && fault.Text.isEmpty() && !q.exec(Sql))
+                    fault = {NativeCode(q.lastError()), q.lastError().text()};
+                return fault.Text.isEmpty();
+            };
+            if (run("PRAGMA user_version") && q.next())
+                version = q.value(0).toInt();
+            // Reading the schema touches the first pages: a file that is no database says so here.
+            run("SELECT count(*) FROM sqlite_master");
+            // Damage elsewhere shows in a check of every page, cheap enough on a small history
+            // to run as the game starts; a larger one is checked beside the game (TPageCheck).
+            if (fault.Text.isEmpty() && QFileInfo(FPath).size() <= InlineCheckBytes && run("PRAGMA quick_check")
+                && q.next() && q.value(0).toString() != "ok")
+                fault = {Corrupt, QCoreApplication::translate("History", "the check of its pages found: %1").arg(q.value(0).toString())};
+            newer = fault.Text.isEmpty() && version > SchemaVersion;
+            // Turning a file to write-ahead logging takes an exclusive lock without waiting
+            // for it: two copies opening a new history at once would find it busy. Asked
+            // again until the busy time is over (a file already in WAL mode answers at once).
+            if (!newer) {
+                const QDeadlineTimer busyUntil(BusyTimeoutMs);
+                while (!run("PRAGMA journal_mode=WAL") && fault.Code == Busy && !busyUntil.hasExpired()) {
+                    fault = {};
+                    QThread::msleep(5);
+                }
+            }
+            run("PRAGMA foreign_keys=ON");
+            // With a write-ahead log a commit survives a killed program at this level too;
+            // only a power cut may lose the last few games.
+            run("PRAGMA synchronous=NORMAL");
+            // Upgrade inside one write transaction, reading the version again under the lock:
+            // another copy of the game may have upgraded the file in the meantime.
+            if (!newer && run("BEGIN IMMEDIATE") && run("PRAGMA user_version") && q.next()) {
+                version = q.value(0).toInt();
+                for (int v = version; v < SchemaVersion && fault.Text.isEmpty(); ++v) {
+                    for (const char* sql : Migrations[v].Sql)
+                        run(sql);
+                    if (Migrations[v].Step)
+                        Migrations[v].Step(run, q);
+                    run(QStringLiteral("PRAGMA user_version=%1").arg(v + 1));
+                }
+                if (fault.Text.isEmpty())
+                    run("COMMIT");
+                else
+                    q.exec("ROLLBACK");
+            }
+        }
+    }
+    if (newer) {
+        Fail(QCoreApplication::translate("History", "History is off: %1 was written by a newer Zindaro (schema %2, this one knows %3); "
+                            "it is left as it is.")
+                 .arg(Shown(FPath))
+                 .arg(version)
+                 .arg(SchemaVersion));
+        return false;
+    }
+    if (fault.Text.isEmpty()) {
+        FAvailable = true;
+        if (QFileInfo(FPath).size() > InlineCheckBytes)
+            FPageCheck = std::make_unique<TPageCheck>(FPath);
+        return true;
+    }
+    Close();
+    QString aside;
+    if (IsDamage(fault.Code) && MayRecover && SetAside(&aside)) {
+        const bool opened = Open(false);
+        const int kept = opened ? Recover(aside) : 0;
+        Problem(QCoreApplication::translate("History", "The history file %1 was damaged: it is kept as %2, and a new history begins "
+                               "with the %3 games it still held readable.")
+                    .arg(Shown(FPath), Shown(aside))
+                    .arg(kept));
+        return opened;
+    }
+    if (IsDamage(fault.Code))
+        Problem(QCoreApplication::translate("History", "History is off: %1 is damaged and could not be set aside (%2).")
+                    .arg(Shown(FPath), fault.Text));
+    else if (fault.Code == Busy || fault.Code == Locked)
+        Problem(QCoreApplication::translate("History", "History is off: %1 is locked by another program; it is left as it is.").arg(Shown(FPath)));
+    else if (fault.Code == ReadOnly || fault.Code == CantOpen)
+        Problem(QCoreApplication::translate("History", "History is off: cannot write %1 (%2); it is left as it is.").arg(Shown(FPath), fault.Text));
+    else
+        Problem(QCoreApplication::translate("History", "History is off: %1 cannot be used (%2); it is left as it is.").arg(Shown(FPath), fault.Text));
+    return false;
+}
+
+bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
+{
+    if (!FAvailable) {
+        Problem(QCoreApplication::translate("History", "The game cannot be kept for later: %1 cannot be used.").arg(Shown(FPath)));
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    // This copy's own game replaces the one it kept before; another copy's stays.
+    bool ok = q.exec("BEGIN IMMEDIATE");
+    if (ok && FSavedId != 0) {
+        q.prepare("DELETE FROM saved_game WHERE id = ?");
+        q.addBindValue(FSavedId);
+        ok = q.exec();
+    }
+    if (ok) {
+        q.prepare("INSERT INTO saved_game(saved, started, state) VALUES(?, ?, ?)");
+        q.addBindValue(QVariant::fromValue<qint64>(QDateTime::currentSecsSinceEpoch()));
+        q.addBindValue(QVariant::fromValue<qint64>(Started));
+        q.addBindValue(State);
+        ok = q.exec();
+    }
+    const qint64 id = ok ? q.lastInsertId().toLongLong() : 0;
+    // Beyond the most kept, the oldest goes, and that is said.
+    int dropped = 0;
+    if (ok && q.exec(QStringLiteral("SELECT count(*) FROM saved_game")) && q.next())
+        dropped = std::max(0, q.value(0).toInt() - MaxKeptGames);
+    if (ok && dropped > 0)
+        ok = q.exec(QStringLiteral("DELETE FROM saved_game WHERE id IN (SELECT id FROM saved_game ORDER BY id LIMIT %1)")
+                        .arg(dropped));
+    ok = ok && q.exec("COMMIT");
+    if (ok) {
+        FSavedId = id;
+        if (dropped > 0)
+            Say(dropped == 1
+                    ? QCoreApplication::translate(
+                          "History", "The oldest game kept for later from other windows is dropped: %1 are kept at most.")
+                          .arg(MaxKeptGames)
+                    : QCoreApplication::translate(
+                          "History", "The %1 oldest games kept for later from other windows are dropped: %2 are kept at most.")
+                          .arg(dropped)
+                          .arg(MaxKeptGames));
+        return true;
+    }
+    Problem(QCoreApplication::translate("History", "The game cannot be kept for later (%1).").arg(q.lastError().text()));
+    q.exec("ROLLBACK");
+    return false;
+}
+
+bool TGameStore::ReadSavedGame(QByteArray* State, int64_t* Started)
+{
+    if (!FAvailable)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // The newest first; the others are offered in turn as each is taken up.
+    if (!q.exec("SELECT state, started FROM saved_game ORDER BY id DESC LIMIT 1") || !q.next())
+        return false;
+    *State = q.value(0).toByteArray();
+    *Started = q.value(1).toLongLong();
+    return true;
+}
+
+TGameStore::TTaken TGameStore::TakeSavedGame(const QByteArray& State)
+{
+    if (!FAvailable)
+        return TTaken::Unknown;
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    // One statement: of two windows taking it at once, one deletes the row and the other
+    // finds nothing. An empty entry is matched by its length: an empty array binds as NULL,
+    // equal to nothing.
+    if (State.isEmpty()) {
+        q.prepare("DELETE FROM saved_game WHERE id = (SELECT id FROM saved_game WHERE length(state) = 0 LIMIT 1)");
+    } else {
+        q.prepare("DELETE FROM saved_game WHERE id = (SELECT id FROM saved_game WHERE state = ? LIMIT 1)");
+        q.addBindValue(State);
+    }
+    if (!q.exec())
+        return TTaken::Unknown;
+    return q.numRowsAffected() == 1 ? TTaken::Taken : TTaken::Gone;
+}
+
+void TGameStore::DropSavedGame(const QByteArray& State)
+{
+    // Left in place by a store that cannot be asked: it is offered again, which harms nothing.
+    TakeSavedGame(State);
+}
+
+std::vector<TGameRecord> TGameStore::ReadGames()
+{
+    std::vector<TGameRecord> games;
+    if (!FAvailable)
+        return games;
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    std::map<qint64, size_t> index;
+    q.exec("SELECT id, started, ended, professional, finished, seed, moves, helped FROM games ORDER BY id");
+    while (q.next()) {
+        TGameRecord r;
+        r.Started = q.value(1).toLongLong();
+        r.Ended = q.value(2).toLongLong();
+        r.Professional = q.value(3).toInt() != 0;
+        r.Finished = q.value(4).toInt() != 0;
+        ReadMovesColumns(q, &r);
+        index[q.value(0).toLongLong()] = games.size();
+        games.push_back(std::move(r));
+    }
+    q.exec("SELECT game_id, name, kind, total, winner, third_throw FROM players ORDER BY game_id, seat");
+    while (q.next()) {
+        const auto it = index.find(q.value(0).toLongLong());
+        if (it == index.end())
+            continue;
+        TRecordPlayer p;
+        p.Name = q.value(1).toString().toStdString();
+        ParsePlayerKind(q.value(2).toString().toStdString(), &p.Kind);
+        p.Total = q.value(3).toInt();
+        p.Winner = q.value(4).toInt() != 0;
+        p.ThirdThrowUsed = q.value(5).toInt() != 0;
+        games[it->second].Players.push_back(std::move(p));
+    }
+    q.exec("SELECT game_id, seat, row_no, score, throw_no FROM scores ORDER BY game_id, turn");
+    while (q.next()) {
+        const auto it = index.find(q.value(0).toLongLong());
+        if (it != index.end())
+            games[it->second].Scores.push_back({q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
+    }
+    return games;
+}
+
+std::vector<bool> TGameStore::NewBests(const TGameRecord& Record)
+{
+    std::vector<bool> best(Record.Players.size(), false);
+    if (!FAvailable || !Record.Finished)
+        return best;
+    for (size_t s = 0; s < Record.Players.size(); ++s) {
+        const TRecordPlayer& p = Record.Players[s];
+        const std::vector<int> totals = Totals(QString::fromStdString(p.Name), p.Kind, Record.Professional);
+        if (totals.empty())
+            continue; // a first game beats nothing
+        int top = totals.front();
+        for (int t : totals)
+            top = std::max(top, t);
+        best[s] = p.Total > top;
+    }
+    return best;
+}
+
+TScoreTables TGameStore::Tables(bool Professional)
+{
+    TScoreTables t;
+    if (!FAvailable)
+        return t;
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare("SELECT p.name, p.kind, p.total, g.started, g.id FROM players p JOIN games g ON g.id = p.game_id "
+              "WHERE g.professional = ? AND g.finished = 1 AND g.helped = 0 ORDER BY p.total DESC, g.ended, p.seat");
+    q.addBindValue(Professional ? 1 : 0);
+    q.exec();
+    // Down the ranking until ten places are filled by games the rules can give.
+    std::map<qint64, bool> possible;
+    while (t.TopTen.size() < 10 && q.next()) {
+        const qint64 id = q.value(4).toLongLong();
+        if (!possible.contains(id))
+            possible[id] = RecordBroken(ReadGame(id)).empty();
+        if (!possible[id])
+            continue;
+        TTopEntry e;
+        e.Name = q.value(0).toString();
+        ParsePlayerKind(q.value(1).toString().toStdString(), &e.Kind);
+        e.Total = q.value(2).toInt();
+        e.Started = q.value(3).toLongLong();
+        t.TopTen.push_back(e);
+    }
+    q.prepare("SELECT p.name, p.kind, count(*), sum(p.winner), avg(p.total), max(p.total), sum(p.third_throw), "
+              " sum(p.zindaro) FROM players p JOIN games g ON g.id = p.game_id "
+              "WHERE g.professional = ? AND g.finished = 1 "
+              "GROUP BY p.name, p.kind ORDER BY count(*) DESC, p.name, p.kind");
+    q.addBindValue(Professional ? 1 : 0);
+    q.exec();
+    while (q.next()) {
+        TPlayerFigures f;
+        f.Name = q.value(0).toString();
+        ParsePlayerKind(q.value(1).toString().toStdString(), &f.Kind);
+        f.Games = q.value(2).toInt();
+        f.Wins = q.value(3).toInt();
+        f.Mean = q.value(4).toDouble();
+        f.Best = q.value(5).toInt();
+        f.ThirdThrows = q.value(6).toInt();
+        f.Zindaros = q.value(7).toInt();
+        t.Players.push_back(f);
+    }
+    return t;
+}
+
+std::vector<int> TGameStore::Totals(const QString& Name, TPlayerKind Kind, bool Professional, int Count)
+{
+    std::vector<int> totals;
+    if (!FAvailable)
+        return totals;
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare("SELECT p.total FROM players p JOIN games g ON g.id = p.game_id "
+              "WHERE p.name = ? AND p.kind = ? AND g.professional = ? AND g.finished = 1 "
+              "ORDER BY g.ended DESC, g.id DESC LIMIT ?");
+    q.addBindValue(Name);
+    q.addBindValue(KindText(Kind));
+    q.addBindValue(Professional ? 1 : 0);
+    q.addBindValue(Count > 0 ? Count : -1);
+    q.exec();
+    while (q.next())
+        totals.push_back(q.value(0).toInt());
+    std::reverse(totals.begin(), totals.end());
+    return totals;
+}

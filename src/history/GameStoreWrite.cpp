@@ -1,0 +1,318 @@
+// The history store's writes: a game whole or not at all, games that wait in the journal
+// beside the database until they can be written, and a damaged database set aside with the
+// games it still holds readable copied into a new one.
+#include "history/GameStore.h"
+
+#include "history/HistoryJournal.h"
+#include "game/GameCheck.h"
+#include "game/GameFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <algorithm>
+
+using namespace StoreSql;
+
+void TGameStore::Say(const QString& Sentence)
+{
+    FTold << Sentence;
+    FProblems << Sentence;
+}
+
+bool TGameStore::SetAside(QString* Aside)
+{
+    // The damaged file keeps its bytes under a name of its own; its journal files go with it.
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString aside = FPath + ".damaged-" + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = FPath + ".damaged-" + stamp + "-" + QString::number(n);
+    if (!QFile::rename(FPath, aside))
+        return false;
+    for (const char* suffix : {"-wal", "-shm"})
+        if (QFileInfo::exists(FPath + suffix))
+            QFile::rename(FPath + suffix, aside + suffix);
+    *Aside = aside;
+    return true;
+}
+
+namespace {
+
+// One game of the database Db, whole; false when any part of it cannot be read. The columns
+// of a replayable game are read by name: an older database being recovered has none.
+bool ReadGameFrom(const QSqlDatabase& Db, qint64 Id, TGameRecord* R)
+{
+    QSqlQuery q(Db);
+    q.setForwardOnly(true);
+    q.prepare("SELECT * FROM games WHERE id = ?");
+    q.addBindValue(Id);
+    if (!q.exec() || !q.next())
+        return false;
+    R->Started = q.value("started").toLongLong();
+    R->Ended = q.value("ended").toLongLong();
+    R->Professional = q.value("professional").toInt() != 0;
+    R->Finished = q.value("finished").toInt() != 0;
+    ReadMovesColumns(q, R);
+    q.prepare("SELECT name, kind, total, winner, third_throw FROM players WHERE game_id = ? ORDER BY seat");
+    q.addBindValue(Id);
+    if (!q.exec())
+        return false;
+    while (q.next()) {
+        TRecordPlayer p;
+        p.Name = q.value(0).toString().toStdString();
+        ParsePlayerKind(q.value(1).toString().toStdString(), &p.Kind);
+        p.Total = q.value(2).toInt();
+        p.Winner = q.value(3).toInt() != 0;
+        p.ThirdThrowUsed = q.value(4).toInt() != 0;
+        R->Players.push_back(std::move(p));
+    }
+    if (q.lastError().isValid())
+        return false;
+    q.prepare("SELECT seat, row_no, score, throw_no FROM scores WHERE game_id = ? ORDER BY turn");
+    q.addBindValue(Id);
+    if (!q.exec())
+        return false;
+    while (q.next())
+        R->Scores.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
+    return !q.lastError().isValid();
+}
+
+} // namespace
+
+TGameRecord TGameStore::ReadGame(qint64 Id)
+{
+    TGameRecord r;
+    if (!ReadGameFrom(QSqlDatabase::database(FConnection, false), Id, &r))
+        r = {};
+    return r;
+}
+
+int TGameStore::Recover(const QString& Aside)
+{
+    // Read with a connection of its own, game by game, each game whole or not at all: from
+    // the first game up until damage stops the reading, then from the last game down.
+    std::vector<TGameRecord> games;
+    QByteArray saved;
+    qint64 savedStarted = 0;
+    const QString name = FConnection + "-recover";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(Aside);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery ids(db), part(db);
+            auto readGame = [&](qint64 Id, TGameRecord* R) {
+                return ReadGameFrom(db, Id, R) && RecordBroken(*R).empty();
+            };
+            std::vector<qint64> seen;
+            for (const char* order : {"SELECT id FROM games ORDER BY id", "SELECT id FROM games ORDER BY id DESC"}) {
+                ids.setForwardOnly(true);
+                if (!ids.exec(order))
+                    continue;
+                while (ids.next()) {
+                    const qint64 id = ids.value(0).toLongLong();
+                    if (std::find(seen.begin(), seen.end(), id) != seen.end())
+                        break; // the two readings met
+                    seen.push_back(id);
+                    TGameRecord r;
+                    if (readGame(id, &r))
+                        games.push_back(std::move(r));
+                }
+            }
+            if (part.exec("SELECT state, started FROM saved_game WHERE id = 1") && part.next()) {
+                saved = part.value(0).toByteArray();
+                savedStarted = part.value(1).toLongLong();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    std::sort(games.begin(), games.end(), [](const TGameRecord& a, const TGameRecord& b) { return a.Ended < b.Ended; });
+    int kept = 0;
+    for (const TGameRecord& r : games) {
+        TFault fault;
+        kept += WriteOne(r, &fault) ? 1 : 0;
+    }
+    if (!saved.isEmpty())
+        SaveGame(saved, savedStarted);
+    return kept;
+}
+
+bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
+{
+    QSqlQuery q(QSqlDatabase::database(FConnection, false));
+    auto run = [&](const char* Sql = nullptr) {
+        if (Fault->Failed())
+            return false;
+        if (FFailAt > 0 && --FFailAt == 0) {
+            *Fault = {Full, QCoreApplication::translate("History", "database or disk is full")};
+            return false;
+        }
+        if (Sql ? q.exec(Sql) : q.exec())
+            return true;
+        *Fault = {NativeCode(q.lastError()), q.lastError().text()};
+        return false;
+    };
+    if (!run("BEGIN IMMEDIATE"))
+        return false;
+    // A game that waited may have been written since by another copy of the game, or by
+    // this one before a kill: written once, it is not written again.
+    bool there = false;
+    q.prepare("SELECT id FROM games WHERE started = ? AND ended = ? AND professional = ? AND finished = ?");
+    q.addBindValue(QVariant::fromValue<qint64>(r.Started));
+    q.addBindValue(QVariant::fromValue<qint64>(r.Ended));
+    q.addBindValue(r.Professional ? 1 : 0);
+    q.addBindValue(r.Finished ? 1 : 0);
+    if (run()) {
+        std::vector<qint64> ids;
+        while (q.next())
+            ids.push_back(q.value(0).toLongLong());
+        for (qint64 id : ids)
+            there = there || ReadGame(id) == r;
+    }
+    if (!there) {
+        q.prepare("INSERT INTO games(started, ended, professional, finished, seed, moves, helped) "
+                  "VALUES(?, ?, ?, ?, ?, ?, ?)");
+        q.addBindValue(QVariant::fromValue<qint64>(r.Started));
+        q.addBindValue(QVariant::fromValue<qint64>(r.Ended));
+        q.addBindValue(r.Professional ? 1 : 0);
+        q.addBindValue(r.Finished ? 1 : 0);
+        // A game without moves keeps none: NULL, not an empty list.
+        q.addBindValue(r.Moves.empty() ? QVariant() : QVariant(QString::fromStdString(SeedHex(r.Seed))));
+        q.addBindValue(r.Moves.empty() ? QVariant() : QVariant(QString::fromStdString(MovesText(r.Moves))));
+        q.addBindValue(r.Helped ? 1 : 0);
+        run();
+        const qint64 id = q.lastInsertId().toLongLong();
+        for (size_t s = 0; s < r.Players.size(); ++s) {
+            const TRecordPlayer& p = r.Players[s];
+            const bool zindaro = ScoredZindaro(r.Scores, static_cast<int>(s + 1));
+            q.prepare("INSERT INTO players(game_id, seat, name, kind, total, winner, third_throw, zindaro) "
+                      "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+            q.addBindValue(id);
+            q.addBindValue(static_cast<int>(s + 1));
+            q.addBindValue(QString::fromStdString(p.Name));
+            q.addBindValue(KindText(p.Kind));
+            q.addBindValue(p.Total);
+            q.addBindValue(p.Winner ? 1 : 0);
+            q.addBindValue(p.ThirdThrowUsed ? 1 : 0);
+            q.addBindValue(zindaro ? 1 : 0);
+            run();
+        }
+        for (size_t t = 0; t < r.Scores.size(); ++t) {
+            const TScoreEntry& e = r.Scores[t];
+            q.prepare("INSERT INTO scores(game_id, turn, seat, row_no, score, throw_no) VALUES(?, ?, ?, ?, ?, ?)");
+            q.addBindValue(id);
+            q.addBindValue(static_cast<int>(t + 1));
+            q.addBindValue(e.Player);
+            q.addBindValue(e.Row);
+            q.addBindValue(e.Score);
+            q.addBindValue(e.Throw);
+            run();
+        }
+    }
+    // Any failed statement takes the whole game back out: never a game without its players.
+    if (run("COMMIT"))
+        return true;
+    QSqlQuery(QSqlDatabase::database(FConnection, false)).exec("ROLLBACK");
+    return false;
+}
+
+bool TGameStore::WriteGame(const TGameRecord& Record)
+{
+    FPending.push_back(Record);
+    return WritePending();
+}
+
+bool TGameStore::WritePending()
+{
+    TFault fault;
+    std::vector<TGameRecord> written;
+    if (!FAvailable)
+        fault = {CantOpen, QCoreApplication::translate("History", "the history cannot be used")};
+    else if (FPageCheck && FPageCheck->Done()) {
+        // The check beside the game has its finding.
+        if (!FPageCheck->Damage().isEmpty())
+            fault = {Corrupt, QCoreApplication::translate("History", "the check of its pages found: %1").arg(FPageCheck->Damage())};
+        FPageCheck.reset();
+    }
+    while (!fault.Failed() && !FPending.empty() && WriteOne(FPending.front(), &fault)) {
+        written.push_back(std::move(FPending.front()));
+        FPending.erase(FPending.begin());
+    }
+    if (IsDamage(fault.Code)) {
+        // Damage found while writing: set the file aside, keep what it still holds readable,
+        // and write into the new one.
+        Close();
+        QString aside;
+        if (SetAside(&aside) && Open(false)) {
+            const int kept = Recover(aside);
+            Problem(QCoreApplication::translate("History", "The history file %1 was damaged: it is kept as %2, and a new history begins "
+                                   "with the %3 games it still held readable.")
+                        .arg(Shown(FPath), Shown(aside))
+                        .arg(kept));
+            return WritePending();
+        }
+    }
+    // Games that waited and are written now are told; whatever waits still is kept beside
+    // the history, so that a quit loses none.
+    const size_t waited = std::min(written.size(), FWaiting);
+    FWaiting = FPending.size();
+    const THistoryJournal journal(FPath);
+    QString journalWhy;
+    bool journalKept = true;
+    if (!FPending.empty() || waited > 0 || QFile::exists(journal.Path()))
+        journalKept = journal.Update(written, FPending, &journalWhy);
+    if (waited > 0)
+        Say((waited == 1 ? QCoreApplication::translate("History", "1 game that could not be written before is now in the history.")
+                         : QCoreApplication::translate("History", "%1 games that could not be written before are now in the history."))
+                .arg(waited));
+    if (FPending.empty())
+        return true;
+    const bool one = FPending.size() == 1;
+    const QString count = QString::number(FPending.size());
+    if (journalKept)
+        //: %1 the trouble, %2 the file the games wait in (the other: %2 how many games, %3 the file)
+        Say((one ? QCoreApplication::translate("History", "Could not write the history (%1): the game waits in %2 and will be written when the "
+                                               "history can be.")
+                       .arg(fault.Text, Shown(journal.Path()))
+                 : QCoreApplication::translate("History", "Could not write the history (%1): %2 games wait in %3 and will be written when "
+                                               "the history can be.")
+                       .arg(fault.Text, count, Shown(journal.Path()))));
+    else
+        Say((one ? QCoreApplication::translate("History", "Could not write the history (%1), nor keep the games beside it (%2): the game "
+                                               "waits only until Zindaro closes.")
+                       .arg(fault.Text, journalWhy)
+                 : QCoreApplication::translate("History", "Could not write the history (%1), nor keep the games beside it (%2): %3 games "
+                                               "wait only until Zindaro closes.")
+                       .arg(fault.Text, journalWhy, count)));
+    return false;
+}
+
+void TGameStore::TakeJournal()
+{
+    std::vector<TGameRecord> games;
+    QString why;
+    if (!THistoryJournal(FPath).Read(&games, &why))
+        Problem(QCoreApplication::translate("History", "History: %1.").arg(why));
+    std::vector<TGameRecord> dropped;
+    for (const TGameRecord& r : games) {
+        const std::string broken = RecordBroken(r);
+        if (!broken.empty()) {
+            Say(QCoreApplication::translate("History", "A game waiting to be written is dropped: %1.").arg(QString::fromStdString(broken)));
+            dropped.push_back(r);
+            continue;
+        }
+        if (std::find(FPending.begin(), FPending.end(), r) == FPending.end())
+            FPending.push_back(r);
+    }
+    // Out of the file for good, so that it is not told again at every start.
+    if (!dropped.empty() && !THistoryJournal(FPath).Update(dropped, {}, &why))
+        Problem(QCoreApplication::translate("History", "History: %1.").arg(why));
+    FWaiting = FPending.size();
+    if (!FPending.empty() && FAvailable)
+        WritePending();
+}

@@ -1,0 +1,81 @@
+// The tests' way into a game's state: a position no short play leads to (a sheet nearly
+// full, dice on given faces, a damaged save) is laid out field by field. Edit(Game).Field is
+// the game's own field; only tests include this.
+#pragma once
+
+#include "game/Game.h"
+
+struct TGameEdit {
+    TRandom& Rng;
+    TDiceSet& DiceSet;
+    uint32_t& LastTick;
+    bool& DiceAtRest;
+    TScoreCard& ScoreCard;
+    std::array<int, 13>& CandidateScores;
+    bool& ProfessionalGame;
+    int& PlayerCount;
+    int& CurrentPlayer;
+    std::array<bool, 6>& IsComputer;
+    std::array<bool, 6>& IsExpert;
+    std::array<bool, 6>& PersonElsewhere;
+    std::array<std::string, 6>& PlayerName;
+    std::array<bool, 6>& ThirdThrowLeft;
+    bool& Rerolled;
+    bool& ThirdThrowTaken;
+    bool& AwaitingThrow;
+    bool& Evaluated;
+    int& HeldCount;
+    int& HoverRow;
+    TGamePhase& Phase;
+    TPendingStep& ComputerStep;
+    TGame::TRecordMark& RecordMark;
+    TPendingStep& MarkStep;
+    bool& EndGameAsked;
+    std::vector<TScoreEntry>& Recorded;
+    TGameSetup& StartSetup;
+    uint64_t& Seed;
+    std::vector<TPlayedMove>& MoveLog;
+    bool& Replayable;
+    bool& Helped;
+    bool& GameOpen;
+    int& ViewedSheet;
+
+    explicit TGameEdit(TGame& G)
+        : Rng(G.FRng)
+        , DiceSet(G.FDiceSet)
+        , LastTick(G.FLastTick)
+        , DiceAtRest(G.FDiceAtRest)
+        , ScoreCard(G.FScoreCard)
+        , CandidateScores(G.FCandidateScores)
+        , ProfessionalGame(G.FProfessionalGame)
+        , PlayerCount(G.FPlayerCount)
+        , CurrentPlayer(G.FCurrentPlayer)
+        , IsComputer(G.FIsComputer)
+        , IsExpert(G.FIsExpert)
+        , PersonElsewhere(G.FPersonElsewhere)
+        , PlayerName(G.FPlayerName)
+        , ThirdThrowLeft(G.FThirdThrowLeft)
+        , Rerolled(G.FRerolled)
+        , ThirdThrowTaken(G.FThirdThrowTaken)
+        , AwaitingThrow(G.FAwaitingThrow)
+        , Evaluated(G.FEvaluated)
+        , HeldCount(G.FHeldCount)
+        , HoverRow(G.FHoverRow)
+        , Phase(G.FPhase)
+        , ComputerStep(G.FComputerStep)
+        , RecordMark(G.FRecordMark)
+        , MarkStep(G.FMarkStep)
+        , EndGameAsked(G.FEndGameAsked)
+        , Recorded(G.FRecorded)
+        , StartSetup(G.FStartSetup)
+        , Seed(G.FSeed)
+        , MoveLog(G.FMoveLog)
+        , Replayable(G.FReplayable)
+        , Helped(G.FHelped)
+        , GameOpen(G.FGameOpen)
+        , ViewedSheet(G.FViewedSheet)
+    {
+    }
+};
+
+inline TGameEdit Edit(TGame& Game) { return TGameEdit(Game); }
