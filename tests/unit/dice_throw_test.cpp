@@ -1,5 +1,6 @@
 // Setting out dice for a throw or a re-roll, and whole throws from a fixed seed.
 #include "dice/Dice.h"
+#include "dice/Trigonometry.h"
 #include "dice/World.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +83,8 @@ TEST(DiceSetOut, DrawsInTheDocumentedOrder)
         Spin.Z = (Replay.Random(200) - 100) / 10.0;
         const double u1 = Replay.Uniform(), u2 = Replay.Uniform(), u3 = Replay.Uniform();
         const double a = std::sqrt(1 - u1), b = std::sqrt(u1);
-        const TQuaternion Turn{a * std::cos(2 * Pi * u2), a * std::sin(2 * Pi * u2), b * std::sin(2 * Pi * u3),
-                               b * std::cos(2 * Pi * u3)};
+        const TSinCos T2 = SinCos(2 * Pi * u2), T3 = SinCos(2 * Pi * u3);
+        const TQuaternion Turn{a * T2.Cos, a * T2.Sin, b * T3.Sin, b * T3.Cos};
         Velocity.X = Replay.Random(30) - 15;
         Velocity.Y = -Replay.Random(5);
         Velocity.Z = Replay.Random(30) - 15;

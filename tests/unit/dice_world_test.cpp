@@ -2,6 +2,7 @@
 // stalls, a pinned fingerprint of many throws, and a long stall in mid-throw.
 #include "dice/Dice.h"
 #include "dice/World.h"
+#include "../crossbuild/fingerprint.h"
 
 #include <gtest/gtest.h>
 
@@ -91,19 +92,6 @@ TEST_P(SameThrowAtEveryFrameLength, DiceRestExactlyAsWithTenMillisecondFrames)
 INSTANTIATE_TEST_SUITE_P(Frames, SameThrowAtEveryFrameLength, testing::ValuesIn(FramePatterns),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-// FNV-1a over the bytes of the final state of every throw.
-class TFingerprint {
-public:
-    template <typename T>
-    void Add(const T& Value)
-    {
-        unsigned char Bytes[sizeof(T)];
-        std::memcpy(Bytes, &Value, sizeof(T));
-        for (unsigned char b : Bytes)
-            Hash = (Hash ^ b) * 0x100000001B3ull;
-    }
-    uint64_t Hash = 0xCBF29CE484222325ull;
-};
 
 // Any change to the set-out, the generator, the physics or the clock changes this. When a
 // change is meant, print the new value (the failure shows it) and pin it here.
@@ -126,7 +114,7 @@ TEST(DiceWorldFingerprint, ThreeHundredSeededThrowsEndInThePinnedState)
             Print.Add(D.TopFace());
         }
     }
-    EXPECT_EQ(Print.Hash, 0x93083026A3AE2929ull) << std::hex << "0x" << Print.Hash;
+    EXPECT_EQ(Print.Hash, 0xE60CB97F88850FD4ull) << std::hex << "0x" << Print.Hash;
 }
 
 bool InsideTheBox(const TDice& D)
