@@ -158,6 +158,8 @@ public:
     quint16 GamePort = DefaultGamePort; // where Host Game listens (the settings file's GamePort)
 
     bool KeysInUse() const { return FKeysInUse; }
+    // How often the controls took the keys' look or lost it (on a menu, where they show).
+    int KeysLookChanges() const { return FKeysLookChanges; }
     // The seats of the next game, as the set-up screens show them.
     TSetupModel Setup;
 
@@ -355,6 +357,10 @@ private:
     void MenuScreenChanged();
     // The keys are in use from a key until the next mouse press: the focus shows only then.
     void SetKeysInUse(bool InUse);
+    // The controls' look follows the keys' use, once they show.
+    void ShowKeysLook();
+    bool FKeysLookShown = false;
+    int FKeysLookChanges = 0;
     static QString NameBoxStyle(bool KeysInUse);
     // A toggle's focus ring, drawn from its picture, while the keys are in use.
     void ApplyFocusLook(TImageButton* Toggle) const;

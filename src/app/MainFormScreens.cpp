@@ -292,7 +292,8 @@ void TMainForm::WakeForInput()
         Top().Tick();
         ActionDone();
     }
-    FrameTimer->start(FrameInterval);
+    // What the input does shows in the frame taken at once, not a tick later.
+    FrameTimer->start(0);
 }
 
 void TMainForm::ArmFrameTimer()
