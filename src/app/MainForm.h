@@ -24,6 +24,8 @@
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/Frame.h"
+#include "render/FramePacer.h"
+#include "render/ShownDice.h"
 #include "render/Hint.h"
 #include "render/ScreenMap.h"
 #include "render/Theme.h"
@@ -90,6 +92,8 @@ struct TMainFormOptions {
     // Draw every frame into a frame of the window's own (BackBuffer, which tests look at),
     // copied to the window, rather than straight into Qt's window buffer.
     bool OwnFrame = false;
+    // The screen's refresh in pictures a second; 0: as the screen says (tests fake one).
+    double RefreshRate = 0;
 };
 
 // Part at Factor times its size, grown to whole pixels: frame pixels to window pixels (Factor
@@ -396,6 +400,13 @@ private:
     bool ShowDue(const std::optional<QRegion>& Part, bool Paced = false);
     // The game-time ms between the window's paints while frames tick: the screen's refresh.
     double PaintInterval() const;
+    double RefreshRate() const;
+    // Pictures of dice in flight, one per refresh of the screen, each with the dice between
+    // the world's two steps around its moment.
+    TFramePacer FPacer;
+    TShownDice FShownDice;
+    void PaceDicePictures();
+    int DicePictureWait() const; // real ms to the next one
     // The screen that shows drawn into Frame: whole when Part is empty, else only inside it.
     void DrawFrame(QImage& Frame, const QRegion& Part);
     // Qt's window buffer as a frame the screens can draw into (an RGB32 image of the frame's

@@ -16,6 +16,8 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <cmath>
 #include <algorithm>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -141,6 +143,7 @@ void TMainForm::FrameTick()
     Top().Tick();
     ActionDone(); // the game's own steps may have changed the screen
     const bool changed = ShowDue(Top().Due(std::exchange(FRepaint, false)), true);
+    PaceDicePictures();
     if (!changed && (Screen() == GameScreen || Screen() == ResultsScreen))
         ++FKeptFrames;
     if (!changed && TTestChannel::Enabled())
@@ -183,9 +186,33 @@ void TMainForm::PaintPending()
 double TMainForm::PaintInterval() const
 {
     // (Game time: tests on a faster clock paint every tick.)
-    const QScreen* s = screen();
-    const double rate = s ? s->refreshRate() : 0;
+    const double rate = RefreshRate();
     return rate > 1 ? 1000.0 / rate * TestTime::Scale() - FrameInterval / 2.0 : 0;
+}
+
+double TMainForm::RefreshRate() const
+{
+    if (FOptions.RefreshRate > 0)
+        return FOptions.RefreshRate;
+    const QScreen* s = screen();
+    return s ? s->refreshRate() : 0;
+}
+
+void TMainForm::PaceDicePictures()
+{
+    // Dice in flight on the game screen: a picture at every refresh of the screen, each showing
+    // the dice at its own moment (TShownDice); once they rest, the pictures stop.
+    if (Screen() == GameScreen && Game.DiceSet.Filled() && Game.DiceSet.AnyMoving()) {
+        FPacer.SetRefresh(RefreshRate(), TestTime::Scale());
+        FPacer.Taken(Now());
+    } else
+        FPacer.Stop();
+}
+
+int TMainForm::DicePictureWait() const
+{
+    // Real ms, rounded up: never before the picture's moment.
+    return static_cast<int>(std::ceil(FPacer.Wait(Now()) / TestTime::Scale()));
 }
 
 void TMainForm::DrawFrame(QImage& Frame, const QRegion& Part)
@@ -301,8 +328,10 @@ void TMainForm::ArmFrameTimer()
     int wait = -1;
     if (Screen() == GameScreen && Game.Playing()) {
         uint32_t due = 0;
-        if (Game.LastTick == 0 || (Game.DiceSet.Filled() && Game.DiceSet.AnyMoving()))
+        if (Game.LastTick == 0)
             wait = FrameInterval;
+        else if (FPacer.Running())
+            wait = DicePictureWait();
         else if (Game.NextDue(due)) // game time runs Scale times faster than the timer's
             wait = std::max(0, static_cast<int32_t>(due - Now())) / TestTime::Scale() + 1;
         // The hint shows once the solver is done: it is looked for until then.
@@ -315,7 +344,7 @@ void TMainForm::ArmFrameTimer()
             (shown.DiceSet.Filled() && shown.DiceSet.AnyMoving()))
             wait = FrameInterval;
     }
-    if (wait != FrameInterval)
+    if (wait != FrameInterval && !FPacer.Running())
         PaintPending(); // no tick soon: the last frame's part shows now
     if (wait < 0) {
         FrameTimer->stop();
@@ -328,6 +357,7 @@ TScene TMainForm::Scene(QImage& Frame)
 {
     TScene scene{Game, Camera, Theme, DrawShadows, Frame, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map, ShownDieNumbers()};
+    scene.Dice = &FShownDice.Pose(Game.DiceSet);
     scene.BonusRefused = FBonusRefused;
     if (!FNotice.empty()) {
         FNoticeLines = StatusLines(Game, FBonusRefused);

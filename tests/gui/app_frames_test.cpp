@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int Awake = 10; // the most ms to the next frame while something moves
+constexpr int Awake = 17; // the most ms to the next frame while something moves (a refresh at 60 Hz)
 
 class Frames : public Form {
 public:
