@@ -22,8 +22,8 @@ TEST_P(Pacing, AThrowsPicturesComeOncePerRefreshEachWithTheDiceAtItsMoment)
     ClickItem(ClassicGameItem);
     MenuTick();
     ClickItem(StartGameItem);
-    for (int i = 0; i < 10 && F->FrameWait() >= 0; ++i) {
-        Tick += F->FrameWait();
+    for (int i = 0; i < 10 && F->FrameTimer->isActive(); ++i) {
+        Tick += F->FrameTimer->interval();
         F->GameTimerTimer();
     }
     ASSERT_TRUE(F->Game.AwaitingThrow);
@@ -46,8 +46,10 @@ TEST_P(Pacing, AThrowsPicturesComeOncePerRefreshEachWithTheDiceAtItsMoment)
     };
     Keep();
     std::vector<uint32_t> Pictures;
-    for (int n = 0; n < 2000 && !(F->Game.DiceAtRest && F->FrameWait() < 0); ++n) {
-        const int Wait = F->FrameWait();
+    // The wait the frame timer was set for (what is left of it runs on the real clock).
+    auto Armed = [&] { return F->FrameTimer->isActive() ? F->FrameTimer->interval() : -1; };
+    for (int n = 0; n < 2000 && !(F->Game.DiceAtRest && Armed() < 0); ++n) {
+        const int Wait = Armed();
         ASSERT_GE(Wait, 0) << "the frames stopped with the dice in flight";
         Tick += Wait;
         const int Frames = F->FrameCount();
@@ -77,7 +79,7 @@ TEST_P(Pacing, AThrowsPicturesComeOncePerRefreshEachWithTheDiceAtItsMoment)
         }
     }
     ASSERT_TRUE(F->Game.DiceAtRest);
-    EXPECT_EQ(F->FrameWait(), -1) << "at rest nothing paints";
+    EXPECT_EQ(Armed(), -1) << "at rest nothing paints";
     ASSERT_GT(Pictures.size(), 20u);
     // One per refresh: every interval is the refresh's rounded to the millisecond clock, and
     // they keep its rhythm on average.
