@@ -327,6 +327,7 @@ void TDiceSet::Throw()
         (*this)[i].Launch();
     Steps = 0;
     PendingMicroseconds = 0;
+    PosesBeforeStep = -1;
 }
 
 void TDiceSet::Step()
@@ -348,6 +349,9 @@ int TDiceSet::Advance(int64_t ElapsedMicroseconds)
     // The guard looks after every step: a throw ends alike however its steps are batched.
     int Run = 0;
     for (; Run < Due && Filled() && AnyMoving(); ++Run) {
+        for (int i = 1; i <= 5; ++i)
+            PosesBefore[i] = {(*this)[i].Corners, (*this)[i].Position};
+        PosesBeforeStep = Steps;
         Step();
         if (EscapeGuard)
             SetDownEscaped();

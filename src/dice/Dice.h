@@ -120,6 +120,15 @@ public:
     std::array<std::unique_ptr<TDice>, DiceCount + 1> Items; // [1..DiceCount]
     // Steps run since the throw; once no die moves, the throw's time to rest.
     int64_t Steps = 0;
+    // Each die's place and corners as they were before the last step Advance ran, and the
+    // value of Steps then: a picture between two steps blends them with the dice as they are.
+    // Only kept, never read by a step.
+    struct TPose {
+        std::array<TVector3, 9> Corners;
+        TVector3 Position;
+    };
+    std::array<TPose, 6> PosesBefore{}; // [1..5]
+    int64_t PosesBeforeStep = -1;
     // Time handed to Advance that did not yet make a whole step.
     int64_t PendingMicroseconds = 0;
 };

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+class TDiceSet;
 class TGame;
 
 // Everything a game frame is drawn with. The camera, the font and the layout are logical;
@@ -46,7 +47,12 @@ struct TScene {
     const TStatusLines* Status = nullptr;
     // The hint drawn over the frame; none when null.
     const THint* Hint = nullptr;
+    // The dice as the picture shows them (between two steps of the world, TShownDice); null:
+    // as the game's world holds them.
+    const TDiceSet* Dice = nullptr;
 };
+// The dice Scene draws.
+const TDiceSet& SceneDice(const TScene& Scene);
 
 // Draws the frame of the game's current state into Scene.BackBuffer: whole, or only inside the
 // TFrameClip standing, pixel for pixel as the whole frame has it there.

@@ -24,6 +24,8 @@
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/Frame.h"
+#include "render/FramePacer.h"
+#include "render/ShownDice.h"
 #include "render/Hint.h"
 #include "render/ScreenMap.h"
 #include "render/Theme.h"
@@ -91,6 +93,8 @@ struct TMainFormOptions {
     // Draw every frame into a frame of the window's own (BackBuffer, which tests look at),
     // copied to the window, rather than straight into Qt's window buffer.
     bool OwnFrame = false;
+    // The screen's refresh in pictures a second; 0: as the screen says (tests fake one).
+    double RefreshRate = 0;
 };
 
 // Part at Factor times its size, grown to whole pixels: frame pixels to window pixels (Factor
@@ -163,6 +167,8 @@ public:
     quint16 GamePort = DefaultGamePort; // where Host Game listens (the settings file's GamePort)
 
     bool KeysInUse() const { return FKeysInUse; }
+    // How often the controls took the keys' look or lost it (on a menu, where they show).
+    int KeysLookChanges() const { return FKeysLookChanges; }
     // The seats of the next game, as the set-up screens show them.
     TSetupModel Setup;
 
@@ -356,6 +362,10 @@ private:
     void MenuScreenChanged();
     // The keys are in use from a key until the next mouse press: the focus shows only then.
     void SetKeysInUse(bool InUse);
+    // The controls' look follows the keys' use, once they show.
+    void ShowKeysLook();
+    bool FKeysLookShown = false;
+    int FKeysLookChanges = 0;
     static QString NameBoxStyle(bool KeysInUse);
     // A toggle's focus ring, drawn from its picture, while the keys are in use.
     void ApplyFocusLook(TImageButton* Toggle) const;
@@ -391,6 +401,13 @@ private:
     bool ShowDue(const std::optional<QRegion>& Part, bool Paced = false);
     // The game-time ms between the window's paints while frames tick: the screen's refresh.
     double PaintInterval() const;
+    double RefreshRate() const;
+    // Pictures of dice in flight, one per refresh of the screen, each with the dice between
+    // the world's two steps around its moment.
+    TFramePacer FPacer;
+    TShownDice FShownDice;
+    void PaceDicePictures();
+    int DicePictureWait() const; // real ms to the next one
     // The screen that shows drawn into Frame: whole when Part is empty, else only inside it.
     void DrawFrame(QImage& Frame, const QRegion& Part);
     // Qt's window buffer as a frame the screens can draw into (an RGB32 image of the frame's

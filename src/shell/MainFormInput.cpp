@@ -100,8 +100,24 @@ void TMainForm::MoveMenuFocus(int Step)
     FocusMenuStop(stops[next]);
 }
 
+void TMainForm::ShowKeysLook()
+{
+    // The toggles and the name boxes show on the menus only: on the other screens their new
+    // look waits for the next menu, so the first key of a game (Space, the throw) does not
+    // style controls nobody sees (a style sheet on five boxes is a couple of milliseconds).
+    if (!InMenus() || FKeysLookShown == FKeysInUse)
+        return;
+    FKeysLookShown = FKeysInUse;
+    ++FKeysLookChanges;
+    for (TImageButton* b : findChildren<TImageButton*>())
+        ApplyFocusLook(b);
+    for (int n = 1; n <= 5; ++n)
+        PlayerNameBox[n]->setStyleSheet(NameBoxStyle(FKeysInUse));
+}
+
 void TMainForm::MenuScreenChanged()
 {
+    ShowKeysLook();
     if (!FKeyChoseScreen)
         return;
     FKeyChoseScreen = false;
@@ -194,7 +210,7 @@ QString TMainForm::NameBoxStyle(bool KeysInUse)
 
 void TMainForm::ApplyFocusLook(TImageButton* Toggle) const
 {
-    Toggle->SetFocusedBitmap(FKeysInUse ? FocusRingPicture(Toggle->NoneBitmap(), Toggle->TransparentColor()) : QImage());
+    Toggle->SetFocusedBitmap(FKeysLookShown ? FocusRingPicture(Toggle->NoneBitmap(), Toggle->TransparentColor()) : QImage());
 }
 
 void TMainForm::SetKeysInUse(bool InUse)
@@ -202,10 +218,7 @@ void TMainForm::SetKeysInUse(bool InUse)
     if (InUse == FKeysInUse)
         return;
     FKeysInUse = InUse;
-    for (TImageButton* b : findChildren<TImageButton*>())
-        ApplyFocusLook(b);
-    for (int n = 1; n <= 5; ++n)
-        PlayerNameBox[n]->setStyleSheet(NameBoxStyle(InUse));
+    ShowKeysLook();
     // The keys' highlight goes with them; the pointer's stays with the pointer.
     if (!InUse && !Menu.HighlightByMouse)
         Menu.Highlight = NoMenuItem;

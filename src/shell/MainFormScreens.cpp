@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <cmath>
 #include <algorithm>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -142,6 +144,7 @@ void TMainForm::FrameTick()
     Top().Tick();
     ActionDone(); // the game's own steps may have changed the screen
     const bool changed = ShowDue(Top().Due(std::exchange(FRepaint, false)), true);
+    PaceDicePictures();
     if (!changed && (Screen() == GameScreen || Screen() == ResultsScreen))
         ++FKeptFrames;
     if (!changed && TTestChannel::Enabled())
@@ -184,9 +187,33 @@ void TMainForm::PaintPending()
 double TMainForm::PaintInterval() const
 {
     // (Game time: tests on a faster clock paint every tick.)
-    const QScreen* s = screen();
-    const double rate = s ? s->refreshRate() : 0;
+    const double rate = RefreshRate();
     return rate > 1 ? 1000.0 / rate * GameClock::Scale() - FrameInterval / 2.0 : 0;
+}
+
+double TMainForm::RefreshRate() const
+{
+    if (FOptions.RefreshRate > 0)
+        return FOptions.RefreshRate;
+    const QScreen* s = screen();
+    return s ? s->refreshRate() : 0;
+}
+
+void TMainForm::PaceDicePictures()
+{
+    // Dice in flight on the game screen: a picture at every refresh of the screen, each showing
+    // the dice at its own moment (TShownDice); once they rest, the pictures stop.
+    if (Screen() == GameScreen && Game.DiceSet().Filled() && Game.DiceSet().AnyMoving()) {
+        FPacer.SetRefresh(RefreshRate(), GameClock::Scale());
+        FPacer.Taken(Now());
+    } else
+        FPacer.Stop();
+}
+
+int TMainForm::DicePictureWait() const
+{
+    // Real ms, rounded up: never before the picture's moment.
+    return static_cast<int>(std::ceil(FPacer.Wait(Now()) / GameClock::Scale()));
 }
 
 void TMainForm::DrawFrame(QImage& Frame, const QRegion& Part)
@@ -293,7 +320,8 @@ void TMainForm::WakeForInput()
         Top().Tick();
         ActionDone();
     }
-    FrameTimer->start(FrameInterval);
+    // What the input does shows in the frame taken at once, not a tick later.
+    FrameTimer->start(0);
 }
 
 void TMainForm::ArmFrameTimer()
@@ -301,8 +329,10 @@ void TMainForm::ArmFrameTimer()
     int wait = -1;
     if (Screen() == GameScreen && Game.Playing()) {
         uint32_t due = 0;
-        if (Game.LastTick() == 0 || (Game.DiceSet().Filled() && Game.DiceSet().AnyMoving()))
+        if (Game.LastTick() == 0)
             wait = FrameInterval;
+        else if (FPacer.Running())
+            wait = DicePictureWait();
         else if (Game.NextDue(due)) // game time runs Scale times faster than the timer's
             wait = std::max(0, static_cast<int32_t>(due - Now())) / GameClock::Scale() + 1;
         // The hint shows once the solver is done: it is looked for until then.
@@ -316,7 +346,7 @@ void TMainForm::ArmFrameTimer()
             (shown.DiceSet().Filled() && shown.DiceSet().AnyMoving()))
             wait = FrameInterval;
     }
-    if (wait != FrameInterval)
+    if (wait != FrameInterval && !FPacer.Running())
         PaintPending(); // no tick soon: the last frame's part shows now
     if (wait < 0) {
         FrameTimer->stop();
@@ -329,6 +359,7 @@ TScene TMainForm::Scene(QImage& Frame)
 {
     TScene scene{Game, Camera, Theme, DrawShadows, Frame, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map, ShownDieNumbers()};
+    scene.Dice = &FShownDice.Pose(Game.DiceSet());
     scene.BonusRefused = FBonusRefused;
     if (!FNotice.empty()) {
         FNoticeLines = StatusLines(Game, FBonusRefused);
