@@ -50,6 +50,7 @@ struct TBenchGame {
     TRandom Rng = TRandom::FromSeed(7);
     TGame Game{Rng};
     TCamera Camera;
+    TSheetPlacement Sheet;
     TTheme Theme;
     QImage BackBuffer;
     QFont Font;
@@ -73,7 +74,7 @@ struct TBenchGame {
         Game.StartGame(Setup);
         Game.Throw();
     }
-    TScene Scene() { return TScene{Game, Camera, Theme, true, BackBuffer, Font, nullptr, Map}; }
+    TScene Scene() { return TScene{Game, Camera, Sheet, Theme, true, BackBuffer, Font, nullptr, Map}; }
 
     // One tick; once the dice rest they are thrown again, so they stay in flight.
     void Tick(TScene& Scene)

@@ -58,21 +58,21 @@ void DragMouseUp(TMouseState& Mouse)
 
 namespace {
 
-bool InsideSheet(const TCamera& Camera, int X, int Y, int SheetWidth, int SheetHeight)
+bool InsideSheet(const TSheetPlacement& Sheet, int X, int Y, int SheetWidth, int SheetHeight)
 {
-    return Camera.ScoreX < X && X < Camera.ScoreX + SheetWidth && Camera.ScoreY < Y &&
-           Y < Camera.ScoreY + SheetHeight;
+    return Sheet.ScoreX < X && X < Sheet.ScoreX + SheetWidth && Sheet.ScoreY < Y && Y < Sheet.ScoreY + SheetHeight;
 }
 
-// Each axis moves on its own and only while the corner stays within its bounds.
-void MoveSheet(TCamera& Camera, int Dx, int Dy)
+// Each axis moves on its own and only while the corner stays within its bounds on the
+// camera's screen.
+void MoveSheet(TSheetPlacement& Sheet, const TCamera& Camera, int Dx, int Dy)
 {
-    const int nx = Camera.ScoreX + Dx;
+    const int nx = Sheet.ScoreX + Dx;
     if (SheetXAllowed(nx, Camera.ScreenWidth))
-        Camera.ScoreX = nx;
-    const int ny = Camera.ScoreY + Dy;
+        Sheet.ScoreX = nx;
+    const int ny = Sheet.ScoreY + Dy;
     if (SheetYAllowed(ny, Camera.ScreenHeight))
-        Camera.ScoreY = ny;
+        Sheet.ScoreY = ny;
 }
 
 // Whether P lies inside the convex quadrilateral Q (either winding).
@@ -99,8 +99,8 @@ std::array<TScreenPoint, 4> Rectangle(const TCamera& Camera, double X0, double X
 
 } // namespace
 
-void DragMouseMove(TMouseState& Mouse, TCamera& Camera, bool Ctrl, int X, int Y, int SheetWidth,
-                   int SheetHeight)
+void DragMouseMove(TMouseState& Mouse, TCamera& Camera, TSheetPlacement& Sheet, bool Ctrl, int X, int Y,
+                   int SheetWidth, int SheetHeight)
 {
     if (Mouse.LeftButtonHeld) {
         Mouse.MouseDragged = true;
@@ -108,8 +108,8 @@ void DragMouseMove(TMouseState& Mouse, TCamera& Camera, bool Ctrl, int X, int Y,
         // 100 pixels to the right zoom by 1.0; half a degree per pixel turns and tilts.
         if (Ctrl)
             MoveView(Camera, 0, 0, Dx / 100.0, false);
-        else if (InsideSheet(Camera, X, Y, SheetWidth, SheetHeight))
-            MoveSheet(Camera, Dx, Dy);
+        else if (InsideSheet(Sheet, X, Y, SheetWidth, SheetHeight))
+            MoveSheet(Sheet, Camera, Dx, Dy);
         else
             MoveView(Camera, -Dx * Pi / 360, Dy * Pi / 360, 0, false); // half a degree per pixel
     }

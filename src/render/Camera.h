@@ -1,11 +1,13 @@
 // The camera of the dice box: a parallel projection set by three numbers (turn,
-// tilt, zoom), the light that turns with it, and the mouse drags that change them.
+// tilt, zoom), the light that turns with it, and the mouse drags that change them (or move
+// the score sheet, which lies where its own TSheetPlacement says).
 // Pure math on TVector3: no Qt here, so the window and the tests share it as is.
 #pragma once
 
 #include "dice/Vector3.h"
 #include "dice/World.h"
 #include "render/ScreenMap.h"
+#include "render/SheetPlacement.h"
 #include "render/ViewSettings.h"
 
 struct TScreenPoint {
@@ -70,6 +72,7 @@ struct TMouseState {
 // The drag parts of the three mouse handlers. MenuShowing = a menu screen is running.
 void DragMouseDown(TMouseState& Mouse, bool MenuShowing, bool LeftButton, int X, int Y);
 void DragMouseUp(TMouseState& Mouse);
-// Ctrl-drag zooms, a drag that stays inside the sheet moves it, any other drag turns the view.
-void DragMouseMove(TMouseState& Mouse, TCamera& Camera, bool Ctrl, int X, int Y, int SheetWidth,
-                   int SheetHeight);
+// Ctrl-drag zooms, a drag that stays inside the sheet (of SheetWidth x SheetHeight, placed by
+// Sheet) moves it, any other drag turns the view.
+void DragMouseMove(TMouseState& Mouse, TCamera& Camera, TSheetPlacement& Sheet, bool Ctrl, int X, int Y,
+                   int SheetWidth, int SheetHeight);

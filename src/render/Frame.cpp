@@ -210,7 +210,7 @@ void DrawBox(TScene& Scene)
     BeginLogical(Painter, Scene.Map);
     if (HaveDice && Scene.DieNumbers)
         DrawDieNumbers(Painter, Dice, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
-    DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
+    DrawScoreSheet(Painter, Game, Scene.Sheet, Scene.Theme);
     DrawStatusLines(Painter, Game, SceneStatus(Scene), Scene.Camera, Scene.Theme, Scene.HintLine);
     if (InPartDrawn(Scene, TurnPanelsReach(Game, Scene.Camera.ScreenWidth, Scene.Camera.ScreenHeight)))
         DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme); // (their texts cost, clipped away or not)
@@ -220,7 +220,7 @@ void DrawBox(TScene& Scene)
         QPainter Over(&Scene.BackBuffer);
         BeginFrameClip(Over);
         Over.setFont(Scene.Font);
-        DrawHint(Over, Game, Scene.Camera, Scene.Theme, Scene.Map, *Scene.Hint);
+        DrawHint(Over, Game, Scene.Camera, Scene.Sheet, Scene.Theme, Scene.Map, *Scene.Hint);
         Over.end();
         RestoreMargins(Scene.BackBuffer, Scene.Theme.BackgroundBitmap, Scene.Map);
     }
@@ -337,9 +337,9 @@ TFrameKey FrameKey(const TScene& Scene)
     Key.LightVector = Camera.LightVector;
     Key.ScreenWidth = Camera.ScreenWidth;
     Key.ScreenHeight = Camera.ScreenHeight;
-    Key.ScoreX = Camera.ScoreX;
-    Key.ScoreY = Camera.ScoreY;
-    Key.SheetTable = Camera.SheetTable;
+    Key.ScoreX = Scene.Sheet.ScoreX;
+    Key.ScoreY = Scene.Sheet.ScoreY;
+    Key.SheetTable = Scene.Sheet.SheetTable;
     Key.Theme = &Theme;
     Key.Theme1 = Theme.Theme1;
     Key.DrawShadows = Scene.DrawShadows;

@@ -10,6 +10,7 @@
 #include "render/DieNumbers.h"
 #include "render/Hint.h"
 #include "render/ScreenMap.h"
+#include "render/SheetPlacement.h"
 #include "render/Theme.h"
 
 #include <QFont>
@@ -25,12 +26,13 @@
 class TDiceSet;
 class TGame;
 
-// Everything a game frame is drawn with. The camera, the font and the layout are logical;
-// Map says where the logical screen lies in BackBuffer, the image drawn into, which (like the
-// theme's background) has the size of the window in device pixels.
+// Everything a game frame is drawn with. The camera, the sheet's place, the font and the layout
+// are logical; Map says where the logical screen lies in BackBuffer, the image drawn into, which
+// (like the theme's background) has the size of the window in device pixels.
 struct TScene {
     const TGame& Game;
     TCamera& Camera;
+    const TSheetPlacement& Sheet;
     const TTheme& Theme;
     bool DrawShadows;
     QImage& BackBuffer;

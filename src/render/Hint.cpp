@@ -47,8 +47,8 @@ QString HintLine(const TGame& Game, const THint& Hint)
     return QCoreApplication::translate("Hint", "%1, expected total %2").arg(Action, Points(Hint.ExpectedTotal));
 }
 
-void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, const TScreenMap& Map,
-              const THint& Hint)
+void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TSheetPlacement& Place,
+              const TTheme& Theme, const TScreenMap& Map, const THint& Hint)
 {
     const TAdvice& A = Hint.Advice;
     Painter.save();
@@ -80,14 +80,14 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
     // The sheet and the texts in logical pixels.
     BeginLogical(Painter, Map);
     if (A.Record) {
-        DrawCandidate(Painter, Game, Camera, Theme, A.Row);
+        DrawCandidate(Painter, Game, Place, Theme, A.Row);
         const int Width = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width();
         // The frame round the row as every row frame stands, a dark edge under the gold so it
         // reads on the gold sheet too.
-        const QRect Frame = SheetTableShown(Game, Camera)
-                                ? SheetTableCell(Game, Camera, Theme, Painter.font(), Game.CurrentPlayer(), A.Row)
-                                : QRect(Camera.ScoreX + SheetLayout::SideMargin - 4,
-                                        Camera.ScoreY + SheetLayout::FrameTop(A.Row),
+        const QRect Frame = SheetTableShown(Game, Place)
+                                ? SheetTableCell(Game, Place, Theme, Painter.font(), Game.CurrentPlayer(), A.Row)
+                                : QRect(Place.ScoreX + SheetLayout::SideMargin - 4,
+                                        Place.ScoreY + SheetLayout::FrameTop(A.Row),
                                         Width - 2 * SheetLayout::SideMargin + 8, RowHeight - 1);
         Painter.setPen(QPen(HintEdge, HintPen + 3));
         Painter.drawRoundedRect(Frame, 4, 4);

@@ -26,6 +26,6 @@ THint MakeHint(const TGame& Game, const TAdvice& Advice);
 // place of the view tip (the left column is taken by the standings and the sheet).
 QString HintLine(const TGame& Game, const THint& Hint);
 // The rings round the dice to hold, or the frame round the row to record, over a frame laid
-// out by Map; Camera is the logical one (its ScoreX, ScoreY place the sheet).
-void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, const TScreenMap& Map,
-              const THint& Hint);
+// out by Map; Camera is the logical one, Place puts the sheet.
+void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TSheetPlacement& Place,
+              const TTheme& Theme, const TScreenMap& Map, const THint& Hint);

@@ -29,9 +29,9 @@ constexpr int StatusBandMargin = 4;
 
 QString FromUtf8(const std::string& Text) { return QString::fromStdString(Text); }
 
-TScreenPoint RowPosition(const TCamera& Camera, int Row)
+TScreenPoint RowPosition(const TSheetPlacement& Place, int Row)
 {
-    return {Camera.ScoreX + NumberColumn, Camera.ScoreY + SheetLayout::TextTop(Row)};
+    return {Place.ScoreX + NumberColumn, Place.ScoreY + SheetLayout::TextTop(Row)};
 }
 
 void WriteNumber(QPainter& Painter, TScreenPoint At, int Value)
@@ -59,24 +59,24 @@ TSheetSource SheetSource(const TTheme& Theme, double Scale)
 }
 
 // A frame around a whole row of the live sheet, clear of the sheet's borders.
-void FrameRow(QPainter& Painter, const TCamera& Camera, const TTheme& Theme, int Row, const QPen& Pen)
+void FrameRow(QPainter& Painter, const TSheetPlacement& Place, const TTheme& Theme, int Row, const QPen& Pen)
 {
     const QImage& Sheet = Theme.ScoreSheetBitmap;
     Painter.save();
     Painter.setPen(Pen);
     Painter.setBrush(Qt::NoBrush);
-    Painter.drawRect(Camera.ScoreX + TakenRowInset, Camera.ScoreY + SheetLayout::FrameTop(Row),
+    Painter.drawRect(Place.ScoreX + TakenRowInset, Place.ScoreY + SheetLayout::FrameTop(Row),
                      Sheet.width() - 2 * TakenRowInset - 1, RowHeight - 1);
     Painter.restore();
 }
 
 // A row that cannot take the dice: a dashed frame around it and nothing written over what it
 // holds.
-void MarkTakenRow(QPainter& Painter, const TCamera& Camera, const TTheme& Theme, int Row)
+void MarkTakenRow(QPainter& Painter, const TSheetPlacement& Place, const TTheme& Theme, int Row)
 {
     QColor Edge = Theme.ScoreTextColor;
     Edge.setAlpha(150);
-    FrameRow(Painter, Camera, Theme, Row, QPen(Edge, 1, Qt::DashLine));
+    FrameRow(Painter, Place, Theme, Row, QPen(Edge, 1, Qt::DashLine));
 }
 
 // Copies a piece of the sheet picture; rectangles are left, top, right, bottom (exclusive).
@@ -113,7 +113,7 @@ void CopySheetPieces(QPainter& Painter, const TTheme& Theme, const TSheetSource&
 
 // The professional sheet's head: player 2's name from the left, player 1's ending at the
 // right, in the order of their totals on the total row, each in its own ink.
-void DrawSharedSheetHead(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
+void DrawSharedSheetHead(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme)
 {
     const QFont Font = Painter.font();
     QFont Small = Font;
@@ -123,8 +123,8 @@ void DrawSharedSheetHead(QPainter& Painter, const TGame& Game, const TCamera& Ca
     constexpr int Left = 34, Right = 174, Top = 9, Room = (Right - Left - 10) / 2;
     const QString Second = M.elidedText(QString::fromStdString(Game.PlayerName()[2]), Qt::ElideRight, Room);
     const QString First = M.elidedText(QString::fromStdString(Game.PlayerName()[1]), Qt::ElideRight, Room);
-    DrawInkText(Painter, Camera.ScoreX + Left, Camera.ScoreY + Top, Second, PlayerInk(Game, Theme, 2));
-    DrawInkText(Painter, Camera.ScoreX + Right - M.horizontalAdvance(First), Camera.ScoreY + Top, First,
+    DrawInkText(Painter, Place.ScoreX + Left, Place.ScoreY + Top, Second, PlayerInk(Game, Theme, 2));
+    DrawInkText(Painter, Place.ScoreX + Right - M.horizontalAdvance(First), Place.ScoreY + Top, First,
                 PlayerInk(Game, Theme, 1));
     Painter.setFont(Font);
 }
@@ -265,54 +265,54 @@ QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player)
     return Game.ProfessionalGame() && Player == 2 ? Theme.ScoreTextColor2 : Theme.ScoreTextColor;
 }
 
-void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
+void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme)
 {
-    if (SheetTableShown(Game, Camera)) {
-        DrawSheetTable(Painter, Game, Camera, Theme);
+    if (SheetTableShown(Game, Place)) {
+        DrawSheetTable(Painter, Game, Place, Theme);
         return;
     }
-    DrawPictureAt(Painter, Camera.ScoreX, Camera.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
-    WriteSheetNames(Painter, Theme, Painter.font(), Camera.ScoreX, Camera.ScoreY);
+    DrawPictureAt(Painter, Place.ScoreX, Place.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
+    WriteSheetNames(Painter, Theme, Painter.font(), Place.ScoreX, Place.ScoreY);
     const auto& Card = Game.ScoreCard().Cell;
     Painter.setPen(Theme.ScoreTextColor);
     if (Game.ProfessionalGame()) {
         for (int n = 1; n <= 13; ++n)
             if (Card[n][1] != EmptyScore)
-                WriteNumber(Painter, RowPosition(Camera, n), Card[n][1]);
+                WriteNumber(Painter, RowPosition(Place, n), Card[n][1]);
         for (int n = 1; n <= 12; ++n)
             if (Card[n][2] != EmptyScore)
-                WriteNumberIn(Painter, RowPosition(Camera, n), Card[n][2], Theme.ScoreTextColor2);
+                WriteNumberIn(Painter, RowPosition(Place, n), Card[n][2], Theme.ScoreTextColor2);
         // Player 2's total sits 40 pixels left of player 1's on the total row; the sheet's
         // head names whose is whose, each name in its player's ink over its total.
-        WriteNumberIn(Painter, {Camera.ScoreX + 100, Camera.ScoreY + SheetLayout::TextTop(13)}, Card[13][2],
+        WriteNumberIn(Painter, {Place.ScoreX + 100, Place.ScoreY + SheetLayout::TextTop(13)}, Card[13][2],
                       Theme.ScoreTextColor2);
-        DrawSharedSheetHead(Painter, Game, Camera, Theme);
+        DrawSharedSheetHead(Painter, Game, Place, Theme);
     } else {
         // A record just made stays on its player's column for its moment.
         const int p = Game.SheetPlayer();
         for (int n = 1; n <= 13; ++n)
             if (Card[n][p] != EmptyScore)
-                WriteNumber(Painter, RowPosition(Camera, n), Card[n][p]);
+                WriteNumber(Painter, RowPosition(Place, n), Card[n][p]);
     }
     if (Game.RecordMark().Player != 0) {
         // In the candidate's colour; a light one gets a dark edge, as its numbers get a dark copy.
         if (RelativeLuminance(Theme.CandidateColor) > 0.5)
-            FrameRow(Painter, Camera, Theme, Game.RecordMark().Row, QPen(QColor(40, 30, 10), 4));
-        FrameRow(Painter, Camera, Theme, Game.RecordMark().Row, QPen(Theme.CandidateColor, 2));
+            FrameRow(Painter, Place, Theme, Game.RecordMark().Row, QPen(QColor(40, 30, 10), 4));
+        FrameRow(Painter, Place, Theme, Game.RecordMark().Row, QPen(Theme.CandidateColor, 2));
     }
     if (HoverShowsCandidate(Game))
-        DrawCandidate(Painter, Game, Camera, Theme, Game.HoverRow());
+        DrawCandidate(Painter, Game, Place, Theme, Game.HoverRow());
     else if (HoverOnTakenRow(Game))
-        MarkTakenRow(Painter, Camera, Theme, Game.HoverRow());
+        MarkTakenRow(Painter, Place, Theme, Game.HoverRow());
 }
 
-void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row)
+void DrawCandidate(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, int Row)
 {
-    if (SheetTableShown(Game, Camera)) {
-        DrawSheetTableCandidate(Painter, Game, Camera, Theme, Row);
+    if (SheetTableShown(Game, Place)) {
+        DrawSheetTableCandidate(Painter, Game, Place, Theme, Row);
         return;
     }
-    WriteNumberIn(Painter, RowPosition(Camera, Row), Game.CandidateScores()[Row], Theme.CandidateColor);
+    WriteNumberIn(Painter, RowPosition(Place, Row), Game.CandidateScores()[Row], Theme.CandidateColor);
 }
 
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& Lines, const TCamera& Camera,

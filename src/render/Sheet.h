@@ -4,6 +4,7 @@
 #include "render/StatusText.h"
 
 #include "render/Camera.h"
+#include "render/SheetPlacement.h"
 #include "render/Theme.h"
 
 #include <QFont>
@@ -33,18 +34,18 @@ void DrawInkText(QPainter& Painter, int X, int Y, const QString& Text, QColor Co
 // The ink of a player's numbers and name: in the professional game each player has their
 // own, in the classic game all share the sheet's.
 QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player);
-// The sheet picture at the camera's ScoreX, ScoreY with the recorded numbers and the
+// The sheet picture at Place's ScoreX, ScoreY with the recorded numbers and the
 // candidate of the row under the pointer.
-void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
-// Instead of the single sheet, in a classic game of several players and when the camera asks
+void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme);
+// Instead of the single sheet, in a classic game of several players and when Place asks
 // for it: every player's column side by side (the sheet's size and rows, so the pointer, the
 // record mark and the hint find their rows on it as on the sheet).
-bool SheetTableShown(const TGame& Game, const TCamera& Camera);
-void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme);
+bool SheetTableShown(const TGame& Game, const TSheetPlacement& Place);
+void DrawSheetTable(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme);
 // The candidate of a row in the current player's column of the table.
-void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row);
+void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, int Row);
 // Where a player's cell of a row lies on the table, in logical pixels, for the painter's font Font.
-QRect SheetTableCell(const TGame& Game, const TCamera& Camera, const TTheme& Theme, const QFont& Font, int Player,
+QRect SheetTableCell(const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, const QFont& Font, int Player,
                      int Row);
 // Whether the language spoken names the sheet's rows otherwise than the sheet pictures do;
 // then WriteSheetNames writes the spoken names over the printed ones of a sheet picture drawn
@@ -55,7 +56,7 @@ void WriteSheetNames(QPainter& Painter, const TTheme& Theme, const QFont& Displa
 // A panel in the sheet's own material (its outer frame, its bare paper or slab) over Area.
 void DrawSheetPanel(QPainter& Painter, const TTheme& Theme, QRect Area);
 // The candidate score of a row written on the sheet, as for the row under the pointer.
-void DrawCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row);
+void DrawCandidate(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, int Row);
 // The prompt and message lines at the bottom.
 // A hint line takes the place of the view tip; a row's breakdown and a refusal come first.
 void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& Lines, const TCamera& Camera,

@@ -75,9 +75,9 @@ void WriteRight(QPainter& Painter, int Right, int Y, const QString& Text, QColor
     DrawInkText(Painter, Right - QFontMetrics(Painter.font()).horizontalAdvance(Text), Y, Text, Color);
 }
 
-QRect CellRect(const TTableLayout& L, const TCamera& Camera, int Player, int Row)
+QRect CellRect(const TTableLayout& L, const TSheetPlacement& Place, int Player, int Row)
 {
-    return QRect(Camera.ScoreX + L.Left(Player), Camera.ScoreY + SheetLayout::FrameTop(Row), L.ColumnWidth,
+    return QRect(Place.ScoreX + L.Left(Player), Place.ScoreY + SheetLayout::FrameTop(Row), L.ColumnWidth,
                  RowHeight - 1);
 }
 
@@ -86,16 +86,16 @@ QFont NumberFont(const QFont& Font) { return Sized(Font, 14); }
 
 } // namespace
 
-bool SheetTableShown(const TGame& Game, const TCamera& Camera)
+bool SheetTableShown(const TGame& Game, const TSheetPlacement& Place)
 {
-    return Camera.SheetTable && !Game.ProfessionalGame() && Game.PlayerCount() > 1;
+    return Place.SheetTable && !Game.ProfessionalGame() && Game.PlayerCount() > 1;
 }
 
-void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme)
+void DrawSheetTable(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme)
 {
     const QFont Font = Painter.font();
     const TTableLayout L = Layout(Theme, LabelFont(Font), Game.PlayerCount());
-    const int X = Camera.ScoreX, Y = Camera.ScoreY;
+    const int X = Place.ScoreX, Y = Place.ScoreY;
     const int Height = Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().height();
     DrawSheetPanel(Painter, Theme, QRect(X, Y, L.Width, Height));
     Painter.save();
@@ -134,7 +134,7 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera,
     }
     // A record just made, framed in its player's cell for its moment.
     if (Game.RecordMark().Player != 0) {
-        const QRect Cell = CellRect(L, Camera, Game.RecordMark().Player, Game.RecordMark().Row);
+        const QRect Cell = CellRect(L, Place, Game.RecordMark().Player, Game.RecordMark().Row);
         Painter.setBrush(Qt::NoBrush);
         if (RelativeLuminance(Theme.CandidateColor) > 0.5) {
             Painter.setPen(QPen(QColor(40, 30, 10), 4));
@@ -144,31 +144,31 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TCamera& Camera,
         Painter.drawRect(Cell);
     }
     if (HoverShowsCandidate(Game)) {
-        DrawSheetTableCandidate(Painter, Game, Camera, Theme, Game.HoverRow());
+        DrawSheetTableCandidate(Painter, Game, Place, Theme, Game.HoverRow());
     } else if (HoverOnTakenRow(Game)) {
         QColor Edge = Ink;
         Edge.setAlpha(150);
         Painter.setPen(QPen(Edge, 1, Qt::DashLine));
         Painter.setBrush(Qt::NoBrush);
-        Painter.drawRect(CellRect(L, Camera, Game.CurrentPlayer(), Game.HoverRow()));
+        Painter.drawRect(CellRect(L, Place, Game.CurrentPlayer(), Game.HoverRow()));
     }
     Painter.restore();
     Painter.setFont(Font);
 }
 
-void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TCamera& Camera, const TTheme& Theme, int Row)
+void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, int Row)
 {
     const QFont Font = Painter.font();
     const TTableLayout L = Layout(Theme, LabelFont(Font), Game.PlayerCount());
     Painter.setFont(NumberFont(Font));
-    WriteRight(Painter, Camera.ScoreX + L.Left(Game.CurrentPlayer()) + L.ColumnWidth - ColumnGap,
-               Camera.ScoreY + SheetLayout::TextTop(Row) + 1, QString::number(Game.CandidateScores()[Row]),
+    WriteRight(Painter, Place.ScoreX + L.Left(Game.CurrentPlayer()) + L.ColumnWidth - ColumnGap,
+               Place.ScoreY + SheetLayout::TextTop(Row) + 1, QString::number(Game.CandidateScores()[Row]),
                Theme.CandidateColor);
     Painter.setFont(Font);
 }
 
-QRect SheetTableCell(const TGame& Game, const TCamera& Camera, const TTheme& Theme, const QFont& Font, int Player,
+QRect SheetTableCell(const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, const QFont& Font, int Player,
                      int Row)
 {
-    return CellRect(Layout(Theme, LabelFont(Font), Game.PlayerCount()), Camera, Player, Row);
+    return CellRect(Layout(Theme, LabelFont(Font), Game.PlayerCount()), Place, Player, Row);
 }

@@ -89,13 +89,13 @@ std::vector<TActionEntry> MakeTable()
          OtherSheets,
          [](W& w, int Player) {
              // One player's sheet, so not the table of them all.
-             w.Camera.SheetTable = false;
+             w.Sheet.SheetTable = false;
              w.Game.ViewSheet(w.Game.ViewedSheet() == Player ? 0 : Player);
          }},
         {A::SheetTable, InGame, {{Qt::Key_T}},
          QT_TRANSLATE_NOOP("Actions", "Every player's column on one table, or one sheet again"), false, false, OtherSheets,
          [](W& w, int) {
-             w.Camera.SheetTable = !w.Camera.SheetTable;
+             w.Sheet.SheetTable = !w.Sheet.SheetTable;
              w.Game.ViewSheet(0);
          }},
         {A::RollAgain, InGame, {{Qt::Key_R}}, QT_TRANSLATE_NOOP("Actions", "Roll Again"), false, true,

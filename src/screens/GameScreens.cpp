@@ -84,7 +84,7 @@ std::vector<TActionCall> TGameScreen::ClickAt(int X, int Y)
     if (const int p = StandingsRowAt(W.Game.PlayerCount(), X, Y); p != 0 && !W.Game.ProfessionalGame())
         return {{TPlayerAction::ShowSheet, p}};
     // The sheet's head turns it into the table of every player's column and back.
-    const QRect head(W.Camera.ScoreX, W.Camera.ScoreY, W.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width(),
+    const QRect head(W.Sheet.ScoreX, W.Sheet.ScoreY, W.Theme.ScoreSheetBitmap.deviceIndependentSize().toSize().width(),
                      SheetLayout::TopMargin);
     if (head.contains(X, Y) && ActionEnabled(W, {TPlayerAction::SheetTable}))
         return {{TPlayerAction::SheetTable}};

@@ -5,6 +5,7 @@
 // written before a value existed simply lack it, and it takes its default.
 #pragma once
 
+#include "render/SheetPlacement.h"
 #include "render/ViewSettings.h"
 
 #include <QSettings>
@@ -23,8 +24,9 @@ inline constexpr int ExpertLevel = 1;
 inline constexpr int DefaultGamePort = 47321;
 
 // Every preference, each with its default. The table below (SettingsTable) says how each one is
-// stored; the view the camera uses is the shared TViewSettings.
-struct TSettings : TViewSettings {
+// stored; the view the camera uses is the shared TViewSettings, the sheet's place the shared
+// TSheetPlacement.
+struct TSettings : TViewSettings, TSheetPlacement {
     bool Theme1 = true;
     bool Sound = true;
     bool Music = true;

@@ -160,6 +160,7 @@ public:
     TMoveDriver& Driver() { return FDriver ? *FDriver : FLocalDriver; }
     void PlayThrough(std::unique_ptr<TMoveDriver> Driver);
     TCamera Camera;
+    TSheetPlacement Sheet; // where the game screen's score sheet lies, and whether as the table
     TMouseState Mouse;
     TTheme Theme;
     TMenuState Menu;

@@ -357,7 +357,7 @@ void TMainForm::ArmFrameTimer()
 
 TScene TMainForm::Scene(QImage& Frame)
 {
-    TScene scene{Game, Camera, Theme, DrawShadows, Frame, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
+    TScene scene{Game, Camera, Sheet, Theme, DrawShadows, Frame, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map, ShownDieNumbers()};
     scene.Dice = &FShownDice.Pose(Game.DiceSet());
     scene.BonusRefused = FBonusRefused;

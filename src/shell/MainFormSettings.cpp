@@ -35,6 +35,7 @@ QStringList TMainForm::NoteFolders() const
 void TMainForm::ApplySettings(const TSettings& s)
 {
     Camera.View() = s.View();
+    Sheet = s.Placement();
     LimitView(Camera); // a stored view that would lose the box floor at this zoom tilts down
     DrawShadows = s.DrawShadows;
     GamePort = static_cast<quint16>(s.GamePort);
@@ -55,6 +56,7 @@ TSettings TMainForm::CurrentSettings() const
     s.Sound = FAudio->Sound();
     s.Music = FAudio->Music();
     s.View() = Camera.View();
+    s.Placement() = Sheet;
     s.DrawShadows = DrawShadows;
     for (int n = 1; n <= 5; ++n) {
         // A seat's name in another language is kept as the one name the file knows.

@@ -84,7 +84,7 @@ public:
     void HoverRows(const char* What)
     {
         for (int row = 1; row <= 12; ++row) {
-            const QPoint p = OnWindow(F->Camera.ScoreX + 100, F->Camera.ScoreY + 7 + 21 * row + 10);
+            const QPoint p = OnWindow(F->Sheet.ScoreX + 100, F->Sheet.ScoreY + 7 + 21 * row + 10);
             Move(p.x(), p.y());
             Look(What);
         }

@@ -219,7 +219,7 @@ protected:
         EXPECT_FALSE(F->Game.AwaitingThrow());
         for (int i = 0; i < 40; ++i) // the dice fly, bounce off the walls, cast shadows
             Frame();
-        F->FormMouseMove(Qt::NoModifier, F->Camera.ScoreX + 100, F->Camera.ScoreY + 40);
+        F->FormMouseMove(Qt::NoModifier, F->Sheet.ScoreX + 100, F->Sheet.ScoreY + 40);
         Frame();
         F->EndGameClick(); // asks
         F->EndGameClick(); // ends

@@ -93,7 +93,7 @@ TEST(Language, TheSheetNamesItsRowsInTheLanguageSpoken)
             frame.fill(Qt::black);
             QPainter p(&frame);
             p.setFont(rig.Font);
-            DrawScoreSheet(p, rig.Game, rig.Camera, rig.Theme);
+            DrawScoreSheet(p, rig.Game, rig.Sheet, rig.Theme);
             return frame;
         };
         auto results = [&] { return ComposeResults(rig.Game, rig.Theme, rig.Font, 800); };
@@ -103,8 +103,8 @@ TEST(Language, TheSheetNamesItsRowsInTheLanguageSpoken)
         const QImage german = sheet(), germanResults = results();
         // The names' column, rows 1 to the total (the slab's engraved edge may reach a pixel
         // under the last ruling).
-        const QRect names(rig.Camera.ScoreX + 33, rig.Camera.ScoreY + 27, 102, 21 * 13 + 3);
-        const QRect sheetArea(rig.Camera.ScoreX, rig.Camera.ScoreY, rig.Theme.ScoreSheetBitmap.width(),
+        const QRect names(rig.Sheet.ScoreX + 33, rig.Sheet.ScoreY + 27, 102, 21 * 13 + 3);
+        const QRect sheetArea(rig.Sheet.ScoreX, rig.Sheet.ScoreY, rig.Theme.ScoreSheetBitmap.width(),
                               rig.Theme.ScoreSheetBitmap.height());
         int changedInside = 0, changedOutside = 0;
         for (int y = sheetArea.top(); y <= sheetArea.bottom(); ++y)

@@ -108,17 +108,18 @@ TEST_P(DragTest, MovesCameraOrSheet)
     Camera.Azimuth = c.Azimuth;
     Camera.Elevation = c.Elevation;
     Camera.Scale = c.Scale;
-    Camera.ScoreX = c.ScoreX;
-    Camera.ScoreY = c.ScoreY;
     Camera.UpdateLightVector();
+    TSheetPlacement Sheet;
+    Sheet.ScoreX = c.ScoreX;
+    Sheet.ScoreY = c.ScoreY;
     TMouseState Mouse;
     DragMouseDown(Mouse, c.MenuShowing, c.LeftButton, c.FromX, c.FromY);
-    DragMouseMove(Mouse, Camera, c.Ctrl, c.ToX, c.ToY, SheetW, SheetH);
+    DragMouseMove(Mouse, Camera, Sheet, c.Ctrl, c.ToX, c.ToY, SheetW, SheetH);
     EXPECT_DOUBLE_EQ(Camera.Azimuth, c.ExpAzimuth);
     EXPECT_DOUBLE_EQ(Camera.Elevation, c.ExpElevation);
     EXPECT_DOUBLE_EQ(Camera.Scale, c.ExpScale);
-    EXPECT_EQ(Camera.ScoreX, c.ExpScoreX);
-    EXPECT_EQ(Camera.ScoreY, c.ExpScoreY);
+    EXPECT_EQ(Sheet.ScoreX, c.ExpScoreX);
+    EXPECT_EQ(Sheet.ScoreY, c.ExpScoreY);
     EXPECT_EQ(Mouse.MouseDragged, c.ExpDragged);
     EXPECT_EQ(Mouse.LastMouseX, c.ToX);
     EXPECT_EQ(Mouse.LastMouseY, c.ToY);
@@ -164,19 +165,20 @@ TEST(DragSequenceTest, LeavingTheSheetMidDragTurnsTheView)
 {
     TCamera Camera;
     Camera.UpdateLightVector();
+    TSheetPlacement Sheet;
     TMouseState Mouse;
     DragMouseDown(Mouse, false, true, 100, 200);
-    DragMouseMove(Mouse, Camera, false, 120, 200, SheetW, SheetH); // inside: sheet +20
-    EXPECT_EQ(Camera.ScoreX, 36);
+    DragMouseMove(Mouse, Camera, Sheet, false, 120, 200, SheetW, SheetH); // inside: sheet +20
+    EXPECT_EQ(Sheet.ScoreX, 36);
     const double Before = Camera.Azimuth;
-    DragMouseMove(Mouse, Camera, false, 300, 200, SheetW, SheetH); // outside now: turns
-    EXPECT_EQ(Camera.ScoreX, 36);
+    DragMouseMove(Mouse, Camera, Sheet, false, 300, 200, SheetW, SheetH); // outside now: turns
+    EXPECT_EQ(Sheet.ScoreX, 36);
     EXPECT_DOUBLE_EQ(Camera.Azimuth, Before - 180 * DegHalf + 2 * Pi);
     DragMouseUp(Mouse);
     EXPECT_FALSE(Mouse.LeftButtonHeld);
     EXPECT_FALSE(Mouse.MouseDragged);
     // Moving with no button only follows the pointer.
-    DragMouseMove(Mouse, Camera, false, 350, 250, SheetW, SheetH);
+    DragMouseMove(Mouse, Camera, Sheet, false, 350, 250, SheetW, SheetH);
     EXPECT_EQ(Mouse.LastMouseX, 350);
     EXPECT_FALSE(Mouse.MouseDragged);
     EXPECT_DOUBLE_EQ(Camera.Azimuth, Before - 180 * DegHalf + 2 * Pi);

@@ -45,6 +45,7 @@ TEST_P(PinnedFrame, IsThePictureItWas)
     TRandom Rng = TRandom::FromSeed(7);
     TGame Game{Rng};
     TCamera Camera;
+    TSheetPlacement Sheet;
     Camera.UpdateLightVector();
     TGameSetup Setup;
     Setup.PlayerCount = 2;
@@ -57,7 +58,7 @@ TEST_P(PinnedFrame, IsThePictureItWas)
         Game.Tick(Now += 10);
     Game.Tick(Now += 10);
     QImage BackBuffer;
-    TScene Scene{Game, Camera, Theme, true, BackBuffer, Font, nullptr, Map};
+    TScene Scene{Game, Camera, Sheet, Theme, true, BackBuffer, Font, nullptr, Map};
     GameFrame(Scene);
     ASSERT_EQ(BackBuffer.size(), QSize(c.Width, c.Height));
     EXPECT_EQ(FrameHash(BackBuffer), c.Hash);

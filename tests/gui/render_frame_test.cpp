@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         TKeepCase{"HeldDie", [](TRenderRig& R) { Edit(R.Game).DiceSet[3].Held = true; Edit(R.Game).DiceSet[3].SetPosition(TGame::HoldPosition(3)); }},
         TKeepCase{"Turned", [](TRenderRig& R) { R.Camera.Azimuth += 0.05; R.Camera.UpdateLightVector(); }},
         TKeepCase{"Zoomed", [](TRenderRig& R) { R.Camera.Scale = 1.1; }},
-        TKeepCase{"SheetMoved", [](TRenderRig& R) { R.Camera.ScoreX += 12; }},
+        TKeepCase{"SheetMoved", [](TRenderRig& R) { R.Sheet.ScoreX += 12; }},
         TKeepCase{"ShadowsOff", [](TRenderRig& R) { R.DrawShadows = false; }},
         TKeepCase{"OtherTheme", [](TRenderRig& R) { R.Theme = LoadTestTheme(false, ZINDARO_DATA_DIR); }},
         TKeepCase{"Results", [](TRenderRig& R) {

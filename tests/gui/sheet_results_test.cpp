@@ -71,7 +71,7 @@ protected:
         QPainter Painter(&Frame);
         Painter.setRenderHint(QPainter::TextAntialiasing);
         Painter.setFont(Rig.Font);
-        DrawScoreSheet(Painter, Rig.Game, Rig.Camera, Rig.Theme);
+        DrawScoreSheet(Painter, Rig.Game, Rig.Sheet, Rig.Theme);
         DrawStatusLines(Painter, Rig.Game, Status, Rig.Camera, Rig.Theme);
         return Frame;
     }
@@ -79,7 +79,7 @@ protected:
     // Row n's text band on the live sheet, from the number column on.
     QRect LiveRow(int n) const
     {
-        return QRect(Rig.Camera.ScoreX + 140, Rig.Camera.ScoreY + 27 + (n - 1) * RowHeight, 60, RowHeight);
+        return QRect(Rig.Sheet.ScoreX + 140, Rig.Sheet.ScoreY + 27 + (n - 1) * RowHeight, 60, RowHeight);
     }
 };
 
@@ -222,11 +222,11 @@ TEST_P(SheetFixture, HoverShowsTheCandidateOnlyOverFreeRows)
                                   " recorded by " + std::to_string(C.RecordedBy);
         EXPECT_EQ(FindInk(Hovered, LiveRow(C.Row), Candidate).Count > 5, C.ShowsCandidate) << Trace;
         // The taken frame runs down the row's left side, clear of any number.
-        const QRect LeftSide(Rig.Camera.ScoreX + 30, LiveRow(C.Row).top() - 2, 10, RowHeight + 2);
+        const QRect LeftSide(Rig.Sheet.ScoreX + 30, LiveRow(C.Row).top() - 2, 10, RowHeight + 2);
         EXPECT_EQ(Difference(Unhovered, Hovered, LeftSide).Count > 3, !C.ShowsCandidate) << Trace;
         if (!C.ShowsCandidate) {
             // What the row holds is left as it was: the number column is unchanged inside the frame.
-            const QRect Inside(LiveRow(C.Row).left(), Rig.Camera.ScoreY + SheetLayout::FrameTop(C.Row) + 1, 29,
+            const QRect Inside(LiveRow(C.Row).left(), Rig.Sheet.ScoreY + SheetLayout::FrameTop(C.Row) + 1, 29,
                                RowHeight - 2);
             EXPECT_EQ(Difference(Unhovered, Hovered, Inside).Count, 0) << Trace;
         }
@@ -279,10 +279,10 @@ TEST_P(SheetFixture, ProfessionalGameShowsBothPlayersInTheirColours)
     EXPECT_GT(Difference(Blank, Sheet, LiveRow(1)).Count, 0);
     EXPECT_GT(Difference(Blank, Sheet, LiveRow(2)).Count, 0);
     // Player 2's total sits 40 pixels further left on the total row.
-    const QRect TotalRow(Rig.Camera.ScoreX + 100, Rig.Camera.ScoreY + 27 + 12 * RowHeight, 100, RowHeight);
+    const QRect TotalRow(Rig.Sheet.ScoreX + 100, Rig.Sheet.ScoreY + 27 + 12 * RowHeight, 100, RowHeight);
     const TInkFound Totals = Difference(Blank, Sheet, TotalRow);
-    EXPECT_LT(Totals.Box.left(), Rig.Camera.ScoreX + 115);
-    EXPECT_GT(Totals.Box.right(), Rig.Camera.ScoreX + 140);
+    EXPECT_LT(Totals.Box.left(), Rig.Sheet.ScoreX + 115);
+    EXPECT_GT(Totals.Box.right(), Rig.Sheet.ScoreX + 140);
     const auto Near = [](QColor Want) {
         return [Want](QColor C) {
             return std::abs(C.red() - Want.red()) + std::abs(C.green() - Want.green()) +
@@ -359,7 +359,7 @@ TEST_P(SheetFixture, StandingsShowTurnLeaderThirdThrowAndKind)
     const QRect Area = StandingsArea(3);
     // At the default view they hide neither the sheet, nor Roll Again, nor the box (whose
     // frame begins at x 224).
-    EXPECT_LT(Area.bottom(), Rig.Camera.ScoreY);
+    EXPECT_LT(Area.bottom(), Rig.Sheet.ScoreY);
     EXPECT_LT(StandingsArea(5).bottom(), 112);
     EXPECT_LT(Area.right(), 224);
     // Each row's marks, by columns of the panel; rows are 17 pixels from the panel's frame.
@@ -430,7 +430,7 @@ TEST_P(SheetFixture, RecordMarkAndEndGameQuestion)
     const QImage Marked = LiveSheet();
     // Player 1's 42 shows although player 2 is on, and its row is framed at both ends.
     EXPECT_GT(Difference(Plain, Marked, LiveRow(10)).Count, 20);
-    const QRect LeftEnd(Rig.Camera.ScoreX + 30, LiveRow(10).top() - 3, 10, RowHeight + 4);
+    const QRect LeftEnd(Rig.Sheet.ScoreX + 30, LiveRow(10).top() - 3, 10, RowHeight + 4);
     EXPECT_GT(Difference(Plain, Marked, LeftEnd).Count, 10);
     EXPECT_EQ(Difference(Plain, Marked, LiveRow(8)).Count, 0);
     Edit(Rig.Game).RecordMark = {};

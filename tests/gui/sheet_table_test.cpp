@@ -46,8 +46,8 @@ public:
     int InkIn(QRect Logical)
     {
         const QImage& Frame = F->BackBuffer;
-        const QColor Paper = Frame.pixelColor(F->Map.ToDeviceX(F->Camera.ScoreX + 100),
-                                              F->Map.ToDeviceY(F->Camera.ScoreY + 200));
+        const QColor Paper = Frame.pixelColor(F->Map.ToDeviceX(F->Sheet.ScoreX + 100),
+                                              F->Map.ToDeviceY(F->Sheet.ScoreY + 200));
         int Ink = 0;
         for (int y = Logical.top(); y <= Logical.bottom(); ++y)
             for (int x = Logical.left(); x <= Logical.right(); ++x) {
@@ -71,7 +71,7 @@ public:
     }
     QRect Cell(int Player, int Row)
     {
-        return SheetTableCell(F->Game, F->Camera, F->Theme, F->Font, Player, Row).adjusted(3, 3, -3, -3);
+        return SheetTableCell(F->Game, F->Sheet, F->Theme, F->Font, Player, Row).adjusted(3, 3, -3, -3);
     }
 };
 
@@ -80,18 +80,18 @@ TEST_F(SheetTable, TheKeyAndTheSheetsHeadTurnItOnAndOffAndItIsKept)
     StartFive();
     const QImage single = F->BackBuffer.copy();
     Key(Qt::Key_T);
-    EXPECT_TRUE(F->Camera.SheetTable);
+    EXPECT_TRUE(F->Sheet.SheetTable);
     EXPECT_NE(single, F->BackBuffer) << "the table is drawn in place of the sheet";
     Key(Qt::Key_T);
-    EXPECT_FALSE(F->Camera.SheetTable);
+    EXPECT_FALSE(F->Sheet.SheetTable);
     EXPECT_EQ(single, F->BackBuffer) << "the single sheet again, as it was";
     // A click on the sheet's head does the same, and throws no dice.
-    Click(F->Camera.ScoreX + 100, F->Camera.ScoreY + 12);
-    EXPECT_TRUE(F->Camera.SheetTable);
+    Click(F->Sheet.ScoreX + 100, F->Sheet.ScoreY + 12);
+    EXPECT_TRUE(F->Sheet.SheetTable);
     EXPECT_TRUE(F->Game.AwaitingThrow());
     // Looking at one player's sheet is the single sheet again.
     Key(Qt::Key_3, Qt::AltModifier);
-    EXPECT_FALSE(F->Camera.SheetTable);
+    EXPECT_FALSE(F->Sheet.SheetTable);
     EXPECT_EQ(F->Game.SheetPlayer(), 3);
     Key(Qt::Key_T);
     EXPECT_EQ(F->Game.SheetPlayer(), F->Game.CurrentPlayer()) << "the table shows everyone; no one sheet is looked at";
@@ -107,9 +107,9 @@ TEST_F(SheetTable, OnlyWhereThereAreSeveralSheets)
     for (const TCase c : {TCase{true, 2}, TCase{false, 1}}) {
         StartFive(c.Professional, c.Players);
         Key(Qt::Key_T);
-        EXPECT_FALSE(F->Camera.SheetTable) << (c.Professional ? "professional" : "one player");
-        F->Camera.SheetTable = true; // kept from an earlier game: the single sheet still shows
-        EXPECT_FALSE(SheetTableShown(F->Game, F->Camera));
+        EXPECT_FALSE(F->Sheet.SheetTable) << (c.Professional ? "professional" : "one player");
+        F->Sheet.SheetTable = true; // kept from an earlier game: the single sheet still shows
+        EXPECT_FALSE(SheetTableShown(F->Game, F->Sheet));
         F.reset();
     }
 }
@@ -118,16 +118,16 @@ TEST_F(SheetTable, EveryPlayersColumnFitsAndTheCurrentPlayerRecordsInTheirs)
 {
     StartFive();
     Key(Qt::Key_T);
-    const int SheetLeft = F->Camera.ScoreX, SheetRight = SheetLeft + F->Theme.ScoreSheetBitmap.width();
+    const int SheetLeft = F->Sheet.ScoreX, SheetRight = SheetLeft + F->Theme.ScoreSheetBitmap.width();
     for (int p = 1; p <= MaxSeats; ++p) {
-        const QRect c = SheetTableCell(F->Game, F->Camera, F->Theme, F->Font, p, Ones);
+        const QRect c = SheetTableCell(F->Game, F->Sheet, F->Theme, F->Font, p, Ones);
         EXPECT_GE(c.width(), 20) << "room for a number in column " << p;
         EXPECT_GT(c.left(), SheetLeft + 60) << "right of the rows' names";
         EXPECT_LE(c.right(), SheetRight - 10) << "inside the sheet's frame";
         if (p > 1)
-            EXPECT_GE(c.left(), SheetTableCell(F->Game, F->Camera, F->Theme, F->Font, p - 1, Ones).right());
+            EXPECT_GE(c.left(), SheetTableCell(F->Game, F->Sheet, F->Theme, F->Font, p - 1, Ones).right());
         // Every head shows the start of its name, whatever the script.
-        const QRect head(c.left() + 1, F->Camera.ScoreY + 9, c.width() - 2, 12);
+        const QRect head(c.left() + 1, F->Sheet.ScoreY + 9, c.width() - 2, 12);
         EXPECT_GT(InkIn(head), 8) << "the head of column " << p << " is blank";
     }
     // The person throws, points at Bonus (the candidate in their column) and clicks it.
@@ -143,7 +143,7 @@ TEST_F(SheetTable, EveryPlayersColumnFitsAndTheCurrentPlayerRecordsInTheirs)
     ASSERT_NE(F->Game.ScoreCard().Cell[Bonus][1], EmptyScore);
     Frame();
     EXPECT_GT(InkIn(Cell(1, Total)), 10) << "the total under the record";
-    EXPECT_TRUE(F->Camera.SheetTable) << "the table stays while play goes on";
+    EXPECT_TRUE(F->Sheet.SheetTable) << "the table stays while play goes on";
 }
 
 TEST_F(SheetTable, TheLogTellsTheLastRecordsNewestFirst)

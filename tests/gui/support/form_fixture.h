@@ -110,5 +110,5 @@ public:
         const TScreenPoint s = F->Camera.WorldToScreen(p.X, p.Y, p.Z);
         return {s.X, s.Y};
     }
-    QPoint RowOnSheet(int Row) { return {F->Camera.ScoreX + 100, F->Camera.ScoreY + 7 + 21 * Row + 10}; }
+    QPoint RowOnSheet(int Row) { return {F->Sheet.ScoreX + 100, F->Sheet.ScoreY + 7 + 21 * Row + 10}; }
 };

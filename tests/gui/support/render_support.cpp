@@ -57,7 +57,7 @@ TRenderRig::TRenderRig(const TTheme& SolidColours) : Theme(SolidColours), Font(Q
     Camera.UpdateLightVector();
     Edit(Game).PlayerCount = 1;
     Edit(Game).PlayerName[1] = "Ann";
-    Camera.ScoreX = -1000; // keep the sheet out of the probed area
+    Sheet.ScoreX = -1000; // keep the sheet out of the probed area
 }
 
 TRenderRig::TRenderRig(bool Classic, const QString& DataDir)

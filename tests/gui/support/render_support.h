@@ -21,7 +21,7 @@ QColor SolidFaceColor(int Slot);
 inline const QColor SolidWallColor(160, 80, 40);
 inline const QColor SolidBackground(10, 10, 60);
 
-// A game, a camera, a theme and a frame image: everything GameFrame draws with.
+// A game, a camera, the sheet's place, a theme and a frame image: everything GameFrame draws with.
 struct TRenderRig {
     TRenderRig(bool Classic, const QString& DataDir);
     // A rig with the plain-colour theme.
@@ -29,6 +29,7 @@ struct TRenderRig {
     TRandom Rng = TRandom::FromSeed(1);
     TGame Game{Rng};
     TCamera Camera;
+    TSheetPlacement Sheet;
     TTheme Theme;
     QImage BackBuffer;
     QFont Font;
@@ -39,7 +40,7 @@ struct TRenderRig {
     TScene Scene() { return SceneOn(BackBuffer); }
     TScene SceneOn(QImage& Picture)
     {
-        TScene S{Game, Camera, Theme, DrawShadows, Picture, Font, Results};
+        TScene S{Game, Camera, Sheet, Theme, DrawShadows, Picture, Font, Results};
         S.BonusRefused = BonusRefused;
         return S;
     }
