@@ -145,12 +145,13 @@ TNetHostServer::~TNetHostServer()
     FHost.Drop = nullptr;
     // The last words (the game's end) go out before the connections close.
     for (const auto& C : FConnections) {
+        if (C->Tcp)
+            C->Tcp->disconnect(this);
         if (C->Socket) {
             C->Socket->disconnect(this);
             C->Socket->flush();
             C->Socket->close();
         } else if (C->Tcp) {
-            C->Tcp->disconnect(this);
             C->Tcp->abort();
         }
     }
@@ -362,6 +363,8 @@ void TNetHostServer::Close(TConnection* C, const QString& Why)
     if (C->Finished())
         return;
     Log(QStringLiteral("closed the connection of %1 (copy %2): %3").arg(C->Address.toString()).arg(C->Copy).arg(Why));
+    if (C->Tcp)
+        C->Tcp->disconnect(this);
     if (QWebSocket* Socket = C->Socket) {
         C->Socket = nullptr;
         Socket->disconnect(this);
@@ -369,7 +372,6 @@ void TNetHostServer::Close(TConnection* C, const QString& Why)
         Socket->close(QWebSocketProtocol::CloseCodePolicyViolated, Why.left(100));
         Socket->deleteLater();
     } else if (QTcpSocket* Tcp = C->Tcp) {
-        Tcp->disconnect(this);
         Tcp->abort();
         Tcp->deleteLater();
     }
@@ -389,6 +391,8 @@ void TNetHostServer::Gone(TConnection* C)
                 .arg(C->Address.toString()).arg(C->Socket->closeCode()).arg(C->Socket->closeReason()));
     QWebSocket* Socket = C->Socket;
     C->Socket = nullptr;
+    if (C->Tcp)
+        C->Tcp->disconnect(this);
     C->Tcp = nullptr;
     Socket->disconnect(this);
     Socket->deleteLater();
