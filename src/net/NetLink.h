@@ -57,7 +57,7 @@ public:
     // a failed TLS handshake or upgrade, a wrong code. The host's screen can tell of a flood.
     long long TurnedAway = 0;
     // How long a connection may take from its first byte to its handshake's end, in milliseconds.
-    int HandshakeTimeout = 3000;
+    int HandshakeTimeout = 5000;
 signals:
     // Someone joined or left.
     void SeatsChanged();
