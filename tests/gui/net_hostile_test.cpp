@@ -83,6 +83,13 @@ protected:
     quint16 Port() const { return Server->Port(); }
 };
 
+TEST(HandshakeMac, IsTheStandardHmacSha256OverTheSideTheNoncesAndTheFingerprint)
+{
+    // RFC 4231, test case 2: the key "Jefe" over "what do ya want for nothing?", in pieces.
+    EXPECT_EQ(HandshakeMac(QStringLiteral("Jefe"), "what do ya ", "want ", "for nothing", "?").toHex(),
+              QByteArray("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"));
+}
+
 TEST_F(Hostile, StrangersAreTurnedAwayAndTheGameGoesOnUnharmed)
 {
     // At the door: each is refused or cut off, alone.
