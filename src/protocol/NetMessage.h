@@ -11,7 +11,8 @@
 #include <string_view>
 
 // The version of the protocol this program speaks; both ends must speak the same.
-inline constexpr int NetProtocolVersion = 2;
+// 3: the seat's secret in "welcome" and "auth" (a seat is taken back only with it).
+inline constexpr int NetProtocolVersion = 3;
 // No message on the wire is larger than this, in bytes.
 inline constexpr int NetMaxMessageBytes = 4096;
 // A copy may send at most this many messages in any one second; more closes its connection.
