@@ -51,6 +51,7 @@ struct TBenchGame {
     TGame Game{Rng};
     TCamera Camera;
     TSheetPlacement Sheet;
+    TSheetView View{Game}; // no row pointed at, no other sheet looked at
     TTheme Theme;
     QImage BackBuffer;
     QFont Font;
@@ -74,7 +75,7 @@ struct TBenchGame {
         Game.StartGame(Setup);
         Game.Throw();
     }
-    TScene Scene() { return TScene{Game, Camera, Sheet, Theme, true, BackBuffer, Font, nullptr, Map}; }
+    TScene Scene() { return TScene{Game, Camera, Sheet, View, Theme, true, BackBuffer, Font, nullptr, Map}; }
 
     // One tick; once the dice rest they are thrown again, so they stay in flight.
     void Tick(TScene& Scene)

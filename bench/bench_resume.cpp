@@ -49,7 +49,7 @@ void BM_PutAwayOnClose(benchmark::State& State)
         State.PauseTiming();
         HalfwayAndThrown(Game, Clock);
         State.ResumeTiming();
-        benchmark::DoNotOptimize(History.PutAway());
+        benchmark::DoNotOptimize(History.PutAway(0));
     }
     Bytes = SaveGameState(Game).size();
     State.counters["bytes"] = static_cast<double>(Bytes);
@@ -66,13 +66,13 @@ void BM_ReadAtStart(benchmark::State& State)
         TFakeClock Clock(Game);
         TGameHistory History(Game, file);
         HalfwayAndThrown(Game, Clock);
-        History.PutAway();
+        History.PutAway(0);
     }
     for (auto _ : State) {
         TRandom Rng;
         TGame Game(Rng);
         TGameHistory History(Game, file);
-        if (!History.CanContinue() || !History.Continue())
+        if (!History.CanContinue() || !History.Continue(nullptr))
             State.SkipWithError("no game to continue");
     }
 }

@@ -76,11 +76,8 @@ void TGame::StartGame(const TGameSetup& Setup)
     FThirdThrowLeft.fill(true);
     // A step left pending by an earlier game must not act on this one.
     FComputerStep = {};
-    FRecordMark = {};
     FMarkStep = {};
-    FViewedSheet = 0;
     FEndGameAsked = false;
-    FHoverRow = 0;
     FPhase = TGamePhase::Playing;
     NewTurn();
     if (FIsComputer[1])
@@ -138,7 +135,7 @@ void TGame::NewTurn()
     FDiceAtRest = false;
     // Dice waiting for the throw score nothing yet: no candidate shows until the pointer
     // moves over the sheet after the throw.
-    FHoverRow = 0;
+    Raise({TGameEventKind::DiceSetOut, FCurrentPlayer});
 }
 
 void TGame::ReRoll()
@@ -155,7 +152,7 @@ void TGame::ReRoll()
     FRerolled = true;
     FDiceAtRest = false;
     FEvaluated = false;
-    FHoverRow = 0;
+    Raise({TGameEventKind::DiceSetOut, FCurrentPlayer});
 }
 
 void TGame::NextPlayer()
@@ -168,8 +165,6 @@ void TGame::NextPlayer()
         return;
     }
     NewTurn();
-    if (!FIsComputer[FCurrentPlayer])
-        FViewedSheet = 0;
     if (FIsComputer[FCurrentPlayer])
         ScheduleComputer(ComputerStepThrow, ComputerThrowDelay);
     Raise({TGameEventKind::TurnPassed, FCurrentPlayer});
@@ -182,10 +177,8 @@ void TGame::Throw()
         return;
     // A person's throw in the classic game turns the sheet to their own column at once; a
     // computer's throw leaves the last record its moment.
-    if (!FIsComputer[FCurrentPlayer] && !FProfessionalGame) {
+    if (!FIsComputer[FCurrentPlayer] && !FProfessionalGame)
         EndRecordMark();
-        FViewedSheet = 0;
-    }
     Keep(TMoveKind::Throw);
     FDiceSet.Throw();
     FAwaitingThrow = false;
@@ -212,10 +205,8 @@ void TGame::EvaluateDice()
         return;
     if (FIsComputer[FCurrentPlayer])
         ScheduleComputer(ComputerStepDecide, ComputerLookDelay);
-    else {
+    else
         FComputerStep.Pending = false;
-        FViewedSheet = 0; // the dice are to be recorded on the person's own sheet
-    }
     Raise({TGameEventKind::DiceAtRest, FCurrentPlayer});
 }
 
@@ -237,7 +228,6 @@ void TGame::RecordScore(int Row)
     FScoreCard.Cell[Row][FCurrentPlayer] = FCandidateScores[Row];
     FScoreCard.Cell[Total][FCurrentPlayer] += FCandidateScores[Row];
     FRecorded.push_back({FCurrentPlayer, Row, FCandidateScores[Row], ThrowNumber()});
-    FRecordMark = {FCurrentPlayer, Row};
     Schedule(FMarkStep, int(FRecorded.size()), RecordMarkDelay); // each record's moment is its own
     const TScoreEntry& e = FRecorded.back();
     Raise({TGameEventKind::ScoreRecorded, e.Player, e.Row, e.Score, e.Throw});
@@ -404,27 +394,7 @@ void TGame::ConfirmEndGame()
 
 void TGame::CancelEndGame() { FEndGameAsked = false; }
 
-void TGame::EndRecordMark()
-{
-    FRecordMark = {};
-    FMarkStep.Pending = false;
-}
-
-int TGame::SheetPlayer() const
-{
-    if (FRecordMark.Player != 0)
-        return FRecordMark.Player;
-    return FViewedSheet != 0 ? FViewedSheet : FCurrentPlayer;
-}
-
-void TGame::ViewSheet(int Player)
-{
-    const bool Other = !FProfessionalGame && Playing() && Player >= 1 && Player <= FPlayerCount && Player != FCurrentPlayer;
-    FViewedSheet = Other ? Player : 0;
-    // Asking for a sheet ends the moment of the record shown, so the sheet asked for shows.
-    if (Other)
-        EndRecordMark();
-}
+void TGame::EndRecordMark() { FMarkStep.Pending = false; }
 
 void TGame::ShowResults()
 {
@@ -434,7 +404,7 @@ void TGame::ShowResults()
     // The game is over: a computer step still pending must not throw, record or pass.
     FComputerStep.Pending = false;
     FPhase = TGamePhase::Results;
-    FHoverRow = 0;
+    Raise({TGameEventKind::ResultsShown, FCurrentPlayer});
     // A game ends once, however often the results are shown again.
     if (FGameOpen) {
         if (!SheetFull())
@@ -444,29 +414,6 @@ void TGame::ShowResults()
         Ended.Finished = SheetFull();
         Raise(Ended);
     }
-}
-
-bool TGame::StepHoverRow(int Direction)
-{
-    TStep Step(*this);
-    if (AnswerPlayOn() || !MayRecord() || Direction == 0)
-        return false;
-    const int step = Direction > 0 ? 1 : -1;
-    for (int Row = FHoverRow == 0 ? (step > 0 ? 1 : ScoringRows) : FHoverRow + step; Row >= 1 && Row <= ScoringRows;
-         Row += step)
-        if (IsRowFree(Row)) {
-            FHoverRow = Row;
-            return true;
-        }
-    return false;
-}
-
-void TGame::PointAtRow(int Row)
-{
-    // A computer's dice, and dice waiting for the throw, offer no row.
-    FHoverRow = FAwaitingThrow || FIsComputer[FCurrentPlayer] || Row < 1 || Row > ScoringRows ? 0 : Row;
-    if (FHoverRow != 0)
-        FViewedSheet = 0; // the person means to record: their own sheet
 }
 
 TVector3 TGame::HoldPosition(int i)
@@ -759,7 +706,6 @@ bool TGame::Rebuild(const TGameSetup& Setup, uint64_t FromSeed, const std::vecto
             *Why = "move " + std::to_string(k + 1) + ": " + Reason;
     }
     // A rebuilt game shows no record's moment and has no step of its own pending.
-    FRecordMark = {};
     FMarkStep = {};
     FQuiet = WasQuiet;
     return Ok;

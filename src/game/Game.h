@@ -29,7 +29,7 @@ enum class TGamePhase { Idle, Playing, Results };
 struct TPendingStep {
     bool Pending = false;
     int Delay = 0; // ms from when it was set to Due
-    int Kind = 0;  // the computer's TComputerStep; for the mark, which record it marks
+    int Kind = 0;  // the computer's TComputerStep; for the mark, the number of the record it marks (1: the first)
     uint32_t Due = 0;
 };
 enum TComputerStep { ComputerStepDecide = 0, ComputerStepPass = 1, ComputerStepThrow = 2 };
@@ -44,12 +44,14 @@ inline constexpr int RecordMarkDelay = 1500;
 // settled state, and may call the game's verbs itself.
 enum class TGameEventKind {
     GameStarted,   // a new game, or one taken up again
+    DiceSetOut,    // the loose dice of Player's turn were set out for the next throw
     DiceThrown,    // Player threw
     DieDropped,    // a die hit the floor (the drop sound)
     DiceAtRest,    // Player's dice came to rest and are scored
     ScoreRecorded, // Score went onto the sheet
     BonusRefused,  // a professional Bonus below the minimum was refused
     TurnPassed,    // Player's turn begins
+    ResultsShown,  // the results show: the game is over, the sheet no longer points at a row
     GameEnded,     // Finished: played to the end rather than ended early
     MovesUndone,   // the last move was taken back: the game stands as it stood before it
     HelpTaken,     // the first undo or hint of the game: it is marked as helped from now on
@@ -119,19 +121,14 @@ public:
     bool AwaitingThrow() const { return FAwaitingThrow; }
     bool Evaluated() const { return FEvaluated; }
     int HeldCount() const { return FHeldCount; }
-    int HoverRow() const { return FHoverRow; }
     TGamePhase Phase() const { return FPhase; }
     bool Playing() const { return FPhase == TGamePhase::Playing; }
     bool ResultsShown() const { return FPhase == TGamePhase::Results; }
     // The computer player's next step (Kind: a TComputerStep).
     const TPendingStep& ComputerStep() const { return FComputerStep; }
-    // The record just made, marked on its player's sheet for a moment; MarkStep ends the
-    // moment (its Kind tells one record's moment from the next). Player 0: no mark.
-    struct TRecordMark {
-        int Player = 0, Row = 0;
-        bool operator==(const TRecordMark&) const = default;
-    };
-    const TRecordMark& RecordMark() const { return FRecordMark; }
+    // The moment of the record just made, while its player's sheet shows it marked: pending
+    // from the record until its end on the game's clock, its Kind the record's number in
+    // Recorded (1 for the first), which tells one record's moment from the next.
     const TPendingStep& MarkStep() const { return FMarkStep; }
     // End Game was pressed once in a game that is not over: the game asks before it ends,
     // and a computer's pending step waits for the answer.
@@ -150,8 +147,6 @@ public:
     // The game's life as the history sees it: a game starts, scores go onto the sheet, and
     // it ends once, finished (no row left) or ended early (End Game).
     bool GameOpen() const { return FGameOpen; }
-    // The player whose sheet is looked at in the classic game (0: the current player's).
-    int ViewedSheet() const { return FViewedSheet; }
 
     // Who plays Seat from now on: a person, or a computer (an expert when Expert), here or at
     // another machine of a shared game.
@@ -200,10 +195,6 @@ public:
     // The person whose turn it is may record the dice shown, or move the highlight over the
     // rows: they rest, scored, after a throw.
     bool MayRecord() const;
-    // Moves the highlighted row (HoverRow, the one a click or Enter records) to the next free
-    // row down (Direction 1) or up (-1) while the dice at rest may be recorded; from no row,
-    // down starts at the top and up at the bottom. It stops at the last free row.
-    bool StepHoverRow(int Direction);
     // Sets out the loose dice again for the next throw, with 1 to 4 dice held.
     bool RollAgain();
     // Records the dice at rest in a free row (with the professional Bonus rule: a refused
@@ -224,15 +215,8 @@ public:
     // on (Escape, a click anywhere else). Each does nothing when nothing was asked.
     void ConfirmEndGame();
     void CancelEndGame();
-    // The record mark's moment is over.
+    // The record's moment is over (MarkStep no longer pending).
     void EndRecordMark();
-    // The player whose column the live sheet shows: the one whose record is marked, else the
-    // player whose sheet is looked at, else the current player.
-    int SheetPlayer() const;
-    // Looks at another player's sheet in the classic game (0: back to the current player's).
-    // The current player's sheet comes back by itself when play needs it: a person's throw,
-    // their dice at rest, their pointing at the sheet, and the turn passing to a person.
-    void ViewSheet(int Player);
     // No player has a free row left: the game was played to its end.
     bool SheetFull() const;
     // Back from the results to the menus.
@@ -245,9 +229,6 @@ public:
     void ClockPaused() { FLastTick = 0; }
     // Ends the game: any pending computer step stopped, results shown.
     void ShowResults();
-    // Points the highlight at a row of the sheet (0: none), as the pointer moves over it; only
-    // while a person's dice may be recorded or looked at, else it stays at none.
-    void PointAtRow(int Row);
     static TVector3 HoldPosition(int i);
     // The game's half of the frame tick, at the millisecond count Now: the dice world runs
     // the steps the time since the last tick holds (one step on the very first tick; the
@@ -339,10 +320,8 @@ private:
     std::array<bool, MaxSeats + 1> FThirdThrowLeft{};
     bool FRerolled = false, FThirdThrowTaken = false, FAwaitingThrow = false, FEvaluated = false;
     int FHeldCount = 0;
-    int FHoverRow = 0;
     TGamePhase FPhase = TGamePhase::Idle;
     TPendingStep FComputerStep;
-    TRecordMark FRecordMark;
     TPendingStep FMarkStep;
     bool FEndGameAsked = false;
     std::function<void(const TDecision&)> FOnDecision;
@@ -353,7 +332,6 @@ private:
     bool FReplayable = true;
     bool FHelped = false;
     bool FGameOpen = false;
-    int FViewedSheet = 0;
 
     // Every public verb and tick runs inside one: the events it raised are delivered when
     // the outermost one ends.

@@ -36,7 +36,7 @@ bool ApplyMove(TGame& Game, const TMove& Move)
     return false;
 }
 
-std::vector<TMove> ClickMoves(const TGame& Game, const std::function<bool(int)>& DieUnderPointer)
+std::vector<TMove> ClickMoves(const TGame& Game, int HoverRow, const std::function<bool(int)>& DieUnderPointer)
 {
     if (Game.ResultsShown())
         return {{TMoveKind::LeaveResults}};
@@ -46,8 +46,8 @@ std::vector<TMove> ClickMoves(const TGame& Game, const std::function<bool(int)>&
         return {};
     if (Game.AwaitingThrow())
         return {{TMoveKind::Throw}};
-    if (Game.HoverRow() != 0 && Game.Evaluated())
-        return {{TMoveKind::Record, Game.HoverRow()}};
+    if (HoverRow != 0 && Game.Evaluated())
+        return {{TMoveKind::Record, HoverRow}};
     std::vector<TMove> Moves;
     for (int i = 1; i <= DiceCount; ++i)
         if (DieUnderPointer(i))

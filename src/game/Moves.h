@@ -46,8 +46,8 @@ bool ParseMoves(std::string_view Text, std::vector<TPlayedMove>* Moves, std::str
 // Carries the move out through the verb it names; whether the game acted on it.
 bool ApplyMove(TGame& Game, const TMove& Move);
 
-// What a click on the game screen means now, given the highlighted row and which dice lie
+// What a click on the game screen means now, given the highlighted row HoverRow and which dice lie
 // under the pointer: leaving the results; while End Game asks, playing on (and nothing more);
 // on a person's turn, throwing the waiting dice, recording in the highlighted row, or holding
 // every die under the pointer (overlapping dice are all toggled). Empty: the click does nothing.
-std::vector<TMove> ClickMoves(const TGame& Game, const std::function<bool(int)>& DieUnderPointer);
+std::vector<TMove> ClickMoves(const TGame& Game, int HoverRow, const std::function<bool(int)>& DieUnderPointer);

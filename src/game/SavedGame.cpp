@@ -181,8 +181,9 @@ void Die(IO& io, TDice& D)
 // the one place besides the game itself that sets its state, field by field.
 struct TSavedGameWalk {
     // Every saved field, in the order of the bytes. Reading fills a game that was made for it.
+    // The highlighted row is the game screen's, kept among the game's fields.
     template <class IO>
-    static void Transfer(IO& io, TGame& G)
+    static void Transfer(IO& io, TGame& G, int& HoverRow)
     {
         io.Bits(G.FRng.State, "the random state");
         io.Flag(G.FProfessionalGame, "the rule set");
@@ -206,7 +207,7 @@ struct TSavedGameWalk {
         io.Flag(G.FEvaluated, "the scored dice");
         io.Flag(G.FDiceAtRest, "the resting dice");
         io.Int(G.FHeldCount, 0, DiceCount, "the held dice");
-        io.Int(G.FHoverRow, 0, ScoringRows, "the highlighted row");
+        io.Int(HoverRow, 0, ScoringRows, "the highlighted row");
         // Two status lines were kept here once; the window reads them off the state now. The
         // places stay, empty, so files of either kind read alike.
         std::string Unused;
@@ -360,7 +361,7 @@ struct TSavedGameWalk {
     }
 
     // Reads Bytes into G (a game of its own or the one to load into); the reason when refused.
-    static std::string Read(std::string_view Bytes, TGame& G)
+    static std::string Read(std::string_view Bytes, TGame& G, int& HoverRow)
     {
         if (Bytes.size() < HeadSize + SumSize)
             return "too short to be a saved game";
@@ -374,7 +375,7 @@ struct TSavedGameWalk {
         if (CheckSum(Body) != GetLittle(Bytes, Body.size(), 8))
             return "the check sum does not match: the bytes are damaged";
         TReader io(Body, HeadSize);
-        Transfer(io, G);
+        Transfer(io, G, HoverRow);
         G.FMoveLog.clear();
         G.FReplayable = false; // a game saved before games kept their moves
         G.FHelped = false;
@@ -424,7 +425,8 @@ std::string Check(std::string_view Bytes)
 {
     TRandom Rng;
     TGame Scratch(Rng);
-    return TSavedGameWalk::Read(Bytes, Scratch);
+    int HoverRow = 0;
+    return TSavedGameWalk::Read(Bytes, Scratch, HoverRow);
 }
 
 } // namespace
@@ -446,13 +448,13 @@ void ReadyToPutAway(TGame& Game)
     Game.EndRecordMark();
 }
 
-std::string SaveGameState(const TGame& Game)
+std::string SaveGameState(const TGame& Game, int HoverRow)
 {
     TWriter io;
     io.Out.append(Magic, sizeof Magic);
     PutLittle(io.Out, SavedGameVersion, 4);
     // The walk only reads the game when writing.
-    TSavedGameWalk::Transfer(io, const_cast<TGame&>(Game));
+    TSavedGameWalk::Transfer(io, const_cast<TGame&>(Game), HoverRow);
     TSavedGameWalk::TransferMoves(io, const_cast<TGame&>(Game));
     PutLittle(io.Out, CheckSum(io.Out), 8);
     return io.Out;
@@ -464,12 +466,15 @@ bool CheckGameState(std::string_view Bytes, std::string* Error)
     return Error->empty();
 }
 
-bool LoadGameState(std::string_view Bytes, TGame& Game, std::string* Error)
+bool LoadGameState(std::string_view Bytes, TGame& Game, std::string* Error, int* HoverRow)
 {
     // Checked whole on a game of its own first: a refusal leaves Game as it was.
     if (!CheckGameState(Bytes, Error))
         return false;
-    TSavedGameWalk::Read(Bytes, Game);
+    int Row = 0;
+    TSavedGameWalk::Read(Bytes, Game, Row);
     TSavedGameWalk::TakeUp(Game);
+    if (HoverRow)
+        *HoverRow = Row;
     return true;
 }

@@ -30,15 +30,17 @@ void SettleDice(TGame& Game);
 // was played and not in the middle of a question asked before the window closed.
 void ReadyToPutAway(TGame& Game);
 
-// The bytes of a game in progress. Dice still moving are saved as they are: settle them
-// first to save a game whose dice rest.
-std::string SaveGameState(const TGame& Game);
+// The bytes of a game in progress, with the row the game screen highlights (HoverRow, 0 for
+// none). Dice still moving are saved as they are: settle them first to save a game whose dice
+// rest.
+std::string SaveGameState(const TGame& Game, int HoverRow = 0);
 
 // Puts the game of Bytes into Game (and its state into Game.Rng()) as a running game: the
 // game screen shows, the events it raises are those of a game that goes on (no start).
 // False, with the reason in Error and Game untouched, when Bytes are damaged, of another
-// version or break a rule of the game.
-bool LoadGameState(std::string_view Bytes, TGame& Game, std::string* Error);
+// version or break a rule of the game. HoverRow, when given, is set to the highlighted row
+// the bytes keep, for the game screen to show again.
+bool LoadGameState(std::string_view Bytes, TGame& Game, std::string* Error, int* HoverRow = nullptr);
 
 // Whether Bytes would load, without a game to load them into.
 bool CheckGameState(std::string_view Bytes, std::string* Error);

@@ -45,12 +45,12 @@ void TGameHistory::ReadSavedGame()
     }
 }
 
-bool TGameHistory::PutAway()
+bool TGameHistory::PutAway(int HoverRow)
 {
     if (!GameInProgress(FGame))
         return false;
     ReadyToPutAway(FGame);
-    const std::string bytes = SaveGameState(FGame);
+    const std::string bytes = SaveGameState(FGame, HoverRow);
     const bool kept = FStore->SaveGame(QByteArray::fromStdString(bytes), FStarted);
     // Kept, it is offered at once: the menus of this window may continue it as well.
     if (kept) {
@@ -61,7 +61,7 @@ bool TGameHistory::PutAway()
     return kept;
 }
 
-bool TGameHistory::Continue()
+bool TGameHistory::Continue(int* HoverRow)
 {
     if (FSavedState.empty())
         return false;
@@ -74,7 +74,7 @@ bool TGameHistory::Continue()
         return false;
     }
     std::string error;
-    if (!LoadGameState(state, FGame, &error))
+    if (!LoadGameState(state, FGame, &error, HoverRow))
         return false;
     // The same game as before: it keeps its start.
     FStarted = FSavedStarted;

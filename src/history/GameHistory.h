@@ -28,13 +28,14 @@ public:
     void SetStarted(int64_t Seconds) { FStarted = Seconds; }
     // A game was put away when the window last closed and can be taken up: the menu offers it.
     bool CanContinue() const { return !FSavedState.empty(); }
-    // Puts the running game away for the next start, its flying dice settled first; false
-    // when no game runs or it could not be kept (told on stderr).
-    bool PutAway();
+    // Puts the running game away for the next start, its flying dice settled first, with the
+    // row the game screen highlights (HoverRow); false when no game runs or it could not be
+    // kept (told on stderr).
+    bool PutAway(int HoverRow);
     // Takes up the game put away: the game runs on as it was left, as the same game of the
-    // history. False when there is none, or another window has taken it up (told on the
-    // status line; it is offered no more).
-    bool Continue();
+    // history, and HoverRow is set to the row it highlighted. False when there is none, or
+    // another window has taken it up (told on the status line; it is offered no more).
+    bool Continue(int* HoverRow);
 
     // Called after a trouble was told, so the screen can show the status line.
     std::function<void()> OnStatusChanged;

@@ -246,7 +246,7 @@ bool LeaveNetGame(TMainForm& W)
     const bool Keep = S->Hosting() && W.Game.Playing() && W.History();
     S->Stop();
     if (Keep)
-        W.History()->PutAway();
+        W.History()->PutAway(W.SheetView.HoverRow());
     // Ended early, as every copy keeps it (with who played where).
     if (W.Game.Playing())
         W.Game.ShowResults();

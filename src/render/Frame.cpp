@@ -23,7 +23,7 @@ namespace {
 
 TStatusLines SceneStatus(const TScene& Scene)
 {
-    return Scene.Status ? *Scene.Status : StatusLines(Scene.Game, Scene.BonusRefused);
+    return Scene.Status ? *Scene.Status : StatusLines(Scene.Game, Scene.View, Scene.BonusRefused);
 }
 
 // Whether a frame drawn in part reaches into any of the logical rectangles Reach (a whole
@@ -210,8 +210,8 @@ void DrawBox(TScene& Scene)
     BeginLogical(Painter, Scene.Map);
     if (HaveDice && Scene.DieNumbers)
         DrawDieNumbers(Painter, Dice, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
-    DrawScoreSheet(Painter, Game, Scene.Sheet, Scene.Theme);
-    DrawStatusLines(Painter, Game, SceneStatus(Scene), Scene.Camera, Scene.Theme, Scene.HintLine);
+    DrawScoreSheet(Painter, Game, Scene.View, Scene.Sheet, Scene.Theme);
+    DrawStatusLines(Painter, Game, Scene.View, SceneStatus(Scene), Scene.Camera, Scene.Theme, Scene.HintLine);
     if (InPartDrawn(Scene, TurnPanelsReach(Game, Scene.Camera.ScreenWidth, Scene.Camera.ScreenHeight)))
         DrawTurnPanels(Painter, Game, Scene.Camera, Scene.Theme); // (their texts cost, clipped away or not)
     Painter.end();
@@ -313,7 +313,7 @@ TFrameKey FrameKey(const TScene& Scene)
     Key.ProfessionalGame = Game.ProfessionalGame();
     Key.PlayerCount = Game.PlayerCount();
     Key.CurrentPlayer = Game.CurrentPlayer();
-    Key.HoverRow = Game.HoverRow();
+    Key.HoverRow = Scene.View.HoverRow();
     Key.CandidateScores = Game.CandidateScores();
     for (int Row = 0; Row < 14; ++Row)
         for (int Player = 0; Player <= MaxSeats; ++Player)
@@ -328,9 +328,10 @@ TFrameKey FrameKey(const TScene& Scene)
     Key.ThirdThrowTaken = Game.ThirdThrowTaken();
     Key.EndGameAsked = Game.EndGameAsked();
     Key.ThirdThrowLeft = Game.ThirdThrowLeft();
-    Key.MarkPlayer = Game.RecordMark().Player;
-    Key.SheetPlayer = Game.SheetPlayer();
-    Key.MarkRow = Game.RecordMark().Row;
+    const TSheetView::TRecordMark Mark = Scene.View.RecordMark();
+    Key.MarkPlayer = Mark.Player;
+    Key.SheetPlayer = Scene.View.SheetPlayer();
+    Key.MarkRow = Mark.Row;
     Key.Azimuth = Camera.Azimuth;
     Key.Elevation = Camera.Elevation;
     Key.Scale = Camera.Scale;

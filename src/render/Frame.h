@@ -6,6 +6,7 @@
 #include "render/StatusText.h"
 
 #include "game/ScoreCard.h"
+#include "game/SheetView.h"
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/Hint.h"
@@ -26,13 +27,15 @@
 class TDiceSet;
 class TGame;
 
-// Everything a game frame is drawn with. The camera, the sheet's place, the font and the layout
-// are logical; Map says where the logical screen lies in BackBuffer, the image drawn into, which
-// (like the theme's background) has the size of the window in device pixels.
+// Everything a game frame is drawn with: the game as View looks at it. The camera, the sheet's
+// place, the font and the layout are logical; Map says where the logical screen lies in
+// BackBuffer, the image drawn into, which (like the theme's background) has the size of the
+// window in device pixels.
 struct TScene {
     const TGame& Game;
     TCamera& Camera;
     const TSheetPlacement& Sheet;
+    const TSheetView& View; // the game screen's highlight, sheet looked at and record mark
     const TTheme& Theme;
     bool DrawShadows;
     QImage& BackBuffer;

@@ -265,10 +265,11 @@ QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player)
     return Game.ProfessionalGame() && Player == 2 ? Theme.ScoreTextColor2 : Theme.ScoreTextColor;
 }
 
-void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme)
+void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TSheetView& View, const TSheetPlacement& Place,
+                    const TTheme& Theme)
 {
     if (SheetTableShown(Game, Place)) {
-        DrawSheetTable(Painter, Game, Place, Theme);
+        DrawSheetTable(Painter, Game, View, Place, Theme);
         return;
     }
     DrawPictureAt(Painter, Place.ScoreX, Place.ScoreY, Theme.ScoreSheetBitmap, Theme.ScoreSheet2x);
@@ -289,21 +290,21 @@ void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TSheetPlacement&
         DrawSharedSheetHead(Painter, Game, Place, Theme);
     } else {
         // A record just made stays on its player's column for its moment.
-        const int p = Game.SheetPlayer();
+        const int p = View.SheetPlayer();
         for (int n = 1; n <= 13; ++n)
             if (Card[n][p] != EmptyScore)
                 WriteNumber(Painter, RowPosition(Place, n), Card[n][p]);
     }
-    if (Game.RecordMark().Player != 0) {
+    if (const TSheetView::TRecordMark Mark = View.RecordMark(); Mark.Player != 0) {
         // In the candidate's colour; a light one gets a dark edge, as its numbers get a dark copy.
         if (RelativeLuminance(Theme.CandidateColor) > 0.5)
-            FrameRow(Painter, Place, Theme, Game.RecordMark().Row, QPen(QColor(40, 30, 10), 4));
-        FrameRow(Painter, Place, Theme, Game.RecordMark().Row, QPen(Theme.CandidateColor, 2));
+            FrameRow(Painter, Place, Theme, Mark.Row, QPen(QColor(40, 30, 10), 4));
+        FrameRow(Painter, Place, Theme, Mark.Row, QPen(Theme.CandidateColor, 2));
     }
-    if (HoverShowsCandidate(Game))
-        DrawCandidate(Painter, Game, Place, Theme, Game.HoverRow());
-    else if (HoverOnTakenRow(Game))
-        MarkTakenRow(Painter, Place, Theme, Game.HoverRow());
+    if (HoverShowsCandidate(Game, View.HoverRow()))
+        DrawCandidate(Painter, Game, Place, Theme, View.HoverRow());
+    else if (HoverOnTakenRow(Game, View.HoverRow()))
+        MarkTakenRow(Painter, Place, Theme, View.HoverRow());
 }
 
 void DrawCandidate(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, int Row)
@@ -315,8 +316,8 @@ void DrawCandidate(QPainter& Painter, const TGame& Game, const TSheetPlacement& 
     WriteNumberIn(Painter, RowPosition(Place, Row), Game.CandidateScores()[Row], Theme.CandidateColor);
 }
 
-void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& Lines, const TCamera& Camera,
-                     const TTheme& Theme, const QString& HintLine)
+void DrawStatusLines(QPainter& Painter, const TGame& Game, const TSheetView& View, const TStatusLines& Lines,
+                     const TCamera& Camera, const TTheme& Theme, const QString& HintLine)
 {
     const int r = RowHeight, Bottom = Camera.ScreenHeight - 2 * r;
     // The lines stand on a band of their own across the bottom, so the box's frame (wherever
@@ -329,7 +330,7 @@ void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& L
     DrawTextFitted(Painter, r, Bottom, Camera.ScreenWidth - 2 * r, FromUtf8(Lines.Prompt));
     // Pointing at a free row explains its throw adjustment in place of the message, unless the
     // message is a refusal the player has to read.
-    const std::string Breakdown = HoverBreakdown(Game);
+    const std::string Breakdown = HoverBreakdown(Game, View);
     const std::string& Message = Breakdown.empty() || Lines.Message == StatusWords(TextBonusRefused) ? Lines.Message : Breakdown;
     const bool Tip = Breakdown.empty() && IsViewTip(Lines);
     DrawTextFitted(Painter, r, Lines.Prompt.empty() ? Bottom : Bottom - r, Camera.ScreenWidth - 2 * r,

@@ -5,6 +5,7 @@
 
 #include "render/Camera.h"
 #include "render/SheetPlacement.h"
+#include "game/SheetView.h"
 #include "render/Theme.h"
 
 #include <QFont>
@@ -34,14 +35,16 @@ void DrawInkText(QPainter& Painter, int X, int Y, const QString& Text, QColor Co
 // The ink of a player's numbers and name: in the professional game each player has their
 // own, in the classic game all share the sheet's.
 QColor PlayerInk(const TGame& Game, const TTheme& Theme, int Player);
-// The sheet picture at Place's ScoreX, ScoreY with the recorded numbers and the
-// candidate of the row under the pointer.
-void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme);
+// The sheet picture at Place's ScoreX, ScoreY with the recorded numbers of the player View
+// shows, the record View marks and the candidate of View's highlighted row.
+void DrawScoreSheet(QPainter& Painter, const TGame& Game, const TSheetView& View, const TSheetPlacement& Place,
+                    const TTheme& Theme);
 // Instead of the single sheet, in a classic game of several players and when Place asks
 // for it: every player's column side by side (the sheet's size and rows, so the pointer, the
 // record mark and the hint find their rows on it as on the sheet).
 bool SheetTableShown(const TGame& Game, const TSheetPlacement& Place);
-void DrawSheetTable(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme);
+void DrawSheetTable(QPainter& Painter, const TGame& Game, const TSheetView& View, const TSheetPlacement& Place,
+                    const TTheme& Theme);
 // The candidate of a row in the current player's column of the table.
 void DrawSheetTableCandidate(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, int Row);
 // Where a player's cell of a row lies on the table, in logical pixels, for the painter's font Font.
@@ -59,8 +62,8 @@ void DrawSheetPanel(QPainter& Painter, const TTheme& Theme, QRect Area);
 void DrawCandidate(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme, int Row);
 // The prompt and message lines at the bottom.
 // A hint line takes the place of the view tip; a row's breakdown and a refusal come first.
-void DrawStatusLines(QPainter& Painter, const TGame& Game, const TStatusLines& Lines, const TCamera& Camera,
-                     const TTheme& Theme, const QString& HintLine = QString());
+void DrawStatusLines(QPainter& Painter, const TGame& Game, const TSheetView& View, const TStatusLines& Lines,
+                     const TCamera& Camera, const TTheme& Theme, const QString& HintLine = QString());
 // What a glance at the game should tell: the standings at the top left (every player's name
 // and total, an arrow at the current player, a screen by a computer, a ringed 3 while the
 // player's third throw is unused, a star by the leader), the throw counter beside End Game,

@@ -91,7 +91,8 @@ bool SheetTableShown(const TGame& Game, const TSheetPlacement& Place)
     return Place.SheetTable && !Game.ProfessionalGame() && Game.PlayerCount() > 1;
 }
 
-void DrawSheetTable(QPainter& Painter, const TGame& Game, const TSheetPlacement& Place, const TTheme& Theme)
+void DrawSheetTable(QPainter& Painter, const TGame& Game, const TSheetView& View, const TSheetPlacement& Place,
+                    const TTheme& Theme)
 {
     const QFont Font = Painter.font();
     const TTableLayout L = Layout(Theme, LabelFont(Font), Game.PlayerCount());
@@ -133,8 +134,8 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TSheetPlacement&
                 WriteRight(Painter, Right, Y + SheetLayout::TextTop(Row) + 1, QString::number(Card[Row][p]), Ink);
     }
     // A record just made, framed in its player's cell for its moment.
-    if (Game.RecordMark().Player != 0) {
-        const QRect Cell = CellRect(L, Place, Game.RecordMark().Player, Game.RecordMark().Row);
+    if (const TSheetView::TRecordMark Mark = View.RecordMark(); Mark.Player != 0) {
+        const QRect Cell = CellRect(L, Place, Mark.Player, Mark.Row);
         Painter.setBrush(Qt::NoBrush);
         if (RelativeLuminance(Theme.CandidateColor) > 0.5) {
             Painter.setPen(QPen(QColor(40, 30, 10), 4));
@@ -143,14 +144,14 @@ void DrawSheetTable(QPainter& Painter, const TGame& Game, const TSheetPlacement&
         Painter.setPen(QPen(Theme.CandidateColor, 2));
         Painter.drawRect(Cell);
     }
-    if (HoverShowsCandidate(Game)) {
-        DrawSheetTableCandidate(Painter, Game, Place, Theme, Game.HoverRow());
-    } else if (HoverOnTakenRow(Game)) {
+    if (HoverShowsCandidate(Game, View.HoverRow())) {
+        DrawSheetTableCandidate(Painter, Game, Place, Theme, View.HoverRow());
+    } else if (HoverOnTakenRow(Game, View.HoverRow())) {
         QColor Edge = Ink;
         Edge.setAlpha(150);
         Painter.setPen(QPen(Edge, 1, Qt::DashLine));
         Painter.setBrush(Qt::NoBrush);
-        Painter.drawRect(CellRect(L, Place, Game.CurrentPlayer(), Game.HoverRow()));
+        Painter.drawRect(CellRect(L, Place, Game.CurrentPlayer(), View.HoverRow()));
     }
     Painter.restore();
     Painter.setFont(Font);

@@ -3,6 +3,7 @@
 #include "render/SheetLabels.h"
 
 #include "game/Game.h"
+#include "game/SheetView.h"
 #include "game/Preview.h"
 #include "game/Standings.h"
 
@@ -14,9 +15,9 @@ namespace {
 QString FromUtf8(const std::string& Text) { return QString::fromStdString(Text); }
 
 // "Ada recorded Bonus: 24." while another player's record is marked; empty otherwise.
-std::string RecordJustMade(const TGame& Game)
+std::string RecordJustMade(const TGame& Game, const TSheetView& View)
 {
-    const auto& Mark = Game.RecordMark();
+    const TSheetView::TRecordMark Mark = View.RecordMark();
     if (Mark.Player == 0 || Mark.Player == Game.CurrentPlayer() || Mark.Row < 1 || Mark.Row > ScoringRows)
         return {};
     //: Another player's record: %1 the player, %2 the row, %3 the score
@@ -44,14 +45,14 @@ std::string TurnOf(const std::string& Name)
     return QCoreApplication::translate("Status", "%1's turn: ").arg(FromUtf8(ShownName(Name, StatusNameLength))).toStdString();
 }
 
-TStatusLines StatusLines(const TGame& Game, bool BonusRefused)
+TStatusLines StatusLines(const TGame& Game, const TSheetView& View, bool BonusRefused)
 {
     if (!Game.DiceSet().Filled() || Game.Phase() == TGamePhase::Idle)
         return {};
     if (BonusRefused && !Game.AwaitingThrow())
         return {StatusWords(TextBonusRefused), {}};
     const std::string Turn = TurnOf(Game.PlayerName()[Game.CurrentPlayer()]);
-    const std::string Record = RecordJustMade(Game);
+    const std::string Record = RecordJustMade(Game, View);
     const std::string Tip = StatusWords(TextDragToRotate);
     // A computer plays by itself; the view can be turned meanwhile.
     if (Game.IsComputer()[Game.CurrentPlayer()])
@@ -68,11 +69,11 @@ TStatusLines StatusLines(const TGame& Game, bool BonusRefused)
 
 bool IsViewTip(const TStatusLines& Lines) { return Lines.Message == StatusWords(TextDragToRotate); }
 
-std::string HoverBreakdown(const TGame& Game)
+std::string HoverBreakdown(const TGame& Game, const TSheetView& View)
 {
-    if (!HoverShowsCandidate(Game))
+    if (!HoverShowsCandidate(Game, View.HoverRow()))
         return {};
-    const int Score = Game.CandidateScores()[Game.HoverRow()];
+    const int Score = Game.CandidateScores()[View.HoverRow()];
     switch (Game.ThrowNumber()) {
     case 1:
         //: Pointing at a row after the first throw: %1 the row's score, %2 the 5 points more

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TGame;
+class TSheetView;
 
 // What the player whose turn it is may do; each follows "Name's turn: ". The English texts;
 // StatusLines gives them in the language spoken.
@@ -38,16 +39,17 @@ inline constexpr int StatusNameLength = 16;
 std::string TurnOf(const std::string& Name);
 
 // The lines for the game as it stands: whose turn it is and what they may do, with the
-// record another player has just made above it while that record is marked. BonusRefused: the dice shown were just refused for the
-// Bonus row (the game said so in an event); the refusal stands in place of the prompt.
-TStatusLines StatusLines(const TGame& Game, bool BonusRefused);
+// record another player has just made above it while View shows that record marked.
+// BonusRefused: the dice shown were just refused for the Bonus row (the game said so in an
+// event); the refusal stands in place of the prompt.
+TStatusLines StatusLines(const TGame& Game, const TSheetView& View, bool BonusRefused);
 
 // Whether the message is the view tip, which a hint's words may stand in for.
 bool IsViewTip(const TStatusLines& Lines);
 
-// How the hovered row's candidate is made up when the throw adjusts it: "24 + 5 for the first
-// throw", "18 - 5 for the third throw"; empty otherwise.
-std::string HoverBreakdown(const TGame& Game);
+// How the candidate of View's hovered row is made up when the throw adjusts it: "24 + 5 for
+// the first throw", "18 - 5 for the third throw"; empty otherwise.
+std::string HoverBreakdown(const TGame& Game, const TSheetView& View);
 
 // "Ann wins with 212 points", "Ann and Bob tie with 180 points", "Ann, Bob and Cy tie with
 // 180 points"; a game of one player: "Ann scores 212 points". Names as they should be shown;

@@ -38,7 +38,7 @@ bool Playing(W& w, int) { return w.Game.Playing(); }
 bool Asked(W& w, int) { return w.Game.EndGameAsked(); }
 // A classic game of several players under way: there are other sheets to look at.
 bool OtherSheets(W& w, int) { return !w.Game.ProfessionalGame() && w.Game.Playing() && w.Game.PlayerCount() > 1; }
-bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.Game.HoverRow() != 0); }
+bool MayRecordRow(W& w, int Row) { return w.Game.MayRecord() && (Row ? w.Game.IsRowFree(Row) : w.SheetView.HoverRow() != 0); }
 void Turn(W& w, double Turn, double Tilt, double Zoom) { MoveView(w.Camera, Turn, Tilt, Zoom, true); }
 
 // Keys while a name box has the focus are the name's, but for the walk and Enter.
@@ -75,7 +75,7 @@ std::vector<TActionEntry> MakeTable()
          [](W& w, int) { return w.Game.HumanMayAct() && w.Game.AwaitingThrow(); },
          [](W& w, int) { w.Driver().Play({TMoveKind::Throw}); }},
         {A::Record, InGame, {Enter, KeypadEnter}, QT_TRANSLATE_NOOP("Actions", "Record in the highlighted row"), false, true, MayRecordRow,
-         [](W& w, int Row) { w.Driver().Play({TMoveKind::Record, Row ? Row : w.Game.HoverRow()}); }},
+         [](W& w, int Row) { w.Driver().Play({TMoveKind::Record, Row ? Row : w.SheetView.HoverRow()}); }},
         {A::HoldKey, InGame, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}, {Qt::Key_5}},
          QT_TRANSLATE_NOOP("Actions", "Hold or put back a die (numbered left to right)"), false, true,
          [](W& w, int) { return w.Game.HoldsAllowed(); },
@@ -90,21 +90,23 @@ std::vector<TActionEntry> MakeTable()
          [](W& w, int Player) {
              // One player's sheet, so not the table of them all.
              w.Sheet.SheetTable = false;
-             w.Game.ViewSheet(w.Game.ViewedSheet() == Player ? 0 : Player);
+             // Asking for another's sheet ends the moment of the record shown, so it shows.
+             if (w.SheetView.ViewSheet(w.SheetView.ViewedSheet() == Player ? 0 : Player))
+                 w.Game.EndRecordMark();
          }},
         {A::SheetTable, InGame, {{Qt::Key_T}},
          QT_TRANSLATE_NOOP("Actions", "Every player's column on one table, or one sheet again"), false, false, OtherSheets,
          [](W& w, int) {
              w.Sheet.SheetTable = !w.Sheet.SheetTable;
-             w.Game.ViewSheet(0);
+             w.SheetView.ViewSheet(0);
          }},
         {A::RollAgain, InGame, {{Qt::Key_R}}, QT_TRANSLATE_NOOP("Actions", "Roll Again"), false, true,
          [](W& w, int) { return w.Game.RollAgainEnabled(); },
          [](W& w, int) { w.Driver().Play({TMoveKind::RollAgain}); }},
         {A::RowUp, InGame, {{Qt::Key_Up}}, QT_TRANSLATE_NOOP("Actions", "Highlight the free row above"), true, true,
-         [](W& w, int) { return w.Game.MayRecord(); }, [](W& w, int) { w.Game.StepHoverRow(-1); }},
+         [](W& w, int) { return w.Game.MayRecord(); }, [](W& w, int) { w.SheetView.StepHoverRow(-1); }},
         {A::RowDown, InGame, {{Qt::Key_Down}}, QT_TRANSLATE_NOOP("Actions", "Highlight the free row below"), true, true,
-         [](W& w, int) { return w.Game.MayRecord(); }, [](W& w, int) { w.Game.StepHoverRow(1); }},
+         [](W& w, int) { return w.Game.MayRecord(); }, [](W& w, int) { w.SheetView.StepHoverRow(1); }},
         {A::EndGame, InGame, {{Qt::Key_E}}, QT_TRANSLATE_NOOP("Actions", "End Game (asks first)"), false, false, Playing,
          [](W& w, int) { w.Driver().Play({TMoveKind::EndGame}); }},
         {A::Hint, InGame, {{Qt::Key_H}}, QT_TRANSLATE_NOOP("Actions", "Show or hide the hint"), false, true,

@@ -89,7 +89,7 @@ std::vector<TActionCall> TGameScreen::ClickAt(int X, int Y)
     if (head.contains(X, Y) && ActionEnabled(W, {TPlayerAction::SheetTable}))
         return {{TPlayerAction::SheetTable}};
     std::vector<TActionCall> calls;
-    for (const TMove& move : ClickMoves(W.Game, [this](int i) { return W.DieContainsMouse(i); })) {
+    for (const TMove& move : ClickMoves(W.Game, W.SheetView.HoverRow(), [this](int i) { return W.DieContainsMouse(i); })) {
         switch (move.Kind) {
         case TMoveKind::Throw: calls.push_back({TPlayerAction::Throw}); break;
         case TMoveKind::Hold: calls.push_back({TPlayerAction::HoldDie, move.Arg}); break;

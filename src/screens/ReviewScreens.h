@@ -7,6 +7,7 @@
 #include "game/Analysis.h"
 #include "game/GameRecord.h"
 #include "game/Replay.h"
+#include "game/SheetView.h"
 #include "render/StatusText.h"
 
 #include <QRect>
@@ -37,6 +38,7 @@ public:
 
 private:
     TReplay FReplay;
+    mutable std::optional<TSheetView> FView; // how the replay's sheet is looked at (ReplayScene)
     std::optional<TFrameKey> FShownFrame;
     // The replayed game drawn into Frame with Lines for its status lines.
     TScene ReplayScene(QImage& Frame, const TStatusLines& Lines) const;

@@ -141,6 +141,7 @@ void TMainForm::PlayThrough(std::unique_ptr<TMoveDriver> Driver)
 
 void TMainForm::GameEvent(const TGameEvent& Event)
 {
+    SheetView.Hear(Event);
     switch (Event.Kind) {
     case TGameEventKind::DieDropped: FAudio->RequestDrop(); break;
     case TGameEventKind::BonusRefused: FBonusRefused = true; break;
@@ -311,7 +312,7 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     // machines is left (it ends early for this window).
     LeaveNetGame(*this);
     if (FHistory)
-        FHistory->PutAway();
+        FHistory->PutAway(SheetView.HoverRow());
     if (FStartedUp)
         SaveSettingsNow();
     Event->accept();
@@ -492,8 +493,10 @@ void TMainForm::ContinueGame()
         return;
     // Checked when it was read, it loads; taken up by another window meanwhile, it does not,
     // and the menu stays with the reason on its status line.
-    if (FHistory->Continue())
+    if (int hover = 0; FHistory->Continue(&hover)) {
+        SheetView.SetHoverRow(hover);
         ShowScreen(GameScreen);
+    }
     else
         ShowScreen(MainMenu);
 }

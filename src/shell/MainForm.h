@@ -22,6 +22,7 @@
 #include "game/MoveDriver.h"
 #include "game/Replay.h"
 #include "render/Camera.h"
+#include "game/SheetView.h"
 #include "render/DieNumbers.h"
 #include "render/Frame.h"
 #include "render/FramePacer.h"
@@ -154,6 +155,9 @@ public:
     TRandom Rng;      // the dice's, and only theirs
     TRandom MusicRng; // the track choice
     TGame Game;
+    // How the game screen looks at the game's sheet: the highlighted row, the sheet looked at,
+    // the record marked. It hears every event of the game.
+    TSheetView SheetView{Game};
     // Who makes the game's moves: the people and computers at this window, or the driver the
     // game was given (a shared game's session) until PlayThrough(nullptr) gives it back. The
     // game screen's actions and tick go through it.

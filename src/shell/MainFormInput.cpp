@@ -308,11 +308,11 @@ void TMainForm::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
         Menu.Highlight = NoMenuItem;
         Menu.HighlightByMouse = false;
     }
-    Game.PointAtRow(SheetLayout::RowAt(X, Y, Sheet.ScoreX, Sheet.ScoreY, Theme.ScoreSheetBitmap.width(),
+    SheetView.PointAtRow(SheetLayout::RowAt(X, Y, Sheet.ScoreX, Sheet.ScoreY, Theme.ScoreSheetBitmap.width(),
                                        Theme.ScoreSheetBitmap.height()));
     // A row that cannot take the dice says so under the pointer.
     setCursor(under != NoMenuItem || scoresHot ? Qt::PointingHandCursor
-              : HoverOnTakenRow(Game)          ? Qt::ForbiddenCursor
+              : HoverOnTakenRow(Game, SheetView.HoverRow()) ? Qt::ForbiddenCursor
                                                : Qt::ArrowCursor);
     DragMouseMove(Mouse, Camera, Sheet, Shift.testFlag(Qt::ControlModifier), X, Y, Theme.ScoreSheetBitmap.width(),
                   Theme.ScoreSheetBitmap.height());

@@ -92,7 +92,7 @@ void TMainForm::PauseChoose(int Choice)
         // As closing the window does: the game is kept for Continue Game (one across
         // machines is left).
         if (!LeaveNetGame(*this) && FHistory)
-            FHistory->PutAway();
+            FHistory->PutAway(SheetView.HoverRow());
         Game.PutAside();
         ShowScreen(MainMenu);
     } else if (Choice == 3) {
@@ -357,12 +357,12 @@ void TMainForm::ArmFrameTimer()
 
 TScene TMainForm::Scene(QImage& Frame)
 {
-    TScene scene{Game, Camera, Sheet, Theme, DrawShadows, Frame, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
+    TScene scene{Game, Camera, Sheet, SheetView, Theme, DrawShadows, Frame, Font, ResultsBitmap.isNull() ? nullptr : &ResultsBitmap,
                  Map, ShownDieNumbers()};
     scene.Dice = &FShownDice.Pose(Game.DiceSet());
     scene.BonusRefused = FBonusRefused;
     if (!FNotice.empty()) {
-        FNoticeLines = StatusLines(Game, FBonusRefused);
+        FNoticeLines = StatusLines(Game, SheetView, FBonusRefused);
         FNoticeLines.Message = FNotice;
         scene.Status = &FNoticeLines;
     }

@@ -324,7 +324,7 @@ void PlayHumanTurn(Form& T, int Turn)
         }
         const QPoint p = T.RowOnSheet(row);
         T.Move(p.x(), p.y());
-        ASSERT_EQ(f.Game.HoverRow(), row);
+        ASSERT_EQ(f.SheetView.HoverRow(), row);
         const int player = f.Game.CurrentPlayer();
         const int expected = f.Game.CandidateScores()[row];
         T.Click(p.x(), p.y());
@@ -464,7 +464,7 @@ TEST_F(Form, RollAgainFollowsTheGameAndEndGameAsksFirst)
     EXPECT_TRUE(F->Game.MarkStep().Pending);
     EXPECT_FALSE(F->RollAgain->isEnabled()) << "waiting for the next throw";
     Idle(F->Game.MarkStep().Delay / 10 + 2); // the mark's moment passes on the game's clock
-    EXPECT_EQ(F->Game.RecordMark().Player, 0);
+    EXPECT_EQ(F->SheetView.RecordMark().Player, 0);
     EXPECT_FALSE(F->Game.MarkStep().Pending);
 }
 
@@ -728,14 +728,14 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_NEAR(hint->ExpectedTotal, best.Value, 1e-9) << "nothing recorded yet";
     // The hint is drawn over the game as it is, and changes nothing of it.
     QImage plain = F->BackBuffer.copy();
-    TScene scene{F->Game, F->Camera, F->Sheet, F->Theme, F->DrawShadows, plain, F->Font, nullptr, F->Map};
+    TScene scene{F->Game, F->Camera, F->Sheet, F->SheetView, F->Theme, F->DrawShadows, plain, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_FALSE(plain == F->BackBuffer) << "no hint on the screen";
     // Its words stand on the status line in place of the view tip, never over the standings.
     const QString words = HintLine(F->Game, *hint);
     EXPECT_TRUE(words.startsWith("Hint: ") && words.contains("expected total")) << words.toStdString();
     QImage worded = F->BackBuffer.copy();
-    TScene withWords{F->Game, F->Camera, F->Sheet, F->Theme, F->DrawShadows, worded, F->Font, nullptr, F->Map};
+    TScene withWords{F->Game, F->Camera, F->Sheet, F->SheetView, F->Theme, F->DrawShadows, worded, F->Font, nullptr, F->Map};
     withWords.HintLine = words;
     GameFrame(withWords);
     const int status = static_cast<int>(F->Map.ToDeviceY(F->ScreenHeight - 3 * RowHeight));
@@ -872,7 +872,7 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     const QPoint row = RowOnSheet(3);
     const QPoint p = OnWindow(row.x(), row.y());
     Move(p.x(), p.y());
-    ASSERT_EQ(F->Game.HoverRow(), 3);
+    ASSERT_EQ(F->SheetView.HoverRow(), 3);
     Frame();
     const int numberTop = F->Sheet.ScoreY + 27 + 2 * 21;
     EXPECT_GT(CountColour({F->Sheet.ScoreX + 140, numberTop, F->Sheet.ScoreX + 200, numberTop + 21}, F->Theme.CandidateColor),
@@ -888,7 +888,7 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     // the same.
     QImage blank(F->BackBuffer.size(), QImage::Format_RGB32);
     blank.fill(Qt::magenta);
-    TScene scene{F->Game, F->Camera, F->Sheet, F->Theme, F->DrawShadows, blank, F->Font, nullptr, F->Map};
+    TScene scene{F->Game, F->Camera, F->Sheet, F->SheetView, F->Theme, F->DrawShadows, blank, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_TRUE(blank == F->BackBuffer);
     if (c.OriginX > 0) {
@@ -929,7 +929,7 @@ TEST_F(Form, ResizingDrawsTheScreenAgainAtOnce)
     EXPECT_EQ(F->Theme.BackgroundBitmap.size(), QSize(800, 600));
     // A frame drawn at 800 x 600 from scratch is what the window now shows.
     QImage fresh = F->BackBuffer.copy();
-    TScene scene{F->Game, F->Camera, F->Sheet, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
+    TScene scene{F->Game, F->Camera, F->Sheet, F->SheetView, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_TRUE(fresh == F->BackBuffer);
 }
@@ -1027,7 +1027,7 @@ TEST_F(Form, AnotherPixelRatioLaysOutAndDrawsAgainAtOnce)
         EXPECT_EQ(F->Theme.BackgroundBitmap.size(), size * s->devicePixelRatio());
         // A frame drawn from scratch at this ratio is what the window now shows.
         QImage fresh = F->BackBuffer.copy();
-        TScene scene{F->Game, F->Camera, F->Sheet, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
+        TScene scene{F->Game, F->Camera, F->Sheet, F->SheetView, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
         GameFrame(scene);
         EXPECT_TRUE(fresh == F->BackBuffer) << "ratio " << s->devicePixelRatio();
     }

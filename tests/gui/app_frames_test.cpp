@@ -43,7 +43,7 @@ public:
             if (F->Game.IsRowFree(row)) {
                 const QPoint p = RowOnSheet(row);
                 Click(p.x(), p.y());
-                ASSERT_EQ(F->Game.RecordMark().Row, row);
+                ASSERT_EQ(F->SheetView.RecordMark().Row, row);
                 return;
             }
         FAIL() << "no free row";
@@ -92,7 +92,7 @@ TEST_F(Frames, DiceAtRestSleepAndTheMarksEndWakesOnTime)
     EXPECT_LE(F->FrameWait(), left + 1);
     Tick = due;
     F->FrameTick();
-    EXPECT_EQ(F->Game.RecordMark().Player, 0) << "the mark ended when its moment came";
+    EXPECT_EQ(F->SheetView.RecordMark().Player, 0) << "the mark ended when its moment came";
     ExpectAsleep("the next throw waits for the person");
 }
 

@@ -265,7 +265,7 @@ public:
         for (int Row = 1; Row <= ScoringRows; ++Row)
             for (int p = 1; p <= MaxSeats; ++p)
                 recorded += g.ScoreCard().Cell[Row][p] != EmptyScore;
-        return {g.AwaitingThrow(), g.Rerolled(), g.ResultsShown(), F->InMenus(), g.EndGameAsked(), g.HeldCount(), g.HoverRow(),
+        return {g.AwaitingThrow(), g.Rerolled(), g.ResultsShown(), F->InMenus(), g.EndGameAsked(), g.HeldCount(), F->SheetView.HoverRow(),
                 g.CurrentPlayer(), recorded, F->Camera.Azimuth, F->Camera.Scale};
     }
     static TEffect EffectOf(const TGameLook& a, const TGameLook& b)
@@ -416,7 +416,7 @@ TEST_F(GameKeys, UpDownWalkTheFreeRowsAndEnterRecordsOnce)
     Reach(Rest1);
     // Take Ones by keys: Down from no row is the top free row.
     Key(Qt::Key_Down);
-    ASSERT_EQ(F->Game.HoverRow(), 1);
+    ASSERT_EQ(F->SheetView.HoverRow(), 1);
     const int ones = F->Game.CandidateScores()[1];
     Key(Qt::Key_Return);
     EXPECT_EQ(F->Game.ScoreCard().Cell[1][1], ones);
@@ -428,21 +428,21 @@ TEST_F(GameKeys, UpDownWalkTheFreeRowsAndEnterRecordsOnce)
     FramesUntilRest();
     // The walk skips the taken row, stops at the ends.
     Key(Qt::Key_Down);
-    EXPECT_EQ(F->Game.HoverRow(), 2);
+    EXPECT_EQ(F->SheetView.HoverRow(), 2);
     Key(Qt::Key_Up);
-    EXPECT_EQ(F->Game.HoverRow(), 2) << "row 1 is taken: the walk stops at the first free row";
+    EXPECT_EQ(F->SheetView.HoverRow(), 2) << "row 1 is taken: the walk stops at the first free row";
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
-    EXPECT_EQ(F->Game.HoverRow(), 2);
+    EXPECT_EQ(F->SheetView.HoverRow(), 2);
     for (int i = 0; i < 20; ++i)
         Key(Qt::Key_Down);
-    EXPECT_EQ(F->Game.HoverRow(), ScoringRows);
+    EXPECT_EQ(F->SheetView.HoverRow(), ScoringRows);
     // The pointer and the keys share the row: the pointer over the sheet moves it, the keys go on from there.
     const QPoint row4 = RowOnSheet(4);
     Move(row4.x(), row4.y());
-    EXPECT_EQ(F->Game.HoverRow(), 4);
+    EXPECT_EQ(F->SheetView.HoverRow(), 4);
     Key(Qt::Key_Down);
-    EXPECT_EQ(F->Game.HoverRow(), 5);
+    EXPECT_EQ(F->SheetView.HoverRow(), 5);
 }
 
 TEST_F(GameKeys, NumbersFollowTheDiceFromLeftToRightAtEveryAngle)
@@ -486,19 +486,19 @@ TEST_F(GameKeys, AltAndANumberOrAClickOnANameShowThatPlayersSheet)
     Frame();
     const QImage own = F->BackBuffer.copy();
     Key(Qt::Key_2, Qt::AltModifier);
-    EXPECT_EQ(F->Game.SheetPlayer(), 2);
+    EXPECT_EQ(F->SheetView.SheetPlayer(), 2);
     Frame();
     EXPECT_NE(own, F->BackBuffer) << "player 2's sheet is drawn";
     Key(Qt::Key_2, Qt::AltModifier);
-    EXPECT_EQ(F->Game.SheetPlayer(), 1) << "again: back to the current player's";
+    EXPECT_EQ(F->SheetView.SheetPlayer(), 1) << "again: back to the current player's";
     Key(Qt::Key_5, Qt::AltModifier);
-    EXPECT_EQ(F->Game.SheetPlayer(), 1) << "no fifth player";
+    EXPECT_EQ(F->SheetView.SheetPlayer(), 1) << "no fifth player";
     // A click on player 2's name in the standings, and on player 1's to come back.
     const QRect standings = StandingsArea(2);
     Click(standings.left() + 60, standings.top() + 9 + 17 + 8);
-    EXPECT_EQ(F->Game.SheetPlayer(), 2);
+    EXPECT_EQ(F->SheetView.SheetPlayer(), 2);
     Click(standings.left() + 60, standings.top() + 9 + 8);
-    EXPECT_EQ(F->Game.SheetPlayer(), 1);
+    EXPECT_EQ(F->SheetView.SheetPlayer(), 1);
 }
 
 } // namespace

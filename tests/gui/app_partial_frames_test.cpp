@@ -131,9 +131,9 @@ public:
             ++row;
         ASSERT_TRUE(F->Act({TPlayerAction::Record, row}));
         Look("record");
-        for (int i = 0; i < 400 && F->Game.RecordMark().Player != 0; ++i)
+        for (int i = 0; i < 400 && F->SheetView.RecordMark().Player != 0; ++i)
             Look("record mark");
-        EXPECT_EQ(F->Game.RecordMark().Player, 0) << "the mark ended";
+        EXPECT_EQ(F->SheetView.RecordMark().Player, 0) << "the mark ended";
         Look("after the mark");
     }
 };

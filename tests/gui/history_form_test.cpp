@@ -82,7 +82,7 @@ TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
     Edit(F->Game).Evaluated = true;
     Edit(F->Game).AwaitingThrow = false;
     Edit(F->Game).DiceAtRest = true;
-    Edit(F->Game).HoverRow = Zindaro;
+    F->SheetView.SetHoverRow(Zindaro);
     F->FormClick();
     ASSERT_TRUE(F->Game.ResultsShown());
     games = F->History()->Store().ReadGames();

@@ -93,7 +93,7 @@ TEST(Language, TheSheetNamesItsRowsInTheLanguageSpoken)
             frame.fill(Qt::black);
             QPainter p(&frame);
             p.setFont(rig.Font);
-            DrawScoreSheet(p, rig.Game, rig.Sheet, rig.Theme);
+            DrawScoreSheet(p, rig.Game, rig.View, rig.Sheet, rig.Theme);
             return frame;
         };
         auto results = [&] { return ComposeResults(rig.Game, rig.Theme, rig.Font, 800); };

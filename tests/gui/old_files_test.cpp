@@ -77,11 +77,12 @@ std::string SavedGamePlayedOn()
     TFakeClock Clock(Game);
     const std::string_view Bytes(State.constData(), static_cast<size_t>(State.size()));
     std::string Error;
-    if (!LoadGameState(Bytes, Game, &Error)) {
+    int HoverRow = 0;
+    if (!LoadGameState(Bytes, Game, &Error, &HoverRow)) {
         ADD_FAILURE() << Error;
         return {};
     }
-    EXPECT_EQ(SaveGameState(Game), Bytes) << "the same state, byte for byte";
+    EXPECT_EQ(SaveGameState(Game, HoverRow), Bytes) << "the same state, byte for byte";
     for (int k = 0; k < 1000000 && !Game.ResultsShown(); ++k) {
         if (!Game.DiceAtRest() || !Game.Evaluated()) {
             Clock.Frame();

@@ -46,6 +46,7 @@ TEST_P(PinnedFrame, IsThePictureItWas)
     TGame Game{Rng};
     TCamera Camera;
     TSheetPlacement Sheet;
+    const TSheetView View(Game); // no row pointed at, no other sheet looked at
     Camera.UpdateLightVector();
     TGameSetup Setup;
     Setup.PlayerCount = 2;
@@ -58,7 +59,7 @@ TEST_P(PinnedFrame, IsThePictureItWas)
         Game.Tick(Now += 10);
     Game.Tick(Now += 10);
     QImage BackBuffer;
-    TScene Scene{Game, Camera, Sheet, Theme, true, BackBuffer, Font, nullptr, Map};
+    TScene Scene{Game, Camera, Sheet, View, Theme, true, BackBuffer, Font, nullptr, Map};
     GameFrame(Scene);
     ASSERT_EQ(BackBuffer.size(), QSize(c.Width, c.Height));
     EXPECT_EQ(FrameHash(BackBuffer), c.Hash);

@@ -125,7 +125,7 @@ TEST_P(KeepFrameTest, DrawsAgainWhenWhatItShowsChanges)
 INSTANTIATE_TEST_SUITE_P(
     Frame, KeepFrameTest,
     testing::Values(
-        TKeepCase{"HoveredRow", [](TRenderRig& R) { Edit(R.Game).HoverRow = 4; }},
+        TKeepCase{"HoveredRow", [](TRenderRig& R) { R.View.SetHoverRow(4); }},
         TKeepCase{"Message", [](TRenderRig& R) { R.BonusRefused = true; }},
         TKeepCase{"Prompt", [](TRenderRig& R) { Edit(R.Game).AwaitingThrow = true; }},
         TKeepCase{"Score", [](TRenderRig& R) { Edit(R.Game).ScoreCard.Cell[3][2] = 9; }},

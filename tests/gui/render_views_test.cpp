@@ -52,7 +52,7 @@ TEST_P(ViewTest, FloorCentreShowsFloorAndFrameIsSaved)
     Held.Held = true;
     Edit(Rig.Game).Phase = TGamePhase::Playing;
     Edit(Rig.Game).AwaitingThrow = true;
-    Edit(Rig.Game).HoverRow = 3;
+    Rig.View.SetHoverRow(3);
     Edit(Rig.Game).DiceAtRest = true;
     Edit(Rig.Game).CandidateScores[3] = 9;
     const QImage& Frame = Rig.Draw();

@@ -94,6 +94,14 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
              ASSERT_TRUE(T.F->Game.HoldDie(2) && T.F->Game.HoldDie(4));
              T.Frame();
          }},
+        {"a row highlighted", ClassicGameItem, 2, false,
+         [](ResumeForm& T) {
+             T.F->Game.ThrowDice();
+             T.Rest();
+             T.F->SheetView.PointAtRow(Sixes); // its candidate shows, and shows again when continued
+             T.Frame();
+             ASSERT_EQ(T.F->SheetView.HoverRow(), Sixes);
+         }},
         {"after Roll Again", ClassicGameItem, 1, false,
          [](ResumeForm& T) {
              T.F->Game.ThrowDice();
@@ -113,7 +121,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
          [](ResumeForm& T) {
              T.F->Game.ThrowDice();
              T.Rest();
-             Edit(T.F->Game).HoverRow = Sixes;
+             T.F->SheetView.SetHoverRow(Sixes);
              T.F->FormClick();
              T.Frame();
          }},
@@ -127,7 +135,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
         if (HasFatalFailure())
             return;
         F->close(); // the game is put away, its flying dice settled
-        const std::string Left = SaveGameState(F->Game);
+        const std::string Left = SaveGameState(F->Game, F->SheetView.HoverRow());
         Frame(); // the screen the game would have shown next
         const QImage NextScreen = F->BackBuffer.copy();
         const bool StepPending = F->Game.ComputerStep().Pending;
@@ -143,7 +151,7 @@ TEST_F(ResumeForm, ContinueGameBringsBackTheScreenThatWasLeft)
         EXPECT_FALSE(F->InMenus());
         EXPECT_TRUE(F->RollAgain->isVisibleTo(F.get()) && F->EndGame->isVisibleTo(F.get()));
         EXPECT_EQ(F->Game.ComputerStep().Pending, StepPending);
-        EXPECT_EQ(SaveGameState(F->Game), Left);
+        EXPECT_EQ(SaveGameState(F->Game, F->SheetView.HoverRow()), Left) << "the game and the highlighted row";
         Frame();
         EXPECT_TRUE(F->BackBuffer == NextScreen) << "the same next screen";
         F->close();
@@ -161,7 +169,7 @@ TEST_F(ResumeForm, TheContinuedGameIsWrittenOnceWithItsFirstStart)
     const int64_t Started = F->History()->Started();
     F->Game.ThrowDice();
     Rest();
-    Edit(F->Game).HoverRow = Ones;
+    F->SheetView.SetHoverRow(Ones);
     F->FormClick();
     F->close();
     F.reset();

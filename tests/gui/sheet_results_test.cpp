@@ -71,8 +71,8 @@ protected:
         QPainter Painter(&Frame);
         Painter.setRenderHint(QPainter::TextAntialiasing);
         Painter.setFont(Rig.Font);
-        DrawScoreSheet(Painter, Rig.Game, Rig.Sheet, Rig.Theme);
-        DrawStatusLines(Painter, Rig.Game, Status, Rig.Camera, Rig.Theme);
+        DrawScoreSheet(Painter, Rig.Game, Rig.View, Rig.Sheet, Rig.Theme);
+        DrawStatusLines(Painter, Rig.Game, Rig.View, Status, Rig.Camera, Rig.Theme);
         return Frame;
     }
     int ColumnWidth(const std::string& Name) { return ResultsColumnWidth(Rig.Font, QString::fromStdString(Name)); }
@@ -214,9 +214,9 @@ TEST_P(SheetFixture, HoverShowsTheCandidateOnlyOverFreeRows)
         if (C.RecordedBy)
             Edit(Rig.Game).ScoreCard.Cell[C.Row][C.RecordedBy] = 39;
         Edit(Rig.Game).CandidateScores[C.Row] = 5;
-        Edit(Rig.Game).HoverRow = 0;
+        Rig.View.SetHoverRow(0);
         const QImage Unhovered = LiveSheet();
-        Edit(Rig.Game).HoverRow = C.Row;
+        Rig.View.SetHoverRow(C.Row);
         const QImage Hovered = LiveSheet();
         const std::string Trace = (C.Professional ? "professional row " : "classic row ") + std::to_string(C.Row) +
                                   " recorded by " + std::to_string(C.RecordedBy);
@@ -259,9 +259,9 @@ TEST_P(SheetFixture, HoverExplainsTheThrowAdjustmentOnTheStatusLine)
         Edit(Rig.Game).Rerolled = C.Rerolled;
         Edit(Rig.Game).ThirdThrowTaken = C.Third;
         Status.Message = C.Message;
-        Edit(Rig.Game).HoverRow = 0;
+        Rig.View.SetHoverRow(0);
         const QImage Before = LiveSheet();
-        Edit(Rig.Game).HoverRow = 11;
+        Rig.View.SetHoverRow(11);
         EXPECT_EQ(Difference(Before, LiveSheet(), MessageLine).Count > 0, C.Changed) << C.Rerolled << C.Third;
     }
 }
@@ -426,14 +426,16 @@ TEST_P(SheetFixture, RecordMarkAndEndGameQuestion)
     Edit(Rig.Game).CurrentPlayer = 2;
     Edit(Rig.Game).ScoreCard.Cell[10][1] = 42;
     const QImage Plain = LiveSheet();
-    Edit(Rig.Game).RecordMark = {1, 10};
+    // The record's moment on: its mark is the record's.
+    Edit(Rig.Game).Recorded.push_back({1, 10, 42, 1});
+    Edit(Rig.Game).MarkStep = {true, RecordMarkDelay, 1, 0};
     const QImage Marked = LiveSheet();
     // Player 1's 42 shows although player 2 is on, and its row is framed at both ends.
     EXPECT_GT(Difference(Plain, Marked, LiveRow(10)).Count, 20);
     const QRect LeftEnd(Rig.Sheet.ScoreX + 30, LiveRow(10).top() - 3, 10, RowHeight + 4);
     EXPECT_GT(Difference(Plain, Marked, LeftEnd).Count, 10);
     EXPECT_EQ(Difference(Plain, Marked, LiveRow(8)).Count, 0);
-    Edit(Rig.Game).RecordMark = {};
+    Rig.Game.EndRecordMark();
 
     const QImage Quiet = TurnPanels(Rig);
     Edit(Rig.Game).EndGameAsked = true;

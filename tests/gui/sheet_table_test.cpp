@@ -92,9 +92,9 @@ TEST_F(SheetTable, TheKeyAndTheSheetsHeadTurnItOnAndOffAndItIsKept)
     // Looking at one player's sheet is the single sheet again.
     Key(Qt::Key_3, Qt::AltModifier);
     EXPECT_FALSE(F->Sheet.SheetTable);
-    EXPECT_EQ(F->Game.SheetPlayer(), 3);
+    EXPECT_EQ(F->SheetView.SheetPlayer(), 3);
     Key(Qt::Key_T);
-    EXPECT_EQ(F->Game.SheetPlayer(), F->Game.CurrentPlayer()) << "the table shows everyone; no one sheet is looked at";
+    EXPECT_EQ(F->SheetView.SheetPlayer(), F->Game.CurrentPlayer()) << "the table shows everyone; no one sheet is looked at";
     EXPECT_TRUE(F->CurrentSettings().SheetTable) << "the choice is kept with the settings";
 }
 
@@ -136,7 +136,7 @@ TEST_F(SheetTable, EveryPlayersColumnFitsAndTheCurrentPlayerRecordsInTheirs)
     const QPoint bonus = RowOnSheet(Bonus);
     Move(bonus.x(), bonus.y());
     Frame();
-    EXPECT_EQ(F->Game.HoverRow(), Bonus);
+    EXPECT_EQ(F->SheetView.HoverRow(), Bonus);
     EXPECT_GT(InkIn(Cell(1, Bonus)), 10) << "the candidate in the current player's cell";
     EXPECT_EQ(InkIn(Cell(2, Bonus)), 0);
     Click(bonus.x(), bonus.y());

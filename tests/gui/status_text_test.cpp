@@ -1,6 +1,7 @@
 // The status lines read off the game's state: what a person may do now, and nothing for a
 // game that is not on.
 #include "game/Game.h"
+#include "game/SheetView.h"
 #include "../unit/game_edit.h"
 #include "render/StatusText.h"
 
@@ -35,6 +36,7 @@ TEST_P(Status, FollowsTheTurn)
     const TStatusCase& C = GetParam();
     TRandom Rng = TRandom::FromSeed(3);
     TGame Game(Rng);
+    TSheetView View(Game);
     TGameSetup Setup;
     Setup.PlayerCount = 1;
     Setup.Computer[1] = C.Computer;
@@ -43,7 +45,7 @@ TEST_P(Status, FollowsTheTurn)
     Edit(Game).AwaitingThrow = C.Awaiting;
     Edit(Game).Rerolled = C.Rerolled;
     Edit(Game).ThirdThrowLeft[1] = C.ThirdLeft;
-    EXPECT_EQ(StatusLines(Game, C.Refused), C.Expected);
+    EXPECT_EQ(StatusLines(Game, View, C.Refused), C.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, Status, testing::ValuesIn(Cases),
@@ -56,6 +58,7 @@ TEST(StatusAfterARecord, SaysTheRecordAndWhoseTurnItIs)
     for (const bool NextIsComputer : {true, false}) {
         TRandom Rng = TRandom::FromSeed(3);
         TGame Game(Rng);
+        TSheetView View(Game);
         TGameSetup Setup;
         Setup.PlayerCount = 2;
         Setup.Names[1] = "Ada";
@@ -66,14 +69,14 @@ TEST(StatusAfterARecord, SaysTheRecordAndWhoseTurnItIs)
         Game.RecordScore(Bonus);
         Game.NextPlayer();
         ASSERT_EQ(Game.CurrentPlayer(), 2);
-        const TStatusLines Lines = StatusLines(Game, false);
+        const TStatusLines Lines = StatusLines(Game, View, false);
         const std::string Robo = "\u2068Robo the tirele\u2026\u2069's turn: ";
         if (NextIsComputer)
             EXPECT_EQ(Lines, (TStatusLines{TextDragToRotate, "\u2068Ada\u2069 recorded Bonus: 24. " + Robo + TextComputerPlays}));
         else
             EXPECT_EQ(Lines, (TStatusLines{"\u2068Ada\u2069 recorded Bonus: 24.", Robo + TextClickToThrow}));
         Game.EndRecordMark();
-        EXPECT_EQ(StatusLines(Game, false).Prompt.find("recorded"), std::string::npos) << "only while it is marked";
+        EXPECT_EQ(StatusLines(Game, View, false).Prompt.find("recorded"), std::string::npos) << "only while it is marked";
     }
 }
 
@@ -81,12 +84,13 @@ TEST(StatusNoGame, SaysNothingBeforeOrAfterAGame)
 {
     TRandom Rng = TRandom::FromSeed(3);
     TGame Game(Rng);
-    EXPECT_EQ(StatusLines(Game, false), TStatusLines{});
+    TSheetView View(Game);
+    EXPECT_EQ(StatusLines(Game, View, false), TStatusLines{});
     TGameSetup Setup;
     Game.StartGame(Setup);
     Game.ShowResults();
     Game.DismissResults();
-    EXPECT_EQ(StatusLines(Game, true), TStatusLines{});
+    EXPECT_EQ(StatusLines(Game, View, true), TStatusLines{});
 }
 
 } // namespace

@@ -58,29 +58,29 @@ TEST_F(PreviewTest, HoverOverFreeAndTakenRowsOnEveryThrow)
         {0, false, false, ""},
     };
     for (const auto& C : FirstThrow) {
-        Edit(Game).HoverRow = C.Row;
-        EXPECT_EQ(HoverShowsCandidate(Game), C.Candidate) << C.Row;
-        EXPECT_EQ(HoverOnTakenRow(Game), C.Taken) << C.Row;
-        EXPECT_EQ(HoverBreakdown(Game), C.Breakdown) << C.Row;
+        View.SetHoverRow(C.Row);
+        EXPECT_EQ(HoverShowsCandidate(Game, View.HoverRow()), C.Candidate) << C.Row;
+        EXPECT_EQ(HoverOnTakenRow(Game, View.HoverRow()), C.Taken) << C.Row;
+        EXPECT_EQ(HoverBreakdown(Game, View), C.Breakdown) << C.Row;
     }
     // Second throw: no adjustment to explain; third throw: 5 less.
     Hold({1, 2, 3});
     Game.RollAgain();
     ThrowAndLand({6, 6, 6, 4, 2});
-    Edit(Game).HoverRow = Bonus;
-    EXPECT_TRUE(HoverShowsCandidate(Game));
-    EXPECT_EQ(HoverBreakdown(Game), "");
-    Edit(Game).HoverRow = 0;
+    View.SetHoverRow(Bonus);
+    EXPECT_TRUE(HoverShowsCandidate(Game, View.HoverRow()));
+    EXPECT_EQ(HoverBreakdown(Game, View), "");
+    View.SetHoverRow(0);
     Game.RollAgain();
     ThrowAndLand({6, 6, 6, 4, 2});
-    Edit(Game).HoverRow = Bonus;
-    EXPECT_EQ(HoverBreakdown(Game), "24 - 5 for the third throw");
-    Edit(Game).HoverRow = ThreeOfAKind;
-    EXPECT_EQ(HoverBreakdown(Game), "28 - 5 for the third throw");
+    View.SetHoverRow(Bonus);
+    EXPECT_EQ(HoverBreakdown(Game, View), "24 - 5 for the third throw");
+    View.SetHoverRow(ThreeOfAKind);
+    EXPECT_EQ(HoverBreakdown(Game, View), "28 - 5 for the third throw");
     // Dice in flight, or waiting to be thrown, show nothing.
     Edit(Game).DiceAtRest = false;
-    EXPECT_FALSE(HoverShowsCandidate(Game));
-    EXPECT_EQ(HoverBreakdown(Game), "");
+    EXPECT_FALSE(HoverShowsCandidate(Game, View.HoverRow()));
+    EXPECT_EQ(HoverBreakdown(Game, View), "");
 }
 
 } // namespace

@@ -264,49 +264,49 @@ TEST_F(ControlsTest, NothingIsAskedOnceTheGameIsOverOrBeforeTheNext)
 TEST_F(ControlsTest, AnotherPlayersSheetIsShownUntilPlayNeedsTheCurrentOne)
 {
     Start(3, false, {3});
-    Game.ViewSheet(2);
-    EXPECT_EQ(Game.SheetPlayer(), 2);
-    Game.ViewSheet(1);
-    EXPECT_EQ(Game.SheetPlayer(), 1) << "the current player's own: nothing else is looked at";
-    EXPECT_EQ(Game.ViewedSheet(), 0);
-    Game.ViewSheet(6);
-    EXPECT_EQ(Game.SheetPlayer(), 1) << "no such player";
+    LookAtSheet(2);
+    EXPECT_EQ(View.SheetPlayer(), 2);
+    LookAtSheet(1);
+    EXPECT_EQ(View.SheetPlayer(), 1) << "the current player's own: nothing else is looked at";
+    EXPECT_EQ(View.ViewedSheet(), 0);
+    LookAtSheet(6);
+    EXPECT_EQ(View.SheetPlayer(), 1) << "no such player";
     struct TCase {
         const char* What;
         std::function<void()> Before, Play;
     } Cases[] = {
         {"the person throws", [] {}, [&] { Click(); }},
         {"the person's dice come to rest", [&] { Click(); }, [&] { LandDice(Game, {1, 2, 3, 4, 5}); Frame(); }},
-        {"the person points at a row", [&] { ThrowAndLand({1, 2, 3, 4, 5}); }, [&] { Game.PointAtRow(Ones); }},
+        {"the person points at a row", [&] { ThrowAndLand({1, 2, 3, 4, 5}); }, [&] { View.PointAtRow(Ones); }},
     };
     for (const TCase& C : Cases) {
         Start(3, false, {3});
         C.Before();
-        Game.ViewSheet(3);
-        EXPECT_EQ(Game.SheetPlayer(), 3) << C.What;
+        LookAtSheet(3);
+        EXPECT_EQ(View.SheetPlayer(), 3) << C.What;
         C.Play();
-        EXPECT_EQ(Game.SheetPlayer(), 1) << C.What;
+        EXPECT_EQ(View.SheetPlayer(), 1) << C.What;
     }
     // Looked at while a computer plays, until its turn passes to a person.
     Start(2, false, {2});
     ThrowAndLand({1, 2, 3, 4, 5});
     ClickRow(Straight);
-    Game.ViewSheet(1); // back to the person's own sheet while the computer plays
-    EXPECT_EQ(Game.SheetPlayer(), 1);
-    EXPECT_EQ(Game.RecordMark().Player, 0) << "asking for a sheet ends the record's moment";
+    LookAtSheet(1); // back to the person's own sheet while the computer plays
+    EXPECT_EQ(View.SheetPlayer(), 1);
+    EXPECT_EQ(View.RecordMark().Player, 0) << "asking for a sheet ends the record's moment";
     Game.TakeComputerStep(); // the computer throws
-    EXPECT_EQ(Game.SheetPlayer(), 1);
+    EXPECT_EQ(View.SheetPlayer(), 1);
     LandDice(Game, {5, 5, 5, 5, 5});
     Game.TakeComputerStep(); // records: its record shows on its own sheet
-    EXPECT_EQ(Game.SheetPlayer(), 2);
+    EXPECT_EQ(View.SheetPlayer(), 2);
     Game.EndRecordMark();
     Game.TakeComputerStep(); // passes
     EXPECT_EQ(Game.CurrentPlayer(), 1);
-    EXPECT_EQ(Game.SheetPlayer(), 1);
+    EXPECT_EQ(View.SheetPlayer(), 1);
     // One shared sheet.
     Start(2, true);
-    Game.ViewSheet(2);
-    EXPECT_EQ(Game.ViewedSheet(), 0);
+    LookAtSheet(2);
+    EXPECT_EQ(View.ViewedSheet(), 0);
 }
 
 // A record is marked on its player's sheet for its moment: a person's until the mark's timer
@@ -314,25 +314,25 @@ TEST_F(ControlsTest, AnotherPlayersSheetIsShownUntilPlayNeedsTheCurrentOne)
 TEST_F(ControlsTest, RecordIsMarkedOnItsPlayersSheet)
 {
     Start(2);
-    EXPECT_EQ(Game.RecordMark().Player, 0);
+    EXPECT_EQ(View.RecordMark().Player, 0);
     ThrowAndLand({6, 6, 6, 2, 2});
     ClickRow(FullHouse);
     EXPECT_EQ(Game.CurrentPlayer(), 2);
-    EXPECT_EQ(Game.RecordMark(), (TGame::TRecordMark{1, FullHouse}));
+    EXPECT_EQ(View.RecordMark(), (TSheetView::TRecordMark{1, FullHouse}));
     EXPECT_TRUE(Game.MarkStep().Pending);
     EXPECT_GE(Game.MarkStep().Delay, 1000);
     EXPECT_LE(Game.MarkStep().Delay, 2000);
-    EXPECT_EQ(Game.SheetPlayer(), 1) << "the sheet still shows the record";
+    EXPECT_EQ(View.SheetPlayer(), 1) << "the sheet still shows the record";
     Game.EndRecordMark();
-    EXPECT_EQ(Game.SheetPlayer(), 2);
+    EXPECT_EQ(View.SheetPlayer(), 2);
     EXPECT_FALSE(Game.MarkStep().Pending);
     // The next person's throw turns the sheet to their own column at once.
     ThrowAndLand({1, 2, 3, 4, 5});
     ClickRow(Straight);
-    EXPECT_EQ(Game.SheetPlayer(), 2);
+    EXPECT_EQ(View.SheetPlayer(), 2);
     Click();
-    EXPECT_EQ(Game.RecordMark().Player, 0);
-    EXPECT_EQ(Game.SheetPlayer(), 1);
+    EXPECT_EQ(View.RecordMark().Player, 0);
+    EXPECT_EQ(View.SheetPlayer(), 1);
 
     // A computer's record stays on its own sheet, marked, until its turn passes; the pass
     // waits at least as long as the mark.
@@ -341,26 +341,26 @@ TEST_F(ControlsTest, RecordIsMarkedOnItsPlayersSheet)
     ClickRow(Straight);
     Game.EndRecordMark();
     Game.TakeComputerStep(); // the computer throws
-    EXPECT_EQ(Game.SheetPlayer(), 2);
+    EXPECT_EQ(View.SheetPlayer(), 2);
     LandDice(Game, {5, 5, 5, 5, 5});
     Game.TakeComputerStep(); // records Zindaro
     EXPECT_EQ(Game.CurrentPlayer(), 2);
-    EXPECT_EQ(Game.RecordMark(), (TGame::TRecordMark{2, Zindaro}));
+    EXPECT_EQ(View.RecordMark(), (TSheetView::TRecordMark{2, Zindaro}));
     EXPECT_EQ(Game.ComputerStep().Kind, ComputerStepPass);
     EXPECT_GE(Game.ComputerStep().Delay, Game.MarkStep().Delay) << "play moves on after the mark's moment";
     Game.EndRecordMark();
     Game.TakeComputerStep(); // passes
     EXPECT_EQ(Game.CurrentPlayer(), 1);
-    EXPECT_EQ(Game.SheetPlayer(), 1);
+    EXPECT_EQ(View.SheetPlayer(), 1);
 
     // The results and a new game clear the mark.
     ThrowAndLand({1, 1, 1, 1, 2});
     ClickRow(Ones);
     Game.ShowResults();
-    EXPECT_EQ(Game.RecordMark().Player, 0);
+    EXPECT_EQ(View.RecordMark().Player, 0);
     EXPECT_FALSE(Game.MarkStep().Pending);
     Start(2);
-    EXPECT_EQ(Game.RecordMark().Player, 0);
+    EXPECT_EQ(View.RecordMark().Player, 0);
 }
 
 // In the professional game both players share one sheet: a record stays marked through the
@@ -371,11 +371,11 @@ TEST_F(ControlsTest, AProfessionalRecordStaysMarkedThroughTheNextThrow)
     ThrowAndLand({1, 2, 3, 4, 5});
     ClickRow(Straight);
     ThrowAndLand({6, 6, 6, 2, 2});
-    EXPECT_EQ(Game.RecordMark(), (TGame::TRecordMark{1, Straight}));
+    EXPECT_EQ(View.RecordMark(), (TSheetView::TRecordMark{1, Straight}));
     // The next record, within the first one's moment, has a moment of its own.
     const int First = Game.MarkStep().Kind;
     ClickRow(FullHouse);
-    EXPECT_EQ(Game.RecordMark(), (TGame::TRecordMark{2, FullHouse}));
+    EXPECT_EQ(View.RecordMark(), (TSheetView::TRecordMark{2, FullHouse}));
     EXPECT_NE(Game.MarkStep().Kind, First);
 }
 

@@ -25,10 +25,8 @@ struct TGameEdit {
     bool& AwaitingThrow;
     bool& Evaluated;
     int& HeldCount;
-    int& HoverRow;
     TGamePhase& Phase;
     TPendingStep& ComputerStep;
-    TGame::TRecordMark& RecordMark;
     TPendingStep& MarkStep;
     bool& EndGameAsked;
     std::vector<TScoreEntry>& Recorded;
@@ -38,7 +36,6 @@ struct TGameEdit {
     bool& Replayable;
     bool& Helped;
     bool& GameOpen;
-    int& ViewedSheet;
 
     explicit TGameEdit(TGame& G)
         : Rng(G.FRng)
@@ -60,10 +57,8 @@ struct TGameEdit {
         , AwaitingThrow(G.FAwaitingThrow)
         , Evaluated(G.FEvaluated)
         , HeldCount(G.FHeldCount)
-        , HoverRow(G.FHoverRow)
         , Phase(G.FPhase)
         , ComputerStep(G.FComputerStep)
-        , RecordMark(G.FRecordMark)
         , MarkStep(G.FMarkStep)
         , EndGameAsked(G.FEndGameAsked)
         , Recorded(G.FRecorded)
@@ -73,7 +68,6 @@ struct TGameEdit {
         , Replayable(G.FReplayable)
         , Helped(G.FHelped)
         , GameOpen(G.FGameOpen)
-        , ViewedSheet(G.FViewedSheet)
     {
     }
 };

@@ -45,13 +45,13 @@ TEST_F(Events, EveryListenerHearsEachEventOnceInOrder)
     Start(2);
     ThrowAndLand({6, 6, 6, 2, 2});
     ClickRow(FullHouse);
-    const std::vector<Kind> Expected = {Kind::GameStarted, Kind::DiceThrown, Kind::DiceAtRest, Kind::ScoreRecorded,
-                                        Kind::TurnPassed};
+    const std::vector<Kind> Expected = {Kind::DiceSetOut,    Kind::GameStarted, Kind::DiceThrown, Kind::DiceAtRest,
+                                        Kind::ScoreRecorded, Kind::DiceSetOut,  Kind::TurnPassed};
     EXPECT_EQ(Kinds(), Expected);
     ASSERT_EQ(Second.size(), Expected.size());
     for (size_t i = 0; i < Expected.size(); ++i)
         EXPECT_EQ(Second[i].What, Expected[i]) << i;
-    const TGameEvent& Recorded = GameFixture::Events[3];
+    const TGameEvent& Recorded = GameFixture::Events[4];
     EXPECT_EQ(Recorded.Player, 1);
     EXPECT_EQ(Recorded.Row, FullHouse);
     EXPECT_EQ(Recorded.Score, 42);
@@ -63,8 +63,8 @@ TEST_F(Events, AreDeliveredAfterTheStepThatRaisedThem)
     Start(2);
     ThrowAndLand({6, 6, 6, 2, 2});
     ClearHeard();
-    ClickRow(FullHouse); // one verb: the record, then the next player's turn
-    ASSERT_EQ(Second.size(), 2u);
+    ClickRow(FullHouse); // one verb: the record, then the next player's dice and turn
+    ASSERT_EQ(Second.size(), 3u);
     EXPECT_EQ(Second[0].What, Kind::ScoreRecorded);
     EXPECT_EQ(Second[0].CurrentPlayer, 2) << "the record is heard once the turn has passed";
     EXPECT_TRUE(Second[0].AwaitingThrow);
@@ -80,11 +80,11 @@ TEST_F(Events, AListenerMayActAndItsEventsFollowInOrder)
     ThrowAndLand({6, 6, 6, 2, 2});
     ClearHeard();
     ClickRow(FullHouse);
-    const std::vector<Kind> Expected = {Kind::ScoreRecorded, Kind::TurnPassed, Kind::DiceThrown};
+    const std::vector<Kind> Expected = {Kind::ScoreRecorded, Kind::DiceSetOut, Kind::TurnPassed, Kind::DiceThrown};
     EXPECT_EQ(Kinds(), Expected);
-    ASSERT_EQ(Second.size(), 3u);
-    EXPECT_EQ(Second[2].What, Kind::DiceThrown);
-    EXPECT_EQ(Second[2].CurrentPlayer, 2);
+    ASSERT_EQ(Second.size(), 4u);
+    EXPECT_EQ(Second[3].What, Kind::DiceThrown);
+    EXPECT_EQ(Second[3].CurrentPlayer, 2);
 }
 
 TEST_F(Events, AListenerThatLeftHearsNothingMore)
@@ -170,10 +170,10 @@ TEST_F(Pacing, ARecordsMarkEndsByItselfAndTheQuestionHoldsTheComputer)
     Start(2, false, {2});
     ThrowAndLand({6, 6, 6, 2, 2});
     ClickRow(FullHouse);
-    ASSERT_EQ(Game.RecordMark().Player, 1);
+    ASSERT_EQ(View.RecordMark().Player, 1);
     Game.EndGame(); // asks: the computer's throw waits for the answer
     Run(3000);
-    EXPECT_EQ(Game.RecordMark().Player, 0) << "the mark's moment is over";
+    EXPECT_EQ(View.RecordMark().Player, 0) << "the mark's moment is over";
     EXPECT_TRUE(Game.AwaitingThrow()) << "the computer waits while End Game asks";
     Game.CancelEndGame();
     Run(1100);

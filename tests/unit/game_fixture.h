@@ -4,6 +4,7 @@
 
 #include "dice_faces.h"
 #include "game/Game.h"
+#include "game/SheetView.h"
 #include "game_edit.h"
 #include "game/Moves.h"
 
@@ -33,6 +34,8 @@ class GameFixture : public testing::Test {
 protected:
     TRandom Rng = TRandom::FromSeed(11);
     TGame Game{Rng};
+    // The game screen's view of the sheet, hearing the game as the window's does.
+    TSheetView View{Game};
     // Every event the game raised, as a listener hears it, and the games that ended.
     std::vector<TGameEvent> Events;
     int GamesEnded = 0;
@@ -40,6 +43,7 @@ protected:
     GameFixture()
     {
         Game.Listen([this](const TGameEvent& E) {
+            View.Hear(E);
             Events.push_back(E);
             GamesEnded += E.Kind == TGameEventKind::GameEnded;
         });
@@ -59,7 +63,7 @@ protected:
     // A click on the game screen with these dice under the pointer: the moves it means.
     void Click(std::set<int> DiceUnderPointer = {})
     {
-        for (const TMove& Move : ClickMoves(Game, [&](int i) { return DiceUnderPointer.count(i) > 0; }))
+        for (const TMove& Move : ClickMoves(Game, View.HoverRow(), [&](int i) { return DiceUnderPointer.count(i) > 0; }))
             ApplyMove(Game, Move);
     }
 
@@ -73,15 +77,23 @@ protected:
     // Clicks on each die in turn; the pointer is over the dice, not over the sheet.
     void Hold(std::initializer_list<int> Dice)
     {
-        Edit(Game).HoverRow = 0;
+        View.SetHoverRow(0);
         for (int i : Dice)
             Click({i});
     }
 
     void ClickRow(int Row)
     {
-        Edit(Game).HoverRow = Row;
+        View.SetHoverRow(Row);
         Click();
+    }
+
+    // Every scoring row of the player's column except those given is filled with Score.
+    // Looks at a player's sheet as the Alt+digit key does: another's ends the record's moment.
+    void LookAtSheet(int Player)
+    {
+        if (View.ViewSheet(Player))
+            Game.EndRecordMark();
     }
 
     // Every scoring row of the player's column except those given is filled with Score.

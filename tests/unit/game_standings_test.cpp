@@ -70,9 +70,9 @@ TEST_F(PreviewTest, ProfessionalRowsTakenByEitherPlayerAreClosed)
     Edit(Game).ScoreCard.Cell[Ones][1] = 3;
     Edit(Game).ScoreCard.Cell[Twos][2] = 6;
     for (const auto& [Row, Taken] : {std::pair{Ones, true}, {Twos, true}, {Straight, false}}) {
-        Edit(Game).HoverRow = Row;
-        EXPECT_EQ(HoverOnTakenRow(Game), Taken) << Row;
-        EXPECT_EQ(HoverShowsCandidate(Game), !Taken) << Row;
+        View.SetHoverRow(Row);
+        EXPECT_EQ(HoverOnTakenRow(Game, View.HoverRow()), Taken) << Row;
+        EXPECT_EQ(HoverShowsCandidate(Game, View.HoverRow()), !Taken) << Row;
     }
 }
 

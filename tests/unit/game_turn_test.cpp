@@ -228,8 +228,8 @@ TEST_F(Turn, HumanInputIsIgnoredDuringAComputersTurn)
     Edit(Game).HeldCount = 1;
     Game.RollAgain();
     EXPECT_FALSE(Game.Rerolled());
-    Game.PointAtRow(SheetLayout::RowAt(600, 150, 500, 100, 208, 332));
-    EXPECT_EQ(Game.HoverRow(), 0);
+    View.PointAtRow(SheetLayout::RowAt(600, 150, 500, 100, 208, 332));
+    EXPECT_EQ(View.HoverRow(), 0);
     ClickRow(Sixes);
     EXPECT_EQ(Game.ScoreCard().Cell[Sixes][1], EmptyScore);
 }
@@ -346,8 +346,8 @@ TEST_P(Hover, FindsTheRowUnderThePointer)
     Start(1);
     ThrowAndLand({1, 2, 3, 4, 6});
     const THoverCase& C = GetParam();
-    Game.PointAtRow(SheetLayout::RowAt(C.X, C.Y, 500, 100, 208, C.SheetHeight));
-    EXPECT_EQ(Game.HoverRow(), C.Row);
+    View.PointAtRow(SheetLayout::RowAt(C.X, C.Y, 500, 100, 208, C.SheetHeight));
+    EXPECT_EQ(View.HoverRow(), C.Row);
 }
 
 const THoverCase HoverCases[] = {
@@ -368,15 +368,15 @@ INSTANTIATE_TEST_SUITE_P(Pointer, Hover, testing::ValuesIn(HoverCases),
 TEST_F(Turn, NoRowIsHoveredWhileTheDiceWait)
 {
     Start(1);
-    Game.PointAtRow(SheetLayout::RowAt(600, 200, 500, 100, 208, 332));
-    EXPECT_EQ(Game.HoverRow(), 0);
+    View.PointAtRow(SheetLayout::RowAt(600, 200, 500, 100, 208, 332));
+    EXPECT_EQ(View.HoverRow(), 0);
 }
 
 TEST(NoGameYet, EventsBeforeTheFirstGameTouchNoDice)
 {
     TRandom Rng = TRandom::FromSeed(1);
     TGame Game(Rng);
-    for (const TMove& Move : ClickMoves(Game, [](int) { return true; }))
+    for (const TMove& Move : ClickMoves(Game, 0, [](int) { return true; }))
         ApplyMove(Game, Move);
     Game.RollAgain();
     Game.Throw();
@@ -431,11 +431,11 @@ TEST_F(Turn, NewDiceClearTheHoveredRow)
     ThrowAndLand({2, 2, 3, 5, 6});
     ClickRow(Twos);
     ASSERT_EQ(Game.CurrentPlayer(), 2);
-    EXPECT_EQ(Game.HoverRow(), 0);
+    EXPECT_EQ(View.HoverRow(), 0);
     ThrowAndLand({1, 1, 3, 5, 6});
     Hold({1});
-    Edit(Game).HoverRow = Ones;
+    View.SetHoverRow(Ones);
     Game.RollAgain();
     ASSERT_TRUE(Game.Rerolled());
-    EXPECT_EQ(Game.HoverRow(), 0);
+    EXPECT_EQ(View.HoverRow(), 0);
 }

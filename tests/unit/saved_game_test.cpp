@@ -5,6 +5,7 @@
 #include "game_edit.h"
 #include "game/CheckSum.h"
 #include "game/SavedGame.h"
+#include "game/SheetView.h"
 
 #include <gtest/gtest.h>
 
@@ -220,12 +221,12 @@ TEST(SavedGame, TheMomentsMarkAndQuestionAreNotPutAway)
     TPlay P(9);
     P.Game.StartGame(Seats(2, false, {}));
     ASSERT_TRUE(P.PlayUntil([](const TGame& G) { return G.Recorded().size() == 1; }));
-    ASSERT_NE(P.Game.RecordMark().Player, 0) << "a record is marked for a moment";
+    ASSERT_NE(TSheetView(P.Game).RecordMark().Player, 0) << "a record is marked for a moment";
     P.Game.EndGame();
     ASSERT_TRUE(P.Game.EndGameAsked());
     ReadyToPutAway(P.Game);
     EXPECT_FALSE(P.Game.EndGameAsked());
-    EXPECT_EQ(P.Game.RecordMark().Player, 0);
+    EXPECT_EQ(TSheetView(P.Game).RecordMark().Player, 0);
     EXPECT_FALSE(P.Game.MarkStep().Pending);
     EXPECT_TRUE(GameInProgress(P.Game)) << "the game itself goes on";
 }
@@ -394,7 +395,6 @@ TEST_F(DamagedBytes, ValuesAgainstTheRulesAreRefused)
         {"a step an hour long", [](TGame& G) { Edit(G).ComputerStep.Delay = 3600000; }},
         {"the third throw taken and still left",
          [](TGame& G) { Edit(G).Rerolled = Edit(G).ThirdThrowTaken = Edit(G).ThirdThrowLeft[Edit(G).CurrentPlayer] = true; }},
-        {"a row beyond the sheet", [](TGame& G) { Edit(G).HoverRow = 13; }},
         {"a name longer than any box", [](TGame& G) { Edit(G).PlayerName[2] = std::string(5000, 'x'); }},
         {"a die nowhere", [](TGame& G) { Edit(G).DiceSet[3].Position.X = std::numeric_limits<double>::quiet_NaN(); }},
         {"a die beyond the world", [](TGame& G) { Edit(G).DiceSet[3].Position.Y = 1e300; }},
@@ -422,6 +422,12 @@ TEST_F(DamagedBytes, ValuesAgainstTheRulesAreRefused)
         c.Break(Broken);
         EXPECT_TRUE(Refused(SaveGameState(Broken)));
     }
+    // The highlighted row the game screen keeps with the game, beyond the sheet.
+    TRandom R;
+    TGame Broken(R);
+    std::string Error;
+    ASSERT_TRUE(LoadGameState(Good, Broken, &Error)) << Error;
+    EXPECT_TRUE(Refused(SaveGameState(Broken, 13))) << "a row beyond the sheet";
 }
 
 } // namespace

@@ -30,6 +30,9 @@ struct TRenderRig {
     TGame Game{Rng};
     TCamera Camera;
     TSheetPlacement Sheet;
+    // How the sheet is looked at, hearing the game as the game screen's does.
+    TSheetView View{Game};
+    int ViewListener = Game.Listen([this](const TGameEvent& E) { View.Hear(E); });
     TTheme Theme;
     QImage BackBuffer;
     QFont Font;
@@ -40,7 +43,7 @@ struct TRenderRig {
     TScene Scene() { return SceneOn(BackBuffer); }
     TScene SceneOn(QImage& Picture)
     {
-        TScene S{Game, Camera, Sheet, Theme, DrawShadows, Picture, Font, Results};
+        TScene S{Game, Camera, Sheet, View, Theme, DrawShadows, Picture, Font, Results};
         S.BonusRefused = BonusRefused;
         return S;
     }
