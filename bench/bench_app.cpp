@@ -89,7 +89,7 @@ void BM_MenuFrameShown(benchmark::State& State)
         return;
     W.Form->show();
     QCoreApplication::processEvents();
-    W.Form->FrameTimer->stop(); // the benchmark is the only clock
+    W.Form->StopFrameTimer(); // the benchmark is the only clock
     for (auto _ : State) {
         W.Form->FrameTick();
         QCoreApplication::processEvents();
