@@ -127,6 +127,50 @@ void BM_GameFrameWindow(benchmark::State& State)
     }
 }
 
+// Space to the first frame of the throw: the throw's action and the frame tick that draws its
+// first picture, from a game screen already drawn with the dice waiting. Arg 0: the first throw
+// of the program (a window started afresh for each); arg 1: a later throw of the same game.
+// Second arg 1: a shown window, its frame painted into Qt's window buffer as the program has it
+// (run on a display, QT_QPA_PLATFORM=xcb, for the real window system's part).
+void BM_ThrowKeyToFrame(benchmark::State& State)
+{
+    const bool Later = State.range(0) != 0, Shown = State.range(1) != 0;
+    std::unique_ptr<TBenchWindow> W;
+    auto Ready = [&] {
+        if (!W || !Later) {
+            W = std::make_unique<TBenchWindow>(ZINDARO_DATA_DIR, Shown);
+            if (!W->Form)
+                return false;
+            if (Shown) {
+                W->Form->show();
+                QCoreApplication::processEvents();
+                W->Form->StopFrameTimer(); // the benchmark is the only clock
+            }
+            W->Form->StartGame();
+        } else {
+            for (int i = 0; i < 20000 && !W->Form->Game.DiceAtRest(); ++i)
+                W->Tick();
+            W->Form->Game.NewTurn();
+        }
+        W->Tick(); // the game screen as it shows before the key
+        QCoreApplication::processEvents();
+        W->Now += 1000; // the player looks before the key
+        return W->Form->Game.AwaitingThrow();
+    };
+    if (Later && !Ready())
+        return State.SkipWithError("no throw awaited");
+    for (auto _ : State) {
+        State.PauseTiming();
+        if (!Ready())
+            return State.SkipWithError("no throw awaited");
+        State.ResumeTiming();
+        W->Form->Act({TPlayerAction::Throw});
+        W->Tick();
+        QCoreApplication::processEvents(); // the paint
+        benchmark::DoNotOptimize(W->Form->BackBuffer.constBits());
+    }
+}
+
 // A window tick with the dice at rest and nothing changing: the simulation, the clock and the
 // check that the picture can stay as it is (the frame is kept, not drawn).
 void BM_GameFrameAtRest(benchmark::State& State)
@@ -194,4 +238,5 @@ BENCHMARK(BM_LoadLargeFace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrameShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThrowKeyToFrame)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFrameWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -136,8 +137,21 @@ void BM_DrawOnly(benchmark::State& State)
     }
 }
 
+// The floor a frame is measured against: one copy of a Width x Height RGB32 frame.
+void BM_FrameCopy(benchmark::State& State)
+{
+    QImage From(int(State.range(0)), int(State.range(1)), QImage::Format_RGB32), To(From.size(), From.format());
+    From.fill(Qt::darkGreen);
+    for (auto _ : State) {
+        std::memcpy(To.bits(), From.constBits(), size_t(From.sizeInBytes()));
+        benchmark::DoNotOptimize(To.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_FrameCopy)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrame_Classic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrame_Stone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMicrosecond);

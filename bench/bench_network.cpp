@@ -33,6 +33,8 @@ struct TJoined {
     TNetJoinClient Client;
     explicit TJoined(quint16 Port) : Client(Copy, Code, QStringLiteral("Bench"), 0)
     {
+        // A person plays the seat: the copy's computer stays out of the benchmark's moves.
+        Copy.PersonPlays = true;
         Client.Open(QStringLiteral("127.0.0.1:%1").arg(Port), nullptr);
     }
 };

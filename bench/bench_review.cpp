@@ -15,7 +15,7 @@ TGameRecord PlayedGame(int Players)
     TFakeClock Clock(Game);
     TGameSetup Setup;
     Setup.PlayerCount = Players;
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= MaxSeats; ++p) {
         Setup.Names[p] = "Computer " + std::to_string(p);
         Setup.Computer[p] = true;
     }

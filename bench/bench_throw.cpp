@@ -41,7 +41,7 @@ void BM_DieStep(benchmark::State& State)
         Set.Step();
     std::array<TDice, 5> Snapshot{Set[1], Set[2], Set[3], Set[4], Set[5]};
     for (auto _ : State) {
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             Set[i] = Snapshot[i - 1];
         Set.Step();
         benchmark::DoNotOptimize(Set[5].Position);

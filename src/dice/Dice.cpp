@@ -1,5 +1,6 @@
 #include "dice/Dice.h"
 
+#include "dice/Trigonometry.h"
 #include "dice/World.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ constexpr double CollisionDistance = 2 * DieHalfSize;
 
 // Horizontal velocity per unit of spin while rolling: the surface speed of a corner
 // (spin rate x half diagonal), of which the roll factor becomes motion of the centre.
-const double RollCoupling = SpinRate * DieHalfDiagonal * RollFactor;
+constexpr double RollCoupling = SpinRate * DieHalfDiagonal * RollFactor;
 
 const TVector3 InitialCorners[9] = {
     {0, 0, 0},   {1, 1, 1},   {-1, 1, 1},   {-1, -1, 1}, {1, -1, 1},
@@ -188,7 +189,8 @@ void TDice::SpinStep(double dt)
         return;
     const double n = std::sqrt(q);
     const double Theta = SpinRate * dt * n;
-    const double c = std::cos(Theta), s = std::sin(Theta);
+    const TSinCos Turn = SinCos(Theta);
+    const double c = Turn.Cos, s = Turn.Sin;
     for (int i = 1; i <= 8; ++i) {
         const TVector3 P = ScaleVector(Spin, Dot(Spin, Corners[i]) / q);
         const TVector3 R = VectorFromTo(P, Corners[i]);
@@ -321,15 +323,16 @@ TDice& TDiceSet::Replace(int i)
 
 void TDiceSet::Throw()
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         (*this)[i].Launch();
     Steps = 0;
     PendingMicroseconds = 0;
+    PosesBeforeStep = -1;
 }
 
 void TDiceSet::Step()
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         (*this)[i].Step();
     ++Steps;
 }
@@ -346,6 +349,9 @@ int TDiceSet::Advance(int64_t ElapsedMicroseconds)
     // The guard looks after every step: a throw ends alike however its steps are batched.
     int Run = 0;
     for (; Run < Due && Filled() && AnyMoving(); ++Run) {
+        for (int i = 1; i <= 5; ++i)
+            PosesBefore[i] = {(*this)[i].Corners, (*this)[i].Position};
+        PosesBeforeStep = Steps;
         Step();
         if (EscapeGuard)
             SetDownEscaped();
@@ -364,7 +370,7 @@ int TDiceSet::SetDownEscaped()
     if (!Filled())
         return 0;
     int Count = 0;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         const TDice& D = (*this)[i];
         if (!D.Held && (OutsideBox(D.Position) || (D.Moving && Steps >= MaxThrowSteps))) {
             SetDownInBox(i);
@@ -392,7 +398,7 @@ void TDiceSet::SetDownInBox(int i)
 
 bool TDiceSet::AnyMoving() const
 {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (Items[i] && Items[i]->Moving)
             return true;
     }
@@ -401,12 +407,12 @@ bool TDiceSet::AnyMoving() const
 
 namespace {
 
-const double PlaceClearance = 2 * DieHalfDiagonal;
+constexpr double PlaceClearance = 2 * DieHalfDiagonal;
 constexpr double PlaceRingStep = 5;
 
 bool PlaceIsFree(const TDiceSet& Dice, int i, TVector3 P)
 {
-    for (int j = 1; j <= 5; ++j) {
+    for (int j = 1; j <= DiceCount; ++j) {
         if (j == i || !Dice.Items[j] || Dice.Items[j]->Held)
             continue;
         if (VectorLength(VectorFromTo(Dice.Items[j]->Position, P)) < PlaceClearance)
@@ -431,8 +437,8 @@ TVector3 FreePlaceNear(const TDiceSet& Dice, int i, TVector3 Wanted)
     for (double Radius = PlaceRingStep; Radius <= Farthest; Radius += PlaceRingStep) {
         const int Points = static_cast<int>(std::ceil(2 * Pi * Radius / PlaceRingStep));
         for (int k = 0; k < Points; ++k) {
-            const double Angle = 2 * Pi * k / Points;
-            const TVector3 P{Wanted.X + Radius * std::cos(Angle), Wanted.Y, Wanted.Z + Radius * std::sin(Angle)};
+            const TSinCos Angle = SinCos(2 * Pi * k / Points);
+            const TVector3 P{Wanted.X + Radius * Angle.Cos, Wanted.Y, Wanted.Z + Radius * Angle.Sin};
             if (PlaceIsInside(P) && PlaceIsFree(Dice, i, P))
                 return P;
         }

@@ -16,6 +16,9 @@
 #include <utility>
 #include <memory>
 
+// The dice of the game, numbered 1 to DiceCount.
+inline constexpr int DiceCount = 5;
+
 class TDiceSet;
 
 class TDice {
@@ -114,9 +117,18 @@ public:
     // where it was, clear of the other loose dice.
     void SetDownInBox(int i);
 
-    std::array<std::unique_ptr<TDice>, 6> Items; // [1..5]
+    std::array<std::unique_ptr<TDice>, DiceCount + 1> Items; // [1..DiceCount]
     // Steps run since the throw; once no die moves, the throw's time to rest.
     int64_t Steps = 0;
+    // Each die's place and corners as they were before the last step Advance ran, and the
+    // value of Steps then: a picture between two steps blends them with the dice as they are.
+    // Only kept, never read by a step.
+    struct TPose {
+        std::array<TVector3, 9> Corners;
+        TVector3 Position;
+    };
+    std::array<TPose, 6> PosesBefore{}; // [1..5]
+    int64_t PosesBeforeStep = -1;
     // Time handed to Advance that did not yet make a whole step.
     int64_t PendingMicroseconds = 0;
 };

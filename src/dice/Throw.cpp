@@ -1,5 +1,6 @@
 #include "dice/Dice.h"
 
+#include "dice/Trigonometry.h"
 #include "dice/World.h"
 
 #include <cmath>
@@ -21,7 +22,8 @@ TQuaternion RandomTurn(TRandom& Rng)
 {
     const double u1 = Rng.Uniform(), u2 = Rng.Uniform(), u3 = Rng.Uniform();
     const double a = std::sqrt(1 - u1), b = std::sqrt(u1);
-    return {a * std::cos(2 * Pi * u2), a * std::sin(2 * Pi * u2), b * std::sin(2 * Pi * u3), b * std::cos(2 * Pi * u3)};
+    const TSinCos T2 = SinCos(2 * Pi * u2), T3 = SinCos(2 * Pi * u3);
+    return {a * T2.Cos, a * T2.Sin, b * T3.Sin, b * T3.Cos};
 }
 
 } // namespace
@@ -46,13 +48,13 @@ void SetOutDie(TDiceSet& Dice, int i, TRandom& Rng)
 
 void SetOutAllDice(TDiceSet& Dice, TRandom& Rng)
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         SetOutDie(Dice, i, Rng);
 }
 
 void SetOutLooseDice(TDiceSet& Dice, TRandom& Rng)
 {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (!Dice.Items[i] || !Dice.Items[i]->Held)
             SetOutDie(Dice, i, Rng);
     }

@@ -4,10 +4,12 @@
 // but the dice only ever collide with those four planes and the floor.
 #pragma once
 
-#include <cmath>
-
 inline constexpr int DieHalfSize = 15;
-inline const double DieHalfDiagonal = std::sqrt(3.0) * DieHalfSize; // 25.980762113533157
+// sqrt(3) * DieHalfSize, the bits std::sqrt(3.0) * 15 gives (tests/unit/dice_world_test.cpp).
+// Written out so that it is a constant: a value computed as the program starts would have to
+// be ready before the constants made from it are, and clang 14 at -O1 and above folds such a
+// constant (the dice's roll coupling) from it before it is computed, as 0.
+inline constexpr double DieHalfDiagonal = 25.980762113533157;
 inline constexpr int FloorY = -300;
 inline constexpr int BoxMinX = -300;
 inline constexpr int BoxMaxX = 300;

@@ -65,7 +65,7 @@ bool ReviewGame(const TSolver& Solver, const TGameRecord& Record, TGameReview* R
             D.Dice = Position.Dice;
             D.Chosen.Record = Kind == TMoveKind::Record;
             D.Chosen.Row = D.Chosen.Record ? Move.Move.Arg : 0;
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= DiceCount; ++i)
                 D.Chosen.Hold[static_cast<size_t>(i - 1)] = !D.Chosen.Record && G.DiceSet()[i].Held;
             D.Best = Solver.Review(Position, D.Chosen);
             D.Loss = std::max(0.0, D.Best.Value - D.Chosen.Value);

@@ -129,7 +129,7 @@ int TripleFace(const TDecisionInput& In)
     return 0;
 }
 
-using TDiceMask = std::array<bool, 6>; // [1..5]
+using TDiceMask = std::array<bool, DiceCount + 1>; // [1..DiceCount]
 
 TDiceMask DiceShowing(const TDecisionInput& In, int FaceA, int FaceB = -1, int Limit = 5)
 {
@@ -186,7 +186,7 @@ TDiceFeatures FindFeatures(const TDecisionInput& In)
     if (S[2] == 2 && S[3] == 3 && S[4] == 4 && S[5] == 5)
         F.OpenRunOdd = S[1];
     // Lowest position first, lowest replacement first; the first hit names the die.
-    for (int p = 1; p <= 5 && F.OneAwayFace == 0; ++p) {
+    for (int p = 1; p <= DiceCount && F.OneAwayFace == 0; ++p) {
         bool Found = false;
         for (int v = 1; v <= 6 && !Found; ++v) {
             std::array<int, 5> Copy{S[1], S[2], S[3], S[4], S[5]};
@@ -240,12 +240,12 @@ TChoice DecideMove(const TDecisionInput& In)
     return RecordRow(FallbackRow(In, F.EndPhase));
 }
 
-std::array<bool, 6> PlanHolds(int Plan, const TDecisionInput& In, const std::array<bool, 6>& HeldBefore)
+std::array<bool, DiceCount + 1> PlanHolds(int Plan, const TDecisionInput& In, const std::array<bool, DiceCount + 1>& HeldBefore)
 {
     const THoldPlan& P = HoldPlans.at(Plan);
     const TDiceMask Selected = P.Selects(In, FindFeatures(In));
-    std::array<bool, 6> Held{};
-    for (int i = 1; i <= 5; ++i)
+    std::array<bool, DiceCount + 1> Held{};
+    for (int i = 1; i <= DiceCount; ++i)
         Held[i] = Selected[i] || (HeldBefore[i] && !P.ReleasesOthers);
     return Held;
 }

@@ -2,11 +2,13 @@
 // free rows, the candidate scores and the throw of the turn. TGame applies the result.
 #pragma once
 
+#include "dice/Dice.h"
+
 #include <array>
 
 // Everything one decision looks at. Arrays of rows are indexed [1..12], dice [1..5].
 struct TDecisionInput {
-    std::array<int, 6> Dice{};      // TopFace in die order, [1..5]
+    std::array<int, DiceCount + 1> Dice{};      // TopFace in die order, [1..DiceCount]
     std::array<int, 13> Cand{};     // candidate scores
     std::array<bool, 13> Free{};    // IsRowFree for the deciding player
     bool Professional = false;
@@ -42,7 +44,7 @@ TChoice DecideMove(const TDecisionInput& In);
 // The row the fallback record of stage C chooses.
 int FallbackRow(const TDecisionInput& In, bool EndPhase);
 // Which dice are held after hold plan Plan, given the dice held before it ([1..5]).
-std::array<bool, 6> PlanHolds(int Plan, const TDecisionInput& In, const std::array<bool, 6>& HeldBefore);
+std::array<bool, DiceCount + 1> PlanHolds(int Plan, const TDecisionInput& In, const std::array<bool, DiceCount + 1>& HeldBefore);
 
 // One decision as the computer made it, reported before it acts.
 struct TDecision {
@@ -51,10 +53,10 @@ struct TDecision {
     int Throw = 1;                  // 1, 2 or 3: the throw the dice come from
     bool ThirdLeft = false;
     bool Professional = false;
-    std::array<int, 6> Dice{};      // [1..5]
-    std::array<bool, 6> HeldBefore{}; // [1..5]
+    std::array<int, DiceCount + 1> Dice{};      // [1..DiceCount]
+    std::array<bool, DiceCount + 1> HeldBefore{}; // [1..DiceCount]
     std::array<bool, 13> Free{};    // [1..12]
     std::array<int, 13> Cand{};     // [1..12]
     TChoice Choice;
-    std::array<bool, 6> HeldAfter{}; // [1..5]; after the plan, for a hold
+    std::array<bool, DiceCount + 1> HeldAfter{}; // [1..DiceCount]; after the plan, for a hold
 };

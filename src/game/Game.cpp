@@ -62,14 +62,14 @@ void TGame::StartGame(const TGameSetup& Setup)
     FReplayable = true;
     FHelped = false;
     FProfessionalGame = Setup.Professional;
-    FPlayerCount = FProfessionalGame ? 2 : std::clamp(Setup.PlayerCount, 1, 5);
+    FPlayerCount = FProfessionalGame ? 2 : std::clamp(Setup.PlayerCount, 1, MaxSeats);
     FCurrentPlayer = 1;
     FIsComputer = Setup.Computer;
-    for (int k = 0; k <= 5; ++k)
+    for (int k = 0; k <= MaxSeats; ++k)
         FPlayerName[k] = CleanName(Setup.Names[k]); // names are text, whoever typed them
     FIsComputer[0] = false;
     FPersonElsewhere.fill(false);
-    for (int k = 0; k <= 5; ++k)
+    for (int k = 0; k <= MaxSeats; ++k)
         FIsExpert[k] = FIsComputer[k] && Setup.Expert[k];
     FScoreCard.Reset();
     FRecorded.clear();
@@ -97,7 +97,7 @@ void TGame::StartFromSeed(const TGameSetup& Setup, uint64_t FromSeed)
 
 void TGame::SetSeatPlayer(int Seat, bool Computer, bool Expert)
 {
-    if (Seat < 1 || Seat > 5)
+    if (Seat < 1 || Seat > MaxSeats)
         return;
     FIsComputer[Seat] = Computer;
     FIsExpert[Seat] = Expert;
@@ -105,7 +105,7 @@ void TGame::SetSeatPlayer(int Seat, bool Computer, bool Expert)
 
 void TGame::SetPersonElsewhere(int Seat, bool Elsewhere)
 {
-    if (Seat >= 1 && Seat <= 5)
+    if (Seat >= 1 && Seat <= MaxSeats)
         FPersonElsewhere[Seat] = Elsewhere;
 }
 
@@ -114,7 +114,7 @@ bool TGame::LayDice(const TDiceLie& Lie)
     TStep Step(*this);
     if (!FDiceSet.Filled())
         return false;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         TDice& Die = FDiceSet[i];
         Die.Position = Lie[i].Position;
         Die.Corners = Lie[i].Corners;
@@ -201,8 +201,8 @@ void TGame::EvaluateDice()
     TStep Step(*this);
     if (FEvaluated || !FDiceSet.Filled())
         return;
-    std::array<int, 5> Faces{};
-    for (int i = 1; i <= 5; ++i)
+    std::array<int, DiceCount> Faces{};
+    for (int i = 1; i <= DiceCount; ++i)
         Faces[i - 1] = FDiceSet[i].TopFace();
     FCandidateScores = ScoreDice(Faces, FRerolled, FThirdThrowTaken);
     FEvaluated = true;
@@ -291,7 +291,7 @@ bool TGame::HoldsAllowed() const { return HumanMayAct() && HoldAllowed(); }
 bool TGame::HoldDie(int i)
 {
     TStep Step(*this);
-    if (AnswerPlayOn() || i < 1 || i > 5 || !HoldsAllowed())
+    if (AnswerPlayOn() || i < 1 || i > DiceCount || !HoldsAllowed())
         return false;
     ToggleHeld(i);
     return true;
@@ -535,7 +535,7 @@ bool TGame::NextDue(uint32_t& Due) const
 void TGame::ScheduleComputer(int Kind, int Delay)
 {
     // A game being rebuilt from its moves has its computers' moves in the list.
-    if (!FQuiet && !FComputersElsewhere)
+    if (!FQuiet && !FMovesFromOutside)
         Schedule(FComputerStep, Kind, Delay);
 }
 
@@ -570,15 +570,10 @@ void TGame::ComputerMove()
     }
 }
 
-bool TGame::CanRollAgain(bool UseThird) const
-{
-    return UseThird && FRerolled ? FThirdThrowLeft[FCurrentPlayer] : !FRerolled;
-}
-
 TDecisionInput TGame::DecisionInput() const
 {
     TDecisionInput In;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         In.Dice[i] = FDiceSet[i].TopFace();
     In.Cand = FCandidateScores;
     for (int Row = 1; Row <= ScoringRows; ++Row)
@@ -601,7 +596,7 @@ bool TGame::MakeDecision(TDecision& D) const
     D.ThirdLeft = In.ThirdThrowLeft;
     D.Professional = FProfessionalGame;
     D.Dice = In.Dice;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         D.HeldBefore[i] = FDiceSet[i].Held;
     D.Free = In.Free;
     D.Cand = In.Cand;
@@ -635,7 +630,7 @@ std::vector<TMove> TGame::ComputerMoves() const
         return {};
     if (D.Choice.Action == TAction::Hold && HoldsPlayable(D.HeldAfter)) {
         std::vector<TMove> Moves;
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             if (D.HeldAfter[i] != FDiceSet[i].Held)
                 Moves.push_back({TMoveKind::Hold, i});
         Moves.push_back({TMoveKind::RollAgain});
@@ -662,18 +657,9 @@ void TGame::ComputerRecord(int Row)
         ScheduleComputer(ComputerStepPass, ComputerPassDelay);
 }
 
-void TGame::ComputerHold(int Plan)
-{
-    TStep Step(*this);
-    std::array<bool, 6> Before{};
-    for (int i = 1; i <= 5; ++i)
-        Before[i] = FDiceSet[i].Held;
-    HoldAndThrow(PlanHolds(Plan, DecisionInput(), Before));
-}
-
 // A computer's holds follow a person's rules. Holds the rules refuse (none or all five
 // dice, or no throw left) leave the dice as they are, and the computer records instead.
-void TGame::HoldAndThrow(const std::array<bool, 6>& Holds)
+void TGame::HoldAndThrow(const std::array<bool, DiceCount + 1>& Holds)
 {
     TStep Step(*this);
     if (!HoldsPlayable(Holds)) {
@@ -681,14 +667,14 @@ void TGame::HoldAndThrow(const std::array<bool, 6>& Holds)
         ComputerRecord(FallbackRow(In, FindFeatures(In).EndPhase));
         return;
     }
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         if (Holds[i] != FDiceSet[i].Held)
             ToggleHeld(i);
     ReRoll();
     Throw();
 }
 
-bool TGame::HoldsPlayable(const std::array<bool, 6>& Holds) const
+bool TGame::HoldsPlayable(const std::array<bool, DiceCount + 1>& Holds) const
 {
     const auto Count = std::count(Holds.begin() + 1, Holds.end(), true);
     return HoldAllowed() && Count >= 1 && Count <= 4;
@@ -740,7 +726,7 @@ bool TGame::PlayKept(const TPlayedMove& Played, std::string* Why)
         Throw();
         return true;
     case TMoveKind::Hold:
-        if (Move.Arg < 1 || Move.Arg > 5 || !HoldAllowed())
+        if (Move.Arg < 1 || Move.Arg > DiceCount || !HoldAllowed())
             return Refuse("no die may be held now");
         ToggleHeld(Move.Arg);
         return true;
@@ -779,6 +765,14 @@ bool TGame::Rebuild(const TGameSetup& Setup, uint64_t FromSeed, const std::vecto
     return Ok;
 }
 
+void TGame::Quietly(const std::function<void()>& Play)
+{
+    TStep Step(*this);
+    const bool WasQuiet = std::exchange(FQuiet, true);
+    Play();
+    FQuiet = WasQuiet;
+}
+
 bool TGame::RebuildSettled(const TGameSetup& Setup, uint64_t FromSeed, const std::vector<TPlayedMove>& Moves, std::string* Why)
 {
     TStep Step(*this);
@@ -791,7 +785,7 @@ bool TGame::RebuildSettled(const TGameSetup& Setup, uint64_t FromSeed, const std
 
 void TGame::GiveUpThrow()
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         FDiceSet[i].Moving = false;
 }
 
@@ -866,7 +860,7 @@ bool TGame::SolverPosition(TPosition& P) const
     P.ThirdLeft = FThirdThrowLeft[FCurrentPlayer];
     P.OtherThirdLeft = FProfessionalGame ? FThirdThrowLeft[3 - FCurrentPlayer] : false;
     P.Throw = ThrowNumber();
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         const int Face = FDiceSet[i].TopFace();
         // A die that came to rest on an edge (a throw given up) shows no face.
         if (Face < 1 || Face > 6)
@@ -897,7 +891,7 @@ bool TGame::DecideExpert(TDecision& D) const
         D.HeldAfter = D.HeldBefore;
     } else {
         D.Choice = {TAction::Hold, 0, 0};
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             D.HeldAfter[i] = A.Hold[i - 1];
     }
     return true;

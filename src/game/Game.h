@@ -64,9 +64,9 @@ struct TGameEvent {
 struct TGameSetup {
     bool Professional = false;
     int PlayerCount = 1; // forced to 2 in the professional game
-    std::array<std::string, 6> Names; // [1..5]
-    std::array<bool, 6> Computer{};   // [1..5]
-    std::array<bool, 6> Expert{};     // [1..5]; a computer seat that plays the exact best moves
+    std::array<std::string, MaxSeats + 1> Names; // [1..MaxSeats]
+    std::array<bool, MaxSeats + 1> Computer{};   // [1..MaxSeats]
+    std::array<bool, MaxSeats + 1> Expert{};     // [1..MaxSeats]; a computer seat that plays the exact best moves
 };
 
 // One score as it went onto the sheet: whose, which row, how much, and from which throw
@@ -86,7 +86,7 @@ struct TDieLie {
     std::array<TVector3, 9> Corners{}; // [1..8]
     bool Held = false;
 };
-using TDiceLie = std::array<TDieLie, 6>; // [1..5]
+using TDiceLie = std::array<TDieLie, DiceCount + 1>; // [1..DiceCount]
 
 class TGame {
 public:
@@ -105,15 +105,15 @@ public:
     bool ProfessionalGame() const { return FProfessionalGame; }
     int PlayerCount() const { return FPlayerCount; }
     int CurrentPlayer() const { return FCurrentPlayer; }
-    const std::array<bool, 6>& IsComputer() const { return FIsComputer; }
-    const std::array<bool, 6>& IsExpert() const { return FIsExpert; } // computer players deciding by the solver
+    const std::array<bool, MaxSeats + 1>& IsComputer() const { return FIsComputer; }
+    const std::array<bool, MaxSeats + 1>& IsExpert() const { return FIsExpert; } // computer players deciding by the solver
     // Seats a person plays at another machine: moved from elsewhere like a computer's, shown
     // and kept in the history as a person's.
-    const std::array<bool, 6>& PersonElsewhere() const { return FPersonElsewhere; }
+    const std::array<bool, MaxSeats + 1>& PersonElsewhere() const { return FPersonElsewhere; }
     // A computer plays seat P, here or elsewhere.
     bool ComputerPlays(int P) const { return FIsComputer[P] && !FPersonElsewhere[P]; }
-    const std::array<std::string, 6>& PlayerName() const { return FPlayerName; }
-    const std::array<bool, 6>& ThirdThrowLeft() const { return FThirdThrowLeft; }
+    const std::array<std::string, MaxSeats + 1>& PlayerName() const { return FPlayerName; }
+    const std::array<bool, MaxSeats + 1>& ThirdThrowLeft() const { return FThirdThrowLeft; }
     bool Rerolled() const { return FRerolled; }
     bool ThirdThrowTaken() const { return FThirdThrowTaken; }
     bool AwaitingThrow() const { return FAwaitingThrow; }
@@ -179,7 +179,6 @@ public:
     // Players, score card, first turn; the menu side is the window's.
     void StartGame(const TGameSetup& Setup);
     void NewTurn();
-    void ReRoll();
     void NextPlayer();
     // The dice world's throw: AwaitingThrow and Evaluated false.
     void Throw();
@@ -191,7 +190,7 @@ public:
     // checks that the current (human) player may do it now and returns whether it acted.
     // Throws the dice that wait for the throw.
     bool ThrowDice();
-    // Holds die i (1..5), or puts a held one back, while the dice rest after a throw that
+    // Holds die i (1..DiceCount), or puts a held one back, while the dice rest after a throw that
     // may be followed by another.
     bool HoldDie(int i);
     // Whether the person whose turn it is may hold or put back dice now.
@@ -273,12 +272,12 @@ public:
     // settled first, and the move must be the one the rules allow now for that player and
     // throw. False, with the reason in Why, when it is not; the game is then unchanged.
     bool PlayKept(const TPlayedMove& Move, std::string* Why);
-    // A game driven by a list of moves (a replay): no computer takes a step of its own and no
-    // event is raised; moves come through PlayKept.
-    void DriveByMoves(bool Driven) { FQuiet = Driven; }
-    // A game whose computer seats are played elsewhere (the window's picture of a game shared
-    // across machines): its events are raised, but no computer takes a step of its own.
-    void ComputersElsewhere(bool Elsewhere) { FComputersElsewhere = Elsewhere; }
+    // Whether the game's computer seats take their own steps (a game played at this machine),
+    // or their moves come in from outside like everyone else's, through PlayKept: a replay's
+    // record, a shared game's session. The driver the game is played through sets it.
+    void MovesFromOutside(bool Outside) { FMovesFromOutside = Outside; }
+    // Does what Play does to the game without raising events: moves caught up with at once.
+    void Quietly(const std::function<void()>& Play);
     // Runs dice still moving to rest at once, step by step as the frame tick runs them, and
     // scores them (no drop sound).
     void SettleNow();
@@ -302,16 +301,12 @@ public:
     // acting; empty when there is nothing to decide.
     std::vector<TMove> ComputerMoves() const;
 
-    // computer player: the pending step, taken now (Tick takes it when it is due)
+    // The computer player's pending step, taken now (Tick takes it when it is due).
     void TakeComputerStep();
-    void ComputerMove();
-    bool CanRollAgain(bool UseThird) const;
-    void ComputerRecord(int Row);
-    void ComputerHold(int Plan);
-    // Puts exactly the dice of Holds ([1..5]) on the wall, then re-rolls and throws the
+    // Puts exactly the dice of Holds ([1..DiceCount]) on the wall, then re-rolls and throws the
     // others, under a person's rules; holds the rules refuse leave the dice alone and the
     // computer records instead.
-    void HoldAndThrow(const std::array<bool, 6>& Holds);
+    void HoldAndThrow(const std::array<bool, DiceCount + 1>& Holds);
     // What the computer sees of the dice at rest now.
     TDecisionInput DecisionInput() const;
     // The throw of the turn the dice at rest come from: 1, 2 or 3.
@@ -337,11 +332,11 @@ private:
     bool FProfessionalGame = false;
     int FPlayerCount = 1;
     int FCurrentPlayer = 1;
-    std::array<bool, 6> FIsComputer{};
-    std::array<bool, 6> FIsExpert{};
-    std::array<bool, 6> FPersonElsewhere{};
-    std::array<std::string, 6> FPlayerName;
-    std::array<bool, 6> FThirdThrowLeft{};
+    std::array<bool, MaxSeats + 1> FIsComputer{};
+    std::array<bool, MaxSeats + 1> FIsExpert{};
+    std::array<bool, MaxSeats + 1> FPersonElsewhere{};
+    std::array<std::string, MaxSeats + 1> FPlayerName;
+    std::array<bool, MaxSeats + 1> FThirdThrowLeft{};
     bool FRerolled = false, FThirdThrowTaken = false, FAwaitingThrow = false, FEvaluated = false;
     int FHeldCount = 0;
     int FHoverRow = 0;
@@ -378,8 +373,8 @@ private:
     }
     // Keeps a move of the current player in the list (not while the list is being replayed).
     void Keep(TMoveKind Kind, int Arg = 0);
-    bool FQuiet = false;   // rebuilding: no events, no computer steps, the list as given
-    bool FComputersElsewhere = false;
+    bool FQuiet = false; // rebuilding, catching up: no events, no computer steps
+    bool FMovesFromOutside = false;
     void Deliver();
     void Schedule(TPendingStep& Step, int Kind, int Delay);
     int FDepth = 0;
@@ -397,12 +392,17 @@ private:
     // The professional Bonus rule: a Bonus below the minimum only into the last free row.
     bool BonusRefusedIn(int Row) const;
     void ToggleHeld(int i);
+    // Sets out the loose dice for the next throw of the turn (Roll Again's work).
+    void ReRoll();
+    // The computer's pending step (ComputerStep's Kind) carried out, and its record.
+    void ComputerMove();
+    void ComputerRecord(int Row);
     void ScheduleComputer(int Kind, int Delay);
     void Decide();
     // The decision Decide carries out; false while there is nothing to decide.
     bool MakeDecision(TDecision& D) const;
     // Whether the computer's holds may be played: else it records its fallback row.
-    bool HoldsPlayable(const std::array<bool, 6>& Holds) const;
+    bool HoldsPlayable(const std::array<bool, DiceCount + 1>& Holds) const;
     // An expert's decision: filled in D, true when the solver could decide.
     bool DecideExpert(TDecision& D) const;
 };

@@ -49,7 +49,7 @@ std::vector<TMove> ClickMoves(const TGame& Game, const std::function<bool(int)>&
     if (Game.HoverRow() != 0 && Game.Evaluated())
         return {{TMoveKind::Record, Game.HoverRow()}};
     std::vector<TMove> Moves;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         if (DieUnderPointer(i))
             Moves.push_back({TMoveKind::Hold, i});
     return Moves;

@@ -17,7 +17,7 @@ bool TReplay::Load(const TGameRecord& Record, std::string* Error)
     FRecord = Record;
     FRng = std::move(Rng);
     FGame = std::move(Game);
-    FGame->DriveByMoves(true);
+    FGame->MovesFromOutside(true);
     FStops.clear();
     for (size_t k = 0; k < FRecord.Moves.size(); ++k)
         if (FRecord.Moves[k].Move.Kind == TMoveKind::Throw)

@@ -1,16 +1,17 @@
-// A recorded game watched again: its own game and dice, played move by move as it was played,
-// at a chosen pace, paused, or taken straight to any decision.
+// A recorded game watched again, the replay's driver: its own game and dice, played move by
+// move as it was played, at a chosen pace, paused, or taken straight to any decision.
 #pragma once
 
 #include "game/Game.h"
 #include "game/GameRecord.h"
+#include "game/MoveDriver.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class TReplay {
+class TReplay : public TMoveDriver {
 public:
     // The pace: 1x, 2x, 4x, or instant (each move at once, the dice landing where they land).
     enum TSpeed { Normal = 1, Double = 2, Quadruple = 4, Instant = 0 };
@@ -32,7 +33,9 @@ public:
     // The replay's half of the frame tick at the millisecond count Now: the dice fly, and
     // once they rest and the move's moment has come, the next move is played. Returns
     // whether anything changed.
-    bool Tick(uint32_t Now);
+    bool Tick(uint32_t Now) override;
+    // No one's move is taken: the record's are played.
+    bool Play(const TMove&) override { return false; }
     // Plays the next move now (its dice settled first).
     bool StepMove();
     // To the moment of the next (or previous) decision: dice at rest after a throw. Pauses.

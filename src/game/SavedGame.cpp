@@ -17,7 +17,7 @@ constexpr size_t SumSize = 8;
 constexpr int MaxTextBytes = 4096;
 constexpr int MinScore = -100, MaxScore = 1000; // a cell, a candidate
 constexpr int MaxTotal = ScoringRows * MaxScore;
-constexpr int MaxRecorded = ScoringRows * 5;
+constexpr int MaxRecorded = ScoringRows * MaxSeats;
 constexpr int MaxDelay = 60000;
 // Far more moves than the longest game makes (five players, every die held and put back).
 constexpr int MaxMoves = 5000;
@@ -186,16 +186,16 @@ struct TSavedGameWalk {
     {
         io.Bits(G.FRng.State, "the random state");
         io.Flag(G.FProfessionalGame, "the rule set");
-        io.Int(G.FPlayerCount, 1, 5, "the number of players");
-        io.Int(G.FCurrentPlayer, 1, 5, "the current player");
-        for (int p = 1; p <= 5; ++p) {
+        io.Int(G.FPlayerCount, 1, MaxSeats, "the number of players");
+        io.Int(G.FCurrentPlayer, 1, MaxSeats, "the current player");
+        for (int p = 1; p <= MaxSeats; ++p) {
             io.Text(G.FPlayerName[p], "a player's name");
             io.Flag(G.FIsComputer[p], "a player's kind");
             io.Flag(G.FIsExpert[p], "a player's kind");
             io.Flag(G.FThirdThrowLeft[p], "a third throw");
         }
         for (int Row = 1; Row <= Total; ++Row)
-            for (int p = 1; p <= 5; ++p)
+            for (int p = 1; p <= MaxSeats; ++p)
                 io.Int(G.FScoreCard.Cell[Row][p], Row == Total ? -MaxTotal : EmptyScore, Row == Total ? MaxTotal : MaxScore,
                        "a cell of the sheet");
         for (int Row = 1; Row <= ScoringRows; ++Row)
@@ -205,7 +205,7 @@ struct TSavedGameWalk {
         io.Flag(G.FAwaitingThrow, "the waiting dice");
         io.Flag(G.FEvaluated, "the scored dice");
         io.Flag(G.FDiceAtRest, "the resting dice");
-        io.Int(G.FHeldCount, 0, 5, "the held dice");
+        io.Int(G.FHeldCount, 0, DiceCount, "the held dice");
         io.Int(G.FHoverRow, 0, ScoringRows, "the highlighted row");
         // Two status lines were kept here once; the window reads them off the state now. The
         // places stay, empty, so files of either kind read alike.
@@ -222,12 +222,12 @@ struct TSavedGameWalk {
             return;
         G.FRecorded.resize(static_cast<size_t>(Count));
         for (TScoreEntry& e : G.FRecorded) {
-            io.Int(e.Player, 1, 5, "a recorded score");
+            io.Int(e.Player, 1, MaxSeats, "a recorded score");
             io.Int(e.Row, 1, ScoringRows, "a recorded score");
             io.Int(e.Score, MinScore, MaxScore, "a recorded score");
             io.Int(e.Throw, 1, 3, "a recorded score");
         }
-        for (int i = 1; i <= 5 && io.Ok(); ++i) {
+        for (int i = 1; i <= DiceCount && io.Ok(); ++i) {
             if constexpr (IO::Reading)
                 G.FDiceSet.Replace(i);
             Die(io, G.FDiceSet[i]);
@@ -250,7 +250,7 @@ struct TSavedGameWalk {
         G.FMoveLog.resize(static_cast<size_t>(Count));
         for (TPlayedMove& m : G.FMoveLog) {
             int Kind = static_cast<int>(m.Move.Kind);
-            io.Int(m.Player, 1, 5, "a move");
+            io.Int(m.Player, 1, MaxSeats, "a move");
             io.Int(m.Throw, 1, 3, "a move");
             io.Int(Kind, static_cast<int>(TMoveKind::Throw), static_cast<int>(TMoveKind::LeaveResults), "a move");
             io.Int(m.Move.Arg, 0, ScoringRows, "a move");
@@ -264,7 +264,7 @@ struct TSavedGameWalk {
         TGameSetup Setup;
         Setup.Professional = G.ProfessionalGame();
         Setup.PlayerCount = G.PlayerCount();
-        for (int p = 1; p <= 5; ++p) {
+        for (int p = 1; p <= MaxSeats; ++p) {
             Setup.Names[p] = G.PlayerName()[p];
             Setup.Computer[p] = G.IsComputer()[p];
             Setup.Expert[p] = G.IsExpert()[p];
@@ -291,10 +291,10 @@ struct TSavedGameWalk {
             return "a professional game has two players";
         if (G.CurrentPlayer() > G.PlayerCount())
             return "the current player has no seat";
-        for (int p = 1; p <= 5; ++p)
+        for (int p = 1; p <= MaxSeats; ++p)
             if (G.IsExpert()[p] && !G.IsComputer()[p])
                 return "an expert seat is not a computer's";
-        bool Covered[13][6] = {};
+        bool Covered[13][MaxSeats + 1] = {};
         for (const TScoreEntry& e : G.Recorded()) {
             if (e.Player > G.PlayerCount() || Covered[e.Row][e.Player] || G.ScoreCard().Cell[e.Row][e.Player] != e.Score)
                 return "the recorded scores do not match the sheet";
@@ -302,7 +302,7 @@ struct TSavedGameWalk {
                 return "a recorded score is one no dice can give";
             Covered[e.Row][e.Player] = true;
         }
-        for (int p = 1; p <= 5; ++p) {
+        for (int p = 1; p <= MaxSeats; ++p) {
             int Sum = 0;
             for (int Row = 1; Row <= ScoringRows; ++Row) {
                 const int c = G.ScoreCard().Cell[Row][p];
@@ -321,7 +321,7 @@ struct TSavedGameWalk {
         if (G.ThirdThrowTaken() && (!G.Rerolled() || G.ThirdThrowLeft()[G.CurrentPlayer()]))
             return "the third throw is taken and left at once";
         int Held = 0;
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             const TDice& D = G.DiceSet()[i];
             Held += D.Held ? 1 : 0;
             if (D.Held && (D.Moving || OutsideBox(D.Position)))
@@ -344,16 +344,16 @@ struct TSavedGameWalk {
     // candidate scores of dice at rest are worked out again from the faces they show.
     static void Repair(TGame& G)
     {
-        for (int p = 1; p <= 5; ++p)
+        for (int p = 1; p <= MaxSeats; ++p)
             G.FPlayerName[p] = CleanName(G.FPlayerName[p]);
         G.FDiceSet.SetDownEscaped();
         // A held die goes back where it lay when let go: that place too lies in the box.
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             if (G.FDiceSet[i].Held && OutsideBox(G.FDiceSet[i].PreviousPosition))
                 G.FDiceSet[i].PreviousPosition = TVector3{0, FloorY + DieHalfSize, 0};
         if (G.FEvaluated && G.FDiceAtRest && !G.FDiceSet.AnyMoving()) {
-            std::array<int, 5> Faces{};
-            for (int i = 1; i <= 5; ++i)
+            std::array<int, DiceCount> Faces{};
+            for (int i = 1; i <= DiceCount; ++i)
                 Faces[static_cast<size_t>(i - 1)] = G.FDiceSet[i].TopFace();
             G.FCandidateScores = ScoreDice(Faces, G.FRerolled, G.FThirdThrowTaken);
         }
@@ -401,7 +401,7 @@ struct TSavedGameWalk {
             return;
         for (int64_t k = 0; k < SettleLimitSteps && Dice.AnyMoving(); ++k)
             Dice.Step();
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             Dice[i].Moving = false;
         Dice.PendingMicroseconds = 0;
         Dice.TakeDrops(); // a game put away makes no sound

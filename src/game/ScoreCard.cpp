@@ -81,7 +81,7 @@ std::array<int, 13> ScoreDice(const std::array<int, 5>& Faces, bool Rerolled, bo
 
 void TScoreCard::Reset()
 {
-    for (int Player = 0; Player < 6; ++Player) {
+    for (int Player = 0; Player <= MaxSeats; ++Player) {
         for (int Row = 0; Row <= ScoringRows; ++Row)
             Cell[Row][Player] = EmptyScore;
         Cell[Total][Player] = 0;

@@ -5,6 +5,9 @@
 #include <array>
 #include <string_view>
 
+// The most players a game seats, in seats 1 to MaxSeats: the sheet's columns.
+inline constexpr int MaxSeats = 5;
+
 // Marks a cell in which nothing has been recorded. Recorded scores never go below -5.
 inline constexpr int EmptyScore = -100;
 
@@ -35,7 +38,7 @@ inline constexpr int ThrowAdjustment = 5;
 std::array<int, 13> ScoreDice(const std::array<int, 5>& Faces, bool Rerolled, bool ThirdThrowTaken);
 
 struct TScoreCard {
-    int Cell[14][6]; // [row 1..13][player 1..5]; row 13 is the total
+    int Cell[14][MaxSeats + 1]; // [row 1..13][player 1..MaxSeats]; row 13 is the total
     // Every scoring cell empty and every total 0.
     void Reset();
     TScoreCard() { Reset(); }

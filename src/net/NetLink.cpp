@@ -133,8 +133,23 @@ int TNetHostServer::FreeCopy() const
     return 0;
 }
 
+namespace {
+
+// The game's messages are small, and most are answered at once (a commitment, then a reveal):
+// with Nagle's rule a message waits for the acknowledgement of the one before, which the other
+// side delays (40 ms on Linux), and every throw across machines waited for it. QWebSocket has
+// no socket options of its own; its TCP socket is its child.
+void SendAtOnce(QObject& Socket)
+{
+    for (QAbstractSocket* Tcp : Socket.findChildren<QAbstractSocket*>())
+        Tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
+} // namespace
+
 void TNetHostServer::Accept()
 {
+    SendAtOnce(*FServer); // (the accepted sockets are the server's children)
     while (QWebSocket* Socket = FServer->nextPendingConnection()) {
         Socket->setMaxAllowedIncomingFrameSize(NetMaxMessageBytes);
         Socket->setMaxAllowedIncomingMessageSize(NetMaxMessageBytes);
@@ -271,6 +286,7 @@ TNetJoinClient::TNetJoinClient(TNetCopy& Copy, const QString& Code, const QStrin
     FSocket.setMaxAllowedIncomingMessageSize(NetMaxMessageBytes * 4);
     // No authority knows the host's certificate: the handshake binds it instead.
     connect(&FSocket, &QWebSocket::sslErrors, this, [this](const QList<QSslError>&) { FSocket.ignoreSslErrors(); });
+    connect(&FSocket, &QWebSocket::connected, this, [this] { SendAtOnce(FSocket); });
     connect(&FSocket, &QWebSocket::binaryMessageReceived, this, &TNetJoinClient::Received);
     connect(&FSocket, &QWebSocket::textMessageReceived, this, [this](const QString&) { Close(QStringLiteral("a text message")); });
     connect(&FSocket, &QWebSocket::disconnected, this, [this] {

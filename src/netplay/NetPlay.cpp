@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <cstdio>
 
@@ -55,7 +56,7 @@ void StartShown(TMainForm& W, TNetSession& S, const TNetShared& Net)
         Setup.Expert[k] = false;
     }
     TGame& Shown = W.Game;
-    Shown.ComputersElsewhere(true);
+    W.PlayThrough(std::make_unique<TSharedDriver>(W));
     Shown.StartFromSeed(Setup, Net.StartSeed);
     NotePeopleElsewhere(Shown, S, Net);
     // Its throws come from the copies' rounds, not from the generator: it cannot be watched
@@ -66,14 +67,14 @@ void StartShown(TMainForm& W, TNetSession& S, const TNetShared& Net)
     S.Shown = true;
     W.SetHint(false);
     const std::vector<TPlayedMove>& Moves = S.Game().MoveLog();
-    Shown.DriveByMoves(true);
-    for (const TPlayedMove& Move : Moves) {
-        std::string Why;
-        if (Move.Move.Kind == TMoveKind::ConfirmEnd || !ShowMove(Shown, Net, S, Move, &Why))
-            break;
-    }
-    Shown.SettleNow();
-    Shown.DriveByMoves(false);
+    Shown.Quietly([&] {
+        for (const TPlayedMove& Move : Moves) {
+            std::string Why;
+            if (Move.Move.Kind == TMoveKind::ConfirmEnd || !ShowMove(Shown, Net, S, Move, &Why))
+                break;
+        }
+        Shown.SettleNow();
+    });
     W.ShowScreen(GameScreen);
 }
 
@@ -121,8 +122,16 @@ bool NetGameShown(TMainForm& W)
     return S && S->Shown && S->Shared();
 }
 
-bool PlayMove(TMainForm& W, const TMove& Move)
+bool TSharedDriver::Tick(uint32_t Now)
 {
+    const bool Moving = W.Game.Tick(Now);
+    FollowNetGame(W); // the moves that came, once the dice lie still
+    return Moving;
+}
+
+bool TSharedDriver::Play(const TMove& Move)
+{
+    // A session stopped under the game (a new one hosted or joined) leaves the window's game.
     if (!NetGameShown(W) || Move.Kind == TMoveKind::EndGame || Move.Kind == TMoveKind::PlayOn ||
         Move.Kind == TMoveKind::LeaveResults)
         return ApplyMove(W.Game, Move);
@@ -225,10 +234,10 @@ void FollowNetGame(TMainForm& W)
 bool LeaveNetGame(TMainForm& W)
 {
     // Whatever the window plays next is played here: no seat is moved from elsewhere.
-    W.Game.ComputersElsewhere(false);
+    W.PlayThrough(nullptr);
     TNetSession* S = W.NetSessionIfAny();
     if (!S || !S->Shown) {
-        for (int k = 1; k <= 5; ++k)
+        for (int k = 1; k <= MaxSeats; ++k)
             W.Game.SetPersonElsewhere(k, false);
         return false;
     }
@@ -241,7 +250,7 @@ bool LeaveNetGame(TMainForm& W)
     // Ended early, as every copy keeps it (with who played where).
     if (W.Game.Playing())
         W.Game.ShowResults();
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= MaxSeats; ++k)
         W.Game.SetPersonElsewhere(k, false);
     return true;
 }

@@ -33,7 +33,7 @@ std::string TNetShared::DiceBytes(const TDiceSet& Dice)
             Out.append(Bytes, sizeof Bytes);
         }
     };
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         AddVector(Dice[i].Position);
         for (int c = 1; c <= 8; ++c)
             AddVector(Dice[i].Corners[c]);
@@ -44,7 +44,7 @@ std::string TNetShared::DiceBytes(const TDiceSet& Dice)
 
 bool TNetShared::ReadDice(const std::string& Bytes, TDiceLie& Lie)
 {
-    if (Bytes.size() != 5 * DieBytes)
+    if (Bytes.size() != DiceCount * DieBytes)
         return false;
     size_t At = 0;
     auto TakeVector = [&](TVector3& V) {
@@ -53,7 +53,7 @@ bool TNetShared::ReadDice(const std::string& Bytes, TDiceLie& Lie)
             At += sizeof *x;
         }
     };
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         TakeVector(Lie[i].Position);
         for (int c = 1; c <= 8; ++c)
             TakeVector(Lie[i].Corners[c]);
@@ -109,7 +109,7 @@ void TNetShared::NoteEnd(bool HasFinished, const std::string& Why)
 bool ReplayShared(TGame& Game, const TGameSetup& Setup, uint64_t Seed, const std::vector<TPlayedMove>& Moves,
                   const std::vector<uint64_t>& ThrowSeeds, std::string* Why)
 {
-    Game.DriveByMoves(true);
+    Game.MovesFromOutside(true);
     Game.StartFromSeed(Setup, Seed);
     size_t Throws = 0;
     for (size_t k = 0; k < Moves.size(); ++k) {

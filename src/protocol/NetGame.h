@@ -35,7 +35,7 @@ public:
     virtual ~TNetShared() = default;
     TGame& Game;
     int Me = 0;                     // this copy's number: 0 the host, 1..4 the joiners
-    std::array<TNetSeat, 6> Seats;  // [1..5]
+    std::array<TNetSeat, MaxSeats + 1> Seats;  // [1..MaxSeats]
     int SeatCount = 0;
     bool Professional = false;
     uint64_t StartSeed = 0;
@@ -152,7 +152,7 @@ public:
     // A move of this copy's seat, sent to the host.
     bool Act(const TMove& Move);
     // This copy's own seats.
-    bool Owns(int Seat) const { return Seat >= 1 && Seat <= 5 && Seats[Seat].Copy == Me; }
+    bool Owns(int Seat) const { return Seat >= 1 && Seat <= MaxSeats && Seats[Seat].Copy == Me; }
     // The host's connection is gone: the game ends early here.
     void HostLost();
     // Its computer seat's moves are sent once per decision.

@@ -26,8 +26,8 @@ TNetMessage MoveMessage(size_t n, const TPlayedMove& P)
 void TNetHost::Prepare(bool IsProfessional, const std::vector<TNetSeat>& Wanted, uint64_t Seed)
 {
     Professional = IsProfessional;
-    SeatCount = static_cast<int>(std::min<size_t>(Wanted.size(), 5));
-    for (int k = 1; k <= 5; ++k)
+    SeatCount = static_cast<int>(std::min<size_t>(Wanted.size(), MaxSeats));
+    for (int k = 1; k <= MaxSeats; ++k)
         Seats[k] = k <= SeatCount ? Wanted[k - 1] : TNetSeat{};
     for (int k = 1; k <= SeatCount; ++k)
         if (Seats[k].Open)
@@ -130,7 +130,7 @@ void TNetHost::Start()
     Started = true;
     for (int k = 1; k <= SeatCount; ++k)
         Seats[k].WasComputer = Seats[k].Computer;
-    Game.DriveByMoves(true);
+    Game.MovesFromOutside(true);
     Game.StartFromSeed(Setup(), StartSeed);
     TNetMessage M{"start", {}};
     M.Set("professional", Professional).Set("players", SeatCount).SetBytes("seed", SeedBytes(StartSeed));

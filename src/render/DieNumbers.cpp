@@ -15,7 +15,7 @@ TDieNumbers DiceLeftToRight(const TDiceSet& Dice, const TCamera& Camera)
     if (!Dice.Filled())
         return numbers;
     std::array<int, 6> x{};
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         const TVector3 p = Dice[i].Position;
         x[i] = Camera.WorldToScreen(p.X, p.Y, p.Z).X;
     }
@@ -33,7 +33,7 @@ void DrawDieNumbers(QPainter& Painter, const TDiceSet& Dice, const TCamera& Came
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics = Painter.fontMetrics();
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= DiceCount; ++n) {
         const TDice& die = Dice[Numbers[n]];
         // The die's extent on the screen: its eight corners.
         int left = INT_MAX, top = INT_MAX, bottom = INT_MIN;

@@ -168,16 +168,16 @@ bool DrawResultsIfShowing(TScene& Scene)
 std::array<int, 6> DepthOrder(const TScene& Scene)
 {
     std::array<double, 6> Depth{};
-    for (int i = 1; i <= 5; ++i)
-        Depth[i] = ViewDepth(Scene.Camera, Scene.Game.DiceSet()[i].Position);
+    for (int i = 1; i <= DiceCount; ++i)
+        Depth[i] = ViewDepth(Scene.Camera, SceneDice(Scene)[i].Position);
     return SortByDepth(Depth);
 }
 
 // Loose dice far to near, then (after the near walls) the held dice on the wall top.
 void DrawDice(QPainter& Painter, TScene& Scene, const TCamera& Camera, const std::array<int, 6>& Order, bool Held)
 {
-    for (int k = 1; k <= 5; ++k) {
-        const TDice& Die = Scene.Game.DiceSet()[Order[k]];
+    for (int k = 1; k <= DiceCount; ++k) {
+        const TDice& Die = SceneDice(Scene)[Order[k]];
         if (Die.Held == Held)
             DrawDie(Painter, Die, Camera, Scene.Theme);
     }
@@ -191,11 +191,12 @@ void DrawBox(TScene& Scene)
     BeginPainting(Painter, Scene);
     const TGame& Game = Scene.Game;
     const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
-    const bool HaveDice = Game.DiceSet().Filled();
+    const TDiceSet& Dice = SceneDice(Scene);
+    const bool HaveDice = Dice.Filled();
     DrawFloor(Painter, Camera, Scene.Theme.FloorColor);
     if (Scene.DrawShadows && HaveDice)
-        for (int i = 1; i <= 5; ++i)
-            DrawShadow(Painter, Game.DiceSet()[i], Camera, Scene.Theme.FloorColor);
+        for (int i = 1; i <= DiceCount; ++i)
+            DrawShadow(Painter, Dice[i], Camera, Scene.Theme.FloorColor);
     const TWallTextures Walls = MakeWallTextures(Scene.Theme.WallBitmap, Camera.Azimuth);
     DrawFarWalls(Painter, Camera, Walls);
     std::array<int, 6> Order{0, 1, 2, 3, 4, 5};
@@ -208,7 +209,7 @@ void DrawBox(TScene& Scene)
         DrawDice(Painter, Scene, Camera, Order, true);
     BeginLogical(Painter, Scene.Map);
     if (HaveDice && Scene.DieNumbers)
-        DrawDieNumbers(Painter, Game.DiceSet(), Scene.Camera, Scene.Theme, *Scene.DieNumbers);
+        DrawDieNumbers(Painter, Dice, Scene.Camera, Scene.Theme, *Scene.DieNumbers);
     DrawScoreSheet(Painter, Game, Scene.Camera, Scene.Theme);
     DrawStatusLines(Painter, Game, SceneStatus(Scene), Scene.Camera, Scene.Theme, Scene.HintLine);
     if (InPartDrawn(Scene, TurnPanelsReach(Game, Scene.Camera.ScreenWidth, Scene.Camera.ScreenHeight)))
@@ -258,6 +259,8 @@ QRect DeviceArea(const TScreenMap& Map, QRect Logical)
 
 } // namespace
 
+const TDiceSet& SceneDice(const TScene& Scene) { return Scene.Dice ? *Scene.Dice : Scene.Game.DiceSet(); }
+
 QSize FrameSize(const TScene& Scene)
 {
     return Scene.Theme.BackgroundBitmap.isNull() ? QSize(Scene.Map.DeviceWidth, Scene.Map.DeviceHeight)
@@ -298,10 +301,11 @@ TFrameKey FrameKey(const TScene& Scene)
     const TCamera& Camera = Scene.Camera;
     const TTheme& Theme = Scene.Theme;
     TFrameKey Key{};
-    Key.DiceFilled = Game.DiceSet().Filled();
+    const TDiceSet& Dice = SceneDice(Scene);
+    Key.DiceFilled = Dice.Filled();
     if (Key.DiceFilled)
-        for (int i = 1; i <= 5; ++i) {
-            const TDice& Die = Game.DiceSet()[i];
+        for (int i = 1; i <= DiceCount; ++i) {
+            const TDice& Die = Dice[i];
             Key.Dice[i] = {Die.Corners, Die.Position, Die.Held};
         }
     Key.DiceAtRest = Game.DiceAtRest();
@@ -312,9 +316,9 @@ TFrameKey FrameKey(const TScene& Scene)
     Key.HoverRow = Game.HoverRow();
     Key.CandidateScores = Game.CandidateScores();
     for (int Row = 0; Row < 14; ++Row)
-        for (int Player = 0; Player < 6; ++Player)
+        for (int Player = 0; Player <= MaxSeats; ++Player)
             Key.Score[Row][Player] = Game.ScoreCard().Cell[Row][Player];
-    for (int Player = 0; Player < 6; ++Player)
+    for (int Player = 0; Player <= MaxSeats; ++Player)
         Key.IsComputer[Player] = Game.ComputerPlays(Player);
     Key.PlayerName = Game.PlayerName();
     const TStatusLines Lines = SceneStatus(Scene);
@@ -372,7 +376,7 @@ std::optional<QRegion> ChangedPart(const TScene& Scene, const TFrameKey& Old, co
         return std::nullopt;
     const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
     QRegion Part;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (Old.Dice[i] == New.Dice[i])
             continue;
         if (Old.Dice[i].Held != New.Dice[i].Held)

@@ -5,6 +5,7 @@
 
 #include "render/StatusText.h"
 
+#include "game/ScoreCard.h"
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/Hint.h"
@@ -21,6 +22,7 @@
 #include <optional>
 #include <string>
 
+class TDiceSet;
 class TGame;
 
 // Everything a game frame is drawn with. The camera, the font and the layout are logical;
@@ -45,7 +47,12 @@ struct TScene {
     const TStatusLines* Status = nullptr;
     // The hint drawn over the frame; none when null.
     const THint* Hint = nullptr;
+    // The dice as the picture shows them (between two steps of the world, TShownDice); null:
+    // as the game's world holds them.
+    const TDiceSet* Dice = nullptr;
 };
+// The dice Scene draws.
+const TDiceSet& SceneDice(const TScene& Scene);
 
 // Draws the frame of the game's current state into Scene.BackBuffer: whole, or only inside the
 // TFrameClip standing, pixel for pixel as the whole frame has it there.
@@ -62,17 +69,17 @@ struct TFrameKey {
         bool operator==(const TDieKey&) const = default;
     };
     bool DiceFilled;
-    std::array<TDieKey, 6> Dice; // [1..5]
+    std::array<TDieKey, DiceCount + 1> Dice; // [1..DiceCount]
     bool DiceAtRest, ResultsShown, ProfessionalGame;
     int PlayerCount, CurrentPlayer, HoverRow;
     std::array<int, 13> CandidateScores;
-    std::array<std::array<int, 6>, 14> Score;
-    std::array<bool, 6> IsComputer;
-    std::array<std::string, 6> PlayerName;
+    std::array<std::array<int, MaxSeats + 1>, 14> Score;
+    std::array<bool, MaxSeats + 1> IsComputer;
+    std::array<std::string, MaxSeats + 1> PlayerName;
     std::string MessageLine, PromptLine;
     // the turn as the standings, the throw counter, the record mark and the question show it
     bool Rerolled, ThirdThrowTaken, EndGameAsked;
-    std::array<bool, 6> ThirdThrowLeft;
+    std::array<bool, MaxSeats + 1> ThirdThrowLeft;
     int MarkPlayer, MarkRow, SheetPlayer;
     double Azimuth, Elevation, Scale;
     TVector3 LightVector;

@@ -59,7 +59,7 @@ void DrawHint(QPainter& Painter, const TGame& Game, const TCamera& Camera, const
     const int Margin = int(Map.ToDeviceLength(RingMargin));
     // Each ring twice: a dark edge, then the gold, so it reads on a light floor and a dark one.
     const QPen Edge(HintEdge, Map.ToDeviceLength(HintPen + 3)), Gold(HintColor, Map.ToDeviceLength(HintPen - 1));
-    for (int i = 1; i <= 5 && !A.Record; ++i) {
+    for (int i = 1; i <= DiceCount && !A.Record; ++i) {
         if (!A.Hold[i - 1])
             continue;
         const TDice& Die = Game.DiceSet()[i];

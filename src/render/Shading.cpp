@@ -91,6 +91,12 @@ void ShadeBitmap(QImage& Bmp, double F)
         Bmp = Shaded(Bmp, F);
 }
 
+namespace {
+long long CopiesMade = 0;
+} // namespace
+
+long long ShadedCopiesMade() { return CopiesMade; }
+
 QImage ShadedCopy(const QImage& Source, double F)
 {
     // Keyed by the picture's identity and the level. Tumbling dice meet many levels, so the
@@ -102,6 +108,7 @@ QImage ShadedCopy(const QImage& Source, double F)
     auto Found = Cache.find(Key);
     if (Found != Cache.end())
         return Found->second;
+    ++CopiesMade;
     QImage Copy = Source.isNull() ? QImage() : Shaded(Source, F);
     while (!Order.empty() && Bytes + Copy.sizeInBytes() > ShadedCacheBytes) {
         const auto Old = Cache.find(Order.front());

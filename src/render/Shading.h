@@ -25,6 +25,8 @@ void ShadeBitmap(QImage& Bmp, double F);
 // by value (pictures are shared, not copied), so a later trim of the cache cannot pull a
 // picture from under a caller.
 QImage ShadedCopy(const QImage& Source, double F);
+// How many shaded copies ShadedCopy has made so far (not found in its cache).
+long long ShadedCopiesMade();
 // What the shaded copies may hold in all (a face picture's copy is 64 KB).
 inline constexpr qint64 ShadedCacheBytes = 16 * 1024 * 1024;
 

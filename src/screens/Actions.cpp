@@ -1,7 +1,6 @@
 #include "screens/Actions.h"
 
 #include "shell/MainForm.h"
-#include "netplay/NetPlay.h"
 #include "screens/MenuScreens.h"
 #include "screens/ReviewScreens.h"
 #include "screens/Screen.h"
@@ -69,21 +68,21 @@ std::vector<TActionEntry> MakeTable()
 
         // End Game's question first: its answers take Enter and Escape while it asks.
         {A::ConfirmEnd, InGame, {Enter, KeypadEnter}, QT_TRANSLATE_NOOP("Actions", "End the game (End Game asks)"), false, false, Asked,
-         [](W& w, int) { PlayMove(w, {TMoveKind::ConfirmEnd}); }},
+         [](W& w, int) { w.Driver().Play({TMoveKind::ConfirmEnd}); }},
         {A::PlayOn, InGame, {{Qt::Key_Escape}}, QT_TRANSLATE_NOOP("Actions", "Play on (End Game asks)"), false, false, Asked,
-         [](W& w, int) { PlayMove(w, {TMoveKind::PlayOn}); }},
+         [](W& w, int) { w.Driver().Play({TMoveKind::PlayOn}); }},
         {A::Throw, InGame, {{Qt::Key_Space}, Enter, KeypadEnter}, QT_TRANSLATE_NOOP("Actions", "Throw the dice"), false, true,
          [](W& w, int) { return w.Game.HumanMayAct() && w.Game.AwaitingThrow(); },
-         [](W& w, int) { PlayMove(w, {TMoveKind::Throw}); }},
+         [](W& w, int) { w.Driver().Play({TMoveKind::Throw}); }},
         {A::Record, InGame, {Enter, KeypadEnter}, QT_TRANSLATE_NOOP("Actions", "Record in the highlighted row"), false, true, MayRecordRow,
-         [](W& w, int Row) { PlayMove(w, {TMoveKind::Record, Row ? Row : w.Game.HoverRow()}); }},
+         [](W& w, int Row) { w.Driver().Play({TMoveKind::Record, Row ? Row : w.Game.HoverRow()}); }},
         {A::HoldKey, InGame, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}, {Qt::Key_5}},
          QT_TRANSLATE_NOOP("Actions", "Hold or put back a die (numbered left to right)"), false, true,
          [](W& w, int) { return w.Game.HoldsAllowed(); },
-         [](W& w, int Number) { PlayMove(w, {TMoveKind::Hold, w.CurrentDieNumbers()[Number]}); }},
+         [](W& w, int Number) { w.Driver().Play({TMoveKind::Hold, w.CurrentDieNumbers()[Number]}); }},
         {A::HoldDie, InGame, {}, QT_TRANSLATE_NOOP("Actions", "Hold or put back the die clicked"), false, true,
          [](W& w, int) { return w.Game.HoldsAllowed(); },
-         [](W& w, int Die) { PlayMove(w, {TMoveKind::Hold, Die}); }},
+         [](W& w, int Die) { w.Driver().Play({TMoveKind::Hold, Die}); }},
         {A::ShowSheet, InGame,
          {{Qt::Key_1, Alt}, {Qt::Key_2, Alt}, {Qt::Key_3, Alt}, {Qt::Key_4, Alt}, {Qt::Key_5, Alt}},
          QT_TRANSLATE_NOOP("Actions", "Look at a player's sheet (again: back), also a click on the name"), false, false,
@@ -101,13 +100,13 @@ std::vector<TActionEntry> MakeTable()
          }},
         {A::RollAgain, InGame, {{Qt::Key_R}}, QT_TRANSLATE_NOOP("Actions", "Roll Again"), false, true,
          [](W& w, int) { return w.Game.RollAgainEnabled(); },
-         [](W& w, int) { PlayMove(w, {TMoveKind::RollAgain}); }},
+         [](W& w, int) { w.Driver().Play({TMoveKind::RollAgain}); }},
         {A::RowUp, InGame, {{Qt::Key_Up}}, QT_TRANSLATE_NOOP("Actions", "Highlight the free row above"), true, true,
          [](W& w, int) { return w.Game.MayRecord(); }, [](W& w, int) { w.Game.StepHoverRow(-1); }},
         {A::RowDown, InGame, {{Qt::Key_Down}}, QT_TRANSLATE_NOOP("Actions", "Highlight the free row below"), true, true,
          [](W& w, int) { return w.Game.MayRecord(); }, [](W& w, int) { w.Game.StepHoverRow(1); }},
         {A::EndGame, InGame, {{Qt::Key_E}}, QT_TRANSLATE_NOOP("Actions", "End Game (asks first)"), false, false, Playing,
-         [](W& w, int) { PlayMove(w, {TMoveKind::EndGame}); }},
+         [](W& w, int) { w.Driver().Play({TMoveKind::EndGame}); }},
         {A::Hint, InGame, {{Qt::Key_H}}, QT_TRANSLATE_NOOP("Actions", "Show or hide the hint"), false, true,
          [](W& w, int) { return w.Game.HintEnabled(); }, [](W& w, int) { w.SetHint(!w.HintOn()); }},
         {A::Undo, InGame, {{Qt::Key_Z, Ctrl}, {Qt::Key_Backspace}}, QT_TRANSLATE_NOOP("Actions", "Undo your last hold or record"), false, true,
@@ -322,7 +321,7 @@ bool Trigger(TMainForm& Window, const TActionCall& Call)
     const TActionEntry& e = ActionEntry(Call.Action);
     // While End Game asks, a game action answers "play on" and does nothing more.
     if (e.AnswersEndGame && Window.Game.EndGameAsked()) {
-        PlayMove(Window, {TMoveKind::PlayOn});
+        Window.Driver().Play({TMoveKind::PlayOn});
         Window.ActionDone();
         return true;
     }

@@ -2,7 +2,6 @@
 
 #include "shell/MainForm.h"
 #include "screens/Menu.h"
-#include "netplay/NetPlay.h"
 #include "controls/XiButton.h"
 #include "game/Moves.h"
 #include "game/Solver.h"
@@ -31,8 +30,7 @@ void TGameScreen::Leave()
 
 void TGameScreen::Tick()
 {
-    W.Game.Tick(W.Now());
-    FollowNetGame(W); // a game across machines: the moves that came, once the dice lie still
+    W.Driver().Tick(W.Now());
     // A hint seen is help taken: the game is marked so the first time.
     if (!W.Game.Helped() && VisibleHint())
         W.Game.TakeHelp();

@@ -144,6 +144,15 @@ TMainForm::TMainForm(TMainFormOptions Options)
     Game.SetDiceStepLimit(MaxStepsPerAdvance * GameClock::Scale());
 }
 
+void TMainForm::PlayThrough(std::unique_ptr<TMoveDriver> Driver)
+{
+    FDriverGivenUp = std::move(FDriver);
+    FDriver = std::move(Driver);
+    // Only the window's own driver lets the game's computers take their own steps: any other
+    // brings every move from outside.
+    Game.MovesFromOutside(FDriver != nullptr);
+}
+
 void TMainForm::GameEvent(const TGameEvent& Event)
 {
     switch (Event.Kind) {
@@ -596,8 +605,8 @@ void TMainForm::PauseChoose(int Choice)
         Game.PutAside();
         ShowScreen(MainMenu);
     } else if (Choice == 3) {
-        PlayMove(*this, {TMoveKind::EndGame});
-        PlayMove(*this, {TMoveKind::ConfirmEnd});
+        Driver().Play({TMoveKind::EndGame});
+        Driver().Play({TMoveKind::ConfirmEnd});
     }
     ActionDone();
 }
@@ -644,6 +653,7 @@ void TMainForm::FrameTick()
     Top().Tick();
     ActionDone(); // the game's own steps may have changed the screen
     const bool changed = ShowDue(Top().Due(std::exchange(FRepaint, false)), true);
+    PaceDicePictures();
     if (!changed && (Screen() == GameScreen || Screen() == ResultsScreen))
         ++FKeptFrames;
     if (!changed && TTestChannel::Enabled())
@@ -686,9 +696,33 @@ void TMainForm::PaintPending()
 double TMainForm::PaintInterval() const
 {
     // (Game time: tests on a faster clock paint every tick.)
-    const QScreen* s = screen();
-    const double rate = s ? s->refreshRate() : 0;
+    const double rate = RefreshRate();
     return rate > 1 ? 1000.0 / rate * GameClock::Scale() - FrameInterval / 2.0 : 0;
+}
+
+double TMainForm::RefreshRate() const
+{
+    if (FOptions.RefreshRate > 0)
+        return FOptions.RefreshRate;
+    const QScreen* s = screen();
+    return s ? s->refreshRate() : 0;
+}
+
+void TMainForm::PaceDicePictures()
+{
+    // Dice in flight on the game screen: a picture at every refresh of the screen, each showing
+    // the dice at its own moment (TShownDice); once they rest, the pictures stop.
+    if (Screen() == GameScreen && Game.DiceSet().Filled() && Game.DiceSet().AnyMoving()) {
+        FPacer.SetRefresh(RefreshRate(), GameClock::Scale());
+        FPacer.Taken(Now());
+    } else
+        FPacer.Stop();
+}
+
+int TMainForm::DicePictureWait() const
+{
+    // Real ms, rounded up: never before the picture's moment.
+    return static_cast<int>(std::ceil(FPacer.Wait(Now()) / GameClock::Scale()));
 }
 
 void TMainForm::DrawFrame(QImage& Frame, const QRegion& Part)
@@ -773,6 +807,8 @@ void TMainForm::FallAsleep()
 
 void TMainForm::StopFrameTimer() { FFrameTimer->stop(); }
 
+int TMainForm::ArmedInterval() const { return FFrameTimer->isActive() ? FFrameTimer->interval() : -1; }
+
 int TMainForm::FrameWait() const { return FFrameTimer->isActive() ? FFrameTimer->remainingTime() : -1; }
 
 void TMainForm::RequestFrame()
@@ -797,7 +833,8 @@ void TMainForm::WakeForInput()
         Top().Tick();
         ActionDone();
     }
-    FFrameTimer->start(FrameInterval);
+    // What the input does shows in the frame taken at once, not a tick later.
+    FFrameTimer->start(0);
 }
 
 void TMainForm::ArmFrameTimer()
@@ -805,8 +842,10 @@ void TMainForm::ArmFrameTimer()
     int wait = -1;
     if (Screen() == GameScreen && Game.Playing()) {
         uint32_t due = 0;
-        if (Game.LastTick() == 0 || (Game.DiceSet().Filled() && Game.DiceSet().AnyMoving()))
+        if (Game.LastTick() == 0)
             wait = FrameInterval;
+        else if (FPacer.Running())
+            wait = DicePictureWait();
         else if (Game.NextDue(due)) // game time runs Scale times faster than the timer's
             wait = std::max(0, static_cast<int32_t>(due - Now())) / GameClock::Scale() + 1;
         // The hint shows once the solver is done: it is looked for until then.
@@ -820,7 +859,7 @@ void TMainForm::ArmFrameTimer()
             (shown.DiceSet().Filled() && shown.DiceSet().AnyMoving()))
             wait = FrameInterval;
     }
-    if (wait != FrameInterval)
+    if (wait != FrameInterval && !FPacer.Running())
         PaintPending(); // no tick soon: the last frame's part shows now
     if (wait < 0) {
         FFrameTimer->stop();
@@ -833,6 +872,7 @@ TScene TMainForm::Scene(QImage& Frame)
 {
     TScene scene{Game, Camera, Theme, FDrawShadows, Frame, Font, FResultsBitmap.isNull() ? nullptr : &FResultsBitmap,
                  Map, ShownDieNumbers()};
+    scene.Dice = &FShownDice.Pose(Game.DiceSet());
     scene.BonusRefused = FBonusRefused;
     if (!FNotice.empty()) {
         FNoticeLines = StatusLines(Game, FBonusRefused);
@@ -929,8 +969,24 @@ void TMainForm::MoveMenuFocus(int Step)
     FocusMenuStop(stops[next]);
 }
 
+void TMainForm::ShowKeysLook()
+{
+    // The toggles and the name boxes show on the menus only: on the other screens their new
+    // look waits for the next menu, so the first key of a game (Space, the throw) does not
+    // style controls nobody sees (a style sheet on five boxes is a couple of milliseconds).
+    if (!InMenus() || FKeysLookShown == FKeysInUse)
+        return;
+    FKeysLookShown = FKeysInUse;
+    ++FKeysLookChanges;
+    for (TImageButton* b : findChildren<TImageButton*>())
+        ApplyFocusLook(b);
+    for (int n = 1; n <= 5; ++n)
+        PlayerNameBox[n]->setStyleSheet(NameBoxStyle(FKeysInUse));
+}
+
 void TMainForm::MenuScreenChanged()
 {
+    ShowKeysLook();
     if (!FKeyChoseScreen)
         return;
     FKeyChoseScreen = false;
@@ -1023,7 +1079,7 @@ QString TMainForm::NameBoxStyle(bool KeysInUse)
 
 void TMainForm::ApplyFocusLook(TImageButton* Toggle) const
 {
-    Toggle->SetFocusedBitmap(FKeysInUse ? FocusRingPicture(Toggle->NoneBitmap(), Toggle->TransparentColor()) : QImage());
+    Toggle->SetFocusedBitmap(FKeysLookShown ? FocusRingPicture(Toggle->NoneBitmap(), Toggle->TransparentColor()) : QImage());
 }
 
 void TMainForm::SetKeysInUse(bool InUse)
@@ -1031,10 +1087,7 @@ void TMainForm::SetKeysInUse(bool InUse)
     if (InUse == FKeysInUse)
         return;
     FKeysInUse = InUse;
-    for (TImageButton* b : findChildren<TImageButton*>())
-        ApplyFocusLook(b);
-    for (int n = 1; n <= 5; ++n)
-        PlayerNameBox[n]->setStyleSheet(NameBoxStyle(InUse));
+    ShowKeysLook();
     // The keys' highlight goes with them; the pointer's stays with the pointer.
     if (!InUse && !Menu.HighlightByMouse)
         Menu.Highlight = NoMenuItem;

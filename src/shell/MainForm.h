@@ -19,10 +19,13 @@
 #include "dice/Random.h"
 #include "game/Analysis.h"
 #include "game/Game.h"
+#include "game/MoveDriver.h"
 #include "game/Replay.h"
 #include "render/Camera.h"
 #include "render/DieNumbers.h"
 #include "render/Frame.h"
+#include "render/FramePacer.h"
+#include "render/ShownDice.h"
 #include "render/Hint.h"
 #include "render/ScreenMap.h"
 #include "render/Theme.h"
@@ -90,6 +93,8 @@ struct TMainFormOptions {
     // Draw every frame into a frame of the window's own (BackBuffer, which tests look at),
     // copied to the window, rather than straight into Qt's window buffer.
     bool OwnFrame = false;
+    // The screen's refresh in pictures a second; 0: as the screen says (tests fake one).
+    double RefreshRate = 0;
 };
 
 // Part at Factor times its size, grown to whole pixels: frame pixels to window pixels (Factor
@@ -148,6 +153,11 @@ private:
 
 public:
     TGame Game;
+    // Who makes the game's moves: the people and computers at this window, or the driver the
+    // game was given (a shared game's session) until PlayThrough(nullptr) gives it back. The
+    // game screen's actions and tick go through it.
+    TMoveDriver& Driver() { return FDriver ? *FDriver : FLocalDriver; }
+    void PlayThrough(std::unique_ptr<TMoveDriver> Driver);
     TCamera Camera;
     TMouseState Mouse;
     TTheme Theme;
@@ -156,6 +166,8 @@ public:
     quint16 GamePort() const { return FGamePort; } // where Host Game listens (the settings file's GamePort)
 
     bool KeysInUse() const { return FKeysInUse; }
+    // How often the controls took the keys' look or lost it (on a menu, where they show).
+    int KeysLookChanges() const { return FKeysLookChanges; }
     // The seats of the next game, as the set-up screens show them.
     TSetupModel Setup;
 
@@ -186,6 +198,8 @@ public:
     int FrameCount() const { return FFrameCount; }
     // The frame timer stops: frames come only from FrameTick called by hand (the benchmarks).
     void StopFrameTimer();
+    // The interval the frame timer was last armed with while it runs, -1 while it is stopped.
+    int ArmedInterval() const;
     // The screen changed: a frame soon.
     void RequestFrame();
     // Input comes: a sleeping game's clock catches up first, so what the input starts
@@ -341,6 +355,11 @@ private:
     // Not empty when no Data folder was found: start-up reports it.
     QString DataFolderError;
     bool Borderless = false;
+    TLocalDriver FLocalDriver{Game};
+    std::unique_ptr<TMoveDriver> FDriver;
+    // A driver given up while one of its own moves runs (leaving a shared game from its End
+    // Game) lives on until the next is given.
+    std::unique_ptr<TMoveDriver> FDriverGivenUp;
     // Fits the logical screen to the window's size: the map, the frame-sized pictures, the
     // controls; the screen is drawn again at once.
     void LayOut();
@@ -361,6 +380,10 @@ private:
     void MenuScreenChanged();
     // The keys are in use from a key until the next mouse press: the focus shows only then.
     void SetKeysInUse(bool InUse);
+    // The controls' look follows the keys' use, once they show.
+    void ShowKeysLook();
+    bool FKeysLookShown = false;
+    int FKeysLookChanges = 0;
     static QString NameBoxStyle(bool KeysInUse);
     // A toggle's focus ring, drawn from its picture, while the keys are in use.
     void ApplyFocusLook(TImageButton* Toggle) const;
@@ -396,6 +419,13 @@ private:
     bool ShowDue(const std::optional<QRegion>& Part, bool Paced = false);
     // The game-time ms between the window's paints while frames tick: the screen's refresh.
     double PaintInterval() const;
+    double RefreshRate() const;
+    // Pictures of dice in flight, one per refresh of the screen, each with the dice between
+    // the world's two steps around its moment.
+    TFramePacer FPacer;
+    TShownDice FShownDice;
+    void PaceDicePictures();
+    int DicePictureWait() const; // real ms to the next one
     // The screen that shows drawn into Frame: whole when Part is empty, else only inside it.
     void DrawFrame(QImage& Frame, const QRegion& Part);
     // Qt's window buffer as a frame the screens can draw into (an RGB32 image of the frame's

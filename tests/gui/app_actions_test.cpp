@@ -320,7 +320,7 @@ TEST(SetupRules, KeepTheSeatsInLine)
         TSetupModel m;
         m.SetProfessional(c.Professional);
         c.Do(m);
-        for (int n = 1; n <= 5; ++n) {
+        for (int n = 1; n <= MaxSeats; ++n) {
             EXPECT_EQ(m.Seated(n), c.Seated[n]) << n;
             EXPECT_EQ(m.Computer(n), c.Computer[n]) << n;
             EXPECT_EQ(m.Expert(n), c.Expert[n]) << n;

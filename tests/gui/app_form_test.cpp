@@ -291,7 +291,7 @@ void PlayHumanTurn(Form& T, int Turn)
     if (Turn % 2 == 1) {
         // Hold dice by clicking them; a click may catch two overlapping dice at once.
         int held = 0;
-        for (int i = 1; i <= 5 && held < 2; ++i) {
+        for (int i = 1; i <= DiceCount && held < 2; ++i) {
             if (f.Game.DiceSet()[i].Held)
                 continue;
             const QPoint p = T.DieOnScreen(i);
@@ -300,7 +300,7 @@ void PlayHumanTurn(Form& T, int Turn)
         }
         ASSERT_GE(f.Game.HeldCount(), 1);
         if (f.Game.HeldCount() <= 4) {
-            for (int i = 1; i <= 5; ++i) {
+            for (int i = 1; i <= DiceCount; ++i) {
                 if (f.Game.DiceSet()[i].Held) {
                     EXPECT_EQ(f.Game.DiceSet()[i].Position.Y, -210) << "held dice stand on the wall";
                 }
@@ -851,10 +851,10 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     FramesUntilRest();
     const QRgb floor = F->Theme.FloorColor.rgb();
     int held = 0;
-    for (int i = 1; i <= 5 && held == 0; ++i) {
+    for (int i = 1; i <= DiceCount && held == 0; ++i) {
         const QPoint die = DieOnScreen(i);
         bool alone = true; // no other die over this one's centre
-        for (int j = 1; j <= 5; ++j)
+        for (int j = 1; j <= DiceCount; ++j)
             alone = alone && (j == i || !ContainsPoint(F->Game.DiceSet()[j], F->Camera, die.x(), die.y()));
         if (!alone)
             continue;

@@ -3,6 +3,7 @@
 // own sleeps until that step is due; input wakes the frames at once, and the game's clock
 // catches up first so that what the input starts counts from the moment it came.
 #include "controls/ImageButton.h"
+#include "render/Shading.h"
 #include "support/form_fixture.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int Awake = 10; // the most ms to the next frame while something moves
+constexpr int Awake = 17; // the most ms to the next frame while something moves (a refresh at 60 Hz)
 
 class Frames : public Form {
 public:
@@ -140,3 +141,55 @@ TEST_F(Frames, ThePausePanelSleeps)
 }
 
 } // namespace
+
+namespace {
+
+// What a throw by its key did beyond the throw: the frame it waits for, the controls restyled
+// for the keys, the shaded copies made.
+struct TThrowWork {
+    int Wait, KeysLookChanges;
+    long long ShadedCopies;
+    bool operator==(const TThrowWork&) const = default;
+};
+
+} // namespace
+
+// The first throw of a program takes no more than a later one: no control is restyled for the
+// keys on the game screen (the boxes show on the menus only), no picture is shaded, and the
+// frame that shows the throw is taken at once, not a tick later.
+TEST_F(Frames, TheFirstThrowByItsKeyDoesNoWorkALaterThrowDoesNot)
+{
+    Open();
+    StartGame(false);
+    auto ThrowByKey = [&] {
+        for (int i = 0; i < 10 && F->FrameWait() >= 0; ++i) {
+            Tick += F->FrameWait();
+            Frame();
+        }
+        ExpectAsleep("the dice wait for the throw");
+        Tick += 5000; // the player looks first
+        const int looks = F->KeysLookChanges();
+        const long long copies = ShadedCopiesMade();
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(F.get(), &space);
+        EXPECT_FALSE(F->Game.AwaitingThrow());
+        TThrowWork work{F->FrameWait(), F->KeysLookChanges() - looks, 0};
+        Frame();
+        work.ShadedCopies = ShadedCopiesMade() - copies;
+        FramesUntilRest();
+        return work;
+    };
+    const TThrowWork first = ThrowByKey();
+    EXPECT_EQ(first, (TThrowWork{0, 0, 0}));
+    RecordFirstFreeRow(); // by the mouse: the keys are out of use again
+    F->Game.NewTurn();
+    ASSERT_TRUE(F->Game.AwaitingThrow());
+    EXPECT_EQ(ThrowByKey(), first);
+    // Back on a menu, the controls take the keys' look they did not take in the game.
+    const int looks = F->KeysLookChanges();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(F.get(), &escape);
+    F->PauseChoose(2);
+    EXPECT_TRUE(F->InMenus());
+    EXPECT_EQ(F->KeysLookChanges(), looks + 1);
+}

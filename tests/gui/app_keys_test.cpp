@@ -263,7 +263,7 @@ public:
         const TGame& g = F->Game;
         int recorded = 0;
         for (int Row = 1; Row <= ScoringRows; ++Row)
-            for (int p = 1; p <= 5; ++p)
+            for (int p = 1; p <= MaxSeats; ++p)
                 recorded += g.ScoreCard().Cell[Row][p] != EmptyScore;
         return {g.AwaitingThrow(), g.Rerolled(), g.ResultsShown(), F->InMenus(), g.EndGameAsked(), g.HeldCount(), g.HoverRow(),
                 g.CurrentPlayer(), recorded, F->Camera.Azimuth, F->Camera.Scale};
@@ -336,7 +336,7 @@ public:
                 return;
             // One more die held (a key that puts a held die back is pressed again).
             const int held = F->Game.HeldCount();
-            for (int n = 1; n <= 5 && F->Game.HeldCount() <= held; ++n) {
+            for (int n = 1; n <= DiceCount && F->Game.HeldCount() <= held; ++n) {
                 Key(Qt::Key_0 + n);
                 if (F->Game.HeldCount() < held)
                     Key(Qt::Key_0 + n);
@@ -455,7 +455,7 @@ TEST_F(GameKeys, NumbersFollowTheDiceFromLeftToRightAtEveryAngle)
         Frame();
         std::array<int, 5> byX{1, 2, 3, 4, 5};
         std::sort(byX.begin(), byX.end(), [&](int a, int b) { return DieOnScreen(a).x() < DieOnScreen(b).x(); });
-        for (int n = 1; n <= 5; ++n) {
+        for (int n = 1; n <= DiceCount; ++n) {
             Key(Qt::Key_0 + n);
             const int die = byX[n - 1];
             EXPECT_TRUE(F->Game.DiceSet()[die].Held) << degrees << " degrees, key " << n;

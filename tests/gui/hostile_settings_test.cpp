@@ -502,7 +502,7 @@ QString Describe(const TSettings& S)
                     .arg(S.Theme1).arg(S.Sound).arg(S.Music).arg(S.Azimuth, 0, 'g', 17).arg(bits(S.Azimuth))
                     .arg(S.Elevation, 0, 'g', 17).arg(bits(S.Elevation)).arg(S.Scale, 0, 'g', 17).arg(bits(S.Scale));
     t += QStringLiteral("ScoreX=%1 ScoreY=%2 DrawShadows=%3").arg(S.ScoreX).arg(S.ScoreY).arg(S.DrawShadows);
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= MaxSeats; ++p)
         t += QStringLiteral(" Player%1=\"%2\"").arg(p).arg(S.PlayerNames[p]);
     return t;
 }

@@ -52,7 +52,7 @@ TEST_P(MarksContrast, KeyNumbersReadOnTheFloorAndKeepClearOfTheRings)
     ASSERT_FALSE(Changed.isEmpty());
     const QFontMetrics M(Rig.Font);
     double Worst = 21;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= DiceCount; ++n) {
         const TDice& Die = Rig.Game.DiceSet()[Numbers[n]];
         int Left = 1 << 30, Top = 1 << 30, Bottom = -(1 << 30);
         for (int c = 1; c <= 8; ++c) {

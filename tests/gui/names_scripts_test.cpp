@@ -91,7 +91,7 @@ TEST(NamesOfEveryScript, FiveLongNamesKeepTheirStartInsideTheStandings)
     const char* Five[] = {"Bartholomew Fitzgerald-Smythe!", "Ἀθηνᾶ Παπαδοπούλου-Καραγιάννη", "王小明王小明王小明王小明王小明",
                           "محمد عبد الله بن عبد العزيز", "דנה לוי בן דוד מירושלים"};
     Edit(Rig.Game).PlayerCount = 5;
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= MaxSeats; ++p) {
         Edit(Rig.Game).PlayerName[p] = Five[p - 1];
         Edit(Rig.Game).ScoreCard.Cell[13][p] = 100 + p;
     }
@@ -104,7 +104,7 @@ TEST(NamesOfEveryScript, FiveLongNamesKeepTheirStartInsideTheStandings)
         Edit(Rig.Game).PlayerName.fill("");
         DrawTurnPanels(P, Rig.Game, Rig.Camera, Rig.Theme);
     }
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= MaxSeats; ++p)
         Edit(Rig.Game).PlayerName[p] = Five[p - 1];
     {
         QPainter P(&Frame);
@@ -112,7 +112,7 @@ TEST(NamesOfEveryScript, FiveLongNamesKeepTheirStartInsideTheStandings)
         DrawTurnPanels(P, Rig.Game, Rig.Camera, Rig.Theme);
     }
     const QRect Area = StandingsArea(5);
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= MaxSeats; ++p) {
         // The row's ink that the name added, left of the third-throw mark.
         const int Top = Area.top() + 9 + (p - 1) * 17;
         QRect Ink;

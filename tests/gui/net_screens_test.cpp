@@ -3,7 +3,9 @@
 // the game screen through the action table while a joiner's computer plays its own, to the
 // same totals on both copies; Join Game refuses a wrong code with the reason, then plays the
 // joiner's seat by its person; a joiner gone makes the host wait for them, and the seat goes
-// to the computer at the host's word.
+// to the computer at the host's word. One game's moves and totals are the same whichever driver
+// makes them: the window's own, the replay's, the shared game's.
+#include "game/Replay.h"
 #include "history/GameHistory.h"
 #include "netplay/NetPlay.h"
 #include "screens/NetScreens.h"
@@ -58,6 +60,15 @@ public:
             Steps.start(5);
         }
     };
+    // Start, once every seat has its player, and the game screen shows.
+    bool StartOnceJoined()
+    {
+        if (!QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000))
+            return false;
+        F->FrameTick();
+        ClickItem(HostStartItem);
+        return QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000);
+    }
     TNetSession& Hosted()
     {
         ClickItem(HostGameItem);
@@ -65,6 +76,64 @@ public:
         return F->NetSession();
     }
 };
+
+// A game played at the window (its person through the action table, a computer taking its own
+// steps) is watched again through the replay's driver, and a game across machines is played
+// through the shared game's driver: each ends with the moves and totals of the game it comes
+// from, and the window plays through its own driver again once the shared game is left.
+TEST_F(NetScreens, OneGamesMovesAndTotalsAreTheSameThroughEveryDriver)
+{
+    Open();
+    F->FrameTick();
+    TGameSetup Setup;
+    Setup.PlayerCount = 2;
+    Setup.Names[1] = "Bo";
+    Setup.Names[2] = "Robo";
+    Setup.Computer[2] = true;
+    F->Game.StartGame(Setup);
+    F->ShowScreen(GameScreen);
+    ASSERT_NE(dynamic_cast<TLocalDriver*>(&F->Driver()), nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }));
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_EQ(Kept[0].Moves, F->Game.MoveLog());
+
+    TReplay Replay;
+    std::string Why;
+    ASSERT_TRUE(Replay.Load(Kept[0], &Why)) << Why;
+    Replay.Speed = TReplay::Instant;
+    TMoveDriver& Watched = Replay;
+    EXPECT_FALSE(Watched.Play({TMoveKind::Throw})) << "a replay takes no one's move";
+    uint32_t Now = 1;
+    for (size_t k = 0; k < 10 * Kept[0].Moves.size() && !Replay.AtEnd(); ++k)
+        Watched.Tick(Now += 10);
+    Watched.Tick(Now += 10);
+    EXPECT_EQ(Replay.Game().MoveLog(), F->Game.MoveLog());
+    EXPECT_EQ(Replay.Game().Recorded(), F->Game.Recorded());
+    for (int k : {1, 2})
+        EXPECT_EQ(Replay.Game().ScoreCard().Cell[Total][k], F->Game.ScoreCard().Cell[Total][k]) << k;
+
+    ASSERT_TRUE(F->Act({TPlayerAction::LeaveResults}));
+    TNetSession& Session = Hosted();
+    TJoiner Ann(Session.Code(), Session.Port());
+    ASSERT_TRUE(StartOnceJoined());
+    EXPECT_NE(dynamic_cast<TSharedDriver*>(&F->Driver()), nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return Ann.Copy.Over && F->Game.ResultsShown(); }));
+    EXPECT_EQ(Session.Game().MoveLog(), F->Game.MoveLog());
+    EXPECT_EQ(Ann.Game.MoveLog(), F->Game.MoveLog());
+    // The shared game's record, played alone from its seeds, is the game the window showed.
+    const TNetShared& Net = *Session.Shared();
+    TRandom AloneRng;
+    TGame Alone(AloneRng);
+    ASSERT_TRUE(ReplayShared(Alone, Net.Setup(), Net.StartSeed, Session.Game().MoveLog(), Net.ThrowSeeds, &Why)) << Why;
+    EXPECT_EQ(Alone.MoveLog(), F->Game.MoveLog());
+    for (int k : {1, 2}) {
+        EXPECT_EQ(Ann.Game.ScoreCard().Cell[Total][k], F->Game.ScoreCard().Cell[Total][k]) << k;
+        EXPECT_EQ(Alone.ScoreCard().Cell[Total][k], F->Game.ScoreCard().Cell[Total][k]) << k;
+    }
+    ASSERT_TRUE(F->Act({TPlayerAction::LeaveResults}));
+    EXPECT_NE(dynamic_cast<TLocalDriver*>(&F->Driver()), nullptr);
+}
 
 TEST_F(NetScreens, AHostPlaysItsSeatOnTheGameScreenWithAJoinerToTheSameTotals)
 {
@@ -127,10 +196,7 @@ TEST_F(NetScreens, AHostThatLeavesKeepsTheGameForContinueGame)
     Open();
     TNetSession& Session = Hosted();
     TJoiner Ann(Session.Code(), Session.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
-    F->FrameTick();
-    ClickItem(HostStartItem);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
+    ASSERT_TRUE(StartOnceJoined());
     ASSERT_TRUE(PlayUntil([&] { return F->Game.Recorded().size() >= 4; }, 180000));
     const auto Sheet = F->Game.ScoreCard();
     ASSERT_TRUE(F->Act({TPlayerAction::Pause}));

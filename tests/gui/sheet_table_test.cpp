@@ -119,7 +119,7 @@ TEST_F(SheetTable, EveryPlayersColumnFitsAndTheCurrentPlayerRecordsInTheirs)
     StartFive();
     Key(Qt::Key_T);
     const int SheetLeft = F->Camera.ScoreX, SheetRight = SheetLeft + F->Theme.ScoreSheetBitmap.width();
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= MaxSeats; ++p) {
         const QRect c = SheetTableCell(F->Game, F->Camera, F->Theme, F->Font, p, Ones);
         EXPECT_GE(c.width(), 20) << "room for a number in column " << p;
         EXPECT_GT(c.left(), SheetLeft + 60) << "right of the rows' names";

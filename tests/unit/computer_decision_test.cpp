@@ -16,7 +16,7 @@ TDecisionInput MakeInput(std::array<int, 5> Dice, TThrow Throw, const std::set<i
     bool Professional = false)
 {
     TDecisionInput In;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         In.Dice[i] = Dice[i - 1];
     In.Cand = ScoreDice(Dice, Throw != FirstThrow, Throw == ThirdThrow);
     for (int Row : Free)
@@ -87,10 +87,10 @@ TEST_P(Decision, FollowsTheRules)
     }
     ASSERT_EQ(Choice, (TChoice{TAction::Hold, 0, C.Plan}));
     std::array<bool, 6> Before{};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Before[i] = C.HeldBefore[i - 1] != 0;
     const auto After = PlanHolds(C.Plan, In, Before);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         EXPECT_EQ(After[i], C.HeldAfter[i - 1] != 0) << "die " << i;
 }
 

@@ -245,7 +245,7 @@ TEST_F(GameFixture, FivePlayersWithTheLastAComputerEndAfterItsTwelfthRecord)
     }
     EXPECT_TRUE(Game.ResultsShown());
     EXPECT_EQ(ComputerRecords, 12);
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= MaxSeats; ++p)
         for (int Row = 1; Row <= 12; ++Row)
             EXPECT_NE(Game.ScoreCard().Cell[Row][p], EmptyScore);
 }
@@ -283,12 +283,12 @@ TEST_P(ComputerHolds, FollowAPersonsRules)
     const bool RerolledBefore = Game.Rerolled();
     Game.HoldAndThrow(C.Holds);
     int Held = 0;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Held += Game.DiceSet()[i].Held;
     EXPECT_EQ(Game.HeldCount(), Held);
     EXPECT_EQ(Game.ThirdThrowLeft()[1], C.ThirdLeft && !(C.Accepted && C.AfterSecondThrow));
     if (C.Accepted) {
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             EXPECT_EQ(Game.DiceSet()[i].Held, C.Holds[i]) << "die " << i;
         EXPECT_TRUE(Game.Rerolled());
         EXPECT_FALSE(Game.AwaitingThrow()) << "a computer throws at once";

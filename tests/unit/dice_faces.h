@@ -52,7 +52,7 @@ inline bool TickGame(TGame& Game) { return Game.Tick(Game.LastTick() + 10); }
 // the game, so the game sees the dice at rest and scores them.
 inline void LandDice(TGame& Game, const std::array<int, 5>& Faces)
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         if (!Game.DiceSet()[i].Held)
             LayDie(Edit(Game).DiceSet, i, Faces[i - 1]);
     TickGame(Game);

@@ -42,7 +42,7 @@ TEST(EscapedDie, IsSetDownAtRestInTheBoxAndTheThrowEnds)
         }
         EXPECT_FALSE(Dice.AnyMoving());
         EXPECT_LE(Dice.Steps, MaxThrowSteps + 1);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             EXPECT_FALSE(OutsideBox(Dice[i].Position)) << i;
             EXPECT_NE(Dice[i].TopFace(), 0) << i << " lies flat";
         }
@@ -81,7 +81,7 @@ TEST(EscapedDie, NormalThrowsNeverMeetTheGuard)
             Free.Advance(StepMicroseconds);
         }
         ASSERT_LT(Free.Steps, MaxThrowSteps) << "throw " << t << " took longer than the guard allows";
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             ASSERT_EQ(Guarded[i].Position, Free[i].Position) << "throw " << t << " die " << i;
     }
 }

@@ -31,7 +31,7 @@ class DiceStep : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             Set.Replace(i).SetPosition(StartPosition(i));
         }
     }

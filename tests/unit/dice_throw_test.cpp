@@ -1,5 +1,6 @@
 // Setting out dice for a throw or a re-roll, and whole throws from a fixed seed.
 #include "dice/Dice.h"
+#include "dice/Trigonometry.h"
 #include "dice/World.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ const TVector3 InitialCorners[9] = {
 TEST(DiceStartPosition, FiveFixedPlaces300AboveTheFloor)
 {
     const TVector3 Expected[6] = {{}, {0, 0, 0}, {100, 0, 100}, {100, 0, -100}, {-100, 0, -100}, {-100, 0, 100}};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         EXPECT_EQ(StartPosition(i), Expected[i]) << "die " << i;
 }
 
@@ -45,7 +46,7 @@ TEST(DiceSetOut, RandomValuesStayOnTheirGridsAndRanges)
     for (uint64_t Seed = 1; Seed <= 400; ++Seed) {
         TRandom Rng = TRandom::FromSeed(Seed);
         SetOutAllDice(Set, Rng);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             const TDice& D = Set[i];
             ExpectFreshSetOutDie(D, i);
             for (double S : {D.Spin.X, D.Spin.Y, D.Spin.Z}) {
@@ -75,15 +76,15 @@ TEST(DiceSetOut, DrawsInTheDocumentedOrder)
     TRandom Replay = Rng;
     TDiceSet Set;
     SetOutAllDice(Set, Rng);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         TVector3 Spin, Velocity;
         Spin.X = (Replay.Random(200) - 100) / 10.0;
         Spin.Y = (Replay.Random(200) - 100) / 10.0;
         Spin.Z = (Replay.Random(200) - 100) / 10.0;
         const double u1 = Replay.Uniform(), u2 = Replay.Uniform(), u3 = Replay.Uniform();
         const double a = std::sqrt(1 - u1), b = std::sqrt(u1);
-        const TQuaternion Turn{a * std::cos(2 * Pi * u2), a * std::sin(2 * Pi * u2), b * std::sin(2 * Pi * u3),
-                               b * std::cos(2 * Pi * u3)};
+        const TSinCos T2 = SinCos(2 * Pi * u2), T3 = SinCos(2 * Pi * u3);
+        const TQuaternion Turn{a * T2.Cos, a * T2.Sin, b * T3.Sin, b * T3.Cos};
         Velocity.X = Replay.Random(30) - 15;
         Velocity.Y = -Replay.Random(5);
         Velocity.Z = Replay.Random(30) - 15;
@@ -101,7 +102,7 @@ TEST(DiceSetOut, FirstSetOutFillsAnEmptySet)
     TRandom Rng = TRandom::FromSeed(5);
     SetOutAllDice(Set, Rng);
     ASSERT_TRUE(Set.Filled());
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         EXPECT_EQ(Set[i].Owner(), &Set);
         ExpectFreshSetOutDie(Set[i], i);
     }
@@ -113,7 +114,7 @@ protected:
     void SetUp() override
     {
         SetOutAllDice(Set, Rng);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             Set[i].Launch();
             Set[i].SetPosition({i * 40.0, FloorY + 15.01, 0});
             Set[i].Moving = false;
@@ -162,7 +163,7 @@ TEST_F(DiceReSetOut, AllHeldReplacesNothing)
         Hold(i);
     const TRandom Before = Rng;
     SetOutLooseDice(Set, Rng);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         EXPECT_EQ(Set.Items[i].get(), Old[i]) << "die " << i;
     EXPECT_EQ(Rng.State, Before.State); // no die set out, nothing drawn
 }
@@ -170,7 +171,7 @@ TEST_F(DiceReSetOut, AllHeldReplacesNothing)
 TEST_F(DiceReSetOut, NewTurnSetOutReplacesAllFiveHeldOrNot)
 {
     SetOutAllDice(Set, Rng);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         EXPECT_NE(Set.Items[i].get(), Old[i]) << "die " << i;
         ExpectFreshSetOutDie(Set[i], i);
     }
@@ -199,7 +200,7 @@ TThrowResult ThrowToRest(uint64_t Seed)
         Set.Advance(StepMicroseconds);
     Result.Steps = Set.Steps;
     Result.Drops = Set.Drops;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Result.Dice[i] = {Set[i].Position, Set[i].TopFace()};
     return Result;
 }
@@ -249,7 +250,7 @@ class DiceWholeThrow : public testing::TestWithParam<TRecordedThrow> {};
 TEST_P(DiceWholeThrow, EndsInTheRecordedState)
 {
     const TThrowResult Result = ThrowToRest(GetParam().Seed);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         SCOPED_TRACE(testing::Message() << "die " << i);
         const TFinalDie& Expected = GetParam().Dice[i - 1];
         EXPECT_NEAR(Result.Dice[i].Position.X, Expected.Position.X, 1e-9);
@@ -270,7 +271,7 @@ TEST(DiceWholeThrowRuns, SameSeedSameThrowAndEveryDieLandsFlatInTheBox)
         EXPECT_EQ(A.Steps, B.Steps);
         EXPECT_EQ(A.Drops, B.Drops);
         EXPECT_GT(A.Drops, 5); // every die bounced on the floor
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             EXPECT_EQ(A.Dice[i].Position, B.Dice[i].Position);
             EXPECT_GE(A.Dice[i].Face, 1);
             EXPECT_NEAR(A.Dice[i].Position.Y, FloorY + 15.01, 1.5);
@@ -286,7 +287,7 @@ TEST(DiceWholeThrowRuns, DISABLED_PrintRecordedThrows)
     for (uint64_t Seed : {1, 2, 3, 42, 1000}) {
         const TThrowResult R = ThrowToRest(Seed);
         std::printf("    {%llu, {", static_cast<unsigned long long>(Seed)); // one line per seed
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             std::printf("{{%.17g, %.17g, %.17g}, %d}%s", R.Dice[i].Position.X, R.Dice[i].Position.Y,
                         R.Dice[i].Position.Z, R.Dice[i].Face, i < 5 ? ", " : "");
         std::printf("}},\n");

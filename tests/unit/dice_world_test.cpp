@@ -2,6 +2,7 @@
 // stalls, a pinned fingerprint of many throws, and a long stall in mid-throw.
 #include "dice/Dice.h"
 #include "dice/World.h"
+#include "../crossbuild/fingerprint.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TRest ThrowToRest(uint64_t Seed, const std::function<int64_t(int)>& Frame, int M
         Set.Advance(Frame(k));
     TRest Rest;
     Rest.Steps = Set.Steps;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Rest.Dice[i] = {Set[i].Position, Set[i].Corners, Set[i].TopFace()};
     return Rest;
 }
@@ -79,7 +80,7 @@ TEST_P(SameThrowAtEveryFrameLength, DiceRestExactlyAsWithTenMillisecondFrames)
         const TRest Reference = ThrowToRest(Seed, [](int) { return Every(10); });
         const TRest Rest = ThrowToRest(Seed, GetParam().Length, GetParam().MaxSteps);
         EXPECT_EQ(Rest.Steps, Reference.Steps);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             SCOPED_TRACE(testing::Message() << "die " << i);
             ASSERT_GE(Reference.Dice[i].Face, 1);
             // Bit for bit: operator== on doubles, not a tolerance.
@@ -91,19 +92,6 @@ TEST_P(SameThrowAtEveryFrameLength, DiceRestExactlyAsWithTenMillisecondFrames)
 INSTANTIATE_TEST_SUITE_P(Frames, SameThrowAtEveryFrameLength, testing::ValuesIn(FramePatterns),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-// FNV-1a over the bytes of the final state of every throw.
-class TFingerprint {
-public:
-    template <typename T>
-    void Add(const T& Value)
-    {
-        unsigned char Bytes[sizeof(T)];
-        std::memcpy(Bytes, &Value, sizeof(T));
-        for (unsigned char b : Bytes)
-            Hash = (Hash ^ b) * 0x100000001B3ull;
-    }
-    uint64_t Hash = 0xCBF29CE484222325ull;
-};
 
 // Any change to the set-out, the generator, the physics or the clock changes this. When a
 // change is meant, print the new value (the failure shows it) and pin it here.
@@ -118,7 +106,7 @@ TEST(DiceWorldFingerprint, ThreeHundredSeededThrowsEndInThePinnedState)
         while (Set.AnyMoving() && Set.Steps < 100000)
             Set.Advance(StepMicroseconds);
         Print.Add(Set.Steps);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             const TDice& D = Set[i];
             Print.Add(D.Position);
             Print.Add(D.Corners);
@@ -126,7 +114,7 @@ TEST(DiceWorldFingerprint, ThreeHundredSeededThrowsEndInThePinnedState)
             Print.Add(D.TopFace());
         }
     }
-    EXPECT_EQ(Print.Hash, 0x93083026A3AE2929ull) << std::hex << "0x" << Print.Hash;
+    EXPECT_EQ(Print.Hash, 0xE60CB97F88850FD4ull) << std::hex << "0x" << Print.Hash;
 }
 
 bool InsideTheBox(const TDice& D)
@@ -150,12 +138,12 @@ TEST(DiceWorldStall, ThreeSecondsInMidThrowPauseTheDice)
         }
         ASSERT_TRUE(Stalled.AnyMoving());
         std::array<TVector3, 6> Before{};
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             Before[i] = Stalled[i].Position;
         EXPECT_EQ(Stalled.Advance(3000000), MaxStepsPerAdvance);
         for (int k = 0; k < MaxStepsPerAdvance; ++k)
             Steady.Advance(StepMicroseconds);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             SCOPED_TRACE(testing::Message() << "die " << i);
             EXPECT_EQ(Stalled[i].Position, Steady[i].Position);
             EXPECT_LT(VectorLength(VectorFromTo(Before[i], Stalled[i].Position)), 2 * DieHalfSize);
@@ -163,7 +151,7 @@ TEST(DiceWorldStall, ThreeSecondsInMidThrowPauseTheDice)
         // The rest of the throw stays in the box.
         while (Stalled.AnyMoving() && Stalled.Steps < 100000) {
             Stalled.Advance(StepMicroseconds);
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= DiceCount; ++i)
                 ASSERT_TRUE(InsideTheBox(Stalled[i])) << "die " << i << " at step " << Stalled.Steps;
         }
     }
@@ -191,7 +179,7 @@ TEST(DiceWorldClock, RunsWholeStepsCarriesTheRemainderAndCaps)
         EXPECT_EQ(Set.PendingMicroseconds, C.Pending);
     }
     EXPECT_EQ(Set.Steps, 9);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Set[i].Moving = false;
     EXPECT_EQ(Set.Advance(50000), 0);
     EXPECT_EQ(Set.Steps, 9);
@@ -244,7 +232,7 @@ TEST_P(DiceFreePlace, LeavesRoomForEveryCorner)
 {
     const TPlaceCase& C = GetParam();
     TDiceSet Set;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Set.Replace(i).SetPosition({-1000.0 * i, 1000, 0}); // far away, out of the box
     Set[2].SetPosition(C.Other);
     Set[3].SetPosition(C.Wanted);

@@ -39,7 +39,7 @@ TEST_F(ExpertTurn, KeepsTheComputersPacingAndDoesWhatTheHintSays)
     ASSERT_EQ(Decisions.size(), 1u);
     EXPECT_TRUE(Decisions[0].Expert);
     EXPECT_EQ(Decisions[0].Choice.Action, TAction::Hold);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         EXPECT_EQ(Decisions[0].HeldAfter[i], Hint.Hold[i - 1]) << "die " << i;
         EXPECT_EQ(Game.DiceSet()[i].Held, Hint.Hold[i - 1]) << "die " << i;
     }
@@ -68,7 +68,7 @@ TEST_F(ExpertTurn, HintForAPersonCountsTheTotalSoFarAndNeverActs)
     EXPECT_GT(Hint.OwnPoints, 0);
     // Asking changes nothing: the dice stay, no timer runs, the turn is the person's.
     EXPECT_FALSE(Game.ComputerStep().Pending);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         EXPECT_FALSE(Game.DiceSet()[i].Held);
     EXPECT_EQ(Game.CurrentPlayer(), 1);
     EXPECT_EQ(Game.ThrowNumber(), 1);

@@ -21,7 +21,7 @@ inline TGameSetup Seats(int Players, bool Professional = false, std::set<int> Co
     TGameSetup Setup;
     Setup.PlayerCount = Players;
     Setup.Professional = Professional;
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= MaxSeats; ++p) {
         Setup.Names[p] = "P" + std::to_string(p);
         Setup.Computer[p] = Computers.count(p) > 0;
         Setup.Expert[p] = Experts.count(p) > 0;

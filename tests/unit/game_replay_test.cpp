@@ -45,9 +45,9 @@ TEST_P(ReplayCases, TheFileReplaysTheSameGame)
     ASSERT_TRUE(ReplayRecord(Read, Replayed, &Error)) << Error;
     EXPECT_EQ(Replayed.Recorded(), Original.Recorded());
     EXPECT_EQ(Replayed.MoveLog().size(), Original.MoveLog().size());
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= MaxSeats; ++p)
         EXPECT_EQ(Replayed.ScoreCard().Cell[Total][p], Original.ScoreCard().Cell[Total][p]);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         // Bit for bit: the dice lie exactly where they came to rest.
         EXPECT_EQ(0, std::memcmp(&Replayed.DiceSet()[i].Position, &Original.DiceSet()[i].Position, sizeof(TVector3)));
         EXPECT_EQ(0, std::memcmp(&Replayed.DiceSet()[i].Corners, &Original.DiceSet()[i].Corners,

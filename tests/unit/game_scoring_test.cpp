@@ -80,7 +80,7 @@ TEST(ScoreCardReset, EmptiesEveryCellAndZeroesTotals)
     Card.Cell[5][3] = 17;
     Card.Cell[Total][3] = 17;
     Card.Reset();
-    for (int Player = 1; Player <= 5; ++Player) {
+    for (int Player = 1; Player <= MaxSeats; ++Player) {
         for (int Row = 1; Row <= 12; ++Row)
             EXPECT_EQ(Card.Cell[Row][Player], EmptyScore);
         EXPECT_EQ(Card.Cell[Total][Player], 0);

@@ -17,7 +17,7 @@ TEST_F(Turn, StartGameSetsUpPlayersSheetAndTimers)
     EXPECT_EQ(Game.CurrentPlayer(), 1);
     EXPECT_EQ(Game.PlayerName()[2], "P2");
     EXPECT_TRUE(Game.IsComputer()[2]);
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= MaxSeats; ++p)
         EXPECT_TRUE(Game.ThirdThrowLeft()[p]);
     EXPECT_TRUE(Game.Playing());
     EXPECT_TRUE((Game.Phase() != TGamePhase::Idle));
@@ -117,7 +117,7 @@ TEST_F(Turn, OverlappingDiceUnderThePointerAreAllToggled)
 
 TEST(HoldPosition, StandsTheDiceInARowOnTheLowZWall)
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         EXPECT_EQ(TGame::HoldPosition(i), MakeVector(-320 + 60 * i, -210, -320));
 }
 

@@ -42,7 +42,7 @@ protected:
     TShot Shot() const
     {
         TShot S;
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             S.Positions[i] = Game.DiceSet()[i].Position;
             S.Held[i] = Game.DiceSet()[i].Held;
         }
@@ -56,7 +56,7 @@ protected:
     }
     static void ExpectSame(const TShot& A, const TShot& B)
     {
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             EXPECT_EQ(0, std::memcmp(&A.Positions[i], &B.Positions[i], sizeof(TVector3))) << "die " << i;
             EXPECT_EQ(A.Held[i], B.Held[i]) << "die " << i;
         }

@@ -35,7 +35,7 @@ public:
     bool PlaceTaken() const
     {
         const TVector3 Old = Game.DiceSet()[Die].PreviousPosition;
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             if (i != Die && VectorLength(VectorFromTo(Game.DiceSet()[i].Position, Old)) < 2 * DieHalfSize)
                 return true;
         return false;
@@ -47,7 +47,7 @@ public:
         double Highest = -1e300;
         for (int k = 0; k < 60000 && (k == 0 || !Game.DiceAtRest()); ++k) {
             TickGame(Game);
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= DiceCount; ++i)
                 Highest = std::max(Highest, Game.DiceSet()[i].Position.Y);
         }
         return Highest;
@@ -77,7 +77,7 @@ TEST_P(UnholdOntoATakenPlace, DieComesBackAtRestAndTheScoreIsOfTheDiceShown)
     TGame& Game = Turn.Game;
     ASSERT_TRUE(Turn.PlaceTaken()) << "the case no longer puts a die on the held die's place";
     std::array<TVector3, 6> Before{};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         Before[i] = Game.DiceSet()[i].Position;
 
     const TVector3 OldPlace = Game.DiceSet()[Turn.Die].PreviousPosition;
@@ -91,7 +91,7 @@ TEST_P(UnholdOntoATakenPlace, DieComesBackAtRestAndTheScoreIsOfTheDiceShown)
     EXPECT_FALSE(Back.Held);
     EXPECT_FALSE(Back.Moving);
     EXPECT_EQ(Back.Position.Y, OldPlace.Y) << "it lies on the floor as it lay";
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (i == Turn.Die)
             continue;
         EXPECT_EQ(Game.DiceSet()[i].Position, Before[i]) << "die " << i << " was knocked";
@@ -102,7 +102,7 @@ TEST_P(UnholdOntoATakenPlace, DieComesBackAtRestAndTheScoreIsOfTheDiceShown)
 
     // The sheet records the dice on the screen.
     int Sum = 0;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         ASSERT_GE(Game.DiceSet()[i].TopFace(), 1) << "die " << i;
         Sum += Game.DiceSet()[i].TopFace();
     }
@@ -121,7 +121,7 @@ TEST(UnholdOntoATakenPlace, DISABLED_PrintCasesWhereThePlaceIsTaken)
 {
     int Found = 0;
     for (uint64_t Seed = 1; Seed <= 3000 && Found < 6; ++Seed)
-        for (int Die = 1; Die <= 5 && Found < 6; ++Die)
+        for (int Die = 1; Die <= DiceCount && Found < 6; ++Die)
             if (TReRolledTurn({Seed, Die}).PlaceTaken()) {
                 std::printf("    {%llu, %d},\n", static_cast<unsigned long long>(Seed), Die);
                 ++Found;

@@ -28,7 +28,7 @@ inline TGameSetup SetupOfCase(const TPlayedCase& Case)
     TGameSetup Setup;
     Setup.Professional = Case.Professional;
     Setup.PlayerCount = Case.Players;
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= MaxSeats; ++p) {
         Setup.Names[p] = "Seat " + std::to_string(p);
         Setup.Computer[p] = Case.Computers.count(p) > 0 || Case.Experts.count(p) > 0;
         Setup.Expert[p] = Case.Experts.count(p) > 0;
@@ -55,14 +55,14 @@ inline void PersonDecides(TGame& G, int Turn)
     const TChoice Choice = DecideMove(In);
     if (Choice.Action == TAction::Hold && G.HoldsAllowed()) {
         std::array<bool, 6> Before{};
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             Before[i] = G.DiceSet()[i].Held;
         const std::array<bool, 6> After = PlanHolds(Choice.Plan, In, Before);
         int Count = 0;
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             Count += After[i];
         if (Count >= 1 && Count <= 4) {
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= DiceCount; ++i)
                 if (After[i] != G.DiceSet()[i].Held)
                     G.HoldDie(i);
             G.RollAgain();

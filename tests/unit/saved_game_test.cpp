@@ -49,10 +49,10 @@ struct TPlayer {
         const TChoice C = DecideMove(In);
         if (C.Action == TAction::Hold && G.HoldsAllowed()) {
             std::array<bool, 6> Before{};
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= DiceCount; ++i)
                 Before[i] = G.DiceSet()[i].Held;
             const std::array<bool, 6> After = PlanHolds(C.Plan, In, Before);
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= DiceCount; ++i)
                 if (After[i] != Before[i])
                     G.HoldDie(i);
             RollNext = true;
@@ -169,7 +169,7 @@ TEST(SavedGame, PutAwayAnywhereItPlaysOnToTheSameEnd)
             ASSERT_TRUE(Taken.Game.ResultsShown());
             EXPECT_EQ(Taken.Game.Recorded(), Whole.Game.Recorded());
             EXPECT_EQ(Left.Game.Recorded(), Whole.Game.Recorded());
-            for (int p = 1; p <= 5; ++p)
+            for (int p = 1; p <= MaxSeats; ++p)
                 EXPECT_EQ(Taken.Game.ScoreCard().Cell[Total][p], Whole.Game.ScoreCard().Cell[Total][p]) << "player " << p;
             EXPECT_EQ(Taken.Game.SheetFull(), Whole.Game.SheetFull());
             // Its moves came along: the whole game's list, and it replays.

@@ -82,7 +82,7 @@ const TCase Cases[] = {
      nullptr,
      [](const TGame& G) {
          std::array<int, 5> faces{};
-         for (int i = 1; i <= 5; ++i)
+         for (int i = 1; i <= DiceCount; ++i)
              faces[static_cast<size_t>(i - 1)] = G.DiceSet()[i].TopFace();
          EXPECT_EQ(G.CandidateScores(), ScoreDice(faces, G.Rerolled(), G.ThirdThrowTaken()));
      }},

@@ -313,7 +313,7 @@ int main(int argc, char** argv)
     TGameSetup Setup;
     Setup.Professional = O.Professional;
     Setup.PlayerCount = O.Players;
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= MaxSeats; ++p) {
         Setup.Names[p] = "Computer " + std::to_string(p);
         Setup.Computer[p] = true;
         Setup.Expert[p] = O.Expert[p];

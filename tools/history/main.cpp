@@ -41,7 +41,7 @@ void PlayTurn(TRandom& Rng, bool Professional, int Player, TScoreCard& Card, std
               TGameRecord& R)
 {
     std::array<int, 6> dice{};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         dice[i] = 1 + Rng.Random(6);
     std::array<bool, 6> held{};
     bool rerolled = false, third = false;
@@ -66,7 +66,7 @@ void PlayTurn(TRandom& Rng, bool Professional, int Player, TScoreCard& Card, std
             return;
         }
         held = PlanHolds(c.Plan, In, held);
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= DiceCount; ++i)
             if (!held[i])
                 dice[i] = 1 + Rng.Random(6);
         if (rerolled) {

@@ -160,7 +160,7 @@ struct TThrowFaults {
 
     void Check(const TDiceSet& Dice)
     {
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= DiceCount; ++i) {
             Escaped[i] = Escaped[i] || IsOutsideBox(Dice[i]);
             NonFinite[i] = NonFinite[i] || HasNonFinite(Dice[i]);
         }
@@ -194,7 +194,7 @@ std::optional<double> SimulateThrow(TDiceSet& Dice, TRandom& Rng, const TOptions
 {
     SetOutAllDice(Dice, Rng);
     Dice.Throw();
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         ++Stats.LaunchFaces[UppermostFace(Dice[i])];
     const int64_t Frame = Microseconds(Options.FrameMs), Stall = Microseconds(Options.StallMs);
     const auto StepLimit = static_cast<int64_t>(Options.MaxSimSeconds * 1e6 / StepMicroseconds);
@@ -212,7 +212,7 @@ std::optional<double> SimulateThrow(TDiceSet& Dice, TRandom& Rng, const TOptions
             break;
     }
     Stats.FloorBounces += static_cast<uint64_t>(Dice.TakeDrops());
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         Stats.Escaped += Faults.Escaped[i];
         Stats.NonFinite += Faults.NonFinite[i];
     }
@@ -221,7 +221,7 @@ std::optional<double> SimulateThrow(TDiceSet& Dice, TRandom& Rng, const TOptions
 
 void CountFaces(const TDiceSet& Dice, TStats& Stats)
 {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         const int Face = Dice[i].TopFace();
         if (Face == 0)
             ++Stats.ZeroFaces;

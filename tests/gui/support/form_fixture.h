@@ -27,11 +27,13 @@ public:
     QString TranslationFile; // a translation spoken whatever the settings say (see TMainFormOptions)
     QString HistoryFile;     // the history of games; empty: none is kept
     bool OwnFrame = true;    // the window draws into a frame of its own (BackBuffer), looked at
+    double RefreshRate = 0;  // the screen's refresh the window is told (0: the platform's)
 
     void Open(QSize Desktop = {1024, 768}, double PixelRatio = 0)
     {
         TMainFormOptions o;
         o.OwnFrame = OwnFrame;
+        o.RefreshRate = RefreshRate;
         o.SolveAhead = false; // the solver starts when a test first needs it
         o.PixelRatio = PixelRatio;
         o.DataPath = ZINDARO_DATA_DIR;

@@ -70,14 +70,14 @@ TRenderRig::TRenderRig(bool Classic, const QString& DataDir)
 
 void TRenderRig::PlaceDice(const std::array<std::pair<double, double>, 5>& Places)
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         PlaceDie(i, {Places[i - 1].first, FloorY + DieHalfSize, Places[i - 1].second});
 }
 
 TDice& TRenderRig::PlaceDie(int i, TVector3 P)
 {
     if (!Game.DiceSet().Filled())
-        for (int k = 1; k <= 5; ++k)
+        for (int k = 1; k <= DiceCount; ++k)
             Edit(Game).DiceSet.Replace(k).SetPosition({-1000.0 + 10 * k, FloorY + DieHalfSize, -1000});
     TDice& Die = Edit(Game).DiceSet.Replace(i);
     Die.SetPosition(P);

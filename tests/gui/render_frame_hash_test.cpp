@@ -1,0 +1,92 @@
+// Whole game frames, pinned by the hash of their pixels: both themes at 800 x 600 and at
+// 1920 x 1080, dice in flight early and late in a throw and at rest, shadows on. A change that
+// is to make frames cheaper must leave every one of them as it is, pixel for pixel; a change
+// that is to change the picture pins the new hashes (the failure prints them).
+#include "assets/ThemeLoader.h"
+#include "dice/Random.h"
+#include "game/Game.h"
+#include "render/Frame.h"
+#include "render/ScreenLayer.h"
+#include "render/Sheet.h"
+
+#include <QCryptographicHash>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TFrameCase {
+    bool Classic;
+    int Width, Height;
+    int Ticks; // 10 ms ticks after the throw (a large count: at rest)
+    const char* Hash;
+};
+
+std::string FrameHash(const QImage& Frame)
+{
+    QCryptographicHash H(QCryptographicHash::Sha256);
+    for (int y = 0; y < Frame.height(); ++y)
+        H.addData(QByteArrayView(reinterpret_cast<const char*>(Frame.constScanLine(y)), Frame.width() * 4));
+    return H.result().toHex().toStdString();
+}
+
+class PinnedFrame : public testing::TestWithParam<TFrameCase> {};
+
+TEST_P(PinnedFrame, IsThePictureItWas)
+{
+    const TFrameCase& c = GetParam();
+    TTheme Theme;
+    QString Error;
+    ASSERT_TRUE(LoadTheme(Theme, c.Classic, ZINDARO_DATA_DIR, 800, 600, &Error)) << Error.toStdString();
+    const TScreenMap Map = TScreenMap::Fit(c.Width, c.Height);
+    Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
+    const QFont Font = MakeDisplayFont(QStringLiteral(ZINDARO_DATA_DIR) + "LobsterTwo-BoldItalic.otf");
+    TRandom Rng = TRandom::FromSeed(7);
+    TGame Game{Rng};
+    TCamera Camera;
+    Camera.UpdateLightVector();
+    TGameSetup Setup;
+    Setup.PlayerCount = 2;
+    Setup.Names[1] = "Ada";
+    Setup.Names[2] = "Grace";
+    Game.StartGame(Setup);
+    Game.Throw();
+    uint32_t Now = 1000;
+    for (int i = 0; i < c.Ticks && !Game.DiceAtRest(); ++i)
+        Game.Tick(Now += 10);
+    Game.Tick(Now += 10);
+    QImage BackBuffer;
+    TScene Scene{Game, Camera, Theme, true, BackBuffer, Font, nullptr, Map};
+    GameFrame(Scene);
+    ASSERT_EQ(BackBuffer.size(), QSize(c.Width, c.Height));
+    EXPECT_EQ(FrameHash(BackBuffer), c.Hash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, PinnedFrame,
+    testing::Values(
+        TFrameCase{true, 800, 600, 5,
+                   "b71a99ddd2f3a7ae8160cf6aa4be04e8b3e270e531caaf048f54a7acc5960519"},
+        TFrameCase{true, 800, 600, 40,
+                   "2329cefac85d57ef5db324f52cb5343258e8f62cdbd99518e42812b1ccd72253"},
+        TFrameCase{true, 800, 600, 100000,
+                   "2b463d07a875fef98c02b671b90aef5c0f385579d61c00244f71b7cb2a31f4f5"},
+        TFrameCase{false, 800, 600, 5,
+                   "73377e2c5a7048eea018e4fa219dcbee10294fcbfdbcab7bc6b6b17b17f26c65"},
+        TFrameCase{false, 800, 600, 40,
+                   "a7d31d40cf9836a33965db7e6a840a912fc692896baa73d406fbbe77c2e12fb2"},
+        TFrameCase{false, 800, 600, 100000,
+                   "0c1308b352807243d9387c1d1f8f3f431d002b30badd3f579cb5feef0d468b36"},
+        TFrameCase{true, 1920, 1080, 5,
+                   "a82efc201d1a75047afc79ef4c431c1a79b0e95d183dffebff4c35a1e73390be"},
+        TFrameCase{true, 1920, 1080, 40,
+                   "54887f166b244d4cf5ec7c28c3ef66ff065928f9bbedd68c775c2b25596926e7"},
+        TFrameCase{false, 1920, 1080, 100000,
+                   "d0767230578c269e2a68416df6a19f246538727485358ee8d93e649fb4a9e3b8"}),
+    [](const testing::TestParamInfo<TFrameCase>& i) {
+        return std::string(i.param.Classic ? "Classic" : "Stone") + std::to_string(i.param.Width) + "x" +
+               std::to_string(i.param.Height) + "Tick" + std::to_string(i.param.Ticks);
+    });
+
+} // namespace
