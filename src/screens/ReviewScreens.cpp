@@ -101,7 +101,7 @@ TScene TReplayScreen::ReplayScene(QImage& Frame, const TStatusLines& Lines) cons
     // The replay's own view of its game: nobody points at its sheet or looks at another's, so
     // it shows the current player's column and each record's moment as it comes.
     FView.emplace(FReplay.Game());
-    TScene scene{FReplay.Game(), W.Camera, W.Sheet, *FView, W.Theme, W.DrawShadows, Frame, W.Font, nullptr, W.Map, nullptr};
+    TScene scene{FReplay.Game(), W.Camera, W.Sheet, *FView, W.Theme, W.DrawShadows(), Frame, W.Font, nullptr, W.Map, nullptr};
     scene.Status = &Lines;
     return scene;
 }
