@@ -553,6 +553,15 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <source>cannot remove %1</source>
         <translation>%1 kann nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>Bringing the history up to date (%1 of %2 games)…</source>
+        <extracomment>While the history is upgraded beside the game: %1 games of %2 done</extracomment>
+        <translation>Der Verlauf wird auf den neuesten Stand gebracht (%1 von %2 Spielen)…</translation>
+    </message>
+    <message>
+        <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
+        <translation>Der Verlauf konnte nicht auf den neuesten Stand gebracht werden (%1); beim nächsten Start wird es erneut versucht.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

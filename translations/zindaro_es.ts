@@ -553,6 +553,15 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <source>cannot remove %1</source>
         <translation>no se puede eliminar %1</translation>
     </message>
+    <message>
+        <source>Bringing the history up to date (%1 of %2 games)…</source>
+        <extracomment>While the history is upgraded beside the game: %1 games of %2 done</extracomment>
+        <translation>Actualizando el historial (%1 de %2 partidas)…</translation>
+    </message>
+    <message>
+        <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
+        <translation>No se pudo actualizar el historial (%1); se intentará de nuevo en el próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -553,6 +553,15 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <source>cannot remove %1</source>
         <translation>impossible de supprimer %1</translation>
     </message>
+    <message>
+        <source>Bringing the history up to date (%1 of %2 games)…</source>
+        <extracomment>While the history is upgraded beside the game: %1 games of %2 done</extracomment>
+        <translation>Mise à jour de l&apos;historique (%1 parties sur %2)…</translation>
+    </message>
+    <message>
+        <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
+        <translation>L&apos;historique n&apos;a pas pu être mis à jour (%1) ; ce sera réessayé au prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -553,6 +553,15 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <source>cannot remove %1</source>
         <translation>не удаётся удалить %1</translation>
     </message>
+    <message>
+        <source>Bringing the history up to date (%1 of %2 games)…</source>
+        <extracomment>While the history is upgraded beside the game: %1 games of %2 done</extracomment>
+        <translation>История обновляется (%1 из %2 игр)…</translation>
+    </message>
+    <message>
+        <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
+        <translation>Не удалось обновить историю (%1); попытка будет повторена при следующем запуске.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

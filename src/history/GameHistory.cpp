@@ -20,6 +20,12 @@ TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64
             GameEnded(Event.Finished);
     });
     ReadSavedGame();
+    FPoll.setInterval(250);
+    QObject::connect(&FPoll, &QTimer::timeout, [this] {
+        FStore->Poll();
+        Tell();
+    });
+    FPoll.start();
 }
 
 void TGameHistory::ReadSavedGame()

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,4 +61,5 @@ private:
     int64_t FSavedStarted = 0;
     QString FStatusLine;
     bool FPassing = false; // the status line tells a passing word, not a trouble of the store
+    QTimer FPoll;          // takes up what the store's work beside the game has done
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "history/GameStoreSql.h"
-#include "history/PageCheck.h"
+#include "history/BesideJob.h"
 #include "game/GameRecord.h"
 
 #include <QByteArray>
@@ -36,13 +36,15 @@ struct TPlayerFigures {
 struct TScoreTables {
     std::vector<TTopEntry> TopTen;
     std::vector<TPlayerFigures> Players; // most games first
+    // While work beside the game keeps the tables from being read: what it is doing.
+    QString Working;
 };
 
 class TGameStore {
 public:
     // Schema versions, kept in PRAGMA user_version; the migrations in GameStore.cpp lead
     // from each to the next.
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
     // Games kept for later, one per copy of the game closed mid-game, at most this many.
     static constexpr int MaxKeptGames = 5;
     // A history up to this size has every page checked as it opens (PRAGMA quick_check,
@@ -51,6 +53,12 @@ public:
     static inline qint64 InlineCheckBytes = 2 << 20;
     // Whether the check beside the game still runs (tests wait on it).
     bool PageCheckRunning() const { return FPageCheck && !FPageCheck->Done(); }
+    // Whether work beside the game (an upgrade of the schema) still runs; until it is done,
+    // ended games wait beside the history and the tables are not read.
+    bool Working() const { return FUpgrade && !FUpgrade->Done(); }
+    // Takes up what work beside the game has finished: the games that waited for it are
+    // written. Cheap; the window calls it as it ticks.
+    void Poll();
     // ~/.local/share/Qorv/Zindaro/zindaro.sqlite on Linux (the application data folder).
     static QString DefaultPath();
 
@@ -110,6 +118,16 @@ public:
     // A player's totals of finished games of a rule set, oldest first; the last Count when
     // Count > 0.
     std::vector<int> Totals(const QString& Name, TPlayerKind Kind, bool Professional, int Count = 0);
+    // The same totals, lowest first: how they spread, read from a count per total.
+    std::vector<int> Spread(const QString& Name, TPlayerKind Kind, bool Professional);
+
+    // The statements behind Tables, Totals and Spread, and the look for a game written
+    // already that each write makes.
+    static const char* const SameGameSql;
+    static const char* const TopTenSql;
+    static const char* const FiguresSql;
+    static const char* const TotalsSql;
+    static const char* const SpreadSql;
 
 private:
     bool Open(bool MayRecover);
@@ -137,6 +155,7 @@ private:
     size_t FWaiting = 0; // the first games of FPending, told already that they wait
     int FFailAt = 0;
     qint64 FSavedId = 0; // the row of the game this store kept last
-    std::unique_ptr<TPageCheck> FPageCheck;
+    std::unique_ptr<TBesideJob> FPageCheck;
+    std::unique_ptr<TBesideJob> FUpgrade;
     bool FMakeFolder = true;
 };

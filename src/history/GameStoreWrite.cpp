@@ -162,7 +162,7 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
     // A game that waited may have been written since by another copy of the game, or by
     // this one before a kill: written once, it is not written again.
     bool there = false;
-    q.prepare("SELECT id FROM games WHERE started = ? AND ended = ? AND professional = ? AND finished = ?");
+    q.prepare(SameGameSql);
     q.addBindValue(QVariant::fromValue<qint64>(r.Started));
     q.addBindValue(QVariant::fromValue<qint64>(r.Ended));
     q.addBindValue(r.Professional ? 1 : 0);
@@ -223,6 +223,7 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
 
 bool TGameStore::WriteGame(const TGameRecord& Record)
 {
+    Poll();
     FPending.push_back(Record);
     return WritePending();
 }
@@ -233,10 +234,15 @@ bool TGameStore::WritePending()
     std::vector<TGameRecord> written;
     if (!FAvailable)
         fault = {CantOpen, QCoreApplication::translate("History", "the history cannot be used")};
-    else if (FPageCheck && FPageCheck->Done()) {
+    else if (Working()) {
+        // Written when the work beside the game is done; kept beside the history meanwhile.
+        QString why;
+        THistoryJournal(FPath).Update({}, FPending, &why);
+        return true;
+    } else if (FPageCheck && FPageCheck->Done()) {
         // The check beside the game has its finding.
-        if (!FPageCheck->Damage().isEmpty())
-            fault = {Corrupt, QCoreApplication::translate("History", "the check of its pages found: %1").arg(FPageCheck->Damage())};
+        if (!FPageCheck->Finding().isEmpty())
+            fault = {Corrupt, QCoreApplication::translate("History", "the check of its pages found: %1").arg(FPageCheck->Finding())};
         FPageCheck.reset();
     }
     while (!fault.Failed() && !FPending.empty() && WriteOne(FPending.front(), &fault)) {
@@ -290,6 +296,19 @@ bool TGameStore::WritePending()
                                                "wait only until Zindaro closes.")
                        .arg(fault.Text, journalWhy, count)));
     return false;
+}
+
+void TGameStore::Poll()
+{
+    if (!FUpgrade || !FUpgrade->Done())
+        return;
+    const QString finding = FUpgrade->Finding();
+    FUpgrade.reset();
+    if (!finding.isEmpty())
+        Problem(QCoreApplication::translate("History", "The history could not be brought up to date (%1); it is tried again on the next "
+                                            "start.").arg(finding));
+    if (!FPending.empty())
+        WritePending();
 }
 
 void TGameStore::TakeJournal()
