@@ -7,11 +7,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
-TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64_t()> Clock)
-    : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClock(std::move(Clock))
+TGameHistory::TGameHistory(TGame& Game, const QString& Path, THistoryClocks Clocks)
+    : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClocks(std::move(Clocks))
 {
     FListener = FGame.Listen([this](const TGameEvent& Event) {
         if (Event.Kind == TGameEventKind::GameStarted)
@@ -82,8 +84,10 @@ bool TGameHistory::Continue()
     std::string error;
     if (!LoadGameState(state, FGame, &error))
         return false;
-    // The same game as before: it keeps its start.
+    // The same game as before: it keeps its start, and its length runs on from now (or from
+    // its start, should the wall clock now stand before it).
     FStarted = FSavedStarted;
+    StartLength(std::max(FStarted, WallNow()));
     FNewBests.clear();
     // Another window's game kept as well is offered next.
     ReadSavedGame();
@@ -97,7 +101,8 @@ void TGameHistory::GameStarted()
     // A passing word is said until the next game begins; a trouble of the store stays.
     if (std::exchange(FPassing, false))
         FStatusLine.clear();
-    FStarted = Now();
+    FStarted = WallNow();
+    StartLength(FStarted);
     FNewBests.clear();
     // A new game: the one put away is given up.
     if (!FSavedState.empty())
@@ -105,11 +110,26 @@ void TGameHistory::GameStarted()
     FSavedState.clear();
 }
 
-int64_t TGameHistory::Now() const { return FClock ? FClock() : QDateTime::currentSecsSinceEpoch(); }
+int64_t TGameHistory::WallNow() const { return FClocks.WallSeconds ? FClocks.WallSeconds() : QDateTime::currentSecsSinceEpoch(); }
+
+int64_t TGameHistory::SteadyNow() const
+{
+    if (FClocks.SteadyMilliseconds)
+        return FClocks.SteadyMilliseconds();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void TGameHistory::StartLength(int64_t EndBase)
+{
+    FEndBase = EndBase;
+    FSteadyBase = SteadyNow();
+}
+
+int64_t TGameHistory::EndsNow() const { return FEndBase + std::max<int64_t>(0, SteadyNow() - FSteadyBase) / 1000; }
 
 void TGameHistory::GameEnded(bool Finished)
 {
-    const TGameRecord record = MakeGameRecord(FGame, Finished, FStarted, Now());
+    const TGameRecord record = MakeGameRecord(FGame, Finished, FStarted, EndsNow());
     FNewBests = FStore->NewBests(record);
     FStore->WriteGame(record);
     Tell();
