@@ -562,6 +562,14 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
         <translation>Der Verlauf konnte nicht auf den neuesten Stand gebracht werden (%1); beim nächsten Start wird es erneut versucht.</translation>
     </message>
+    <message>
+        <source>The game in progress cannot be kept move by move in %1 (%2).</source>
+        <translation>Das laufende Spiel kann nicht Zug um Zug in %1 aufbewahrt werden (%2).</translation>
+    </message>
+    <message>
+        <source>the game is too long to keep</source>
+        <translation>das Spiel ist zu lang, um es aufzubewahren</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

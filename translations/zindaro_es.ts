@@ -562,6 +562,14 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
         <translation>No se pudo actualizar el historial (%1); se intentará de nuevo en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>The game in progress cannot be kept move by move in %1 (%2).</source>
+        <translation>La partida en curso no se puede guardar jugada a jugada en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the game is too long to keep</source>
+        <translation>la partida es demasiado larga para guardarla</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -562,6 +562,14 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
         <translation>L&apos;historique n&apos;a pas pu être mis à jour (%1) ; ce sera réessayé au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>The game in progress cannot be kept move by move in %1 (%2).</source>
+        <translation>La partie en cours ne peut pas être gardée coup par coup dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the game is too long to keep</source>
+        <translation>la partie est trop longue pour être gardée</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -562,6 +562,14 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
         <translation>Не удалось обновить историю (%1); попытка будет повторена при следующем запуске.</translation>
     </message>
+    <message>
+        <source>The game in progress cannot be kept move by move in %1 (%2).</source>
+        <translation>Текущую игру нельзя сохранять ход за ходом в %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the game is too long to keep</source>
+        <translation>игра слишком длинная, чтобы её сохранить</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -6,7 +6,11 @@
 
 #include <string>
 
-void TGame::Keep(TMoveKind Kind, int Arg) { MoveLog.push_back({CurrentPlayer, ThrowNumber(), {Kind, Arg}}); }
+void TGame::Keep(TMoveKind Kind, int Arg)
+{
+    MoveLog.push_back({CurrentPlayer, ThrowNumber(), {Kind, Arg}});
+    Raise({TGameEventKind::MoveKept, CurrentPlayer});
+}
 
 void TGame::SettleNow()
 {

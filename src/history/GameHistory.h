@@ -2,6 +2,7 @@
 // writes the whole game. Troubles are told once, on stderr and on the menus' status line.
 #pragma once
 
+#include "history/GameJournal.h"
 #include "history/GameStore.h"
 #include "game/Game.h"
 
@@ -38,8 +39,11 @@ public:
     // A game was put away when the window last closed and can be taken up: the menu offers it.
     bool CanContinue() const { return !FSavedState.empty(); }
     // Puts the running game away for the next start, its flying dice settled first; false
-    // when no game runs or it could not be kept (told on stderr).
+    // when no game runs or it could not be kept (told on stderr; the game's journal keeps it
+    // then).
     bool PutAway();
+    // The journal that keeps the game in progress move by move (tests look at it).
+    const TGameJournal& Journal() const { return FJournal; }
     // Takes up the game put away: the game runs on as it was left, as the same game of the
     // history. False when there is none, or another window has taken it up (told on the
     // status line; it is offered no more).
@@ -54,6 +58,11 @@ public:
 private:
     void GameEnded(bool Finished);
     void ReadSavedGame();
+    // The game as it stands now into its journal; a game not in progress leaves it as it is.
+    void KeepInJournal();
+    // The games left in the journals of copies that were killed: a game in progress is kept
+    // for Continue Game, a finished one goes into the history.
+    void TakeLeftJournals();
     void GameStarted();
     // Tells a trouble on stderr and, unless told otherwise, on the status line.
     void Say(const QString& Sentence, bool OnStatusLine = true);
@@ -75,4 +84,5 @@ private:
     QString FStatusLine;
     bool FPassing = false; // the status line tells a passing word, not a trouble of the store
     QTimer FPoll;          // takes up what the store's work beside the game has done
+    TGameJournal FJournal;
 };

@@ -457,7 +457,7 @@ bool TGameStore::Open(bool MayRecover)
     return false;
 }
 
-bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
+bool TGameStore::SaveGame(const QByteArray& State, int64_t Started, TKeptBy By)
 {
     if (!FAvailable) {
         Problem(QCoreApplication::translate("History", "The game cannot be kept for later: %1 cannot be used.").arg(Shown(FPath)));
@@ -467,7 +467,7 @@ bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
     QSqlQuery q(db);
     // This copy's own game replaces the one it kept before; another copy's stays.
     bool ok = q.exec("BEGIN IMMEDIATE");
-    if (ok && FSavedId != 0) {
+    if (ok && FSavedId != 0 && By == TKeptBy::ThisCopy) {
         q.prepare("DELETE FROM saved_game WHERE id = ?");
         q.addBindValue(FSavedId);
         ok = q.exec();
@@ -489,7 +489,8 @@ bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
                         .arg(dropped));
     ok = ok && q.exec("COMMIT");
     if (ok) {
-        FSavedId = id;
+        if (By == TKeptBy::ThisCopy)
+            FSavedId = id;
         if (dropped > 0)
             Say(dropped == 1
                     ? QCoreApplication::translate(

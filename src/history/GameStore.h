@@ -91,7 +91,10 @@ public:
     // of the game keeps its own (a second save of this store replaces its first); beyond
     // MaxKeptGames the oldest is dropped, and that is said. Started is when it began, for
     // its place in the history.
-    bool SaveGame(const QByteArray& State, int64_t Started);
+    // AnotherCopy: a game another copy left (in its journal, or in a damaged history), kept
+    // beside this copy's own.
+    enum class TKeptBy { ThisCopy, AnotherCopy };
+    bool SaveGame(const QByteArray& State, int64_t Started, TKeptBy By = TKeptBy::ThisCopy);
     // The newest game kept; false when there is none (or the store cannot be used).
     bool ReadSavedGame(QByteArray* State, int64_t* Started);
     // Takes the game put away out of the store as it continues, so that one window alone

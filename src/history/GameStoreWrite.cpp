@@ -138,7 +138,7 @@ int TGameStore::Recover(const QString& Aside)
         kept += WriteOne(r, &fault) ? 1 : 0;
     }
     if (!saved.isEmpty())
-        SaveGame(saved, savedStarted);
+        SaveGame(saved, savedStarted, TKeptBy::AnotherCopy);
     return kept;
 }
 
