@@ -1,7 +1,7 @@
 // The game in progress kept after every move: what the window pays per move, the game's
 // bytes made and written into its journal (the flush to the disk follows on the journal's
 // own thread), on a game half played by the computer.
-#include "history/GameJournal.h"
+#include "history/GameStore.h"
 #include "game/FakeClock.h"
 #include "game/SavedGame.h"
 
@@ -27,10 +27,9 @@ void BM_JournalKeepMove(benchmark::State& State)
     // Half the game: the computers play until 18 scores are on the sheets.
     for (int k = 0; k < 200000 && game.Recorded.size() < 18; ++k)
         frames.Frame();
-    TGameJournal journal(dir.filePath("zindaro.sqlite"));
-    QString why;
+    TGameStore store(dir.filePath("zindaro.sqlite"));
     for (auto _ : State)
-        if (!journal.Keep(TGameJournal::TKind::Playing, SaveGameState(game), &why))
+        if (!store.KeepPlaying(1767225600, SaveGameState(game)))
             State.SkipWithError("the journal cannot be written");
     State.counters["bytes"] = static_cast<double>(SaveGameState(game).size());
     State.counters["moves"] = static_cast<double>(game.MoveLog.size());

@@ -570,6 +570,14 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <source>the game is too long to keep</source>
         <translation>das Spiel ist zu lang, um es aufzubewahren</translation>
     </message>
+    <message>
+        <source>History: %1 cannot be read; it is dropped.</source>
+        <translation>Verlauf: %1 kann nicht gelesen werden; die Datei wird verworfen.</translation>
+    </message>
+    <message>
+        <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
+        <translation>Das in %1 hinterlassene Spiel kann nicht fortgesetzt werden (%2); es wird verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

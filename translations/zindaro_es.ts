@@ -570,6 +570,14 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <source>the game is too long to keep</source>
         <translation>la partida es demasiado larga para guardarla</translation>
     </message>
+    <message>
+        <source>History: %1 cannot be read; it is dropped.</source>
+        <translation>Historial: %1 no se puede leer; se descarta.</translation>
+    </message>
+    <message>
+        <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
+        <translation>La partida que quedó en %1 no se puede continuar (%2); se descarta.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

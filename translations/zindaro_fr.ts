@@ -570,6 +570,14 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <source>the game is too long to keep</source>
         <translation>la partie est trop longue pour être gardée</translation>
     </message>
+    <message>
+        <source>History: %1 cannot be read; it is dropped.</source>
+        <translation>Historique : %1 ne peut pas être lu ; il est abandonné.</translation>
+    </message>
+    <message>
+        <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
+        <translation>La partie laissée dans %1 ne peut pas être continuée (%2) ; elle est abandonnée.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

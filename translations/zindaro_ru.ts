@@ -570,6 +570,14 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <source>the game is too long to keep</source>
         <translation>игра слишком длинная, чтобы её сохранить</translation>
     </message>
+    <message>
+        <source>History: %1 cannot be read; it is dropped.</source>
+        <translation>История: %1 не читается; файл отброшен.</translation>
+    </message>
+    <message>
+        <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
+        <translation>Игру, оставшуюся в %1, нельзя продолжить (%2); она отброшена.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

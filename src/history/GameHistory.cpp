@@ -13,7 +13,7 @@
 #include <utility>
 
 TGameHistory::TGameHistory(TGame& Game, const QString& Path, THistoryClocks Clocks)
-    : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClocks(std::move(Clocks)), FJournal(Path)
+    : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClocks(std::move(Clocks))
 {
     FListener = FGame.Listen([this](const TGameEvent& Event) {
         if (Event.Kind == TGameEventKind::GameStarted)
@@ -23,7 +23,6 @@ TGameHistory::TGameHistory(TGame& Game, const QString& Path, THistoryClocks Cloc
         else if (Event.Kind == TGameEventKind::MoveKept || Event.Kind == TGameEventKind::MovesUndone)
             KeepInJournal();
     });
-    TakeLeftJournals();
     ReadSavedGame();
     FPoll.setInterval(250);
     QObject::connect(&FPoll, &QTimer::timeout, [this] {
@@ -33,64 +32,12 @@ TGameHistory::TGameHistory(TGame& Game, const QString& Path, THistoryClocks Cloc
     FPoll.start();
 }
 
-namespace {
-
-// A journal's entry for a game in progress: when it began (64 bits, little-endian), then the
-// bytes of the saved game.
-std::string PlayingEntry(int64_t Started, const std::string& State)
-{
-    std::string e;
-    for (int k = 0; k < 8; ++k)
-        e.push_back(static_cast<char>((static_cast<uint64_t>(Started) >> (8 * k)) & 0xFF));
-    return e + State;
-}
-
-bool ReadPlayingEntry(const std::string& Entry, int64_t* Started, std::string* State)
-{
-    if (Entry.size() < 8)
-        return false;
-    uint64_t v = 0;
-    for (int k = 7; k >= 0; --k)
-        v = v << 8 | static_cast<unsigned char>(Entry[static_cast<size_t>(k)]);
-    *Started = static_cast<int64_t>(v);
-    *State = Entry.substr(8);
-    return true;
-}
-
-} // namespace
-
-void TGameHistory::TakeLeftJournals()
-{
-    for (const TGameJournal::TLeft& left : TGameJournal::Left(FStore->Path())) {
-        int64_t started = 0;
-        std::string state, error;
-        if (left.Kind == TGameJournal::TKind::Playing) {
-            // As a clean close would have put it away: its dice settled, no question open.
-            TRandom rng;
-            TGame game(rng);
-            if (!ReadPlayingEntry(left.Bytes, &started, &state) || !LoadGameState(state, game, &error)) {
-                std::fprintf(stderr, "zindaro: the game left in %s cannot be continued (%s); it is dropped.\n",
-                             QDir::toNativeSeparators(left.File).toLocal8Bit().constData(), error.c_str());
-                std::fflush(stderr);
-                left.Forget();
-                continue;
-            }
-            ReadyToPutAway(game);
-            if (FStore->SaveGame(QByteArray::fromStdString(SaveGameState(game)), started, TGameStore::TKeptBy::AnotherCopy))
-                left.Forget();
-        }
-    }
-}
-
 void TGameHistory::KeepInJournal()
 {
     if (!GameInProgress(FGame))
         return;
-    QString why;
-    if (!FJournal.Keep(TGameJournal::TKind::Playing, PlayingEntry(FStarted, SaveGameState(FGame)), &why))
-        Say(QCoreApplication::translate("History", "The game in progress cannot be kept move by move in %1 (%2).")
-                .arg(QDir::toNativeSeparators(FJournal.Path()), why),
-            false);
+    if (!FStore->KeepPlaying(FStarted, SaveGameState(FGame)))
+        Tell();
 }
 
 void TGameHistory::ReadSavedGame()
@@ -128,7 +75,6 @@ bool TGameHistory::PutAway()
     if (kept) {
         FSavedState = bytes;
         FSavedStarted = FStarted;
-        FJournal.Clear();
     }
     Tell();
     return kept;
@@ -199,7 +145,6 @@ void TGameHistory::GameEnded(bool Finished)
     const TGameRecord record = MakeGameRecord(FGame, Finished, FStarted, EndsNow());
     FNewBests = FStore->NewBests(record);
     FStore->WriteGame(record);
-    FJournal.Clear();
     Tell();
 }
 

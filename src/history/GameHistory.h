@@ -2,7 +2,6 @@
 // writes the whole game. Troubles are told once, on stderr and on the menus' status line.
 #pragma once
 
-#include "history/GameJournal.h"
 #include "history/GameStore.h"
 #include "game/Game.h"
 
@@ -42,8 +41,7 @@ public:
     // when no game runs or it could not be kept (told on stderr; the game's journal keeps it
     // then).
     bool PutAway();
-    // The journal that keeps the game in progress move by move (tests look at it).
-    const TGameJournal& Journal() const { return FJournal; }
+
     // Takes up the game put away: the game runs on as it was left, as the same game of the
     // history. False when there is none, or another window has taken it up (told on the
     // status line; it is offered no more).
@@ -58,11 +56,9 @@ public:
 private:
     void GameEnded(bool Finished);
     void ReadSavedGame();
-    // The game as it stands now into its journal; a game not in progress leaves it as it is.
+    // The game as it stands now into the store's journal; a game not in progress leaves it
+    // as it is.
     void KeepInJournal();
-    // The games left in the journals of copies that were killed: a game in progress is kept
-    // for Continue Game, a finished one goes into the history.
-    void TakeLeftJournals();
     void GameStarted();
     // Tells a trouble on stderr and, unless told otherwise, on the status line.
     void Say(const QString& Sentence, bool OnStatusLine = true);
@@ -84,5 +80,4 @@ private:
     QString FStatusLine;
     bool FPassing = false; // the status line tells a passing word, not a trouble of the store
     QTimer FPoll;          // takes up what the store's work beside the game has done
-    TGameJournal FJournal;
 };

@@ -16,9 +16,9 @@
 namespace {
 
 constexpr char Magic[8] = {'Z', 'N', 'D', 'R', 'J', 'R', 'N', 'L'};
-// A slot: the magic, the entry's number (64 bits), its kind (8), its length (32), its bytes,
-// and a check sum of all before it (64); numbers little-endian.
-constexpr size_t HeadBytes = sizeof Magic + 8 + 1 + 4;
+// A slot: the magic, the entry's number (64 bits), its length (32), its bytes, and a check sum
+// of all before it (64); numbers little-endian.
+constexpr size_t HeadBytes = sizeof Magic + 8 + 4;
 constexpr size_t Payload = TGameJournal::SlotBytes - HeadBytes - 8;
 
 uint64_t CheckSum(const char* Bytes, size_t Count)
@@ -45,7 +45,6 @@ uint64_t Get(const char* In, int Count)
 
 struct TEntry {
     uint64_t Number = 0;
-    TGameJournal::TKind Kind = TGameJournal::TKind::Playing;
     std::string Bytes;
 };
 
@@ -58,16 +57,12 @@ bool ReadSlot(const QByteArray& File, int Slot, TEntry* E)
     const char* s = File.constData() + at;
     if (std::memcmp(s, Magic, sizeof Magic) != 0)
         return false;
-    const uint64_t length = Get(s + sizeof Magic + 9, 4);
-    const uint8_t kind = static_cast<uint8_t>(s[sizeof Magic + 8]);
+    const uint64_t length = Get(s + sizeof Magic + 8, 4);
     if (length > Payload || File.size() < at + static_cast<qsizetype>(HeadBytes + length + 8))
-        return false;
-    if (kind != static_cast<uint8_t>(TGameJournal::TKind::Playing) && kind != static_cast<uint8_t>(TGameJournal::TKind::Finished))
         return false;
     if (CheckSum(s, HeadBytes + length) != Get(s + HeadBytes + length, 8))
         return false;
     E->Number = Get(s + sizeof Magic, 8);
-    E->Kind = static_cast<TGameJournal::TKind>(kind);
     E->Bytes.assign(s + HeadBytes, length);
     return true;
 }
@@ -80,22 +75,24 @@ TGameJournal::TGameJournal(const QString& HistoryPath)
 {
     static std::atomic<int> Count{0};
     FPath = QStringLiteral("%1-game-%2-%3").arg(HistoryPath).arg(QCoreApplication::applicationPid()).arg(++Count);
-    FSyncer = std::thread([this] {
-        std::unique_lock<std::mutex> lock(FMutex);
-        for (;;) {
-            FWake.wait(lock, [this] { return FDirty || FStop; });
-            if (FDirty) {
-                FDirty = false;
-                const int fd = FFd;
-                lock.unlock();
-                if (fd >= 0)
-                    ::fdatasync(fd);
-                lock.lock();
-            } else if (FStop) {
-                return;
-            }
+}
+
+void TGameJournal::Sync()
+{
+    std::unique_lock<std::mutex> lock(FMutex);
+    for (;;) {
+        FWake.wait(lock, [this] { return FDirty || FStop; });
+        if (FDirty) {
+            FDirty = false;
+            const int fd = FFd;
+            lock.unlock();
+            if (fd >= 0)
+                ::fdatasync(fd);
+            lock.lock();
+        } else if (FStop) {
+            return;
         }
-    });
+    }
 }
 
 TGameJournal::~TGameJournal()
@@ -105,15 +102,18 @@ TGameJournal::~TGameJournal()
         FStop = true;
     }
     FWake.notify_one();
-    FSyncer.join();
+    if (FSyncer.joinable())
+        FSyncer.join();
     if (FFd >= 0) {
         ::fdatasync(FFd);
         ::close(FFd);
     }
 }
 
-bool TGameJournal::Keep(TKind Kind, const std::string& Bytes, QString* Why)
+bool TGameJournal::Keep(const std::string& Bytes, QString* Why)
 {
+    if (FFd < 0 && Bytes.empty())
+        return true;
     if (Bytes.size() > Payload) {
         *Why = QCoreApplication::translate("History", "the game is too long to keep");
         return false;
@@ -139,10 +139,11 @@ bool TGameJournal::Keep(TKind Kind, const std::string& Bytes, QString* Why)
         }
         std::lock_guard<std::mutex> lock(FMutex);
         FFd = fd;
+        if (!FSyncer.joinable())
+            FSyncer = std::thread(&TGameJournal::Sync, this);
     }
     std::string slot(Magic, sizeof Magic);
     Put(slot, ++FNumber, 8);
-    slot.push_back(static_cast<char>(Kind));
     Put(slot, Bytes.size(), 4);
     slot += Bytes;
     Put(slot, CheckSum(slot.data(), slot.size()), 8);
@@ -159,7 +160,7 @@ bool TGameJournal::Keep(TKind Kind, const std::string& Bytes, QString* Why)
     return true;
 }
 
-void TGameJournal::Clear()
+void TGameJournal::Remove()
 {
     if (FFd < 0)
         return;
@@ -195,12 +196,12 @@ std::vector<TGameJournal::TLeft> TGameJournal::Left(const QString& HistoryPath)
         f.close();
         TEntry a, b;
         const bool hasA = ReadSlot(bytes, 0, &a), hasB = ReadSlot(bytes, 1, &b);
-        if (!hasA && !hasB) {
+        const TEntry& newest = hasA && (!hasB || a.Number > b.Number) ? a : b;
+        if ((!hasA && !hasB) || newest.Bytes.empty()) {
             QFile::remove(file);
             continue;
         }
-        const TEntry& newest = hasA && (!hasB || a.Number > b.Number) ? a : b;
-        left.push_back({file, newest.Kind, newest.Bytes, lock});
+        left.push_back({file, newest.Bytes, lock});
     }
     return left;
 }

@@ -300,7 +300,7 @@ QString TGameStore::DefaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/zindaro.sqlite";
 }
 
-TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMakeFolder(MakeFolder)
+TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMakeFolder(MakeFolder), FGameJournal(Path)
 {
     static std::atomic<int> Count{0};
     FConnection = QStringLiteral("zindaro-history-%1").arg(++Count);
@@ -308,7 +308,13 @@ TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMak
     TakeJournal();
 }
 
-TGameStore::~TGameStore() { Close(); }
+TGameStore::~TGameStore()
+{
+    Close();
+    // Nothing waits and no game runs: this copy's journal is done with.
+    if (FPending.empty() && FPlaying.empty())
+        FGameJournal.Remove();
+}
 
 void TGameStore::Close()
 {
@@ -489,8 +495,11 @@ bool TGameStore::SaveGame(const QByteArray& State, int64_t Started, TKeptBy By)
                         .arg(dropped));
     ok = ok && q.exec("COMMIT");
     if (ok) {
-        if (By == TKeptBy::ThisCopy)
+        if (By == TKeptBy::ThisCopy) {
             FSavedId = id;
+            // Put away: the journal keeps the game no more.
+            KeepPlaying(0, {});
+        }
         if (dropped > 0)
             Say(dropped == 1
                     ? QCoreApplication::translate(

@@ -5,6 +5,7 @@
 
 #include "history/GameStoreSql.h"
 #include "history/BesideJob.h"
+#include "history/GameJournal.h"
 #include "game/GameRecord.h"
 
 #include <QByteArray>
@@ -87,6 +88,12 @@ public:
     // as on a full disk. 0: none.
     void FailStatementForTest(int N) { FFailAt = N; }
 
+    // The game in progress as it stands after a move (Started: when it began; State: the bytes
+    // of SavedGame; empty: no game in progress), kept in this copy's journal together with the
+    // games waiting to be written; false when it could not be kept (said once).
+    bool KeepPlaying(int64_t Started, const std::string& State);
+    const TGameJournal& Journal() const { return FGameJournal; }
+
     // The game left running when the window closed, put away in one transaction. Each copy
     // of the game keeps its own (a second save of this store replaces its first); beyond
     // MaxKeptGames the oldest is dropped, and that is said. Started is when it began, for
@@ -144,6 +151,11 @@ private:
     bool WriteOne(const TGameRecord& Record, StoreSql::TFault* Fault);
     TGameRecord ReadGame(qint64 Id);
     void TakeJournal();
+    // The journals of copies of the game that were killed: their waiting games join this
+    // copy's, their game in progress is kept for Continue Game.
+    void TakeLeftJournals();
+    // This copy's journal made to hold what it keeps now; false when it could not be.
+    bool UpdateGameJournal(QString* Why);
     void Problem(const QString& Sentence);
     // Said every time, not once: a game that waits, a game written at last.
     void Say(const QString& Sentence);
@@ -161,4 +173,6 @@ private:
     std::unique_ptr<TBesideJob> FPageCheck;
     std::unique_ptr<TBesideJob> FUpgrade;
     bool FMakeFolder = true;
+    TGameJournal FGameJournal;
+    std::string FPlaying; // the journal's part for the game in progress: its start, its state
 };

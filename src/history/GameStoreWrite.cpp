@@ -6,6 +6,7 @@
 #include "history/HistoryJournal.h"
 #include "game/GameCheck.h"
 #include "game/GameFile.h"
+#include "game/SavedGame.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -224,6 +225,8 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
 bool TGameStore::WriteGame(const TGameRecord& Record)
 {
     Poll();
+    // The game is over: it waits, if it must, as a game to write, no more as one to continue.
+    FPlaying.clear();
     FPending.push_back(Record);
     return WritePending();
 }
@@ -238,6 +241,7 @@ bool TGameStore::WritePending()
         // Written when the work beside the game is done; kept beside the history meanwhile.
         QString why;
         THistoryJournal(FPath).Update({}, FPending, &why);
+        UpdateGameJournal(&why);
         return true;
     } else if (FPageCheck && FPageCheck->Done()) {
         // The check beside the game has its finding.
@@ -268,10 +272,13 @@ bool TGameStore::WritePending()
     const size_t waited = std::min(written.size(), FWaiting);
     FWaiting = FPending.size();
     const THistoryJournal journal(FPath);
-    QString journalWhy;
+    QString journalWhy, gameJournalWhy;
     bool journalKept = true;
     if (!FPending.empty() || waited > 0 || QFile::exists(journal.Path()))
         journalKept = journal.Update(written, FPending, &journalWhy);
+    // This copy's journal keeps them too, in room it was given as the game began: a disk
+    // full until the window closes loses none.
+    const bool gameJournalKept = UpdateGameJournal(&gameJournalWhy);
     if (waited > 0)
         Say((waited == 1 ? QCoreApplication::translate("History", "1 game that could not be written before is now in the history.")
                          : QCoreApplication::translate("History", "%1 games that could not be written before are now in the history."))
@@ -280,14 +287,16 @@ bool TGameStore::WritePending()
         return true;
     const bool one = FPending.size() == 1;
     const QString count = QString::number(FPending.size());
-    if (journalKept)
+    if (journalKept || gameJournalKept) {
+        const QString where = Shown(journalKept ? journal.Path() : FGameJournal.Path());
         //: %1 the trouble, %2 the file the games wait in (the other: %2 how many games, %3 the file)
         Say((one ? QCoreApplication::translate("History", "Could not write the history (%1): the game waits in %2 and will be written when the "
                                                "history can be.")
-                       .arg(fault.Text, Shown(journal.Path()))
+                       .arg(fault.Text, where)
                  : QCoreApplication::translate("History", "Could not write the history (%1): %2 games wait in %3 and will be written when "
                                                "the history can be.")
-                       .arg(fault.Text, count, Shown(journal.Path()))));
+                       .arg(fault.Text, count, where)));
+    }
     else
         Say((one ? QCoreApplication::translate("History", "Could not write the history (%1), nor keep the games beside it (%2): the game "
                                                "waits only until Zindaro closes.")
@@ -311,10 +320,108 @@ void TGameStore::Poll()
         WritePending();
 }
 
+namespace {
+
+// An entry of a copy's journal: the games waiting to be written (their length, 32 bits
+// little-endian, then their bytes as the file of waiting games keeps them), then the game in
+// progress if there is one (when it began, 64 bits, then the bytes of SavedGame).
+std::string JournalEntry(const std::vector<TGameRecord>& Waiting, const std::string& Playing)
+{
+    const QByteArray waiting = Waiting.empty() ? QByteArray() : WaitingGamesBytes(Waiting);
+    std::string e;
+    for (int k = 0; k < 4; ++k)
+        e.push_back(static_cast<char>((static_cast<uint32_t>(waiting.size()) >> (8 * k)) & 0xFF));
+    return e + waiting.toStdString() + Playing;
+}
+
+uint64_t Little(const std::string& Bytes, size_t At, int Count)
+{
+    uint64_t v = 0;
+    for (int k = Count - 1; k >= 0; --k)
+        v = v << 8 | static_cast<unsigned char>(Bytes[At + static_cast<size_t>(k)]);
+    return v;
+}
+
+bool ReadJournalEntry(const std::string& Entry, std::vector<TGameRecord>* Waiting, int64_t* Started, std::string* State)
+{
+    if (Entry.size() < 4)
+        return false;
+    const size_t length = Little(Entry, 0, 4);
+    if (Entry.size() < 4 + length)
+        return false;
+    if (length > 0 && !ReadWaitingGames(QByteArray::fromStdString(Entry.substr(4, length)), Waiting))
+        return false;
+    const std::string playing = Entry.substr(4 + length);
+    if (!playing.empty() && playing.size() < 8)
+        return false;
+    *Started = playing.empty() ? 0 : static_cast<int64_t>(Little(playing, 0, 8));
+    *State = playing.empty() ? std::string() : playing.substr(8);
+    return true;
+}
+
+} // namespace
+
+bool TGameStore::UpdateGameJournal(QString* Why)
+{
+    return FGameJournal.Keep(FPending.empty() && FPlaying.empty() ? std::string() : JournalEntry(FPending, FPlaying), Why);
+}
+
+bool TGameStore::KeepPlaying(int64_t Started, const std::string& State)
+{
+    FPlaying.clear();
+    if (!State.empty()) {
+        for (int k = 0; k < 8; ++k)
+            FPlaying.push_back(static_cast<char>((static_cast<uint64_t>(Started) >> (8 * k)) & 0xFF));
+        FPlaying += State;
+    }
+    QString why;
+    if (UpdateGameJournal(&why))
+        return true;
+    Problem(QCoreApplication::translate("History", "The game in progress cannot be kept move by move in %1 (%2).")
+                .arg(Shown(FGameJournal.Path()), why));
+    return false;
+}
+
+void TGameStore::TakeLeftJournals()
+{
+    for (const TGameJournal::TLeft& left : TGameJournal::Left(FPath)) {
+        std::vector<TGameRecord> waiting;
+        int64_t started = 0;
+        std::string state, error;
+        if (!ReadJournalEntry(left.Bytes, &waiting, &started, &state)) {
+            Problem(QCoreApplication::translate("History", "History: %1 cannot be read; it is dropped.").arg(Shown(left.File)));
+            left.Forget();
+            continue;
+        }
+        for (const TGameRecord& r : waiting)
+            if (std::find(FPending.begin(), FPending.end(), r) == FPending.end())
+                FPending.push_back(r);
+        // The game in progress as a clean close would have put it away: its dice settled, no
+        // question open.
+        bool kept = true;
+        if (!state.empty()) {
+            TRandom rng;
+            TGame game(rng);
+            if (LoadGameState(state, game, &error)) {
+                ReadyToPutAway(game);
+                kept = SaveGame(QByteArray::fromStdString(SaveGameState(game)), started, TKeptBy::AnotherCopy);
+            } else {
+                Problem(QCoreApplication::translate("History", "The game left in %1 cannot be continued (%2); it is dropped.")
+                            .arg(Shown(left.File), QString::fromStdString(error)));
+            }
+        }
+        // Its waiting games are this copy's now, kept in this copy's journal.
+        QString why;
+        if (kept && UpdateGameJournal(&why))
+            left.Forget();
+    }
+}
+
 void TGameStore::TakeJournal()
 {
     std::vector<TGameRecord> games;
     QString why;
+    TakeLeftJournals();
     if (!THistoryJournal(FPath).Read(&games, &why))
         Problem(QCoreApplication::translate("History", "History: %1.").arg(why));
     std::vector<TGameRecord> dropped;

@@ -1,13 +1,16 @@
 // The game in progress kept move by move: a copy of the game killed after any kind of move
 // (a throw still rolling, a hold, Roll Again, a record, End Game asked) is offered on the next
 // start by Continue Game as it stood after that move; a journal torn in its newest entry gives
-// the move before; a clean close and a game that ends leave no journal behind.
+// the move before; a clean close leaves no journal behind; a game that ended on a full disk
+// waits in the journal through the close and is written on the next start with space.
 #include "history/GameHistory.h"
+#include "game/GameRecord.h"
 #include "game/Moves.h"
 #include "game/SavedGame.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,20 +96,22 @@ TEST_P(GameJournal, AKillAfterAnyMoveIsContinuedAsTheGameStood)
     }
     ASSERT_EQ(Journals(QDir(Dir.path())).size(), 1) << Journals(QDir(Dir.path())).join(' ').toStdString();
 
-    TRandom rng;
-    TGame game(rng);
-    TGameHistory history(game, File);
-    EXPECT_TRUE(Journals(QDir(Dir.path())).isEmpty()) << "the journal is taken up into the history's kept games";
-    ASSERT_TRUE(history.CanContinue());
-    ASSERT_TRUE(history.Continue());
-    EXPECT_EQ(SaveGameState(game), stood);
-    EXPECT_EQ(history.Started(), started);
-    EXPECT_FALSE(game.EndGameAsked);
-    EXPECT_TRUE(game.Playing());
-    // Played on, the game is journaled again; a clean close puts it away and leaves no journal.
-    EXPECT_EQ(Journals(QDir(Dir.path())).size(), 1);
-    EXPECT_TRUE(history.PutAway());
-    EXPECT_TRUE(Journals(QDir(Dir.path())).isEmpty());
+    {
+        TRandom rng;
+        TGame game(rng);
+        TGameHistory history(game, File);
+        EXPECT_TRUE(Journals(QDir(Dir.path())).isEmpty()) << "the journal is taken up into the history's kept games";
+        ASSERT_TRUE(history.CanContinue());
+        ASSERT_TRUE(history.Continue());
+        EXPECT_EQ(SaveGameState(game), stood);
+        EXPECT_EQ(history.Started(), started);
+        EXPECT_FALSE(game.EndGameAsked);
+        EXPECT_TRUE(game.Playing());
+        // Played on, the game is journaled again; a clean close puts it away.
+        EXPECT_EQ(Journals(QDir(Dir.path())).size(), 1);
+        EXPECT_TRUE(history.PutAway());
+    }
+    EXPECT_TRUE(Journals(QDir(Dir.path())).isEmpty()) << "a clean close leaves no journal";
 }
 INSTANTIATE_TEST_SUITE_P(Moves, GameJournal, testing::ValuesIn(KillCases), [](const testing::TestParamInfo<TKillCase>& I) {
     std::string name;
@@ -125,7 +130,7 @@ TEST(GameJournalFile, ATornNewestEntryGivesTheOneBeforeAndAJournalWithNoneGoes)
         TGameJournal journal(history);
         QString why;
         for (const char* entry : {"first", "second", "third"})
-            ASSERT_TRUE(journal.Keep(TGameJournal::TKind::Playing, entry, &why)) << why.toStdString();
+            ASSERT_TRUE(journal.Keep(entry, &why)) << why.toStdString();
         file = journal.Path();
         // A copy still running keeps its journal to itself.
         EXPECT_TRUE(TGameJournal::Left(history).empty());
@@ -140,7 +145,7 @@ TEST(GameJournalFile, ATornNewestEntryGivesTheOneBeforeAndAJournalWithNoneGoes)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     const qint64 third = 1 * static_cast<qint64>(TGameJournal::SlotBytes); // the third entry went into slot 1
-    f.seek(third + 8 + 8 + 1 + 4 + 2);
+    f.seek(third + 8 + 8 + 4 + 2);
     f.write("X");
     f.close();
     {
@@ -150,28 +155,59 @@ TEST(GameJournalFile, ATornNewestEntryGivesTheOneBeforeAndAJournalWithNoneGoes)
     }
     // Both torn: nothing whole is left, and the file goes.
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(8 + 8 + 1 + 4 + 1);
+    f.seek(8 + 8 + 4 + 1);
     f.write("Y");
     f.close();
     EXPECT_TRUE(TGameJournal::Left(history).empty());
     EXPECT_FALSE(QFile::exists(file));
 }
 
-TEST(GameJournalFile, AGameThatEndsLeavesNoJournal)
+TEST(GameJournalFile, AGameEndedOnAFullDiskWaitsInTheJournalThroughTheCloseAndIsWrittenNextTime)
 {
     QTemporaryDir dir;
-    TRandom rng = TRandom::FromSeed(3);
-    TGame game(rng);
-    TGameHistory history(game, dir.filePath("zindaro.sqlite"));
-    TGameSetup setup;
-    setup.Names[1] = "Anna";
-    game.StartGame(setup);
-    Frame(game);
-    ThrowAndRest(game);
-    EXPECT_EQ(Journals(QDir(dir.path())).size(), 1);
-    Apply(game, {TMoveKind::EndGame});
-    Apply(game, {TMoveKind::ConfirmEnd});
+    const QString file = dir.filePath("zindaro.sqlite");
+    const QString pending = file + "-pending";
+    TGameRecord ended;
+    {
+        TRandom rng = TRandom::FromSeed(3);
+        TGame game(rng);
+        TGameHistory history(game, file);
+        TGameSetup setup;
+        setup.Names[1] = "Anna";
+        game.StartGame(setup);
+        Frame(game);
+        ThrowAndRest(game);
+        EXPECT_EQ(Journals(QDir(dir.path())).size(), 1);
+        // The disk fills: the history cannot be written, nor the file of waiting games made
+        // (a folder stands in its way here).
+        ASSERT_TRUE(QDir().mkpath(pending));
+        history.Store().FailStatementForTest(1);
+        Apply(game, {TMoveKind::EndGame});
+        Apply(game, {TMoveKind::ConfirmEnd});
+        EXPECT_EQ(history.Store().PendingGames(), 1);
+        EXPECT_TRUE(history.StatusLine().contains(QFileInfo(history.Store().Journal().Path()).fileName()))
+            << "the player is told where the game waits: " << history.StatusLine().toStdString();
+        ended = MakeGameRecord(game, false, history.Started(), history.EndsNow());
+    }
+    // Closed with the disk still full: the game waits in the journal, and nowhere else.
+    ASSERT_EQ(Journals(QDir(dir.path())).size(), 1);
+    EXPECT_FALSE(QFileInfo(pending).isFile());
+    // Space again: the next start writes it, once, and has no game to continue.
+    ASSERT_TRUE(QDir(pending).removeRecursively());
+    {
+        TRandom rng;
+        TGame game(rng);
+        TGameHistory history(game, file);
+        EXPECT_FALSE(history.CanContinue());
+        const std::vector<TGameRecord> games = history.Store().ReadGames();
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(games[0].Players, ended.Players);
+        EXPECT_FALSE(games[0].Finished);
+    }
     EXPECT_TRUE(Journals(QDir(dir.path())).isEmpty());
+    TRandom rng;
+    TGame game(rng);
+    TGameHistory history(game, file);
     EXPECT_EQ(history.Store().ReadGames().size(), 1u);
 }
 
