@@ -578,6 +578,15 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
         <translation>Das in %1 hinterlassene Spiel kann nicht fortgesetzt werden (%2); es wird verworfen.</translation>
     </message>
+    <message>
+        <source>Rebuilding the history (%1 of %2 games)…</source>
+        <extracomment>While a damaged history is rebuilt beside the game: %1 games of %2 done</extracomment>
+        <translation>Der Verlauf wird neu aufgebaut (%1 von %2 Spielen)…</translation>
+    </message>
+    <message>
+        <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
+        <translation>Verlauf aus: Der beschädigte Verlauf konnte nicht neu aufgebaut werden (%1); beim nächsten Start wird es erneut versucht.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -578,6 +578,15 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
         <translation>La partida que quedó en %1 no se puede continuar (%2); se descarta.</translation>
     </message>
+    <message>
+        <source>Rebuilding the history (%1 of %2 games)…</source>
+        <extracomment>While a damaged history is rebuilt beside the game: %1 games of %2 done</extracomment>
+        <translation>Reconstruyendo el historial (%1 de %2 partidas)…</translation>
+    </message>
+    <message>
+        <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
+        <translation>Historial desactivado: no se pudo reconstruir el historial dañado (%1); se intentará de nuevo en el próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -578,6 +578,15 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
         <translation>La partie laissée dans %1 ne peut pas être continuée (%2) ; elle est abandonnée.</translation>
     </message>
+    <message>
+        <source>Rebuilding the history (%1 of %2 games)…</source>
+        <extracomment>While a damaged history is rebuilt beside the game: %1 games of %2 done</extracomment>
+        <translation>Reconstruction de l&apos;historique (%1 parties sur %2)…</translation>
+    </message>
+    <message>
+        <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
+        <translation>Historique désactivé : l&apos;historique endommagé n&apos;a pas pu être reconstruit (%1) ; ce sera réessayé au prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

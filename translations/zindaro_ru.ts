@@ -578,6 +578,15 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
         <translation>Игру, оставшуюся в %1, нельзя продолжить (%2); она отброшена.</translation>
     </message>
+    <message>
+        <source>Rebuilding the history (%1 of %2 games)…</source>
+        <extracomment>While a damaged history is rebuilt beside the game: %1 games of %2 done</extracomment>
+        <translation>История восстанавливается (%1 из %2 игр)…</translation>
+    </message>
+    <message>
+        <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
+        <translation>История отключена: повреждённую историю не удалось восстановить (%1); попытка будет повторена при следующем запуске.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -26,7 +26,9 @@ TGameHistory::TGameHistory(TGame& Game, const QString& Path, THistoryClocks Cloc
     ReadSavedGame();
     FPoll.setInterval(250);
     QObject::connect(&FPoll, &QTimer::timeout, [this] {
-        FStore->Poll();
+        // Back from a rebuild, the history offers the games it kept for later.
+        if (FStore->Poll() && FSavedState.empty())
+            ReadSavedGame();
         Tell();
     });
     FPoll.start();

@@ -200,9 +200,10 @@ const std::vector<TMigration> Migrations = {
     }, FillSummaries, true},
 };
 
-// Leads the open database Db up from its version, in one write transaction, reading the
-// version again under the lock (another copy may have upgraded it meanwhile). Inline: the
-// steps long on a large history are left for a job beside the game (Job, when this is it).
+} // namespace
+
+namespace StoreSql {
+
 TFault Upgrade(const QSqlDatabase& Db, bool Inline, TBesideJob* Job)
 {
     TFault fault;
@@ -235,6 +236,10 @@ QSqlDatabase Connect(const QString& Name, const QString& File, const QString& Op
     db.setConnectOptions(Options);
     return db;
 }
+
+} // namespace StoreSql
+
+namespace {
 
 // The work of a job beside the game: Db's upgrade from its version to the last.
 QString UpgradeBeside(const QString& File, TBesideJob& Job)
@@ -318,6 +323,7 @@ TGameStore::~TGameStore()
 
 void TGameStore::Close()
 {
+    FRebuild.reset();
     FUpgrade.reset();
     FPageCheck.reset();
     if (QSqlDatabase::contains(FConnection)) {
@@ -375,6 +381,8 @@ bool TGameStore::Open(bool MayRecover)
         Problem(QCoreApplication::translate("History", "History is off: cannot read %1; it is left as it is.").arg(Shown(FPath)));
         return false;
     }
+    if (MayRecover && ResumeRebuild())
+        return false;
 
     TFault fault;
     int version = 0;
@@ -441,16 +449,8 @@ bool TGameStore::Open(bool MayRecover)
         return true;
     }
     Close();
-    QString aside;
-    if (IsDamage(fault.Code) && MayRecover && SetAside(&aside)) {
-        const bool opened = Open(false);
-        const int kept = opened ? Recover(aside) : 0;
-        Problem(QCoreApplication::translate("History", "The history file %1 was damaged: it is kept as %2, and a new history begins "
-                               "with the %3 games it still held readable.")
-                    .arg(Shown(FPath), Shown(aside))
-                    .arg(kept));
-        return opened;
-    }
+    if (IsDamage(fault.Code) && MayRecover && StartRebuild())
+        return false;
     if (IsDamage(fault.Code))
         Problem(QCoreApplication::translate("History", "History is off: %1 is damaged and could not be set aside (%2).")
                     .arg(Shown(FPath), fault.Text));
@@ -621,9 +621,14 @@ std::vector<bool> TGameStore::NewBests(const TGameRecord& Record)
 TScoreTables TGameStore::Tables(bool Professional)
 {
     TScoreTables t;
-    if (!FAvailable)
-        return t;
     Poll();
+    if (FRebuild || FWaitingForRebuild) {
+        //: While a damaged history is rebuilt beside the game: %1 games of %2 done
+        t.Working = QCoreApplication::translate("History", "Rebuilding the history (%1 of %2 games)…")
+                        .arg(FRebuild ? FRebuild->DoneCount() : 0)
+                        .arg(FRebuild ? FRebuild->OfCount() : 0);
+        return t;
+    }
     if (Working()) {
         //: While the history is upgraded beside the game: %1 games of %2 done
         t.Working = QCoreApplication::translate("History", "Bringing the history up to date (%1 of %2 games)…")
@@ -631,6 +636,8 @@ TScoreTables TGameStore::Tables(bool Professional)
                         .arg(FUpgrade->OfCount());
         return t;
     }
+    if (!FAvailable)
+        return t;
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);

@@ -9,8 +9,10 @@
 #include "game/GameRecord.h"
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,12 +56,17 @@ public:
     static inline qint64 InlineCheckBytes = 2 << 20;
     // Whether the check beside the game still runs (tests wait on it).
     bool PageCheckRunning() const { return FPageCheck && !FPageCheck->Done(); }
-    // Whether work beside the game (an upgrade of the schema) still runs; until it is done,
-    // ended games wait beside the history and the tables are not read.
-    bool Working() const { return FUpgrade && !FUpgrade->Done(); }
+    // Whether work beside the game (an upgrade of the schema, a rebuild of a damaged file,
+    // here or in another copy) still runs; until it is done, ended games wait beside the
+    // history and the tables are not read.
+    bool Working() const
+    {
+        return (FUpgrade && !FUpgrade->Done()) || (FRebuild && !FRebuild->Done()) || FWaitingForRebuild;
+    }
     // Takes up what work beside the game has finished: the games that waited for it are
-    // written. Cheap; the window calls it as it ticks.
-    void Poll();
+    // written. Cheap; the window calls it as it ticks. True when the history has just come
+    // back from a rebuild (its games kept for later may be others now).
+    bool Poll();
     // ~/.local/share/Qorv/Zindaro/zindaro.sqlite on Linux (the application data folder).
     static QString DefaultPath();
 
@@ -142,11 +149,18 @@ public:
 private:
     bool Open(bool MayRecover);
     void Close();
-    // Renames the damaged file (and its log) aside; its name in Aside.
-    bool SetAside(QString* Aside);
-    // Copies every game Aside still holds readable, and its game kept for later, into the
-    // new history; the number of games.
-    int Recover(const QString& Aside);
+    // A damaged history rebuilt beside the game (GameStoreRebuild.cpp): the file is set aside
+    // under a name a small note beside it keeps, the games it still holds readable are copied
+    // into a new file next to it on a thread of its own, and the new file, complete and
+    // checked, is renamed into place; until then the games ended wait beside the history.
+    // False when the damaged file could not be set aside.
+    bool StartRebuild();
+    // A rebuild found under way as the store opens (its note): taken up again, or waited for
+    // when another copy of the game runs it. False when there is none.
+    bool ResumeRebuild();
+    void FinishRebuild();
+    bool RebuildFrom(const QString& Aside);
+    QString RebuildNote() const { return FPath + "-rebuild"; }
     bool WritePending();
     bool WriteOne(const TGameRecord& Record, StoreSql::TFault* Fault);
     TGameRecord ReadGame(qint64 Id);
@@ -172,6 +186,11 @@ private:
     qint64 FSavedId = 0; // the row of the game this store kept last
     std::unique_ptr<TBesideJob> FPageCheck;
     std::unique_ptr<TBesideJob> FUpgrade;
+    std::unique_ptr<TBesideJob> FRebuild;
+    std::shared_ptr<std::atomic<int>> FRebuildKept; // games the rebuild has copied
+    QString FRebuildAside;
+    std::unique_ptr<QLockFile> FRebuildLock; // held while this copy rebuilds
+    bool FWaitingForRebuild = false;         // another copy rebuilds the file
     bool FMakeFolder = true;
     TGameJournal FGameJournal;
     std::string FPlaying; // the journal's part for the game in progress: its start, its state

@@ -26,27 +26,8 @@ void TGameStore::Say(const QString& Sentence)
     FProblems << Sentence;
 }
 
-bool TGameStore::SetAside(QString* Aside)
-{
-    // The damaged file keeps its bytes under a name of its own; its journal files go with it.
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-    QString aside = FPath + ".damaged-" + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = FPath + ".damaged-" + stamp + "-" + QString::number(n);
-    if (!QFile::rename(FPath, aside))
-        return false;
-    for (const char* suffix : {"-wal", "-shm"})
-        if (QFileInfo::exists(FPath + suffix))
-            QFile::rename(FPath + suffix, aside + suffix);
-    *Aside = aside;
-    return true;
-}
-
-namespace {
-
-// One game of the database Db, whole; false when any part of it cannot be read. The columns
-// of a replayable game are read by name: an older database being recovered has none.
-bool ReadGameFrom(const QSqlDatabase& Db, qint64 Id, TGameRecord* R)
+// The columns of a replayable game are read by name: an older database being rebuilt has none.
+bool StoreSql::ReadGameFrom(const QSqlDatabase& Db, qint64 Id, TGameRecord* R)
 {
     QSqlQuery q(Db);
     q.setForwardOnly(true);
@@ -83,8 +64,6 @@ bool ReadGameFrom(const QSqlDatabase& Db, qint64 Id, TGameRecord* R)
     return !q.lastError().isValid();
 }
 
-} // namespace
-
 TGameRecord TGameStore::ReadGame(qint64 Id)
 {
     TGameRecord r;
@@ -93,63 +72,13 @@ TGameRecord TGameStore::ReadGame(qint64 Id)
     return r;
 }
 
-int TGameStore::Recover(const QString& Aside)
+bool StoreSql::WriteRecord(const QSqlDatabase& Db, const TGameRecord& r, TFault* Fault, int* FailAt)
 {
-    // Read with a connection of its own, game by game, each game whole or not at all: from
-    // the first game up until damage stops the reading, then from the last game down.
-    std::vector<TGameRecord> games;
-    QByteArray saved;
-    qint64 savedStarted = 0;
-    const QString name = FConnection + "-recover";
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(Aside);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (db.open()) {
-            QSqlQuery ids(db), part(db);
-            auto readGame = [&](qint64 Id, TGameRecord* R) {
-                return ReadGameFrom(db, Id, R) && RecordBroken(*R).empty();
-            };
-            std::vector<qint64> seen;
-            for (const char* order : {"SELECT id FROM games ORDER BY id", "SELECT id FROM games ORDER BY id DESC"}) {
-                ids.setForwardOnly(true);
-                if (!ids.exec(order))
-                    continue;
-                while (ids.next()) {
-                    const qint64 id = ids.value(0).toLongLong();
-                    if (std::find(seen.begin(), seen.end(), id) != seen.end())
-                        break; // the two readings met
-                    seen.push_back(id);
-                    TGameRecord r;
-                    if (readGame(id, &r))
-                        games.push_back(std::move(r));
-                }
-            }
-            if (part.exec("SELECT state, started FROM saved_game WHERE id = 1") && part.next()) {
-                saved = part.value(0).toByteArray();
-                savedStarted = part.value(1).toLongLong();
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    std::sort(games.begin(), games.end(), [](const TGameRecord& a, const TGameRecord& b) { return a.Ended < b.Ended; });
-    int kept = 0;
-    for (const TGameRecord& r : games) {
-        TFault fault;
-        kept += WriteOne(r, &fault) ? 1 : 0;
-    }
-    if (!saved.isEmpty())
-        SaveGame(saved, savedStarted, TKeptBy::AnotherCopy);
-    return kept;
-}
-
-bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
-{
-    QSqlQuery q(QSqlDatabase::database(FConnection, false));
+    QSqlQuery q(Db);
     auto run = [&](const char* Sql = nullptr) {
         if (Fault->Failed())
             return false;
-        if (FFailAt > 0 && --FFailAt == 0) {
+        if (*FailAt > 0 && --*FailAt == 0) {
             *Fault = {Full, QCoreApplication::translate("History", "database or disk is full")};
             return false;
         }
@@ -158,12 +87,10 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
         *Fault = {NativeCode(q.lastError()), q.lastError().text()};
         return false;
     };
-    if (!run("BEGIN IMMEDIATE"))
-        return false;
     // A game that waited may have been written since by another copy of the game, or by
     // this one before a kill: written once, it is not written again.
     bool there = false;
-    q.prepare(SameGameSql);
+    q.prepare(TGameStore::SameGameSql);
     q.addBindValue(QVariant::fromValue<qint64>(r.Started));
     q.addBindValue(QVariant::fromValue<qint64>(r.Ended));
     q.addBindValue(r.Professional ? 1 : 0);
@@ -172,8 +99,10 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
         std::vector<qint64> ids;
         while (q.next())
             ids.push_back(q.value(0).toLongLong());
-        for (qint64 id : ids)
-            there = there || ReadGame(id) == r;
+        for (qint64 id : ids) {
+            TGameRecord stored;
+            there = there || (ReadGameFrom(Db, id, &stored) && stored == r);
+        }
     }
     if (!there) {
         q.prepare("INSERT INTO games(started, ended, professional, finished, seed, moves, helped) "
@@ -215,10 +144,27 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
             run();
         }
     }
+    return !Fault->Failed();
+}
+
+bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
+{
+    const QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    QSqlQuery q(db);
+    auto run = [&](const char* Sql) {
+        if (FFailAt > 0 && --FFailAt == 0) {
+            *Fault = {Full, QCoreApplication::translate("History", "database or disk is full")};
+            return false;
+        }
+        if (q.exec(Sql))
+            return true;
+        *Fault = {NativeCode(q.lastError()), q.lastError().text()};
+        return false;
+    };
     // Any failed statement takes the whole game back out: never a game without its players.
-    if (run("COMMIT"))
+    if (run("BEGIN IMMEDIATE") && WriteRecord(db, r, Fault, &FFailAt) && run("COMMIT"))
         return true;
-    QSqlQuery(QSqlDatabase::database(FConnection, false)).exec("ROLLBACK");
+    q.exec("ROLLBACK");
     return false;
 }
 
@@ -235,14 +181,14 @@ bool TGameStore::WritePending()
 {
     TFault fault;
     std::vector<TGameRecord> written;
-    if (!FAvailable)
-        fault = {CantOpen, QCoreApplication::translate("History", "the history cannot be used")};
-    else if (Working()) {
+    if (Working()) {
         // Written when the work beside the game is done; kept beside the history meanwhile.
         QString why;
         THistoryJournal(FPath).Update({}, FPending, &why);
         UpdateGameJournal(&why);
         return true;
+    } else if (!FAvailable) {
+        fault = {CantOpen, QCoreApplication::translate("History", "the history cannot be used")};
     } else if (FPageCheck && FPageCheck->Done()) {
         // The check beside the game has its finding.
         if (!FPageCheck->Finding().isEmpty())
@@ -253,20 +199,10 @@ bool TGameStore::WritePending()
         written.push_back(std::move(FPending.front()));
         FPending.erase(FPending.begin());
     }
-    if (IsDamage(fault.Code)) {
-        // Damage found while writing: set the file aside, keep what it still holds readable,
-        // and write into the new one.
-        Close();
-        QString aside;
-        if (SetAside(&aside) && Open(false)) {
-            const int kept = Recover(aside);
-            Problem(QCoreApplication::translate("History", "The history file %1 was damaged: it is kept as %2, and a new history begins "
-                                   "with the %3 games it still held readable.")
-                        .arg(Shown(FPath), Shown(aside))
-                        .arg(kept));
-            return WritePending();
-        }
-    }
+    if (IsDamage(fault.Code) && StartRebuild())
+        // Damage found while writing: the history is rebuilt beside the game, and the games
+        // waiting are written into the new one.
+        return WritePending();
     // Games that waited and are written now are told; whatever waits still is kept beside
     // the history, so that a quit loses none.
     const size_t waited = std::min(written.size(), FWaiting);
@@ -307,10 +243,22 @@ bool TGameStore::WritePending()
     return false;
 }
 
-void TGameStore::Poll()
+bool TGameStore::Poll()
 {
+    if (FRebuild && FRebuild->Done()) {
+        FinishRebuild();
+        return true;
+    }
+    // Another copy's rebuild is over once its note has gone.
+    if (FWaitingForRebuild && !QFile::exists(RebuildNote())) {
+        FWaitingForRebuild = false;
+        Open(true);
+        if (!FPending.empty())
+            WritePending();
+        return true;
+    }
     if (!FUpgrade || !FUpgrade->Done())
-        return;
+        return false;
     const QString finding = FUpgrade->Finding();
     FUpgrade.reset();
     if (!finding.isEmpty())
@@ -318,6 +266,7 @@ void TGameStore::Poll()
                                             "start.").arg(finding));
     if (!FPending.empty())
         WritePending();
+    return false;
 }
 
 namespace {

@@ -132,7 +132,7 @@ QString KindSuffix(TPlayerKind Kind)
 void TScoresScreen::Load(TGameStore* Store)
 {
     Data = {};
-    HistoryOff = !Store || !Store->Available();
+    HistoryOff = !Store || (!Store->Available() && !Store->Working());
     if (HistoryOff)
         return;
     Data.Tables = Store->Tables(Professional);

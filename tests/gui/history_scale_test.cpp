@@ -4,6 +4,7 @@
 // starts again on the next start with nothing lost.
 #include "history/GameStore.h"
 #include "support/raw_sql.h"
+#include "support/store_work.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -61,14 +62,6 @@ protected:
                         .arg(f.ThirdThrows)
                         .arg(f.Zindaros);
         return rows.join(';');
-    }
-    static bool WaitForWork(TGameStore& Store)
-    {
-        const QDeadlineTimer deadline(60000);
-        while (Store.Working() && !deadline.hasExpired())
-            QThread::msleep(5);
-        Store.Poll();
-        return !Store.Working();
     }
 };
 
