@@ -587,6 +587,10 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
         <translation>Verlauf aus: Der beschädigte Verlauf konnte nicht neu aufgebaut werden (%1); beim nächsten Start wird es erneut versucht.</translation>
     </message>
+    <message>
+        <source>cannot rename %1</source>
+        <translation>%1 kann nicht umbenannt werden</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

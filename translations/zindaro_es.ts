@@ -587,6 +587,10 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
         <translation>Historial desactivado: no se pudo reconstruir el historial dañado (%1); se intentará de nuevo en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>cannot rename %1</source>
+        <translation>no se puede renombrar %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -587,6 +587,10 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
         <translation>Historique désactivé : l&apos;historique endommagé n&apos;a pas pu être reconstruit (%1) ; ce sera réessayé au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>cannot rename %1</source>
+        <translation>impossible de renommer %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

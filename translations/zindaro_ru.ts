@@ -587,6 +587,10 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
         <translation>История отключена: повреждённую историю не удалось восстановить (%1); попытка будет повторена при следующем запуске.</translation>
     </message>
+    <message>
+        <source>cannot rename %1</source>
+        <translation>не удаётся переименовать %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

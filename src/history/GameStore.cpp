@@ -315,6 +315,9 @@ TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMak
 
 TGameStore::~TGameStore()
 {
+    // A rebuild done a moment ago still has its new file swapped in.
+    if (FRebuild && FRebuild->Done())
+        FinishRebuild();
     Close();
     // Nothing waits and no game runs: this copy's journal is done with.
     if (FPending.empty() && FPlaying.empty())
@@ -449,8 +452,10 @@ bool TGameStore::Open(bool MayRecover)
         return true;
     }
     Close();
-    if (IsDamage(fault.Code) && MayRecover && StartRebuild())
+    if (IsDamage(fault.Code) && MayRecover) {
+        StartRebuild();
         return false;
+    }
     if (IsDamage(fault.Code))
         Problem(QCoreApplication::translate("History", "History is off: %1 is damaged and could not be set aside (%2).")
                     .arg(Shown(FPath), fault.Text));

@@ -57,11 +57,11 @@ public:
     // Whether the check beside the game still runs (tests wait on it).
     bool PageCheckRunning() const { return FPageCheck && !FPageCheck->Done(); }
     // Whether work beside the game (an upgrade of the schema, a rebuild of a damaged file,
-    // here or in another copy) still runs; until it is done, ended games wait beside the
-    // history and the tables are not read.
+    // here or in another copy) still runs or is not yet taken up (Poll); until then, ended
+    // games wait beside the history and the tables are not read.
     bool Working() const
     {
-        return (FUpgrade && !FUpgrade->Done()) || (FRebuild && !FRebuild->Done()) || FWaitingForRebuild;
+        return FUpgrade || FRebuild || FWaitingForRebuild;
     }
     // Takes up what work beside the game has finished: the games that waited for it are
     // written. Cheap; the window calls it as it ticks. True when the history has just come
@@ -153,13 +153,12 @@ private:
     // under a name a small note beside it keeps, the games it still holds readable are copied
     // into a new file next to it on a thread of its own, and the new file, complete and
     // checked, is renamed into place; until then the games ended wait beside the history.
-    // False when the damaged file could not be set aside.
-    bool StartRebuild();
+    void StartRebuild();
     // A rebuild found under way as the store opens (its note): taken up again, or waited for
     // when another copy of the game runs it. False when there is none.
     bool ResumeRebuild();
     void FinishRebuild();
-    bool RebuildFrom(const QString& Aside);
+    void RebuildFrom(const QString& Aside);
     QString RebuildNote() const { return FPath + "-rebuild"; }
     bool WritePending();
     bool WriteOne(const TGameRecord& Record, StoreSql::TFault* Fault);

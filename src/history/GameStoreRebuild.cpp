@@ -1,14 +1,16 @@
-// A damaged history rebuilt beside the game. The steps, each one safe to be killed after:
+// A damaged history rebuilt beside the game, on a thread of its own from the first step to
+// the last (the window only closes the file before and opens the new one after). The steps,
+// each one safe to be killed after:
 //   1. a note "<history>-rebuild" is written, naming where the damaged file goes;
 //   2. the damaged file and its log are renamed there (kept aside for good);
-//   3. a thread of its own copies every game the damaged file still holds readable, and its
-//      games kept for later, into "<history>.rebuilding", in batches, with the lookups of the
-//      damaged file by its keys and those of the new one by its index;
+//   3. every game the damaged file still holds readable, and its games kept for later, are
+//      copied into "<history>.rebuilding", in batches, with the lookups of the damaged file
+//      by its keys and those of the new one by its index;
 //   4. the new file is checked (every page, and its count of games), flushed to the disk and
 //      renamed over "<history>" in one rename; the note goes.
 // A start that finds the note takes the rebuild up again from the damaged file (the copy
 // begins anew); one that finds another copy of the game rebuilding waits for it. Meanwhile
-// the games that end wait beside the history (its journals) and are written after the swap.
+// the games that end wait in this copy's journal and are written after the swap.
 #include "history/GameStore.h"
 
 #include "base/SafeFile.h"
@@ -72,8 +74,26 @@ std::vector<qint64> ReadableIds(const QSqlDatabase& Damaged, TBesideJob& Job)
     return ids;
 }
 
-// The work of the thread: copies Aside into Into; empty when Into is complete and checked.
-QString Rebuild(const QString& Aside, const QString& Into, TBesideJob& Job, std::atomic<int>* Kept)
+// Steps 1 and 2: the note (unless it is there already) and the damaged file set aside.
+QString SetAside(const QString& File, const QString& Note, const QString& Aside)
+{
+    QString why;
+    if (!QFileInfo::exists(Note) && !WriteWholeFile(Note, QFile::encodeName(Aside), &why))
+        return why;
+    // The log first, the file last (a start after a kill reads the step from the file).
+    if (QFileInfo::exists(File)) {
+        for (const char* suffix : LogSuffixes)
+            if (QFileInfo::exists(File + suffix))
+                QFile::rename(File + suffix, Aside + suffix);
+        if (!QFile::rename(File, Aside))
+            return QCoreApplication::translate("History", "cannot rename %1").arg(Shown(File));
+        FlushToDisk(QFileInfo(File).absolutePath());
+    }
+    return {};
+}
+
+// Step 3: copies Aside into Into; empty when Into is complete and checked.
+QString CopyReadable(const QString& Aside, const QString& Into, TBesideJob& Job, std::atomic<int>* Kept)
 {
     static std::atomic<int> Count{0};
     const int n = ++Count;
@@ -87,13 +107,18 @@ QString Rebuild(const QString& Aside, const QString& Into, TBesideJob& Job, std:
             finding = fresh.lastError().text();
         else {
             QSqlQuery w(fresh);
-            w.exec("PRAGMA synchronous=NORMAL");
+            // A file of its own until it is complete and checked, begun anew after any kill:
+            // no log, no flush until it is done, its pages kept in memory meanwhile.
+            for (const char* pragma : {"PRAGMA journal_mode=OFF", "PRAGMA synchronous=OFF", "PRAGMA cache_size=-65536"})
+                w.exec(pragma);
             TFault fault = Upgrade(fresh, false, nullptr);
             std::vector<qint64> ids;
             if (!fault.Failed() && damaged.open())
                 ids = ReadableIds(damaged, Job);
             int failAt = 0;
             int copied = 0;
+            TRecordReader reader(damaged);
+            TRecordWriter writer(fresh);
             for (size_t k = 0; k < ids.size() && !fault.Failed(); ++k) {
                 if (Job.Stopping()) {
                     fault = {0, QStringLiteral("stopped")};
@@ -102,8 +127,7 @@ QString Rebuild(const QString& Aside, const QString& Into, TBesideJob& Job, std:
                 if (k % BatchGames == 0 && !w.exec("BEGIN"))
                     fault = {NativeCode(w.lastError()), w.lastError().text()};
                 TGameRecord r;
-                if (!fault.Failed() && ReadGameFrom(damaged, ids[k], &r) && RecordBroken(r).empty()
-                    && WriteRecord(fresh, r, &fault, &failAt))
+                if (!fault.Failed() && reader.Read(ids[k], &r) && RecordBroken(r).empty() && writer.Write(r, &fault, &failAt))
                     ++copied;
                 if ((k % BatchGames == BatchGames - 1 || k + 1 == ids.size()) && !fault.Failed() && !w.exec("COMMIT"))
                     fault = {NativeCode(w.lastError()), w.lastError().text()};
@@ -141,9 +165,26 @@ QString Rebuild(const QString& Aside, const QString& Into, TBesideJob& Job, std:
     return finding;
 }
 
+// Every step; empty when the new history is in place.
+QString Rebuild(const QString& File, const QString& Note, const QString& Aside, TBesideJob& Job, std::atomic<int>* Kept)
+{
+    QString finding = SetAside(File, Note, Aside);
+    const QString into = File + ".rebuilding";
+    if (finding.isEmpty())
+        finding = CopyReadable(Aside, into, Job, Kept);
+    // Step 4, in one rename: the new file, whole, in the place of the damaged one.
+    if (finding.isEmpty() && !QFile::rename(into, File))
+        finding = QCoreApplication::translate("History", "cannot rename %1").arg(Shown(into));
+    if (finding.isEmpty()) {
+        FlushToDisk(QFileInfo(File).absolutePath());
+        QFile::remove(Note);
+    }
+    return finding;
+}
+
 } // namespace
 
-bool TGameStore::StartRebuild()
+void TGameStore::StartRebuild()
 {
     Close();
     auto lock = std::make_unique<QLockFile>(RebuildNote() + ".lock");
@@ -151,20 +192,14 @@ bool TGameStore::StartRebuild()
     if (!lock->tryLock(0)) {
         // Another copy of the game set this file aside a moment ago and rebuilds it.
         FWaitingForRebuild = true;
-        return true;
+        return;
     }
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QString aside = FPath + ".damaged-" + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = FPath + ".damaged-" + stamp + "-" + QString::number(n);
-    QString why;
-    if (!WriteWholeFile(RebuildNote(), QFile::encodeName(aside), &why)) {
-        Problem(QCoreApplication::translate("History", "History is off: %1 is damaged and could not be set aside (%2).")
-                    .arg(Shown(FPath), why));
-        return false;
-    }
     FRebuildLock = std::move(lock);
-    return RebuildFrom(aside);
+    RebuildFrom(aside);
 }
 
 bool TGameStore::ResumeRebuild()
@@ -191,49 +226,31 @@ bool TGameStore::ResumeRebuild()
         return false;
     }
     FRebuildLock = std::move(lock);
-    return RebuildFrom(aside);
+    RebuildFrom(aside);
+    return true;
 }
 
-bool TGameStore::RebuildFrom(const QString& Aside)
+void TGameStore::RebuildFrom(const QString& Aside)
 {
-    // The log first, the file last (ResumeRebuild reads the step from the file).
-    if (QFileInfo::exists(FPath)) {
-        for (const char* suffix : LogSuffixes)
-            if (QFileInfo::exists(FPath + suffix))
-                QFile::rename(FPath + suffix, Aside + suffix);
-        if (!QFile::rename(FPath, Aside)) {
-            Problem(QCoreApplication::translate("History", "History is off: %1 is damaged and could not be set aside (%2).")
-                        .arg(Shown(FPath), QStringLiteral("rename")));
-            QFile::remove(RebuildNote());
-            FRebuildLock.reset();
-            return false;
-        }
-        FlushToDisk(QFileInfo(FPath).absolutePath());
-    }
     FRebuildAside = Aside;
     FRebuildKept = std::make_shared<std::atomic<int>>(0);
-    FRebuild = std::make_unique<TBesideJob>([Aside, Into = FPath + ".rebuilding", Kept = FRebuildKept](TBesideJob& Job) {
-        return Rebuild(Aside, Into, Job, Kept.get());
+    FRebuild = std::make_unique<TBesideJob>([File = FPath, Note = RebuildNote(), Aside, Kept = FRebuildKept](TBesideJob& Job) {
+        return Rebuild(File, Note, Aside, Job, Kept.get());
     });
-    return true;
 }
 
 void TGameStore::FinishRebuild()
 {
     const QString finding = FRebuild->Finding();
     FRebuild.reset();
-    const QString into = FPath + ".rebuilding";
-    if (!finding.isEmpty() || !QFile::rename(into, FPath)) {
+    FRebuildLock.reset();
+    if (!finding.isEmpty()) {
         // The note stays: the next start tries again from the damaged file.
         Problem(QCoreApplication::translate("History", "History is off: the damaged history could not be rebuilt (%1); it is tried "
                                             "again on the next start.")
-                    .arg(finding.isEmpty() ? Shown(into) : finding));
-        FRebuildLock.reset();
+                    .arg(finding));
         return;
     }
-    FlushToDisk(QFileInfo(FPath).absolutePath());
-    QFile::remove(RebuildNote());
-    FRebuildLock.reset();
     Open(false);
     Problem(QCoreApplication::translate("History", "The history file %1 was damaged: it is kept as %2, and a new history begins "
                                         "with the %3 games it still held readable.")

@@ -63,11 +63,29 @@ inline void ReadMovesColumns(const QSqlQuery& Q, TGameRecord* R)
 TFault Upgrade(const QSqlDatabase& Db, bool Inline, TBesideJob* Job);
 // A connection named Name to File with Qt's SQLite options, not yet open.
 QSqlDatabase Connect(const QString& Name, const QString& File, const QString& Options);
-// One game of Db, whole; false when any part of it cannot be read.
-bool ReadGameFrom(const QSqlDatabase& Db, qint64 Id, TGameRecord* R);
-// Writes one game into Db inside the transaction already open, unless a game equal to it is
-// there (written once); false with the failed statement in Fault. FailAt: the test's count
-// of statements to the one that fails as on a full disk (0: none).
-bool WriteRecord(const QSqlDatabase& Db, const TGameRecord& R, TFault* Fault, int* FailAt);
+// Reads games of Db whole, its statements prepared once for all the games it reads.
+class TRecordReader {
+public:
+    explicit TRecordReader(const QSqlDatabase& Db);
+    // False when any part of the game cannot be read.
+    bool Read(qint64 Id, TGameRecord* R);
+
+private:
+    QSqlQuery FGame, FPlayers, FScores;
+};
+
+// Writes games into Db inside the transaction already open, its statements prepared once.
+class TRecordWriter {
+public:
+    explicit TRecordWriter(const QSqlDatabase& Db);
+    // Writes R unless a game equal to it is there (written once); false with the failed
+    // statement in Fault. FailAt: the test's count of statements to the one that fails as on
+    // a full disk (0: none).
+    bool Write(const TGameRecord& R, TFault* Fault, int* FailAt);
+
+private:
+    QSqlQuery FSame, FGame, FPlayer, FScore;
+    TRecordReader FReader;
+};
 
 } // namespace StoreSql

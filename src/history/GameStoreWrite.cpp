@@ -26,123 +26,112 @@ void TGameStore::Say(const QString& Sentence)
     FProblems << Sentence;
 }
 
-// The columns of a replayable game are read by name: an older database being rebuilt has none.
-bool StoreSql::ReadGameFrom(const QSqlDatabase& Db, qint64 Id, TGameRecord* R)
+TRecordReader::TRecordReader(const QSqlDatabase& Db) : FGame(Db), FPlayers(Db), FScores(Db)
 {
-    QSqlQuery q(Db);
-    q.setForwardOnly(true);
-    q.prepare("SELECT * FROM games WHERE id = ?");
-    q.addBindValue(Id);
-    if (!q.exec() || !q.next())
+    for (QSqlQuery* q : {&FGame, &FPlayers, &FScores})
+        q->setForwardOnly(true);
+    // The columns of a replayable game are read by name: an older database being rebuilt has none.
+    FGame.prepare("SELECT * FROM games WHERE id = ?");
+    FPlayers.prepare("SELECT name, kind, total, winner, third_throw FROM players WHERE game_id = ? ORDER BY seat");
+    FScores.prepare("SELECT seat, row_no, score, throw_no FROM scores WHERE game_id = ? ORDER BY turn");
+}
+
+bool TRecordReader::Read(qint64 Id, TGameRecord* R)
+{
+    FGame.bindValue(0, Id);
+    if (!FGame.exec() || !FGame.next())
         return false;
-    R->Started = q.value("started").toLongLong();
-    R->Ended = q.value("ended").toLongLong();
-    R->Professional = q.value("professional").toInt() != 0;
-    R->Finished = q.value("finished").toInt() != 0;
-    ReadMovesColumns(q, R);
-    q.prepare("SELECT name, kind, total, winner, third_throw FROM players WHERE game_id = ? ORDER BY seat");
-    q.addBindValue(Id);
-    if (!q.exec())
+    R->Started = FGame.value("started").toLongLong();
+    R->Ended = FGame.value("ended").toLongLong();
+    R->Professional = FGame.value("professional").toInt() != 0;
+    R->Finished = FGame.value("finished").toInt() != 0;
+    ReadMovesColumns(FGame, R);
+    FGame.finish();
+    FPlayers.bindValue(0, Id);
+    if (!FPlayers.exec())
         return false;
-    while (q.next()) {
+    while (FPlayers.next()) {
         TRecordPlayer p;
-        p.Name = q.value(0).toString().toStdString();
-        ParsePlayerKind(q.value(1).toString().toStdString(), &p.Kind);
-        p.Total = q.value(2).toInt();
-        p.Winner = q.value(3).toInt() != 0;
-        p.ThirdThrowUsed = q.value(4).toInt() != 0;
+        p.Name = FPlayers.value(0).toString().toStdString();
+        ParsePlayerKind(FPlayers.value(1).toString().toStdString(), &p.Kind);
+        p.Total = FPlayers.value(2).toInt();
+        p.Winner = FPlayers.value(3).toInt() != 0;
+        p.ThirdThrowUsed = FPlayers.value(4).toInt() != 0;
         R->Players.push_back(std::move(p));
     }
-    if (q.lastError().isValid())
+    if (FPlayers.lastError().isValid())
         return false;
-    q.prepare("SELECT seat, row_no, score, throw_no FROM scores WHERE game_id = ? ORDER BY turn");
-    q.addBindValue(Id);
-    if (!q.exec())
+    FScores.bindValue(0, Id);
+    if (!FScores.exec())
         return false;
-    while (q.next())
-        R->Scores.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
-    return !q.lastError().isValid();
+    while (FScores.next())
+        R->Scores.push_back({FScores.value(0).toInt(), FScores.value(1).toInt(), FScores.value(2).toInt(), FScores.value(3).toInt()});
+    return !FScores.lastError().isValid();
 }
 
 TGameRecord TGameStore::ReadGame(qint64 Id)
 {
     TGameRecord r;
-    if (!ReadGameFrom(QSqlDatabase::database(FConnection, false), Id, &r))
+    if (!TRecordReader(QSqlDatabase::database(FConnection, false)).Read(Id, &r))
         r = {};
     return r;
 }
 
-bool StoreSql::WriteRecord(const QSqlDatabase& Db, const TGameRecord& r, TFault* Fault, int* FailAt)
+TRecordWriter::TRecordWriter(const QSqlDatabase& Db) : FSame(Db), FGame(Db), FPlayer(Db), FScore(Db), FReader(Db)
 {
-    QSqlQuery q(Db);
-    auto run = [&](const char* Sql = nullptr) {
+    FSame.setForwardOnly(true);
+    FSame.prepare(TGameStore::SameGameSql);
+    FGame.prepare("INSERT INTO games(started, ended, professional, finished, seed, moves, helped) VALUES(?, ?, ?, ?, ?, ?, ?)");
+    FPlayer.prepare("INSERT INTO players(game_id, seat, name, kind, total, winner, third_throw, zindaro) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+    FScore.prepare("INSERT INTO scores(game_id, turn, seat, row_no, score, throw_no) VALUES(?, ?, ?, ?, ?, ?)");
+}
+
+bool TRecordWriter::Write(const TGameRecord& r, TFault* Fault, int* FailAt)
+{
+    auto run = [&](QSqlQuery& Q, std::initializer_list<QVariant> Values) {
         if (Fault->Failed())
             return false;
         if (*FailAt > 0 && --*FailAt == 0) {
             *Fault = {Full, QCoreApplication::translate("History", "database or disk is full")};
             return false;
         }
-        if (Sql ? q.exec(Sql) : q.exec())
+        int k = 0;
+        for (const QVariant& v : Values)
+            Q.bindValue(k++, v);
+        if (Q.exec())
             return true;
-        *Fault = {NativeCode(q.lastError()), q.lastError().text()};
+        *Fault = {NativeCode(Q.lastError()), Q.lastError().text()};
         return false;
     };
     // A game that waited may have been written since by another copy of the game, or by
     // this one before a kill: written once, it is not written again.
     bool there = false;
-    q.prepare(TGameStore::SameGameSql);
-    q.addBindValue(QVariant::fromValue<qint64>(r.Started));
-    q.addBindValue(QVariant::fromValue<qint64>(r.Ended));
-    q.addBindValue(r.Professional ? 1 : 0);
-    q.addBindValue(r.Finished ? 1 : 0);
-    if (run()) {
+    if (run(FSame, {QVariant::fromValue<qint64>(r.Started), QVariant::fromValue<qint64>(r.Ended), r.Professional ? 1 : 0,
+                    r.Finished ? 1 : 0})) {
         std::vector<qint64> ids;
-        while (q.next())
-            ids.push_back(q.value(0).toLongLong());
+        while (FSame.next())
+            ids.push_back(FSame.value(0).toLongLong());
+        FSame.finish();
         for (qint64 id : ids) {
             TGameRecord stored;
-            there = there || (ReadGameFrom(Db, id, &stored) && stored == r);
+            there = there || (FReader.Read(id, &stored) && stored == r);
         }
     }
-    if (!there) {
-        q.prepare("INSERT INTO games(started, ended, professional, finished, seed, moves, helped) "
-                  "VALUES(?, ?, ?, ?, ?, ?, ?)");
-        q.addBindValue(QVariant::fromValue<qint64>(r.Started));
-        q.addBindValue(QVariant::fromValue<qint64>(r.Ended));
-        q.addBindValue(r.Professional ? 1 : 0);
-        q.addBindValue(r.Finished ? 1 : 0);
-        // A game without moves keeps none: NULL, not an empty list.
-        q.addBindValue(r.Moves.empty() ? QVariant() : QVariant(QString::fromStdString(SeedHex(r.Seed))));
-        q.addBindValue(r.Moves.empty() ? QVariant() : QVariant(QString::fromStdString(MovesText(r.Moves))));
-        q.addBindValue(r.Helped ? 1 : 0);
-        run();
-        const qint64 id = q.lastInsertId().toLongLong();
-        for (size_t s = 0; s < r.Players.size(); ++s) {
-            const TRecordPlayer& p = r.Players[s];
-            const bool zindaro = ScoredZindaro(r.Scores, static_cast<int>(s + 1));
-            q.prepare("INSERT INTO players(game_id, seat, name, kind, total, winner, third_throw, zindaro) "
-                      "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
-            q.addBindValue(id);
-            q.addBindValue(static_cast<int>(s + 1));
-            q.addBindValue(QString::fromStdString(p.Name));
-            q.addBindValue(KindText(p.Kind));
-            q.addBindValue(p.Total);
-            q.addBindValue(p.Winner ? 1 : 0);
-            q.addBindValue(p.ThirdThrowUsed ? 1 : 0);
-            q.addBindValue(zindaro ? 1 : 0);
-            run();
-        }
-        for (size_t t = 0; t < r.Scores.size(); ++t) {
-            const TScoreEntry& e = r.Scores[t];
-            q.prepare("INSERT INTO scores(game_id, turn, seat, row_no, score, throw_no) VALUES(?, ?, ?, ?, ?, ?)");
-            q.addBindValue(id);
-            q.addBindValue(static_cast<int>(t + 1));
-            q.addBindValue(e.Player);
-            q.addBindValue(e.Row);
-            q.addBindValue(e.Score);
-            q.addBindValue(e.Throw);
-            run();
-        }
+    if (there)
+        return !Fault->Failed();
+    // A game without moves keeps none: NULL, not an empty list.
+    run(FGame, {QVariant::fromValue<qint64>(r.Started), QVariant::fromValue<qint64>(r.Ended), r.Professional ? 1 : 0, r.Finished ? 1 : 0,
+                r.Moves.empty() ? QVariant() : QVariant(QString::fromStdString(SeedHex(r.Seed))),
+                r.Moves.empty() ? QVariant() : QVariant(QString::fromStdString(MovesText(r.Moves))), r.Helped ? 1 : 0});
+    const qint64 id = FGame.lastInsertId().toLongLong();
+    for (size_t s = 0; s < r.Players.size(); ++s) {
+        const TRecordPlayer& p = r.Players[s];
+        run(FPlayer, {id, static_cast<int>(s + 1), QString::fromStdString(p.Name), KindText(p.Kind), p.Total, p.Winner ? 1 : 0,
+                      p.ThirdThrowUsed ? 1 : 0, ScoredZindaro(r.Scores, static_cast<int>(s + 1)) ? 1 : 0});
+    }
+    for (size_t t = 0; t < r.Scores.size(); ++t) {
+        const TScoreEntry& e = r.Scores[t];
+        run(FScore, {id, static_cast<int>(t + 1), e.Player, e.Row, e.Score, e.Throw});
     }
     return !Fault->Failed();
 }
@@ -162,7 +151,7 @@ bool TGameStore::WriteOne(const TGameRecord& r, TFault* Fault)
         return false;
     };
     // Any failed statement takes the whole game back out: never a game without its players.
-    if (run("BEGIN IMMEDIATE") && WriteRecord(db, r, Fault, &FFailAt) && run("COMMIT"))
+    if (run("BEGIN IMMEDIATE") && TRecordWriter(db).Write(r, Fault, &FFailAt) && run("COMMIT"))
         return true;
     q.exec("ROLLBACK");
     return false;
@@ -182,10 +171,11 @@ bool TGameStore::WritePending()
     TFault fault;
     std::vector<TGameRecord> written;
     if (Working()) {
-        // Written when the work beside the game is done; kept beside the history meanwhile.
+        // Written when the work beside the game is done; kept in this copy's journal
+        // meanwhile (flushed to the disk on a thread of its own, never here).
         QString why;
-        THistoryJournal(FPath).Update({}, FPending, &why);
-        UpdateGameJournal(&why);
+        if (!UpdateGameJournal(&why))
+            THistoryJournal(FPath).Update({}, FPending, &why);
         return true;
     } else if (!FAvailable) {
         fault = {CantOpen, QCoreApplication::translate("History", "the history cannot be used")};
@@ -199,10 +189,12 @@ bool TGameStore::WritePending()
         written.push_back(std::move(FPending.front()));
         FPending.erase(FPending.begin());
     }
-    if (IsDamage(fault.Code) && StartRebuild())
+    if (IsDamage(fault.Code)) {
         // Damage found while writing: the history is rebuilt beside the game, and the games
         // waiting are written into the new one.
+        StartRebuild();
         return WritePending();
+    }
     // Games that waited and are written now are told; whatever waits still is kept beside
     // the history, so that a quit loses none.
     const size_t waited = std::min(written.size(), FWaiting);
