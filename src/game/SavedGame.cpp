@@ -359,6 +359,15 @@ void Repair(TGame& G)
             Faces[static_cast<size_t>(i - 1)] = G.DiceSet[i].TopFace();
         G.CandidateScores = ScoreDice(Faces, G.Rerolled, G.ThirdThrowTaken);
     }
+    // A game shared across machines moves its computers' seats from elsewhere: kept in such
+    // a turn, a computer has no step of its own pending. It gets the one the turn gives it
+    // here (dice still rolling give it theirs as they come to rest).
+    if (G.IsComputer[G.CurrentPlayer] && !G.ComputerStep.Pending) {
+        if (G.AwaitingThrow)
+            G.ComputerStep = {true, ComputerThrowDelay, ComputerStepThrow, 0};
+        else if (G.Evaluated && G.DiceAtRest && !G.DiceSet.AnyMoving())
+            G.ComputerStep = {true, ComputerLookDelay, ComputerStepDecide, 0};
+    }
 }
 
 // Reads Bytes into G (a game of its own or the one to load into); the reason when refused.
