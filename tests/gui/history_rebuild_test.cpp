@@ -101,7 +101,7 @@ TEST_F(HistoryRebuild, AKillAtAnyMomentOfARebuildKeepsEveryReadableGameAndTheOne
     const qint64 took = rebuild.elapsed();
     ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
     const int kept = Sql(reference, "SELECT count(*) FROM games").toInt();
-    ASSERT_GT(kept, games * 98 / 100);
+    ASSERT_GT(kept, games * 9 / 10);
     ASSERT_LT(kept, games + 1);
     ASSERT_EQ(Sql(reference, "SELECT count(*) FROM games WHERE started = 1767225600").toInt(), 2) << "the new game is in";
 

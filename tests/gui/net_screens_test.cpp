@@ -186,7 +186,10 @@ TEST_F(NetScreens, AHostKilledMidGameIsContinuedFromItsJournalAsItStood)
         for (int k : {1, 2})
             EXPECT_EQ(F->Game.ScoreCard.Cell[Row][k], Sheet.Cell[Row][k]) << Row << " " << k;
     EXPECT_TRUE(F->Game.ComputerPlays(2)) << "Ann's seat is the computer's here";
-    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }, 180000));
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }, 180000))
+        << "player " << F->Game.CurrentPlayer << " step " << F->Game.ComputerStep.Pending << " kind " << F->Game.ComputerStep.Kind
+        << " awaiting " << F->Game.AwaitingThrow << " rest " << F->Game.DiceAtRest << " evaluated " << F->Game.Evaluated
+        << " moving " << F->Game.DiceSet.AnyMoving() << " screen " << F->Screen() << " asked " << F->Game.EndGameAsked;
     const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
     ASSERT_EQ(Kept.size(), 1u);
     EXPECT_TRUE(Kept.back().Finished);
