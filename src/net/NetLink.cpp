@@ -330,8 +330,10 @@ void TNetHostServer::Tick()
         }
         if (!C->Socket)
             continue;
-        // What the host wrote beyond its own frames answered pings: two bytes each at least.
-        const qint64 PongBytes = C->Written - C->Framed;
+        // What the host wrote beyond its own frames answered pings: two bytes each at least. The
+        // frames are counted when they are sent, so the bytes still waiting in the socket count
+        // as written: else a burst of messages waiting at a window's start would read as pongs.
+        const qint64 PongBytes = C->Written + (C->Tcp ? C->Tcp->bytesToWrite() : 0) - C->Framed;
         // (The upgrade's own answer goes out in the first second: the count starts after it.)
         if (C->Window.elapsed() >= 1000) {
             C->Window.restart();

@@ -16,7 +16,10 @@ inline constexpr int NetProtocolVersion = 3;
 // No message on the wire is larger than this, in bytes.
 inline constexpr int NetMaxMessageBytes = 4096;
 // A copy may send at most this many messages in any one second; more closes its connection.
-inline constexpr int NetMaxMessagesPerSecond = 200;
+// A copy without a window plays its computers as fast as the link answers: on a fast link
+// (every message sent at once, no wait for the acknowledgement of the one before) that is some
+// hundreds of messages a second, which a flood guard must let through; a flood is thousands.
+inline constexpr int NetMaxMessagesPerSecond = 2000;
 
 struct TNetValue {
     enum TKind { Int, Text, Bytes } Kind = Int;
