@@ -274,11 +274,27 @@ QRect DeviceArea(const TScreenMap& Map, QRect Logical)
 // layer but the floor drawn again, clipped there: pixel for pixel the whole frame, without
 // drawing the walls, the sheet and the texts every frame. Both are made again when anything
 // but the loose dice changes (the frame's key without them, and the hint's words).
+// When the frame image still holds the last frame drawn so (nothing wrote into it since: its
+// cache key is the one it had then), only the loose dice's areas of that frame are put back to
+// Over, not the whole frame copied.
 struct TKeptFrame {
     std::optional<TFrameKey> Key;
     QString HintLine;
     QImage Under, Over;
+    qint64 LastFrame = 0; // the frame image's cache key after the last frame drawn so
+    QRegion LastArea;     // and the loose dice's areas in it
 };
+
+// The rectangles Area of From into To (images of one size and format).
+void CopyArea(QImage& To, const QImage& From, const QRegion& Area)
+{
+    const qsizetype Stride = To.bytesPerLine();
+    uchar* Into = To.bits();
+    const uchar* Bits = From.constBits();
+    for (const QRect& R : Area)
+        for (int y = R.top(); y <= R.bottom(); ++y)
+            std::memcpy(Into + y * Stride + R.left() * 4, Bits + y * Stride + R.left() * 4, std::size_t(R.width()) * 4);
+}
 
 TKeptFrame& KeptFrame()
 {
@@ -331,20 +347,19 @@ void DrawFromKeptParts(TScene& Scene, TKeptFrame& Kept)
         KeepCopy(Kept.Over, Frame);
         Kept.Key = std::move(Key);
         Kept.HintLine = Scene.HintLine;
+    } else if (Kept.LastFrame != 0 && Frame.cacheKey() == Kept.LastFrame) {
+        CopyArea(Frame, Kept.Over, Kept.LastArea - DiceArea);
     } else {
         std::memcpy(Frame.bits(), Kept.Over.constBits(), std::size_t(Frame.sizeInBytes()));
     }
     DiceArea &= Frame.rect();
-    if (DiceArea.isEmpty())
-        return;
-    const TFrameClip Clip(DiceArea);
-    const qsizetype Stride = Frame.bytesPerLine();
-    uchar* To = Frame.bits();
-    const uchar* From = Kept.Under.constBits();
-    for (const QRect& R : DiceArea)
-        for (int y = R.top(); y <= R.bottom(); ++y)
-            std::memcpy(To + y * Stride + R.left() * 4, From + y * Stride + R.left() * 4, std::size_t(R.width()) * 4);
-    DrawBox(Scene, TBoxLayers::OverFloor);
+    if (!DiceArea.isEmpty()) {
+        CopyArea(Frame, Kept.Under, DiceArea);
+        const TFrameClip Clip(DiceArea);
+        DrawBox(Scene, TBoxLayers::OverFloor);
+    }
+    Kept.LastArea = DiceArea;
+    Kept.LastFrame = Frame.cacheKey();
 }
 
 } // namespace
