@@ -320,6 +320,7 @@ const QRegion* CurrentClip = nullptr;
 std::vector<QRect> ClipRects;
 QRect ClipBounds;
 std::vector<TFrameClip::TBand> ClipBands;
+std::size_t LastBand = 0; // the band BandAt found last: shapes are walked row after row
 } // namespace
 
 TFrameClip::TFrameClip(const QRegion& Region)
@@ -329,6 +330,7 @@ TFrameClip::TFrameClip(const QRegion& Region)
     ClipBounds = Region.boundingRect();
     // A region's rectangles come in bands, top to bottom, each band's left to right.
     ClipBands.clear();
+    LastBand = 0;
     for (int i = 0; i < int(ClipRects.size()); ++i) {
         const QRect& R = ClipRects[std::size_t(i)];
         if (ClipBands.empty() || ClipBands.back().Top != R.top() || ClipBands.back().Bottom != R.bottom())
@@ -344,9 +346,14 @@ const TFrameClip::TBand* TFrameClip::BandAt(int Y)
 {
     if (!CurrentClip || Y < ClipBounds.top() || Y > ClipBounds.bottom())
         return nullptr;
+    if (LastBand < ClipBands.size() && ClipBands[LastBand].Top <= Y && Y <= ClipBands[LastBand].Bottom)
+        return &ClipBands[LastBand];
     const auto It = std::lower_bound(ClipBands.begin(), ClipBands.end(), Y,
                                      [](const TBand& B, int Row) { return B.Bottom < Row; });
-    return It != ClipBands.end() && It->Top <= Y ? &*It : nullptr;
+    if (It == ClipBands.end() || It->Top > Y)
+        return nullptr;
+    LastBand = std::size_t(It - ClipBands.begin());
+    return &*It;
 }
 TFrameClip::~TFrameClip() { CurrentClip = nullptr; }
 const QRegion* TFrameClip::Current() { return CurrentClip; }
