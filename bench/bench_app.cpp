@@ -89,7 +89,7 @@ void BM_MenuFrameShown(benchmark::State& State)
         return;
     W.Form->show();
     QCoreApplication::processEvents();
-    W.Form->FrameTimer->stop(); // the benchmark is the only clock
+    W.Form->StopFrameTimer(); // the benchmark is the only clock
     for (auto _ : State) {
         W.Form->FrameTick();
         QCoreApplication::processEvents();
@@ -144,7 +144,7 @@ void BM_ThrowKeyToFrame(benchmark::State& State)
             if (Shown) {
                 W->Form->show();
                 QCoreApplication::processEvents();
-                W->Form->FrameTimer->stop(); // the benchmark is the only clock
+                W->Form->StopFrameTimer(); // the benchmark is the only clock
             }
             W->Form->StartGame();
         } else {

@@ -29,6 +29,8 @@ public:
     virtual bool Listen(bool Loopback, quint16 Port, QString* Why) = 0;
     virtual quint16 Port() const = 0;
     virtual TNetTraffic Traffic() const = 0;
+    // Connections turned away at the door so far (a flood of them is worth telling the host).
+    virtual long long TurnedAway() const = 0;
 };
 
 // A joiner's connection to its host.
@@ -48,8 +50,9 @@ public:
     // A server for Host's game under Code; SeatsChanged when someone joined or left.
     virtual std::unique_ptr<TNetHostLink> Host(TNetHost& Host, const QString& Code,
                                                std::function<void()> SeatsChanged) const = 0;
-    // A joiner for Copy as Name (RejoinSeat: the seat it had, 0 for a new one); Finished when
-    // the connection is over (the game ended, was refused or lost).
+    // A joiner for Copy as Name (RejoinSeat: the seat it had, 0 for a new one, taken back with
+    // the secret this process was handed for it under Code); Finished when the connection is
+    // over (the game ended, was refused or lost).
     virtual std::unique_ptr<TNetJoinLink> Join(TNetCopy& Copy, const QString& Code, const QString& Name,
                                                int RejoinSeat, std::function<void()> Finished) const = 0;
     // This machine's addresses a joiner may type, with Port: none but loopback and link-local
@@ -62,5 +65,5 @@ protected:
 
 // The module's one exported function and what it is called: the module for a caller built
 // with the same NetModuleVersion, else null (a module left from another build).
-inline constexpr int NetModuleVersion = 1;
+inline constexpr int NetModuleVersion = 2;
 inline constexpr const char* NetModuleEntry = "zindaro_net_module";

@@ -5,7 +5,17 @@
 
 #include <QNetworkInterface>
 
+#include <map>
+
 namespace {
+
+// The seats' secrets this process was handed, by the game's code: a window that lost its
+// connection takes its seat back with it (and nobody else can).
+std::map<QString, QByteArray>& SeatSecrets()
+{
+    static std::map<QString, QByteArray> Secrets;
+    return Secrets;
+}
 
 class THostLink final : public TNetHostLink {
 public:
@@ -22,6 +32,7 @@ public:
     }
     quint16 Port() const override { return FServer.Port(); }
     TNetTraffic Traffic() const override { return FServer.Traffic; }
+    long long TurnedAway() const override { return FServer.TurnedAway; }
 
 private:
     TNetHostServer FServer;
@@ -33,7 +44,13 @@ public:
     TJoinLink(TNetCopy& Copy, const QString& Code, const QString& Name, int RejoinSeat, std::function<void()> Finished)
         : FClient(Copy, Code, Name, RejoinSeat)
     {
-        FNews = QObject::connect(&FClient, &TNetJoinClient::Finished, [Tell = std::move(Finished)] { Tell(); });
+        if (RejoinSeat)
+            FClient.Secret = SeatSecrets()[Code];
+        FNews = QObject::connect(&FClient, &TNetJoinClient::Finished, [this, Code, Tell = std::move(Finished)] {
+            if (FClient.Welcomed)
+                SeatSecrets()[Code] = FClient.Secret;
+            Tell();
+        });
     }
     // Its socket, closed as it goes, still reports the end: to no one any more.
     ~TJoinLink() override { QObject::disconnect(FNews); }

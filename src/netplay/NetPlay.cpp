@@ -65,7 +65,7 @@ void StartShown(TMainForm& W, TNetSession& S, const TNetShared& Net)
     S.ShownThrows = 0;
     S.CheckThrow = -1;
     S.Shown = true;
-    W.HintOn = false;
+    W.SetHint(false);
     const std::vector<TPlayedMove>& Moves = S.Game().MoveLog();
     Shown.Quietly([&] {
         for (const TPlayedMove& Move : Moves) {

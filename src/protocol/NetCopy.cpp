@@ -21,9 +21,9 @@ void TNetCopy::Fail(const std::string& Why)
         Game.ShowResults();
 }
 
-void TNetCopy::HostLost()
+void TNetCopy::HostLost(const std::string& Why)
 {
-    NoteEnd(false, "the host left");
+    NoteEnd(false, Why);
     if (Game.Playing())
         Game.ShowResults();
 }

@@ -91,15 +91,20 @@ public:
     std::function<void(int Copy, const TNetMessage&)> Send;
     // Asks the network layer to close Copy's connection; Why goes to the log.
     std::function<void(int Copy, const std::string& Why)> Drop;
-    // How long a copy has to commit, then to reveal.
+    // How long a copy has to commit, then to reveal, over four of its round trips.
     int RoundTimeout = 5000;
+    // Copy's round trip as the network layer measures it, in milliseconds: the round's
+    // deadline stretches with the slowest copy in it, so a slow or lossy link is not cut.
+    void NoteRoundTrip(int Copy, int Ms);
 
     // Sets out the seats before anyone joins: Open seats are for joiners.
     void Prepare(bool Professional, const std::vector<TNetSeat>& Seats, uint64_t Seed);
     // A copy passed the handshake with Name: the first open seat is its (a rejoin: the seat it
-    // had). False with the reason when no seat is left for it.
-    // Person: a person plays the seat at the joining copy (else its computer does).
-    bool Join(int Copy, const std::string& Name, int RejoinSeat, std::string* Why, bool Person = false);
+    // had, and only with the seat's Secret it was handed). False with the reason when no seat
+    // is left for it. Person: a person plays the seat at the joining copy (else its computer
+    // does). Welcome, when given, goes to the copy first with the seat's secret added.
+    bool Join(int Copy, const std::string& Name, int RejoinSeat, std::string* Why, bool Person = false,
+              const std::string& Secret = {}, TNetMessage* Welcome = nullptr);
     bool AllJoined() const;
     // Starts the game for every copy.
     void Start();
@@ -115,6 +120,8 @@ public:
     void Leave();
     // The copies in the game now.
     std::vector<int> Copies() const;
+    // The seat's secret: handed to its copy at the welcome, asked back at a rejoin.
+    const std::string& SeatSecret(int Seat) const { return Secrets.at(Seat); }
     // What the host does when a joiner's connection is lost: hand its seat to a computer at
     // once (headless), or wait for it to rejoin (the window asks the player).
     bool WaitForLost = false;
@@ -135,6 +142,8 @@ private:
     void GoOn();
     bool ThrowPaused = false;
     std::array<bool, 5> Live{};   // [1..4]: copies connected and in the game
+    std::array<int, 5> RoundTrips{}; // [1..4]: milliseconds
+    std::array<std::string, 6> Secrets; // [1..5]
     bool Started = false;
     int NextRound = 1;
     uint64_t Now = 0, Deadline = 0;
@@ -153,8 +162,8 @@ public:
     bool Act(const TMove& Move);
     // This copy's own seats.
     bool Owns(int Seat) const { return Seat >= 1 && Seat <= MaxSeats && Seats[Seat].Copy == Me; }
-    // The host's connection is gone: the game ends early here.
-    void HostLost();
+    // The host's connection is gone (Why: how): the game ends early here.
+    void HostLost(const std::string& Why = "the host left");
     // Its computer seat's moves are sent once per decision.
     void Step();
     int WaitingSeat = 0;

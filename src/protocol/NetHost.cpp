@@ -1,6 +1,7 @@
 // The host's side of a shared game: the seats, the order of the moves, every throw's round.
 #include "protocol/NetGame.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -61,7 +62,8 @@ void TNetHost::SendSeat(int Copy, int k)
         Send(Copy, M);
 }
 
-bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::string* Why, bool Person)
+bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::string* Why, bool Person,
+                    const std::string& Secret, TNetMessage* Welcome)
 {
     auto Refuse = [Why](const char* Reason) {
         if (Why)
@@ -82,15 +84,14 @@ bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::stri
         Seats[Seat].Open = false;
         Seats[Seat].Name = Name;
         Seats[Seat].Computer = !Person;
+        Secrets[Seat] = Fresh();
     } else {
-        // Back in the game: only the seat a joiner had, and only while no copy holds it. A copy
-        // started afresh (its program closed or killed) no longer knows the seat's number: it
-        // names the player instead.
-        for (int k = 1; k <= SeatCount && RejoinSeat == 0; ++k)
-            if (Seats[k].Remote && Seats[k].Copy == 0 && !Name.empty() && Seats[k].Name == Name)
-                RejoinSeat = k;
+        // Back in the game: only the seat a joiner had, only while no copy holds it, and only
+        // by the copy that was handed the seat's secret (not anyone who knows the code).
         if (RejoinSeat < 1 || RejoinSeat > SeatCount || !Seats[RejoinSeat].Remote || Seats[RejoinSeat].Copy != 0)
             return Refuse("the game has started without a seat for you");
+        if (Secrets[RejoinSeat].empty() || Secret != Secrets[RejoinSeat])
+            return Refuse("that seat was another copy's");
         Seat = RejoinSeat;
         Seats[Seat].Computer = Seats[Seat].WasComputer;
         Game.SetSeatPlayer(Seat, Seats[Seat].Computer, Seats[Seat].Computer && Seats[Seat].Expert);
@@ -98,6 +99,9 @@ bool TNetHost::Join(int Copy, const std::string& Name, int RejoinSeat, std::stri
     Seats[Seat].Copy = Copy;
     Seats[Seat].Remote = true;
     Live[Copy] = true;
+    RoundTrips[Copy] = 0;
+    if (Welcome)
+        Send(Copy, Welcome->SetBytes("secret", Secrets[Seat]));
     for (int k = 1; k <= SeatCount; ++k)
         SendSeat(k == Seat ? -1 : Copy, k);
     if (Started) {
@@ -183,6 +187,12 @@ bool TNetHost::Submit(int Copy, const TPlayedMove& Move, std::string* Why)
     return true;
 }
 
+void TNetHost::NoteRoundTrip(int Copy, int Ms)
+{
+    if (Copy >= 1 && Copy <= 4)
+        RoundTrips[Copy] = std::max(0, Ms);
+}
+
 void TNetHost::StartRound()
 {
     std::vector<int> Taking{0};
@@ -193,7 +203,10 @@ void TNetHost::StartRound()
     }
     Round = TThrowRound(NextRound++, Taking);
     RoundOn = true;
-    Deadline = Now + static_cast<uint64_t>(RoundTimeout);
+    int Slowest = 0;
+    for (int c : Copies())
+        Slowest = std::max(Slowest, RoundTrips[c]);
+    Deadline = Now + static_cast<uint64_t>(RoundTimeout) + 4 * static_cast<uint64_t>(Slowest);
     Broadcast(TNetMessage{"roll", {}}.Set("round", Round.Round).Set("copies", Mask));
     CommitOwn();
 }

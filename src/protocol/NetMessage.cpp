@@ -62,8 +62,9 @@ const TType Types[] = {
     {"auth", true, false,
      {{"v", TNetValue::Int, 0, 1000}, {"nonce", TNetValue::Bytes, Digest, Digest},
       {"mac", TNetValue::Bytes, Digest, Digest}, {"name", TNetValue::Text, 0, MaxName},
-      {"rejoin", TNetValue::Int, 0, 5}, {"person", TNetValue::Int, 0, 1}}},
-    {"welcome", false, true, {{"mac", TNetValue::Bytes, Digest, Digest}, {"copy", TNetValue::Int, 1, 4}}},
+      {"rejoin", TNetValue::Int, 0, 5}, {"person", TNetValue::Int, 0, 1}, {"secret", TNetValue::Bytes, 0, Digest}}},
+    {"welcome", false, true,
+     {{"mac", TNetValue::Bytes, Digest, Digest}, {"copy", TNetValue::Int, 1, 4}, {"secret", TNetValue::Bytes, Digest, Digest}}},
     {"refused", false, true, {{"why", TNetValue::Text, 1, 200}}},
     // the seats and the start
     {"seat", false, true,

@@ -11,11 +11,15 @@
 #include <string_view>
 
 // The version of the protocol this program speaks; both ends must speak the same.
-inline constexpr int NetProtocolVersion = 2;
+// 3: the seat's secret in "welcome" and "auth" (a seat is taken back only with it).
+inline constexpr int NetProtocolVersion = 3;
 // No message on the wire is larger than this, in bytes.
 inline constexpr int NetMaxMessageBytes = 4096;
 // A copy may send at most this many messages in any one second; more closes its connection.
-inline constexpr int NetMaxMessagesPerSecond = 200;
+// A copy without a window plays its computers as fast as the link answers: on a fast link
+// (every message sent at once, no wait for the acknowledgement of the one before) that is some
+// hundreds of messages a second, which a flood guard must let through; a flood is thousands.
+inline constexpr int NetMaxMessagesPerSecond = 2000;
 
 struct TNetValue {
     enum TKind { Int, Text, Bytes } Kind = Int;

@@ -108,7 +108,7 @@ std::vector<TActionEntry> MakeTable()
         {A::EndGame, InGame, {{Qt::Key_E}}, QT_TRANSLATE_NOOP("Actions", "End Game (asks first)"), false, false, Playing,
          [](W& w, int) { w.Driver().Play({TMoveKind::EndGame}); }},
         {A::Hint, InGame, {{Qt::Key_H}}, QT_TRANSLATE_NOOP("Actions", "Show or hide the hint"), false, true,
-         [](W& w, int) { return w.Game.HintEnabled(); }, [](W& w, int) { w.HintOn = !w.HintOn; }},
+         [](W& w, int) { return w.Game.HintEnabled(); }, [](W& w, int) { w.SetHint(!w.HintOn()); }},
         {A::Undo, InGame, {{Qt::Key_Z, Ctrl}, {Qt::Key_Backspace}}, QT_TRANSLATE_NOOP("Actions", "Undo your last hold or record"), false, true,
          [](W& w, int) { return w.Game.UndoAllowed(); }, [](W& w, int) { w.Game.Undo(); }},
         {A::Pause, InGame, {{Qt::Key_Escape}}, QT_TRANSLATE_NOOP("Actions", "Pause"), false, false,

@@ -41,7 +41,7 @@ std::optional<THint> TGameScreen::VisibleHint() const
     // For people only, and only once the solver has finished (it starts at start-up). End
     // Game's question stands over the box: no rings over it while it asks.
     const TGame& game = W.Game;
-    if (!W.HintOn || !game.HintEnabled() || game.EndGameAsked() || !SharedSolverReady())
+    if (!W.HintOn() || !game.HintEnabled() || game.EndGameAsked() || !SharedSolverReady())
         return std::nullopt;
     TAdvice advice;
     if (!game.BestMove(advice))
@@ -131,7 +131,7 @@ void TResultsScreen::Draw(QImage& Frame)
     // Right of "Click to quit game.", a line each.
     const int left = std::max(200, RowHeight + QFontMetrics(W.Font).horizontalAdvance(
                                                    QCoreApplication::translate("Results", "Click to quit game.")) + 16);
-    const QRect lines(left, W.ScreenHeight - 3 * RowHeight - 6, W.ScreenWidth - 16 - left, 3 * RowHeight);
+    const QRect lines(left, W.ScreenHeight() - 3 * RowHeight - 6, W.ScreenWidth() - 16 - left, 3 * RowHeight);
     for (const QString& line : words)
         p.setFont(FittedFont(p.font(), line, lines.width()));
     DrawTextBox(p, lines, Qt::AlignRight | Qt::AlignBottom, words.join(QLatin1Char('\n')));
@@ -152,13 +152,13 @@ const QColor PanelEdge(28, 28, 255);
 // the box, a blue edge round it.
 void DrawPanelBox(QPainter& P, const TMainForm& W, QRect Box)
 {
-    P.fillRect(QRect(0, 0, W.ScreenWidth, W.ScreenHeight), QColor(0, 0, 0, 110));
+    P.fillRect(QRect(0, 0, W.ScreenWidth(), W.ScreenHeight()), QColor(0, 0, 0, 110));
     const QRect device(QPoint(int(W.Map.ToDeviceX(Box.left())), int(W.Map.ToDeviceY(Box.top()))),
                        QPoint(int(W.Map.ToDeviceX(Box.right() + 1)), int(W.Map.ToDeviceY(Box.bottom() + 1))));
     P.save();
     P.resetTransform();
     P.setClipRect(device, Qt::IntersectClip); // (inside the part of the frame drawn)
-    W.MenuBitmap.Paint(P, device);
+    W.MenuBitmap().Paint(P, device);
     P.restore();
     P.setPen(QPen(PanelEdge, 3));
     P.setBrush(Qt::NoBrush);
@@ -190,7 +190,7 @@ void TPanel::Draw(QImage& Frame)
     p.end();
     // The margins beside the logical screen stay those of the screen under the panel.
     const bool overMenu = FUnder && IsMenuScreen(FUnder->Id());
-    RestoreMargins(Frame, overMenu ? W.MenuBitmap : W.Theme.BackgroundBitmap, W.Map);
+    RestoreMargins(Frame, overMenu ? W.MenuBitmap() : W.Theme.BackgroundBitmap, W.Map);
 }
 
 void TPausePanel::Enter()
@@ -215,7 +215,7 @@ void TPausePanel::MoveHighlight(int Step)
 
 void TPausePanel::DrawPanel(QPainter& p)
 {
-    const QRect box(W.ScreenWidth / 2 - 190, W.ScreenHeight / 2 - 150, 380, 300);
+    const QRect box(W.ScreenWidth() / 2 - 190, W.ScreenHeight() / 2 - 150, 380, 300);
     DrawPanelBox(p, W, box);
     QFont f = W.Font;
     f.setPixelSize(PointsToPixels(36));
@@ -223,13 +223,13 @@ void TPausePanel::DrawPanel(QPainter& p)
     const TTextArea area(box.adjusted(4, 4, -4, -4));
     const QString paused = QCoreApplication::translate("Pause", "Paused");
     p.setFont(FittedFont(f, paused, box.width() - 20));
-    DrawMenuText(p, paused, 2, 0, box.top() + 12, 2, W.ScreenWidth, W.ScreenHeight);
+    DrawMenuText(p, paused, 2, 0, box.top() + 12, 2, W.ScreenWidth(), W.ScreenHeight());
     FChoiceRects.clear();
     f.setPixelSize(PointsToPixels(26));
     for (int c = 0; c < ChoiceCount; ++c) {
         const QString choice = QCoreApplication::translate("Pause", ChoiceText(c));
         p.setFont(FittedFont(f, choice, box.width() - 20));
-        const TRect r = DrawMenuText(p, choice, 2, 0, box.top() + 95 + 60 * c, 2, W.ScreenWidth, W.ScreenHeight,
+        const TRect r = DrawMenuText(p, choice, 2, 0, box.top() + 95 + 60 * c, 2, W.ScreenWidth(), W.ScreenHeight(),
                                      c == FHighlight);
         FChoiceRects.push_back(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)));
     }
@@ -252,15 +252,15 @@ void TKeysPanel::DrawPanel(QPainter& p)
 {
     const std::vector<TKeysLine> lines = Lines();
     constexpr int LineHeight = 22;
-    const int height = std::min(W.ScreenHeight - 40, 110 + LineHeight * static_cast<int>(lines.size()));
-    const QRect box(60, (W.ScreenHeight - height) / 2, W.ScreenWidth - 120, height);
+    const int height = std::min(W.ScreenHeight() - 40, 110 + LineHeight * static_cast<int>(lines.size()));
+    const QRect box(60, (W.ScreenHeight() - height) / 2, W.ScreenWidth() - 120, height);
     DrawPanelBox(p, W, box);
     QFont f = W.Font;
     f.setPixelSize(PointsToPixels(28));
     p.setFont(f);
     const TTextArea area(box.adjusted(4, 4, -4, -4));
     //: The title of the list of keys (F1)
-    DrawMenuText(p, QCoreApplication::translate("Keys", "Keys"), 2, 0, box.top() + 8, 2, W.ScreenWidth, W.ScreenHeight);
+    DrawMenuText(p, QCoreApplication::translate("Keys", "Keys"), 2, 0, box.top() + 8, 2, W.ScreenWidth(), W.ScreenHeight());
     f.setPixelSize(PointsToPixels(13));
     p.setFont(f);
     p.setPen(PanelInk);

@@ -101,9 +101,9 @@ void TMenuScreen::Draw(QImage& Frame)
     QPainter p(&Frame);
     BeginFrameClip(p);
     p.setRenderHint(QPainter::TextAntialiasing);
-    W.MenuBitmap.Paint(p, Frame.rect());
+    W.MenuBitmap().Paint(p, Frame.rect());
     BeginLogical(p, W.Map); // the menu is laid out on the logical screen
-    TMenuPainter menu(p, W.Menu, W.Font, W.ScreenWidth, W.ScreenHeight);
+    TMenuPainter menu(p, W.Menu, W.Font, W.ScreenWidth(), W.ScreenHeight());
     menu.Size(100);
     menu.Text(QStringLiteral("Zindaro"), 2, 3, 3);
     if (Id() != MainMenu) {
@@ -113,7 +113,7 @@ void TMenuScreen::Draw(QImage& Frame)
     }
     DrawContent(menu);
     p.end();
-    RestoreMargins(Frame, W.MenuBitmap, W.Map);
+    RestoreMargins(Frame, W.MenuBitmap(), W.Map);
 }
 
 std::vector<TActionCall> TMenuScreen::ClickAt(int X, int Y)

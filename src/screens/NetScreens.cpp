@@ -101,7 +101,7 @@ void THostScreen::Rehost()
     const QString Name = W.PlayerNameBox[1] ? W.PlayerNameBox[1]->text() : QStringLiteral("Host");
     TNetSession& S = W.NetSession();
     FReady = S.Ready(&Why);
-    FProblem = FReady && S.Host(Professional, Remote, Computers, false, Name, W.GamePort, &Why) ? QString() : Why;
+    FProblem = FReady && S.Host(Professional, Remote, Computers, false, Name, W.GamePort(), &Why) ? QString() : Why;
     if (FProblem.isEmpty())
         TTestChannel::Tell("hosting port=" + std::to_string(S.Port()) + " code=" + S.Code().toStdString());
     MarkHot(W.Menu);
@@ -172,7 +172,7 @@ TJoinScreen::TJoinScreen(TMainForm& Window) : TMenuScreen(Window)
         B->hide();
         return B;
     };
-    FAddress = Box(220, QStringLiteral("127.0.0.1:%1").arg(W.GamePort), 240);
+    FAddress = Box(220, QStringLiteral("127.0.0.1:%1").arg(W.GamePort()), 240);
     FCode = Box(265, QString(), 140);
     FCode->setPlaceholderText(QStringLiteral("ABCD-EFGH"));
     FName = Box(310, QCoreApplication::translate("Net", "Player"), 180);

@@ -98,7 +98,7 @@ void TReplayScreen::Draw(QImage& Frame)
 
 TScene TReplayScreen::ReplayScene(QImage& Frame, const TStatusLines& Lines) const
 {
-    TScene scene{FReplay.Game(), W.Camera, W.Theme, W.DrawShadows, Frame, W.Font, nullptr, W.Map, nullptr};
+    TScene scene{FReplay.Game(), W.Camera, W.Theme, W.DrawShadows(), Frame, W.Font, nullptr, W.Map, nullptr};
     scene.Status = &Lines;
     return scene;
 }

@@ -110,13 +110,8 @@ public:
     // The game buttons' and the name boxes' type size, in logical pixels.
     static constexpr int ButtonFontPixels = 19;
     // FormCreate's choices. The logical screen is the design's 800 x 600 on every desktop.
-    int ScreenWidth = 800, ScreenHeight = 600;
-    double ScreenFitScale = 0;
-    QString DataPath;
-    // Not empty when no Data folder was found: start-up reports it.
-    QString DataFolderError;
-    bool FirstActivation = true;
-    bool Borderless = false;
+    int ScreenWidth() const { return FScreenWidth; }
+    int ScreenHeight() const { return FScreenHeight; }
 
     // Where the logical screen lies in the window's device pixels; BackBuffer, the theme's
     // background and MenuBitmap have the window's size in device pixels.
@@ -148,11 +143,15 @@ public:
     // frame the screens can draw into): drawn each frame and copied to the window. Else null.
     QImage BackBuffer;
     QFont Font;      // the display face at 16 points
-    TTiledFrame MenuBitmap; // the menus' paper over the whole frame
-    QImage ResultsBitmap;
+    const TTiledFrame& MenuBitmap() const { return FMenuBitmap; } // the menus' paper over the whole frame
+    const QImage& ResultsBitmap() const { return FResultsBitmap; }
 
+private:
+    // Made before the game, which throws with it.
     TRandom Rng;      // the dice's, and only theirs
     TRandom MusicRng; // the track choice
+
+public:
     TGame Game;
     // Who makes the game's moves: the people and computers at this window, or the driver the
     // game was given (a shared game's session) until PlayThrough(nullptr) gives it back. The
@@ -163,8 +162,8 @@ public:
     TMouseState Mouse;
     TTheme Theme;
     TMenuState Menu;
-    bool DrawShadows = true;
-    quint16 GamePort = DefaultGamePort; // where Host Game listens (the settings file's GamePort)
+    bool DrawShadows() const { return FDrawShadows; }
+    quint16 GamePort() const { return FGamePort; } // where Host Game listens (the settings file's GamePort)
 
     bool KeysInUse() const { return FKeysInUse; }
     // How often the controls took the keys' look or lost it (on a menu, where they show).
@@ -197,6 +196,10 @@ public:
     // next frame, -1 while asleep. FrameCount: the frames taken since start.
     int FrameWait() const;
     int FrameCount() const { return FFrameCount; }
+    // The frame timer stops: frames come only from FrameTick called by hand (the benchmarks).
+    void StopFrameTimer();
+    // The interval the frame timer was last armed with while it runs, -1 while it is stopped.
+    int ArmedInterval() const;
     // The screen changed: a frame soon.
     void RequestFrame();
     // Input comes: a sleeping game's clock catches up first, so what the input starts
@@ -235,7 +238,9 @@ public:
     void HintClick() { Act({TPlayerAction::Hint}); }
     // The hint as it shows now: the current player is a person with dice at rest.
     std::optional<THint> VisibleHint() const;
-    bool HintOn = false;
+    // Whether the hint shows (the player's choice, from the Hint button or its key).
+    bool HintOn() const { return FHintOn; }
+    void SetHint(bool On) { FHintOn = On; }
     // The options: the classic theme or the stone one, shadows, sounds and music on or off.
     void SetTheme(bool Classic);
     void SetShadows(bool On);
@@ -297,7 +302,6 @@ public:
     TXiButton* EndGame = nullptr;
     TXiButton* HintBtn = nullptr;
     TXiButton* UndoBtn = nullptr;
-    QTimer* FrameTimer = nullptr;
     TAudioThread* Audio() const { return FAudio.get(); }
     // The history of games; null when none is kept.
     TGameHistory* History() const { return FHistory.get(); }
@@ -337,6 +341,20 @@ protected:
     void childEvent(QChildEvent* Event) override;
 
 private:
+    // FormCreate's choices, with the logical screen's size.
+    int FScreenWidth = 800, FScreenHeight = 600;
+    TTiledFrame FMenuBitmap;
+    QImage FResultsBitmap;
+    bool FDrawShadows = true;
+    bool FHintOn = false;
+    bool FFirstActivation = true; // start-up runs at the first showing, unless it ran before
+    QTimer* FFrameTimer = nullptr;
+    quint16 FGamePort = DefaultGamePort;
+    double ScreenFitScale = 0;
+    QString DataPath;
+    // Not empty when no Data folder was found: start-up reports it.
+    QString DataFolderError;
+    bool Borderless = false;
     TLocalDriver FLocalDriver{Game};
     std::unique_ptr<TMoveDriver> FDriver;
     // A driver given up while one of its own moves runs (leaving a shared game from its End

@@ -112,7 +112,7 @@ host_installed() {
   click 140 330 # Host Game
   wait_hosting
   grep -q " $module\$" "/proc/$GAME_PID/maps" || fail "$name: Host Game did not open $module"
-  "$BUILD/tools/zindaro-autoplay" --join "127.0.0.1:$HOST_PORT" --code "$HOST_CODE" --name ann --timeout-ms 120000 \
+  "$BUILD/tools/zindaro-autoplay" --join "127.0.0.1:$HOST_PORT" --code-file <(echo "$HOST_CODE") --name ann --timeout-ms 120000 \
     >"$WORK/joiner.out" 2>&1 &
   JOINER=$!
   start_hosted "$name: the hosted game did not start"

@@ -15,6 +15,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; for f in "$WORK"/*.err; do echo "== $f"; tail -5 "$f"; done >&2; exit 1; }
 CODE=KM3RT7WX
+# The code goes in a file (or standard input), never on the command line where ps shows it.
+echo "$CODE" >"$WORK/code"
 
 # Starts a host on ADDRESS with the given options; sets PORT (the host tells it on its first line,
 # waited for with a deadline of 10 s).
@@ -23,7 +25,7 @@ start_host() {
   # Emptied here, not by the redirection below: that one happens in the background, and the
   # loop would first read the port of the last host of this name.
   : >"$WORK/$name.out"
-  timeout 120 "$AUTO" --host 0 --listen "$address" --code $CODE --timeout-ms 100000 "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  timeout 120 "$AUTO" --host 0 --listen "$address" --code-file "$WORK/code" --timeout-ms 100000 "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   PIDS+=($!)
   HOST_PID=$!
   # Its first line, read as soon as it is written (10 s at most); the follower ends with the host.
@@ -40,7 +42,7 @@ start_host() {
 }
 join() {
   local name=$1 target=$2; shift 2
-  timeout 120 "$AUTO" --join "$target" --code $CODE --timeout-ms 100000 --name "$name" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  timeout 120 "$AUTO" --join "$target" --code-file "$WORK/code" --timeout-ms 100000 --name "$name" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   PIDS+=($!)
   eval "PID_$name=$!"
 }
@@ -97,7 +99,7 @@ rc=0; "$AUTO" --check "$WORK/bad.zshared" >/dev/null 2>"$WORK/check.err" || rc=$
 # The wrong code is refused, with the reason, and the game still waits for its joiner.
 start_host host 127.0.0.1 --remote 1 --seed 5
 rc=0
-timeout 60 "$AUTO" --join "127.0.0.1:$PORT" --code ACDEFGHJ --timeout-ms 20000 >"$WORK/eve.out" 2>"$WORK/eve.err" || rc=$?
+timeout 60 "$AUTO" --join "127.0.0.1:$PORT" --code-file - <<<ACDEFGHJ --timeout-ms 20000 >"$WORK/eve.out" 2>"$WORK/eve.err" || rc=$?
 [ "$rc" = 1 ] || fail "a wrong code ended with status $rc"
 grep -q "refused: wrong code" "$WORK/eve.err" || fail "a wrong code was not told: $(cat "$WORK/eve.err")"
 join dan "127.0.0.1:$PORT"

@@ -27,7 +27,7 @@ wait_hosting
 grep -q '/zindaro-net\.so$' "/proc/$GAME_PID/maps" || fail "hosting did not open the build's network module"
 shot 01-host
 for name in ann bob; do
-  timeout 180 "$AUTO" --join "127.0.0.1:$HOST_PORT" --code "$HOST_CODE" --name "$name" --timeout-ms 150000 \
+  timeout 180 "$AUTO" --join "127.0.0.1:$HOST_PORT" --code-file <(echo "$HOST_CODE") --name "$name" --timeout-ms 150000 \
     >"$WORK/$name.out" 2>"$WORK/$name.err" &
   JOINERS+=($!)
 done

@@ -213,7 +213,7 @@ TEST_F(Actions, WhileEndGameAsksAnyGameActionPlaysOnOnly)
         const std::string Before = SaveGameState(F->Game);
         a.Do(*this);
         EXPECT_FALSE(F->Game.EndGameAsked());
-        EXPECT_FALSE(F->HintOn);
+        EXPECT_FALSE(F->HintOn());
         EXPECT_EQ(F->Screen(), GameScreen) << "no pause either";
         EXPECT_EQ(F->Game.HeldCount(), 0);
         EXPECT_TRUE(F->Game.Recorded().empty());

@@ -255,7 +255,7 @@ TEST_F(Form, OptionsChangeThemeShadowsAndAreSaved)
     EXPECT_TRUE(F->Theme.StoneBitmap.isNull()) << "Classic has no stone strip";
     ClickWidget(F->Theme2Btn);
     ClickWidget(F->ShadowBtn);
-    EXPECT_FALSE(F->DrawShadows);
+    EXPECT_FALSE(F->DrawShadows());
     F->PlayerNameBox[1]->setText("Mira");
     ClickItem(BackItem);
     MenuTick();
@@ -273,7 +273,7 @@ TEST_F(Form, OptionsChangeThemeShadowsAndAreSaved)
     EXPECT_FALSE(F->Theme.Theme1);
     EXPECT_TRUE(F->Theme2Btn->Down());
     EXPECT_FALSE(F->ShadowBtn->Down());
-    EXPECT_FALSE(F->DrawShadows);
+    EXPECT_FALSE(F->DrawShadows());
     EXPECT_EQ(F->PlayerNameBox[1]->text(), "Mira");
 }
 
@@ -349,7 +349,7 @@ TEST_F(Form, WholeClassicGameForOneHumanThroughClicks)
             return;
     }
     ASSERT_TRUE(F->Game.ResultsShown());
-    EXPECT_FALSE(F->ResultsBitmap.isNull());
+    EXPECT_FALSE(F->ResultsBitmap().isNull());
     EXPECT_FALSE(F->RollAgain->isVisible());
     int total = 0;
     for (int row = 1; row <= 12; ++row)
@@ -360,7 +360,7 @@ TEST_F(Form, WholeClassicGameForOneHumanThroughClicks)
     EXPECT_EQ(F->Screen(), MainMenu);
     EXPECT_FALSE(F->InGame());
     EXPECT_TRUE(F->InMenus());
-    EXPECT_TRUE(F->ResultsBitmap.isNull());
+    EXPECT_TRUE(F->ResultsBitmap().isNull());
 }
 
 TEST_F(Form, WholeProfessionalGameForTwoHumans)
@@ -451,7 +451,7 @@ TEST_F(Form, RollAgainFollowsTheGameAndEndGameAsksFirst)
             EXPECT_FALSE(F->Game.EndGameAsked()) << Other->objectName().toStdString();
             EXPECT_FALSE(F->Game.AwaitingThrow()) << "the answer only answers";
             EXPECT_EQ(F->Game.HeldCount(), held);
-            EXPECT_FALSE(F->HintOn);
+            EXPECT_FALSE(F->HintOn());
         }
     }
     // A click on the sheet answers too, and records nothing.
@@ -480,7 +480,7 @@ TEST_F(Form, EndGameMidTurnShowsResultsAndReturnsToMenu)
     ClickWidget(F->EndGame); // asks
     ClickWidget(F->EndGame); // ends
     EXPECT_TRUE(F->Game.ResultsShown());
-    EXPECT_EQ(F->ResultsBitmap.size(), QSize(F->ResultsBitmap.width(), 355));
+    EXPECT_EQ(F->ResultsBitmap().size(), QSize(F->ResultsBitmap().width(), 355));
     EXPECT_FALSE(F->EndGame->isVisible());
     Frame();
     Click(10, 10);
@@ -710,7 +710,7 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     ClickItem(StartGameItem);
     EXPECT_TRUE(F->HintBtn->isVisible());
     QTest::keyClick(F.get(), Qt::Key_H);
-    ASSERT_TRUE(F->HintOn);
+    ASSERT_TRUE(F->HintOn());
     Frame();
     EXPECT_FALSE(F->VisibleHint()) << "nothing to advise before the throw";
     Click(600, 300);
@@ -728,17 +728,17 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_NEAR(hint->ExpectedTotal, best.Value, 1e-9) << "nothing recorded yet";
     // The hint is drawn over the game as it is, and changes nothing of it.
     QImage plain = F->BackBuffer.copy();
-    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, plain, F->Font, nullptr, F->Map};
+    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows(), plain, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_FALSE(plain == F->BackBuffer) << "no hint on the screen";
     // Its words stand on the status line in place of the view tip, never over the standings.
     const QString words = HintLine(F->Game, *hint);
     EXPECT_TRUE(words.startsWith("Hint: ") && words.contains("expected total")) << words.toStdString();
     QImage worded = F->BackBuffer.copy();
-    TScene withWords{F->Game, F->Camera, F->Theme, F->DrawShadows, worded, F->Font, nullptr, F->Map};
+    TScene withWords{F->Game, F->Camera, F->Theme, F->DrawShadows(), worded, F->Font, nullptr, F->Map};
     withWords.HintLine = words;
     GameFrame(withWords);
-    const int status = static_cast<int>(F->Map.ToDeviceY(F->ScreenHeight - 3 * RowHeight));
+    const int status = static_cast<int>(F->Map.ToDeviceY(F->ScreenHeight() - 3 * RowHeight));
     EXPECT_EQ(plain.copy(0, 0, plain.width(), status), worded.copy(0, 0, worded.width(), status))
         << "the words change nothing above the status lines";
     const QRect standings(0, 0, static_cast<int>(F->Map.ToDeviceX(200)), static_cast<int>(F->Map.ToDeviceY(110)));
@@ -758,7 +758,7 @@ TEST_F(Form, HintShowsTheBestMoveOnDiceAtRestAndNeverActs)
     EXPECT_EQ(F->VisibleHint(), hint);
     // The button hides it again, and the frame under it shows.
     ClickWidget(F->HintBtn);
-    EXPECT_FALSE(F->HintOn);
+    EXPECT_FALSE(F->HintOn());
     Frame();
     EXPECT_FALSE(F->VisibleHint());
     // Above the status lines the frame is the plain one again; on them, the game's first help
@@ -888,7 +888,7 @@ TEST_P(ScaledForm, LogicalLayoutLandsScaledOnTheDevicePixels)
     // the same.
     QImage blank(F->BackBuffer.size(), QImage::Format_RGB32);
     blank.fill(Qt::magenta);
-    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, blank, F->Font, nullptr, F->Map};
+    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows(), blank, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_TRUE(blank == F->BackBuffer);
     if (c.OriginX > 0) {
@@ -913,7 +913,7 @@ TEST_F(Form, ResizingDrawsTheScreenAgainAtOnce)
     F->resize(1600, 1200);
     QApplication::processEvents();
     EXPECT_EQ(F->BackBuffer.size(), QSize(1600, 1200));
-    EXPECT_EQ(F->MenuBitmap.size(), QSize(1600, 1200));
+    EXPECT_EQ(F->MenuBitmap().size(), QSize(1600, 1200));
     // The title's middle copy, scaled: the menu was drawn without waiting for a tick.
     int blue = 0;
     for (int x = 0; x < 1600; ++x)
@@ -929,7 +929,7 @@ TEST_F(Form, ResizingDrawsTheScreenAgainAtOnce)
     EXPECT_EQ(F->Theme.BackgroundBitmap.size(), QSize(800, 600));
     // A frame drawn at 800 x 600 from scratch is what the window now shows.
     QImage fresh = F->BackBuffer.copy();
-    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
+    TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows(), fresh, F->Font, nullptr, F->Map};
     GameFrame(scene);
     EXPECT_TRUE(fresh == F->BackBuffer);
 }
@@ -949,7 +949,7 @@ TEST_F(Form, TheTilesDoubleSizesAreLetGoAndReadAgainForTheNextSize)
     F->resize(1600, 1200);
     QApplication::processEvents();
     ASSERT_FALSE(F->Theme.BackgroundTile2x.isNull()) << "the table's tile at this size is made from its double size";
-    const QImage Table = F->Theme.BackgroundBitmap.copy(), Paper = F->MenuBitmap.copy(), Menu = F->BackBuffer.copy();
+    const QImage Table = F->Theme.BackgroundBitmap.copy(), Paper = F->MenuBitmap().copy(), Menu = F->BackBuffer.copy();
     ASSERT_TRUE(TilesLetGo());
     EXPECT_TRUE(F->Theme.BackgroundBitmap.copy() == Table) << "the tiles made stay";
 
@@ -960,7 +960,7 @@ TEST_F(Form, TheTilesDoubleSizesAreLetGoAndReadAgainForTheNextSize)
     F->resize(1600, 1200);
     QApplication::processEvents();
     EXPECT_TRUE(F->Theme.BackgroundBitmap.copy() == Table);
-    EXPECT_TRUE(F->MenuBitmap.copy() == Paper);
+    EXPECT_TRUE(F->MenuBitmap().copy() == Paper);
     EXPECT_TRUE(F->BackBuffer == Menu);
 }
 
@@ -1010,7 +1010,7 @@ TEST_F(Form, AnotherPixelRatioLaysOutAndDrawsAgainAtOnce)
     EXPECT_EQ(F->size(), size);
     EXPECT_EQ(F->PixelRatio(), 2);
     EXPECT_EQ(F->BackBuffer.size(), size * 2);
-    EXPECT_EQ(F->MenuBitmap.size(), size * 2);
+    EXPECT_EQ(F->MenuBitmap().size(), size * 2);
     // The title's middle copy at its doubled place: the menu was drawn without waiting for a tick.
     const int titleRow = F->Map.ToDeviceY(75);
     int blue = 0;
@@ -1027,7 +1027,7 @@ TEST_F(Form, AnotherPixelRatioLaysOutAndDrawsAgainAtOnce)
         EXPECT_EQ(F->Theme.BackgroundBitmap.size(), size * s->devicePixelRatio());
         // A frame drawn from scratch at this ratio is what the window now shows.
         QImage fresh = F->BackBuffer.copy();
-        TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows, fresh, F->Font, nullptr, F->Map};
+        TScene scene{F->Game, F->Camera, F->Theme, F->DrawShadows(), fresh, F->Font, nullptr, F->Map};
         GameFrame(scene);
         EXPECT_TRUE(fresh == F->BackBuffer) << "ratio " << s->devicePixelRatio();
     }

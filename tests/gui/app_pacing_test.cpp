@@ -22,8 +22,8 @@ TEST_P(Pacing, AThrowsPicturesComeOncePerRefreshEachWithTheDiceAtItsMoment)
     ClickItem(ClassicGameItem);
     MenuTick();
     ClickItem(StartGameItem);
-    for (int i = 0; i < 10 && F->FrameTimer->isActive(); ++i) {
-        Tick += F->FrameTimer->interval();
+    for (int i = 0; i < 10 && F->ArmedInterval() >= 0; ++i) {
+        Tick += F->ArmedInterval();
         F->FrameTick();
     }
     ASSERT_TRUE(F->Game.AwaitingThrow());
@@ -47,7 +47,7 @@ TEST_P(Pacing, AThrowsPicturesComeOncePerRefreshEachWithTheDiceAtItsMoment)
     Keep();
     std::vector<uint32_t> Pictures;
     // The wait the frame timer was set for (what is left of it runs on the real clock).
-    auto Armed = [&] { return F->FrameTimer->isActive() ? F->FrameTimer->interval() : -1; };
+    auto Armed = [&] { return F->ArmedInterval(); };
     for (int n = 0; n < 2000 && !(F->Game.DiceAtRest() && Armed() < 0); ++n) {
         const int Wait = Armed();
         ASSERT_GE(Wait, 0) << "the frames stopped with the dice in flight";

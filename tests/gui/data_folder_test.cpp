@@ -108,7 +108,6 @@ TEST_P(DataThings, RefusedByNameAtOnceOrPlayable)
     o.Seed = 3;
     o.MessageBoxes = false;
     TMainForm form(o);
-    form.FirstActivation = false;
     alarm(60); // a start-up that blocks ends the test instead of holding it for good
     const bool started = form.StartUp();
     alarm(0);

@@ -91,13 +91,13 @@ TEST_F(HistoryForm, EndedGamesGoIntoTheHistoryOnceAndABestIsMarked)
     EXPECT_EQ(games[2].Players[0].Total, 22);
     EXPECT_EQ(F->History()->NewBests(), std::vector<bool>{true});
     // The mark is written into the table's bottom border.
-    const QImage plain = ComposeResults(F->Game, F->Theme, F->Font, F->ScreenWidth, F->Map.Scale);
-    ASSERT_EQ(plain.size(), F->ResultsBitmap.size());
+    const QImage plain = ComposeResults(F->Game, F->Theme, F->Font, F->ScreenWidth(), F->Map.Scale);
+    ASSERT_EQ(plain.size(), F->ResultsBitmap().size());
     const int border = static_cast<int>(29 * F->Map.Scale);
     const QRect bottom(0, plain.height() - border, plain.width(), border);
-    EXPECT_NE(plain.copy(bottom), F->ResultsBitmap.copy(bottom));
+    EXPECT_NE(plain.copy(bottom), F->ResultsBitmap().copy(bottom));
     EXPECT_EQ(plain.copy(0, 0, plain.width(), plain.height() - border),
-              F->ResultsBitmap.copy(0, 0, plain.width(), plain.height() - border));
+              F->ResultsBitmap().copy(0, 0, plain.width(), plain.height() - border));
 }
 
 TEST_F(HistoryForm, MainMenuItemsAnswerInBandsOfTheirOwn)
@@ -273,8 +273,8 @@ TEST_F(HistoryForm, AHistoryThatCannotBeUsedIsSaidOnTheMainMenu)
     EXPECT_TRUE(F->History()->StatusLine().contains("newer")) << F->History()->StatusLine().toStdString();
     F->FrameTick();
     // The status line sits below the menu items, on the background elsewhere bare.
-    const QImage menu = F->BackBuffer.copy(0, F->ScreenHeight - 36, 340, 36);
-    const QImage bare = F->MenuBitmap.copy(0, F->ScreenHeight - 36, 340, 36);
+    const QImage menu = F->BackBuffer.copy(0, F->ScreenHeight() - 36, 340, 36);
+    const QImage bare = F->MenuBitmap().copy(0, F->ScreenHeight() - 36, 340, 36);
     EXPECT_NE(menu, bare);
     // The game still plays, and its end is said once more: it waits beside the history.
     StartSolo("Solo");

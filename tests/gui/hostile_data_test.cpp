@@ -191,7 +191,6 @@ protected:
         o.MessageBoxes = false;
         o.OpenUrl = [](const QUrl&) {};
         F = std::make_unique<TMainForm>(o);
-        F->FirstActivation = false;
         return F->StartUp();
     }
 
@@ -251,7 +250,7 @@ TEST_P(DamagedFile, StartUpRunsWithItOrNamesIt)
     EXPECT_TRUE(error.contains('"' + c.File + '"')) << error.toStdString();
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(QDir(DataPath).absolutePath()))) << error.toStdString();
     EXPECT_FALSE(F->StartedUp());
-    EXPECT_FALSE(F->FrameTimer->isActive()) << "a failed start-up must not run on";
+    EXPECT_EQ(F->FrameWait(), -1) << "a failed start-up must not run on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, DamagedFile, testing::ValuesIn(PictureCases()), [](const auto& Info) {

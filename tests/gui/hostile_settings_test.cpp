@@ -557,7 +557,6 @@ protected:
         o.Seed = 1 + Index;
         o.MessageBoxes = false;
         TMainForm form(o);
-        form.FirstActivation = false;
         ASSERT_TRUE(form.StartUp()) << form.StartUpError().toStdString() << "\n" << Report(Index, F, {});
         const TSettings shown = form.CurrentSettings();
         EXPECT_TRUE(Same(shown, F.Expected)) << "the window shows other values\n" << Report(Index, F, shown);

@@ -45,7 +45,7 @@ struct TRaw : QObject {
         TNetMessage M{"auth", {}};
         return M.Set("v", Version).SetBytes("nonce", Mine.toStdString())
             .SetBytes("mac", HandshakeMac(WithCode, "copy", Nonce(), Mine, Fingerprint()).toStdString())
-            .SetText("name", "Mallory").Set("rejoin", 0).Set("person", 0);
+            .SetText("name", "Mallory").Set("rejoin", 0).Set("person", 0).SetBytes("secret", "");
     }
     bool WaitClosed() { return QTest::qWaitFor([&] { return Closed; }, 20000); }
     std::string Refusal() const
@@ -83,6 +83,13 @@ protected:
     quint16 Port() const { return Server->Port(); }
 };
 
+TEST(HandshakeMac, IsTheStandardHmacSha256OverTheSideTheNoncesAndTheFingerprint)
+{
+    // RFC 4231, test case 2: the key "Jefe" over "what do ya want for nothing?", in pieces.
+    EXPECT_EQ(HandshakeMac(QStringLiteral("Jefe"), "what do ya ", "want ", "for nothing", "?").toHex(),
+              QByteArray("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"));
+}
+
 TEST_F(Hostile, StrangersAreTurnedAwayAndTheGameGoesOnUnharmed)
 {
     // At the door: each is refused or cut off, alone.
@@ -96,9 +103,12 @@ TEST_F(Hostile, StrangersAreTurnedAwayAndTheGameGoesOnUnharmed)
     {
         TRaw Stale(Port());
         ASSERT_TRUE(Stale.Challenged());
-        Stale.Send(Stale.Auth(Code, 0));
+        // Version 2's handshake, without the seat's secret: still told the versions.
+        TNetMessage Old = Stale.Auth(Code, 2);
+        Old.Fields.erase("secret");
+        Stale.Send(Old);
         ASSERT_TRUE(Stale.WaitClosed());
-        EXPECT_EQ(Stale.Refusal(), "version 0 of the protocol on the joining copy, 2 here");
+        EXPECT_EQ(Stale.Refusal(), "version 2 of the protocol on the joining copy, " + std::to_string(NetProtocolVersion) + " here");
     }
     {
         // No code at all: a move straight away.

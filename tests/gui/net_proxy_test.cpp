@@ -4,79 +4,17 @@
 // with the same totals on every copy. Everything on 127.0.0.1.
 #include "protocol/NetGame.h"
 #include "net/NetLink.h"
+#include "support/net_proxy.h"
 
-#include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
-#include <random>
 
 namespace {
 
 const QString Code = QStringLiteral("KM3RT7WX");
-
-class TProxy : public QObject {
-public:
-    explicit TProxy(quint16 Target) : FTarget(Target)
-    {
-        FServer.listen(QHostAddress::LocalHost, 0);
-        connect(&FServer, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* In = FServer.nextPendingConnection()) {
-                auto* Out = new QTcpSocket(this);
-                Out->connectToHost(QHostAddress::LocalHost, FTarget);
-                Pairs.push_back({In, Out});
-                connect(In, &QTcpSocket::readyRead, this, [this, In, Out] { Hold(Out, In->readAll()); });
-                connect(Out, &QTcpSocket::readyRead, this, [this, In, Out] { Hold(In, Out->readAll()); });
-            }
-        });
-        connect(&FPump, &QTimer::timeout, this, [this] {
-            while (!FQueue.empty() && FQueue.front().Due <= FClock.elapsed()) {
-                if (FQueue.front().To)
-                    FQueue.front().To->write(FQueue.front().Bytes);
-                FQueue.pop_front();
-            }
-        });
-        FClock.start();
-        FPump.start(1);
-    }
-    quint16 Port() const { return FServer.serverPort(); }
-    // Cuts every connection through the proxy.
-    void Cut()
-    {
-        for (auto& [In, Out] : Pairs) {
-            In->abort();
-            Out->abort();
-        }
-        Pairs.clear();
-        FQueue.clear();
-    }
-
-private:
-    struct TPiece {
-        QPointer<QTcpSocket> To;
-        QByteArray Bytes;
-        qint64 Due;
-    };
-    void Hold(QTcpSocket* To, const QByteArray& Bytes)
-    {
-        // In order: a piece never overtakes the one before it.
-        const qint64 Due = std::max(FClock.elapsed() + FDelay(FBits), FQueue.empty() ? 0 : FQueue.back().Due);
-        FQueue.push_back({To, Bytes, Due});
-    }
-    quint16 FTarget;
-    QTcpServer FServer;
-    QTimer FPump;
-    QElapsedTimer FClock;
-    std::deque<TPiece> FQueue;
-    std::vector<std::pair<QTcpSocket*, QTcpSocket*>> Pairs;
-    std::mt19937 FBits{3};
-    std::uniform_int_distribution<int> FDelay{5, 40};
-};
 
 // One joining copy with its own game.
 struct TJoiner {
@@ -84,8 +22,10 @@ struct TJoiner {
     TGame Game{Rng};
     TNetCopy Copy{Game};
     TNetJoinClient Client;
-    TJoiner(const QString& Name, int Rejoin, quint16 Port) : Client(Copy, Code, Name, Rejoin)
+    // Rejoin: the seat it had, taken back with the Secret it was handed then.
+    TJoiner(const QString& Name, int Rejoin, quint16 Port, const QByteArray& Secret = {}) : Client(Copy, Code, Name, Rejoin)
     {
+        Client.Secret = Secret;
         Client.Open(QStringLiteral("127.0.0.1:%1").arg(Port), nullptr);
     }
 };
@@ -103,7 +43,7 @@ TEST(ThroughAProxy, DelaysAndCutsLeaveEveryCopyWithTheSameGame)
         if (!HostGame.Playing() && !Host.Over && Host.AllJoined())
             Host.Start();
     });
-    TProxy Proxy(Server.Port());
+    TNetProxy Proxy(Server.Port(), 5, 40);
     auto Ann = std::make_unique<TJoiner>(QStringLiteral("Ann"), 0, Proxy.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Ann->Client.Welcomed; }, 60000));
     TJoiner Bob(QStringLiteral("Bob"), 0, Server.Port());
@@ -116,7 +56,7 @@ TEST(ThroughAProxy, DelaysAndCutsLeaveEveryCopyWithTheSameGame)
         const size_t Paused = HostGame.MoveLog().size();
         QTest::qWait(50);
         EXPECT_EQ(HostGame.MoveLog().size(), Paused); // nobody plays while the game waits
-        Ann = std::make_unique<TJoiner>(QStringLiteral("Ann"), 2, Proxy.Port());
+        Ann = std::make_unique<TJoiner>(QStringLiteral("Ann"), 2, Proxy.Port(), Ann->Client.Secret);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Ann->Copy.Started; }, 60000)) << Ann->Client.Problem.toStdString();
         // The game as it stands: every move the host had played, as the host played them.
         ASSERT_LE(Ann->Game.MoveLog().size(), HostGame.MoveLog().size());

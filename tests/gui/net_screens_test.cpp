@@ -362,8 +362,10 @@ TEST_F(NetJoined, AJoinerThatLeavesForTheMenuLeavesTheHostWaiting)
 
 // A window whose copy went away altogether (the program closed or killed) no longer knows its
 // seat: joined afresh with the same code and name, it gets its seat and the game as it stands.
-TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
+TEST_F(NetJoined, AJoinerStartedAfreshCannotTakeTheSeatByItsName)
 {
+    // Started afresh, the window no longer holds the seat's secret: the name alone, which
+    // anyone with the code could type, does not give the seat back.
     JoinAndStart();
     TNetSession& Session = F->NetSession();
     Session.Stop();
@@ -372,8 +374,11 @@ TEST_F(NetJoined, AJoinerStartedAfreshComesBackByItsName)
     ASSERT_TRUE(Session.Join(QStringLiteral("127.0.0.1:%1").arg(Server->Port()), QStringLiteral("KM3RT7WX"),
                              QStringLiteral("Zoe"), &Why))
         << Why.toStdString();
-    F->ShowScreen(WaitScreen);
-    PlaysToTheHostsEnd();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return Session.Status() == QStringLiteral("Refused: the game has started without a seat for you");
+    }, 60000)) << Session.Status().toStdString();
+    EXPECT_EQ(Host.WaitingSeat, 2);
+    EXPECT_EQ(Host.Seats[2].Copy, 0);
 }
 
 TEST_F(NetJoined, WhenTheHostLeavesTheJoinerSaysSoAndKeepsTheGameAsEndedEarly)

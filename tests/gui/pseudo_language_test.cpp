@@ -75,7 +75,7 @@ protected:
     {
         std::vector<std::pair<QString, QRect>> texts;
         for (size_t i = From; i < Seen.size(); ++i) {
-            if (PanelOnly && Seen[i].Text.Area == QRect(0, 0, F->ScreenWidth, F->ScreenHeight))
+            if (PanelOnly && Seen[i].Text.Area == QRect(0, 0, F->ScreenWidth(), F->ScreenHeight()))
                 continue;
             const QRect& b = Seen[i].Text.Box;
             texts.push_back({Seen[i].Text.Text, b.adjusted(1, b.height() / 4, -1, -b.height() / 4)});
@@ -119,7 +119,7 @@ protected:
 
     void CheckAll()
     {
-        const QRect frame(0, 0, F->ScreenWidth, F->ScreenHeight);
+        const QRect frame(0, 0, F->ScreenWidth(), F->ScreenHeight());
         std::set<QString> screens;
         std::set<std::pair<QString, QString>> told; // a fault once a screen, not once a frame
         for (const TSeen& s : Seen) {
@@ -168,7 +168,7 @@ protected:
         Frame();
         ASSERT_TRUE(F->VisibleHint());
         Look("game, with the hint");
-        F->HintOn = false;
+        F->SetHint(false);
         F->Act({A::RowDown});
         Frame();
         Look("game, a row pointed at");

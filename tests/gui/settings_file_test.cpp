@@ -326,7 +326,6 @@ protected:
         o.MessageBoxes = false;
         o.NoteFolders = QStringList{Runtime, Cache};
         auto form = std::make_unique<TMainForm>(o);
-        form->FirstActivation = false;
         EXPECT_TRUE(form->StartUp()) << form->StartUpError().toStdString();
         return form;
     }

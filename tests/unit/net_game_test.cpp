@@ -313,10 +313,8 @@ TEST_F(Shared, MovesForAnotherSeatOrOutOfTurnAreRefused)
     EXPECT_EQ(TNetHarness::Totals(N.Peers[0]->Game), TNetHarness::Totals(N.HostGame));
 }
 
-// Back by the seat's number (the same copy), or by name alone (a copy started afresh).
-class ComingBack : public Shared, public testing::WithParamInterface<int> {};
-
-TEST_P(ComingBack, APlayerWhoComesBackGetsTheGameAsItStands)
+// Back by the seat's number with the seat's secret: only the copy that held the seat.
+TEST_F(Shared, APlayerWhoComesBackGetsTheGameAsItStands)
 {
     N.Host.WaitForLost = true;
     ASSERT_TRUE(RunUntil([&] { return N.Host.ThrowSeeds.size() == 11; }));
@@ -328,10 +326,26 @@ TEST_P(ComingBack, APlayerWhoComesBackGetsTheGameAsItStands)
     const size_t Paused = N.HostGame.MoveLog().size();
     // Nothing moves while the game waits for Ann.
     EXPECT_LE(N.HostGame.MoveLog().size(), Paused);
-    std::string Why;
-    EXPECT_FALSE(N.Host.Join(1, "Eve", GetParam() == 2 ? 1 : 0, &Why)) << "another name, another seat";
-    EXPECT_EQ(Why, "the game has started without a seat for you");
-    TNetHarness::TPeer& Ann = N.Join("Ann", GetParam(), 1);
+    // Anyone else with the code: by name, by the seat without its secret, or with another.
+    const std::string Secret = N.Host.SeatSecret(2);
+    ASSERT_EQ(Secret.size(), 32u);
+    struct TTry {
+        const char* Name;
+        int Seat;
+        std::string Secret;
+        const char* Why;
+    };
+    const TTry Tries[] = {{"Ann", 0, "", "the game has started without a seat for you"},
+                          {"Ann", 2, "", "that seat was another copy's"},
+                          {"Eve", 2, std::string(32, 'e'), "that seat was another copy's"},
+                          {"Eve", 1, Secret, "the game has started without a seat for you"}};
+    for (const TTry& T : Tries) {
+        std::string Why;
+        EXPECT_FALSE(N.Host.Join(1, T.Name, T.Seat, &Why, false, T.Secret)) << T.Name << T.Seat;
+        EXPECT_EQ(Why, T.Why) << T.Name << T.Seat;
+    }
+    EXPECT_EQ(N.Host.WaitingSeat, 2);
+    TNetHarness::TPeer& Ann = N.Join("Ann", 2, 1, Secret);
     N.Round();
     EXPECT_EQ(Ann.Game.MoveLog(), N.HostGame.MoveLog());
     EXPECT_EQ(TNetShared::DiceHash(Ann.Game.DiceSet()), TNetShared::DiceHash(N.HostGame.DiceSet()));
@@ -343,8 +357,6 @@ TEST_P(ComingBack, APlayerWhoComesBackGetsTheGameAsItStands)
     EXPECT_EQ(Ann.Copy.Seats[2].Name, "Ann");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shared, ComingBack, testing::Values(2, 0),
-                         [](const auto& Info) { return Info.param ? "BySeat" : "ByNameAfterARestart"; });
 
 TEST_F(Shared, WhenTheHostLeavesEveryCopyEndsTheGameEarly)
 {

@@ -61,8 +61,8 @@ struct TNetHarness {
         };
     }
 
-    // A new copy joins as the next copy number (or as Number, to rejoin).
-    TPeer& Join(const std::string& Name, int RejoinSeat = 0, int Number = 0)
+    // A new copy joins as the next copy number (or as Number, to rejoin with the seat's Secret).
+    TPeer& Join(const std::string& Name, int RejoinSeat = 0, int Number = 0, const std::string& Secret = {})
     {
         if (!Number) {
             Peers.push_back(std::make_unique<TPeer>());
@@ -80,7 +80,7 @@ struct TNetHarness {
             ToHost.emplace_back(Number, Out);
         };
         std::string Why;
-        EXPECT_TRUE(Host.Join(Number, Name, RejoinSeat, &Why)) << Why;
+        EXPECT_TRUE(Host.Join(Number, Name, RejoinSeat, &Why, false, Secret)) << Why;
         return P;
     }
 

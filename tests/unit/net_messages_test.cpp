@@ -37,7 +37,7 @@ TEST(NetMessages, TheTableTakesWhatItNames)
     EXPECT_TRUE(CheckNetMessage(Move(), TNetSender::Copy, &Why)) << Why;
     EXPECT_TRUE(CheckNetMessage(Move(), TNetSender::Host, &Why)) << Why;
     TNetMessage Auth{"auth", {}};
-    Auth.Set("v", 1).SetBytes("nonce", std::string(32, 'n')).SetBytes("mac", std::string(32, 'm')).SetText("name", "Ann").Set("rejoin", 0).Set("person", 1);
+    Auth.Set("v", 1).SetBytes("nonce", std::string(32, 'n')).SetBytes("mac", std::string(32, 'm')).SetText("name", "Ann").Set("rejoin", 0).Set("person", 1).SetBytes("secret", "");
     EXPECT_TRUE(CheckNetMessage(Auth, TNetSender::Copy, &Why)) << Why;
 }
 
@@ -76,7 +76,9 @@ const TBadMessage Bad[] = {
     {"move kind", Move(1, 99), TNetSender::Copy, "kind out of range"},
     {"short hash", TNetMessage{"commit", {}}.Set("round", 1).Set("copy", 1).SetBytes("hash", "abc"), TNetSender::Copy, "hash out of range"},
     {"long name", TNetMessage{"auth", {}}.Set("v", 1).SetBytes("nonce", std::string(32, 'n')).SetBytes("mac", std::string(32, 'm'))
-                      .SetText("name", std::string(65, 'x')).Set("rejoin", 0).Set("person", 0), TNetSender::Copy, "name out of range"},
+                      .SetText("name", std::string(65, 'x')).Set("rejoin", 0).Set("person", 0).SetBytes("secret", ""), TNetSender::Copy, "name out of range"},
+    {"long secret", TNetMessage{"auth", {}}.Set("v", 1).SetBytes("nonce", std::string(32, 'n')).SetBytes("mac", std::string(32, 'm'))
+                      .SetText("name", "Ann").Set("rejoin", 2).Set("person", 0).SetBytes("secret", std::string(33, 's')), TNetSender::Copy, "secret out of range"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadMessages, testing::ValuesIn(Bad),

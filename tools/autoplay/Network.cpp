@@ -5,6 +5,7 @@
 #include "net/NetLink.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <fstream>
@@ -40,6 +41,22 @@ bool SaveRecord(const std::string& File, const TNetShared& S)
     if (!Out)
         std::cerr << "zindaro-autoplay: cannot write " << File << "\n";
     return static_cast<bool>(Out);
+}
+
+// The seat's secret kept in File for a rejoin, readable by its owner alone.
+bool KeepSecret(const std::string& File, const QByteArray& Secret)
+{
+    QFile Out(QString::fromStdString(File));
+    if (!Out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || !Out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || Out.write(Secret.toHex() + '\n') < 0)
+        return false;
+    return Out.flush();
+}
+
+QByteArray KeptSecret(const std::string& File)
+{
+    QFile In(QString::fromStdString(File));
+    return In.open(QIODevice::ReadOnly) ? QByteArray::fromHex(In.readLine().trimmed()) : QByteArray();
 }
 
 // How the game ended: 0 played to the end, 3 ended early in order (the reason is told).
@@ -119,12 +136,24 @@ int RunJoin(const TNetOptions& O)
     TNetCopy Copy(Game);
     Copy.OwnExpert = O.OwnExpert;
     TNetJoinClient Client(Copy, QString::fromStdString(O.Code), QString::fromStdString(O.Name), O.Rejoin);
+    if (O.Rejoin)
+        Client.Secret = KeptSecret(O.SeatFile);
     QString Why;
     if (!Client.Open(QString::fromStdString(O.Join), &Why)) {
         std::cerr << "zindaro-autoplay: " << Why.toStdString() << "\n";
         return 2;
     }
     int Status = 1;
+    // Once let in, the seat's secret is kept at once: a copy killed in the game can come back.
+    QTimer Keep;
+    QObject::connect(&Keep, &QTimer::timeout, &App, [&] {
+        if (!Client.Welcomed)
+            return;
+        Keep.stop();
+        if (!O.SeatFile.empty() && !KeepSecret(O.SeatFile, Client.Secret))
+            std::cerr << "zindaro-autoplay: cannot write " << O.SeatFile << "\n";
+    });
+    Keep.start(20);
     QObject::connect(&Client, &TNetJoinClient::Finished, &App, [&] {
         if (!Copy.Over || !Client.Problem.isEmpty()) {
             std::cerr << "zindaro-autoplay: " << (Client.Problem.isEmpty() ? QStringLiteral("the connection ended") : Client.Problem).toStdString() << "\n";

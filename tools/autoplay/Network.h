@@ -8,7 +8,7 @@ struct TNetOptions {
     int HostPort = -1;       // --host PORT
     std::string Listen = "any";
     std::string Join;        // --join HOST:PORT
-    std::string Code;
+    std::string Code;        // read from --code-file
     std::string Name = "Computer";
     int Remote = 0;          // --remote N
     int Players = 1;         // the host's own computer seats
@@ -17,6 +17,7 @@ struct TNetOptions {
     std::array<bool, 6> Expert{};
     bool OwnExpert = false;  // --expert for a joiner
     int Rejoin = 0;          // --rejoin SEAT
+    std::string SeatFile;    // --seat-file FILE: the seat's secret, kept for a rejoin
     int TimeoutMs = 300000;  // the whole run's deadline
     int LeaveAfter = 0;      // --leave-after THROWS: the host leaves after that many throws (tests)
     std::string SaveGame;    // --save-game FILE: the game's record, every throw's values with it

@@ -46,9 +46,9 @@ const char* UsageText =
     "usage: zindaro-autoplay [--games N] [--players 1..5] [--professional] [--seed S] [--expert SEATS]\n"
     "                        [--trace FILE] [--save-games DIR] [--review]\n"
     "       zindaro-autoplay --replay FILE\n"
-    "       zindaro-autoplay --host PORT --code CODE --remote N [--players P] [--professional] [--seed S]\n"
+    "       zindaro-autoplay --host PORT --code-file FILE --remote N [--players P] [--professional] [--seed S]\n"
     "                        [--expert SEATS] [--listen ADDRESS]\n"
-    "       zindaro-autoplay --join HOST:PORT --code CODE [--expert] [--name NAME] [--rejoin SEAT]\n"
+    "       zindaro-autoplay --join HOST:PORT --code-file FILE [--expert] [--name NAME] [--seat-file FILE [--rejoin SEAT]]\n"
     "       zindaro-autoplay --check FILE\n"
     "  --games N       games to play (default 100)\n"
     "  --players P     computer players, 1 to 5 (default 2)\n"
@@ -63,7 +63,10 @@ const char* UsageText =
     "  --host PORT     host one game across machines (port 0: any free one, told on the first line);\n"
     "                  N seats for joiners after the host's P computer seats (P: --players, default 1)\n"
     "  --join HOST:PORT  join a hosted game as a computer player ([::1]:PORT for IPv6)\n"
-    "  --code CODE     the join code (8 letters and digits)\n"
+    "  --code-file FILE  the join code (8 letters and digits) on the first line of FILE; - reads it\n"
+    "                  from standard input (never on the command line, where anyone could read it)\n"
+    "  --seat-file FILE  a joiner keeps its seat's secret there (written when it is let in) ...\n"
+    "  --rejoin SEAT   ... and shows it to take SEAT back after its connection was lost\n"
     "  --timeout-ms T  give up a network game after T ms (default 300000)\n"
     "  --save-game FILE  write the network game's record: seats, seeds, every throw's values, moves\n"
     "  --check FILE    check every throw of such a record and play it again alone; prints its totals\n"
@@ -74,6 +77,19 @@ const char* UsageText =
 {
     std::cerr << "zindaro-autoplay: " << Problem << "\n" << UsageText;
     std::exit(2);
+}
+
+// The first line of File ("-": standard input), where the join code is kept.
+std::string ReadCode(const std::string& File)
+{
+    std::string Line;
+    if (File == "-") {
+        std::getline(std::cin, Line);
+    } else {
+        std::ifstream In(File);
+        std::getline(In, Line);
+    }
+    return Line;
 }
 
 long long ParseNumber(const char* Text, const char* Option)
@@ -129,10 +145,12 @@ TOptions ParseOptions(int argc, char** argv)
             O.Net.HostPort = static_cast<int>(Port);
         } else if (Arg == "--join") {
             O.Net.Join = Value();
-        } else if (Arg == "--code") {
-            O.Net.Code = CleanJoinCode(Value());
+        } else if (Arg == "--code-file") {
+            O.Net.Code = CleanJoinCode(ReadCode(Value()));
             if (O.Net.Code.empty())
-                Usage("--code needs the 8-character join code");
+                Usage("--code-file needs a file whose first line is the 8-character join code");
+        } else if (Arg == "--seat-file") {
+            O.Net.SeatFile = Value();
         } else if (Arg == "--remote") {
             const long long N = ParseNumber(Value(), "--remote");
             if (N < 1 || N > 4)
@@ -181,7 +199,9 @@ TOptions ParseOptions(int argc, char** argv)
     }
     if (O.Net.HostPort >= 0 || !O.Net.Join.empty()) {
         if (O.Net.Code.empty())
-            Usage("a game across machines needs --code");
+            Usage("a game across machines needs --code-file");
+        if (O.Net.Rejoin && O.Net.SeatFile.empty())
+            Usage("--rejoin needs the --seat-file its seat's secret was kept in");
         if (O.Net.HostPort >= 0 && !O.Net.Join.empty())
             Usage("--host and --join do not go together");
         if (O.Net.HostPort >= 0) {

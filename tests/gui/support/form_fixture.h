@@ -47,7 +47,6 @@ public:
         o.TranslationFile = TranslationFile;
         o.HistoryFile = HistoryFile;
         F = std::make_unique<TMainForm>(o);
-        F->FirstActivation = false; // start-up is run here, not from the first showing
         ASSERT_TRUE(F->StartUp()) << F->StartUpError().toStdString();
         F->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));

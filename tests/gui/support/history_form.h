@@ -38,7 +38,6 @@ public:
         o.MessageBoxes = false;
         o.HistoryFile = History;
         F = std::make_unique<TMainForm>(o);
-        F->FirstActivation = false;
         ASSERT_TRUE(F->StartUp()) << F->StartUpError().toStdString();
         F->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
