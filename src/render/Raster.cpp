@@ -40,7 +40,7 @@ std::vector<TEdge> PrepareEdges(std::span<const QPointF> Polygon)
     return Edges;
 }
 
-TSpan CrossSection(const std::vector<TEdge>& Edges, double Y)
+[[gnu::always_inline]] inline TSpan CrossSection(const std::vector<TEdge>& Edges, double Y)
 {
     double Left = 1e300, Right = -1e300;
     for (const TEdge& E : Edges) {
@@ -51,6 +51,14 @@ TSpan CrossSection(const std::vector<TEdge>& Edges, double Y)
         Right = std::max(Right, X);
     }
     return Left < Right ? TSpan{Left, Right} : TSpan{};
+}
+
+// std::lround of a coverage (0 <= C <= 256) without the library call: C minus its whole part
+// is exact, so this rounds half away from zero as lround does.
+[[gnu::always_inline]] inline uint16_t RoundCoverage(double C)
+{
+    const int Whole = int(C);
+    return uint16_t(C - Whole >= 0.5 ? Whole + 1 : Whole);
 }
 
 [[gnu::always_inline]] inline uint32_t Blend(uint32_t Src, uint32_t Dst, uint32_t Alpha) // Alpha 0..256
@@ -120,7 +128,7 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
                 double Sum = 0;
                 for (const TSpan& S : Spans)
                     Sum += std::max(0.0, std::min(S.Right, x + 1.0) - std::max(S.Left, double(x)));
-                Coverage[x - From] = uint16_t(std::lround(Sum * 256 / SubRows));
+                Coverage[x - From] = RoundCoverage(Sum * 256 / SubRows);
             }
             if (From <= To)
                 Paint(y, From, To, Coverage.data());
