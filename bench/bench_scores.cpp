@@ -1,6 +1,5 @@
 // The Scores screen: drawing a full page (top ten, eight players, the line and the histogram
-// of 10,000 totals), and reading a page from a history file named by ZINDARO_BENCH_HISTORY
-// (make one with zindaro-history --games 10000 FILE).
+// of 10,000 totals). Reading a page from histories of each size: bench_history_size.cpp.
 #include "screens/ScoresScreen.h"
 #include "render/Sheet.h"
 
@@ -40,21 +39,5 @@ void BM_ScoresScreenDraw(benchmark::State& State)
     }
 }
 BENCHMARK(BM_ScoresScreenDraw)->Unit(benchmark::kMillisecond);
-
-void BM_ScoresScreenLoad(benchmark::State& State)
-{
-    const QString file = qEnvironmentVariable("ZINDARO_BENCH_HISTORY");
-    if (file.isEmpty()) {
-        State.SkipWithError("ZINDARO_BENCH_HISTORY names no history file");
-        return;
-    }
-    TGameStore store(file);
-    TScoresScreen screen;
-    for (auto _ : State) {
-        screen.Load(&store);
-        benchmark::DoNotOptimize(screen.Data.AllTotals.data());
-    }
-}
-BENCHMARK(BM_ScoresScreenLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -553,6 +553,44 @@ Die Einstellungen liegen in ~/.config/Qorv/Zindaro.conf, der Verlauf der Spiele 
         <source>cannot remove %1</source>
         <translation>%1 kann nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>Bringing the history up to date (%1 of %2 games)…</source>
+        <extracomment>While the history is upgraded beside the game: %1 games of %2 done</extracomment>
+        <translation>Der Verlauf wird auf den neuesten Stand gebracht (%1 von %2 Spielen)…</translation>
+    </message>
+    <message>
+        <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
+        <translation>Der Verlauf konnte nicht auf den neuesten Stand gebracht werden (%1); beim nächsten Start wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept move by move in %1 (%2).</source>
+        <translation>Das laufende Spiel kann nicht Zug um Zug in %1 aufbewahrt werden (%2).</translation>
+    </message>
+    <message>
+        <source>the game is too long to keep</source>
+        <translation>das Spiel ist zu lang, um es aufzubewahren</translation>
+    </message>
+    <message>
+        <source>History: %1 cannot be read; it is dropped.</source>
+        <translation>Verlauf: %1 kann nicht gelesen werden; die Datei wird verworfen.</translation>
+    </message>
+    <message>
+        <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
+        <translation>Das in %1 hinterlassene Spiel kann nicht fortgesetzt werden (%2); es wird verworfen.</translation>
+    </message>
+    <message>
+        <source>Rebuilding the history (%1 of %2 games)…</source>
+        <extracomment>While a damaged history is rebuilt beside the game: %1 games of %2 done</extracomment>
+        <translation>Der Verlauf wird neu aufgebaut (%1 von %2 Spielen)…</translation>
+    </message>
+    <message>
+        <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
+        <translation>Verlauf aus: Der beschädigte Verlauf konnte nicht neu aufgebaut werden (%1); beim nächsten Start wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>cannot rename %1</source>
+        <translation>%1 kann nicht umbenannt werden</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -553,6 +553,44 @@ La configuración se guarda en ~/.config/Qorv/Zindaro.conf, el historial de part
         <source>cannot remove %1</source>
         <translation>no se puede eliminar %1</translation>
     </message>
+    <message>
+        <source>Bringing the history up to date (%1 of %2 games)…</source>
+        <extracomment>While the history is upgraded beside the game: %1 games of %2 done</extracomment>
+        <translation>Actualizando el historial (%1 de %2 partidas)…</translation>
+    </message>
+    <message>
+        <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
+        <translation>No se pudo actualizar el historial (%1); se intentará de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept move by move in %1 (%2).</source>
+        <translation>La partida en curso no se puede guardar jugada a jugada en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the game is too long to keep</source>
+        <translation>la partida es demasiado larga para guardarla</translation>
+    </message>
+    <message>
+        <source>History: %1 cannot be read; it is dropped.</source>
+        <translation>Historial: %1 no se puede leer; se descarta.</translation>
+    </message>
+    <message>
+        <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
+        <translation>La partida que quedó en %1 no se puede continuar (%2); se descarta.</translation>
+    </message>
+    <message>
+        <source>Rebuilding the history (%1 of %2 games)…</source>
+        <extracomment>While a damaged history is rebuilt beside the game: %1 games of %2 done</extracomment>
+        <translation>Reconstruyendo el historial (%1 de %2 partidas)…</translation>
+    </message>
+    <message>
+        <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
+        <translation>Historial desactivado: no se pudo reconstruir el historial dañado (%1); se intentará de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>cannot rename %1</source>
+        <translation>no se puede renombrar %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

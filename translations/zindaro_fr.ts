@@ -553,6 +553,44 @@ Les réglages sont dans ~/.config/Qorv/Zindaro.conf, l&apos;historique des parti
         <source>cannot remove %1</source>
         <translation>impossible de supprimer %1</translation>
     </message>
+    <message>
+        <source>Bringing the history up to date (%1 of %2 games)…</source>
+        <extracomment>While the history is upgraded beside the game: %1 games of %2 done</extracomment>
+        <translation>Mise à jour de l&apos;historique (%1 parties sur %2)…</translation>
+    </message>
+    <message>
+        <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
+        <translation>L&apos;historique n&apos;a pas pu être mis à jour (%1) ; ce sera réessayé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept move by move in %1 (%2).</source>
+        <translation>La partie en cours ne peut pas être gardée coup par coup dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the game is too long to keep</source>
+        <translation>la partie est trop longue pour être gardée</translation>
+    </message>
+    <message>
+        <source>History: %1 cannot be read; it is dropped.</source>
+        <translation>Historique : %1 ne peut pas être lu ; il est abandonné.</translation>
+    </message>
+    <message>
+        <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
+        <translation>La partie laissée dans %1 ne peut pas être continuée (%2) ; elle est abandonnée.</translation>
+    </message>
+    <message>
+        <source>Rebuilding the history (%1 of %2 games)…</source>
+        <extracomment>While a damaged history is rebuilt beside the game: %1 games of %2 done</extracomment>
+        <translation>Reconstruction de l&apos;historique (%1 parties sur %2)…</translation>
+    </message>
+    <message>
+        <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
+        <translation>Historique désactivé : l&apos;historique endommagé n&apos;a pas pu être reconstruit (%1) ; ce sera réessayé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>cannot rename %1</source>
+        <translation>impossible de renommer %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

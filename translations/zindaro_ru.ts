@@ -553,6 +553,44 @@ Settings are kept in ~/.config/Qorv/Zindaro.conf, the history of games in
         <source>cannot remove %1</source>
         <translation>не удаётся удалить %1</translation>
     </message>
+    <message>
+        <source>Bringing the history up to date (%1 of %2 games)…</source>
+        <extracomment>While the history is upgraded beside the game: %1 games of %2 done</extracomment>
+        <translation>История обновляется (%1 из %2 игр)…</translation>
+    </message>
+    <message>
+        <source>The history could not be brought up to date (%1); it is tried again on the next start.</source>
+        <translation>Не удалось обновить историю (%1); попытка будет повторена при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept move by move in %1 (%2).</source>
+        <translation>Текущую игру нельзя сохранять ход за ходом в %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the game is too long to keep</source>
+        <translation>игра слишком длинная, чтобы её сохранить</translation>
+    </message>
+    <message>
+        <source>History: %1 cannot be read; it is dropped.</source>
+        <translation>История: %1 не читается; файл отброшен.</translation>
+    </message>
+    <message>
+        <source>The game left in %1 cannot be continued (%2); it is dropped.</source>
+        <translation>Игру, оставшуюся в %1, нельзя продолжить (%2); она отброшена.</translation>
+    </message>
+    <message>
+        <source>Rebuilding the history (%1 of %2 games)…</source>
+        <extracomment>While a damaged history is rebuilt beside the game: %1 games of %2 done</extracomment>
+        <translation>История восстанавливается (%1 из %2 игр)…</translation>
+    </message>
+    <message>
+        <source>History is off: the damaged history could not be rebuilt (%1); it is tried again on the next start.</source>
+        <translation>История отключена: повреждённую историю не удалось восстановить (%1); попытка будет повторена при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>cannot rename %1</source>
+        <translation>не удаётся переименовать %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

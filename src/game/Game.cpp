@@ -683,7 +683,11 @@ bool TGame::HoldsPlayable(const std::array<bool, DiceCount + 1>& Holds) const
 // A game as its list of moves: keeping each move as it is made, playing a kept move again,
 // rebuilding a game from its start, and undo, which is a rebuild without the last move.
 
-void TGame::Keep(TMoveKind Kind, int Arg) { FMoveLog.push_back({FCurrentPlayer, ThrowNumber(), {Kind, Arg}}); }
+void TGame::Keep(TMoveKind Kind, int Arg)
+{
+    FMoveLog.push_back({FCurrentPlayer, ThrowNumber(), {Kind, Arg}});
+    Raise({TGameEventKind::MoveKept, FCurrentPlayer});
+}
 
 void TGame::SettleNow()
 {

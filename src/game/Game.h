@@ -53,6 +53,7 @@ enum class TGameEventKind {
     GameEnded,     // Finished: played to the end rather than ended early
     MovesUndone,   // the last move was taken back: the game stands as it stood before it
     HelpTaken,     // the first undo or hint of the game: it is marked as helped from now on
+    MoveKept,      // a move went into the game's list of moves (the game in progress is kept after it)
 };
 struct TGameEvent {
     TGameEventKind Kind{};

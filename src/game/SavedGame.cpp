@@ -357,6 +357,15 @@ struct TSavedGameWalk {
                 Faces[static_cast<size_t>(i - 1)] = G.FDiceSet[i].TopFace();
             G.FCandidateScores = ScoreDice(Faces, G.FRerolled, G.FThirdThrowTaken);
         }
+        // A game shared across machines moves its computers' seats from elsewhere: kept in such
+        // a turn, a computer has no step of its own pending. It gets the one the turn gives it
+        // here (dice still rolling give it theirs as they come to rest).
+        if (G.FIsComputer[G.FCurrentPlayer] && !G.FComputerStep.Pending) {
+            if (G.FAwaitingThrow)
+                G.FComputerStep = {true, ComputerThrowDelay, ComputerStepThrow, 0};
+            else if (G.FEvaluated && G.FDiceAtRest && !G.FDiceSet.AnyMoving())
+                G.FComputerStep = {true, ComputerLookDelay, ComputerStepDecide, 0};
+        }
     }
 
     // Reads Bytes into G (a game of its own or the one to load into); the reason when refused.

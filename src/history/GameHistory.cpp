@@ -7,19 +7,39 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
-TGameHistory::TGameHistory(TGame& Game, const QString& Path, std::function<int64_t()> Clock)
-    : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClock(std::move(Clock))
+TGameHistory::TGameHistory(TGame& Game, const QString& Path, THistoryClocks Clocks)
+    : FGame(Game), FStore(std::make_unique<TGameStore>(Path)), FClocks(std::move(Clocks))
 {
     FListener = FGame.Listen([this](const TGameEvent& Event) {
         if (Event.Kind == TGameEventKind::GameStarted)
             GameStarted();
         else if (Event.Kind == TGameEventKind::GameEnded)
             GameEnded(Event.Finished);
+        else if (Event.Kind == TGameEventKind::MoveKept || Event.Kind == TGameEventKind::MovesUndone)
+            KeepInJournal();
     });
     ReadSavedGame();
+    FPoll.setInterval(250);
+    QObject::connect(&FPoll, &QTimer::timeout, [this] {
+        // Back from a rebuild, the history offers the games it kept for later.
+        if (FStore->Poll() && FSavedState.empty())
+            ReadSavedGame();
+        Tell();
+    });
+    FPoll.start();
+}
+
+void TGameHistory::KeepInJournal()
+{
+    if (!GameInProgress(FGame))
+        return;
+    if (!FStore->KeepPlaying(FStarted, SaveGameState(FGame)))
+        Tell();
 }
 
 void TGameHistory::ReadSavedGame()
@@ -52,7 +72,8 @@ bool TGameHistory::PutAway()
     ReadyToPutAway(FGame);
     const std::string bytes = SaveGameState(FGame);
     const bool kept = FStore->SaveGame(QByteArray::fromStdString(bytes), FStarted);
-    // Kept, it is offered at once: the menus of this window may continue it as well.
+    // Kept, it is offered at once: the menus of this window may continue it as well, and
+    // its journal is done with.
     if (kept) {
         FSavedState = bytes;
         FSavedStarted = FStarted;
@@ -76,9 +97,12 @@ bool TGameHistory::Continue()
     std::string error;
     if (!LoadGameState(state, FGame, &error))
         return false;
-    // The same game as before: it keeps its start.
+    // The same game as before: it keeps its start, and its length runs on from now (or from
+    // its start, should the wall clock now stand before it).
     FStarted = FSavedStarted;
+    StartLength(std::max(FStarted, WallNow()));
     FNewBests.clear();
+    KeepInJournal();
     // Another window's game kept as well is offered next.
     ReadSavedGame();
     return true;
@@ -91,19 +115,36 @@ void TGameHistory::GameStarted()
     // A passing word is said until the next game begins; a trouble of the store stays.
     if (std::exchange(FPassing, false))
         FStatusLine.clear();
-    FStarted = Now();
+    FStarted = WallNow();
+    StartLength(FStarted);
     FNewBests.clear();
     // A new game: the one put away is given up.
     if (!FSavedState.empty())
         FStore->DropSavedGame(QByteArray::fromStdString(FSavedState));
     FSavedState.clear();
+    KeepInJournal();
 }
 
-int64_t TGameHistory::Now() const { return FClock ? FClock() : QDateTime::currentSecsSinceEpoch(); }
+int64_t TGameHistory::WallNow() const { return FClocks.WallSeconds ? FClocks.WallSeconds() : QDateTime::currentSecsSinceEpoch(); }
+
+int64_t TGameHistory::SteadyNow() const
+{
+    if (FClocks.SteadyMilliseconds)
+        return FClocks.SteadyMilliseconds();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void TGameHistory::StartLength(int64_t EndBase)
+{
+    FEndBase = EndBase;
+    FSteadyBase = SteadyNow();
+}
+
+int64_t TGameHistory::EndsNow() const { return FEndBase + std::max<int64_t>(0, SteadyNow() - FSteadyBase) / 1000; }
 
 void TGameHistory::GameEnded(bool Finished)
 {
-    const TGameRecord record = MakeGameRecord(FGame, Finished, FStarted, Now());
+    const TGameRecord record = MakeGameRecord(FGame, Finished, FStarted, EndsNow());
     FNewBests = FStore->NewBests(record);
     FStore->WriteGame(record);
     Tell();

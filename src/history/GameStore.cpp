@@ -1,6 +1,6 @@
 #include "history/GameStore.h"
 
-#include "history/PageCheck.h"
+#include "history/BesideJob.h"
 #include "base/SafeFile.h"
 #include "game/GameCheck.h"
 
@@ -32,7 +32,7 @@ using TRun = std::function<bool(const QString& Sql)>;
 
 // Version 3 to 4: the zindaro flag of every player of every stored game recomputed from the
 // scores (earlier versions counted any Zindaro row above 0, an empty one on a first throw too).
-void RecountZindaros(const TRun& Run, QSqlQuery& Q)
+bool RecountZindaros(const TRun& Run, QSqlQuery& Q, TBesideJob*)
 {
     std::vector<std::pair<qint64, int>> scored;
     if (Run("SELECT game_id, seat, score, throw_no FROM scores WHERE row_no = 12"))
@@ -42,6 +42,28 @@ void RecountZindaros(const TRun& Run, QSqlQuery& Q)
     Run("UPDATE players SET zindaro = 0");
     for (const auto& [game, seat] : scored)
         Run(QStringLiteral("UPDATE players SET zindaro = 1 WHERE game_id = %1 AND seat = %2").arg(game).arg(seat));
+    return true;
+}
+
+// Version 5 to 6: the tables the Scores screen reads filled from the stored games, a few
+// thousand games at a time so that a stop asked for is heard (the whole is one transaction:
+// stopped, it is rolled back and done again on the next start). False when stopped.
+bool FillSummaries(const TRun& Run, QSqlQuery& Q, TBesideJob* Job)
+{
+    constexpr qint64 Chunk = 500;
+    qint64 last = 0;
+    if (Run("SELECT coalesce(max(id), 0) FROM games") && Q.next())
+        last = Q.value(0).toLongLong();
+    for (qint64 from = 0; from < last; from += Chunk) {
+        if (Job && Job->Stopping())
+            return false;
+        Run(QStringLiteral("INSERT INTO finished_seats SELECT * FROM finished_seats_of_games WHERE game_id > %1 AND game_id <= %2")
+                .arg(from)
+                .arg(from + Chunk));
+        if (Job)
+            Job->SetProgress(std::min(last, from + Chunk), last);
+    }
+    return true;
 }
 
 // Each step leads from schema version k to k + 1: its statements, then its step function if
@@ -49,7 +71,10 @@ void RecountZindaros(const TRun& Run, QSqlQuery& Q)
 // one whole version.
 struct TMigration {
     std::vector<const char*> Sql;
-    void (*Step)(const TRun& Run, QSqlQuery& Q) = nullptr;
+    // False: asked to stop before it was done (Job: the thread it runs on, if any).
+    bool (*Step)(const TRun& Run, QSqlQuery& Q, TBesideJob* Job) = nullptr;
+    // Long on a large history: run on a thread beside the game (TBesideJob).
+    bool Beside = false;
 };
 const std::vector<TMigration> Migrations = {
     {{
@@ -106,16 +131,181 @@ const std::vector<TMigration> Migrations = {
         "ALTER TABLE games ADD COLUMN moves TEXT",
         "ALTER TABLE games ADD COLUMN helped INTEGER NOT NULL DEFAULT 0",
     }},
+    {{
+        // Version 5 to 6: what the Scores screen shows kept with every write, so that it
+        // costs the same at any size of history. The database keeps it itself (triggers):
+        // every player of a finished game is also a row of finished_seats, indexed for the
+        // top ten and for a player's last games, and each of those rows adds to the player's
+        // figures and to the spread of their totals. A file set back to an older version
+        // (by hand) has them made anew.
+        "DROP TRIGGER IF EXISTS seat_finished",
+        "DROP TRIGGER IF EXISTS seat_counted",
+        "DROP VIEW IF EXISTS finished_seats_of_games",
+        "DROP TABLE IF EXISTS finished_seats",
+        "DROP TABLE IF EXISTS figures",
+        "DROP TABLE IF EXISTS spread",
+        // A game waiting to be written is looked up by its times (written once only).
+        "CREATE INDEX IF NOT EXISTS games_by_time ON games(started, ended)",
+        "CREATE VIEW finished_seats_of_games AS"
+        " SELECT p.game_id AS game_id, p.seat AS seat, g.professional AS professional, g.helped AS helped,"
+        " g.started AS started, g.ended AS ended, p.name AS name, p.kind AS kind, p.total AS total,"
+        " p.winner AS winner, p.third_throw AS third_throw, p.zindaro AS zindaro"
+        " FROM players p JOIN games g ON g.id = p.game_id WHERE g.finished = 1",
+        "CREATE TABLE finished_seats("
+        " game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,"
+        " seat INTEGER NOT NULL,"
+        " professional INTEGER NOT NULL,"
+        " helped INTEGER NOT NULL,"
+        " started INTEGER NOT NULL,"
+        " ended INTEGER NOT NULL,"
+        " name TEXT NOT NULL,"
+        " kind TEXT NOT NULL,"
+        " total INTEGER NOT NULL,"
+        " winner INTEGER NOT NULL,"
+        " third_throw INTEGER NOT NULL,"
+        " zindaro INTEGER NOT NULL,"
+        " PRIMARY KEY(game_id, seat)) WITHOUT ROWID",
+        "CREATE INDEX finished_by_total ON finished_seats(professional, total DESC, ended, seat) WHERE helped = 0",
+        "CREATE INDEX finished_by_player ON finished_seats(name, kind, professional, ended, game_id, total)",
+        "CREATE TABLE figures("
+        " professional INTEGER NOT NULL,"
+        " name TEXT NOT NULL,"
+        " kind TEXT NOT NULL,"
+        " games INTEGER NOT NULL,"
+        " wins INTEGER NOT NULL,"
+        " total_sum INTEGER NOT NULL,"
+        " best INTEGER NOT NULL,"
+        " third_throws INTEGER NOT NULL,"
+        " zindaros INTEGER NOT NULL,"
+        " PRIMARY KEY(professional, name, kind)) WITHOUT ROWID",
+        "CREATE INDEX figures_by_games ON figures(professional, games DESC, name, kind)",
+        "CREATE TABLE spread("
+        " professional INTEGER NOT NULL,"
+        " name TEXT NOT NULL,"
+        " kind TEXT NOT NULL,"
+        " total INTEGER NOT NULL,"
+        " games INTEGER NOT NULL,"
+        " PRIMARY KEY(professional, name, kind, total)) WITHOUT ROWID",
+        "CREATE TRIGGER seat_finished AFTER INSERT ON players BEGIN"
+        " INSERT INTO finished_seats SELECT * FROM finished_seats_of_games WHERE game_id = NEW.game_id AND seat = NEW.seat;"
+        " END",
+        "CREATE TRIGGER seat_counted AFTER INSERT ON finished_seats BEGIN"
+        " INSERT INTO figures VALUES(NEW.professional, NEW.name, NEW.kind, 1, NEW.winner, NEW.total, NEW.total,"
+        " NEW.third_throw, NEW.zindaro) ON CONFLICT(professional, name, kind) DO UPDATE SET games = games + 1,"
+        " wins = wins + excluded.wins, total_sum = total_sum + excluded.total_sum, best = max(best, excluded.best),"
+        " third_throws = third_throws + excluded.third_throws, zindaros = zindaros + excluded.zindaros;"
+        " INSERT INTO spread VALUES(NEW.professional, NEW.name, NEW.kind, NEW.total, 1)"
+        " ON CONFLICT(professional, name, kind, total) DO UPDATE SET games = games + 1;"
+        " END",
+    }, FillSummaries, true},
 };
 
 } // namespace
+
+namespace StoreSql {
+
+TFault Upgrade(const QSqlDatabase& Db, bool Inline, TBesideJob* Job)
+{
+    TFault fault;
+    QSqlQuery q(Db);
+    auto run = [&](const QString& Sql) {
+        if (!fault.Failed() && !q.exec(Sql))
+            fault = {NativeCode(q.lastError()), q.lastError().text()};
+        return !fault.Failed();
+    };
+    if (!run("BEGIN IMMEDIATE") || !run("PRAGMA user_version") || !q.next())
+        return fault;
+    for (int v = q.value(0).toInt(); v < TGameStore::SchemaVersion && !fault.Failed() && !(Inline && Migrations[v].Beside); ++v) {
+        for (const char* sql : Migrations[v].Sql)
+            run(sql);
+        if (!fault.Failed() && Migrations[v].Step && !Migrations[v].Step(run, q, Job))
+            fault = {0, QStringLiteral("stopped")};
+        run(QStringLiteral("PRAGMA user_version=%1").arg(v + 1));
+    }
+    if (!fault.Failed())
+        run("COMMIT");
+    else
+        q.exec("ROLLBACK");
+    return fault;
+}
+
+QSqlDatabase Connect(const QString& Name, const QString& File, const QString& Options)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", Name);
+    db.setDatabaseName(File);
+    db.setConnectOptions(Options);
+    return db;
+}
+
+} // namespace StoreSql
+
+namespace {
+
+// The work of a job beside the game: Db's upgrade from its version to the last.
+QString UpgradeBeside(const QString& File, TBesideJob& Job)
+{
+    static std::atomic<int> Count{0};
+    const QString name = QStringLiteral("zindaro-upgrade-%1").arg(++Count);
+    QString finding;
+    {
+        QSqlDatabase db = Connect(name, File, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        if (!db.open())
+            finding = db.lastError().text();
+        else {
+            QSqlQuery(db).exec("PRAGMA foreign_keys=ON");
+            // Another copy upgrading the same file holds the lock: asked again until it is done.
+            TFault fault = Upgrade(db, false, &Job);
+            while ((fault.Code == Busy || fault.Code == Locked) && !Job.Stopping())
+                fault = Upgrade(db, false, &Job);
+            finding = fault.Text;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return finding;
+}
+
+// The work of the check of every page of a history too large to check as the game starts:
+// read-only, beside the game's writes (the write-ahead log lets it); what it found wrong.
+QString CheckPages(const QString& File)
+{
+    static std::atomic<int> Count{0};
+    const QString name = QStringLiteral("zindaro-page-check-%1").arg(++Count);
+    QString damage;
+    {
+        QSqlDatabase db = Connect(name, File, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("PRAGMA quick_check") && q.next() && q.value(0).toString() != "ok")
+                damage = q.value(0).toString();
+            else if (IsDamage(NativeCode(q.lastError())))
+                damage = q.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return damage;
+}
+
+} // namespace
+
+// What the Scores screen reads, and the look for a game written already, each from an index of the tables kept with every write
+// (the tests look at their query plans).
+const char* const TGameStore::TopTenSql = "SELECT name, kind, total, started, game_id FROM finished_seats "
+                                          "WHERE professional = ? AND helped = 0 ORDER BY total DESC, ended, seat";
+const char* const TGameStore::FiguresSql = "SELECT name, kind, games, wins, CAST(total_sum AS REAL) / games, best, third_throws, "
+                                           "zindaros FROM figures WHERE professional = ? ORDER BY games DESC, name, kind";
+const char* const TGameStore::TotalsSql = "SELECT total FROM finished_seats WHERE name = ? AND kind = ? AND professional = ? "
+                                          "ORDER BY ended DESC, game_id DESC LIMIT ?";
+const char* const TGameStore::SameGameSql = "SELECT id FROM games WHERE started = ? AND ended = ? AND professional = ? "
+                                            "AND finished = ?";
+const char* const TGameStore::SpreadSql = "SELECT total, games FROM spread WHERE name = ? AND kind = ? AND professional = ? "
+                                          "ORDER BY total";
 
 QString TGameStore::DefaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/zindaro.sqlite";
 }
 
-TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMakeFolder(MakeFolder)
+TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMakeFolder(MakeFolder), FGameJournal(Path)
 {
     static std::atomic<int> Count{0};
     FConnection = QStringLiteral("zindaro-history-%1").arg(++Count);
@@ -123,10 +313,21 @@ TGameStore::TGameStore(const QString& Path, bool MakeFolder) : FPath(Path), FMak
     TakeJournal();
 }
 
-TGameStore::~TGameStore() { Close(); }
+TGameStore::~TGameStore()
+{
+    // A rebuild done a moment ago still has its new file swapped in.
+    if (FRebuild && FRebuild->Done())
+        FinishRebuild();
+    Close();
+    // Nothing waits and no game runs: this copy's journal is done with.
+    if (FPending.empty() && FPlaying.empty())
+        FGameJournal.Remove();
+}
 
 void TGameStore::Close()
 {
+    FRebuild.reset();
+    FUpgrade.reset();
     FPageCheck.reset();
     if (QSqlDatabase::contains(FConnection)) {
         {
@@ -183,14 +384,15 @@ bool TGameStore::Open(bool MayRecover)
         Problem(QCoreApplication::translate("History", "History is off: cannot read %1; it is left as it is.").arg(Shown(FPath)));
         return false;
     }
+    if (MayRecover && ResumeRebuild())
+        return false;
 
     TFault fault;
     int version = 0;
     bool newer = false;
+    const bool large = info.exists() && info.size() > InlineCheckBytes;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", FConnection);
-        db.setDatabaseName(FPath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        QSqlDatabase db = Connect(FConnection, FPath, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
         if (!db.open()) {
             fault = {NativeCode(db.lastError()), db.lastError().text()};
         } else {
@@ -205,8 +407,8 @@ bool TGameStore::Open(bool MayRecover)
             // Reading the schema touches the first pages: a file that is no database says so here.
             run("SELECT count(*) FROM sqlite_master");
             // Damage elsewhere shows in a check of every page, cheap enough on a small history
-            // to run as the game starts; a larger one is checked beside the game (TPageCheck).
-            if (fault.Text.isEmpty() && QFileInfo(FPath).size() <= InlineCheckBytes && run("PRAGMA quick_check")
+            // to run as the game starts; a larger one is checked beside the game (CheckPages).
+            if (fault.Text.isEmpty() && !large && run("PRAGMA quick_check")
                 && q.next() && q.value(0).toString() != "ok")
                 fault = {Corrupt, QCoreApplication::translate("History", "the check of its pages found: %1").arg(q.value(0).toString())};
             newer = fault.Text.isEmpty() && version > SchemaVersion;
@@ -224,21 +426,12 @@ bool TGameStore::Open(bool MayRecover)
             // With a write-ahead log a commit survives a killed program at this level too;
             // only a power cut may lose the last few games.
             run("PRAGMA synchronous=NORMAL");
-            // Upgrade inside one write transaction, reading the version again under the lock:
-            // another copy of the game may have upgraded the file in the meantime.
-            if (!newer && run("BEGIN IMMEDIATE") && run("PRAGMA user_version") && q.next()) {
-                version = q.value(0).toInt();
-                for (int v = version; v < SchemaVersion && fault.Text.isEmpty(); ++v) {
-                    for (const char* sql : Migrations[v].Sql)
-                        run(sql);
-                    if (Migrations[v].Step)
-                        Migrations[v].Step(run, q);
-                    run(QStringLiteral("PRAGMA user_version=%1").arg(v + 1));
-                }
-                if (fault.Text.isEmpty())
-                    run("COMMIT");
-                else
-                    q.exec("ROLLBACK");
+            // Upgraded in one write transaction; on a large history the long steps are left
+            // for a job beside the game.
+            if (!newer && !fault.Failed()) {
+                fault = Upgrade(db, large, nullptr);
+                if (run("PRAGMA user_version") && q.next())
+                    version = q.value(0).toInt();
             }
         }
     }
@@ -252,20 +445,16 @@ bool TGameStore::Open(bool MayRecover)
     }
     if (fault.Text.isEmpty()) {
         FAvailable = true;
-        if (QFileInfo(FPath).size() > InlineCheckBytes)
-            FPageCheck = std::make_unique<TPageCheck>(FPath);
+        if (large)
+            FPageCheck = std::make_unique<TBesideJob>([File = FPath](TBesideJob&) { return CheckPages(File); });
+        if (version < SchemaVersion)
+            FUpgrade = std::make_unique<TBesideJob>([File = FPath](TBesideJob& Job) { return UpgradeBeside(File, Job); });
         return true;
     }
     Close();
-    QString aside;
-    if (IsDamage(fault.Code) && MayRecover && SetAside(&aside)) {
-        const bool opened = Open(false);
-        const int kept = opened ? Recover(aside) : 0;
-        Problem(QCoreApplication::translate("History", "The history file %1 was damaged: it is kept as %2, and a new history begins "
-                               "with the %3 games it still held readable.")
-                    .arg(Shown(FPath), Shown(aside))
-                    .arg(kept));
-        return opened;
+    if (IsDamage(fault.Code) && MayRecover) {
+        StartRebuild();
+        return false;
     }
     if (IsDamage(fault.Code))
         Problem(QCoreApplication::translate("History", "History is off: %1 is damaged and could not be set aside (%2).")
@@ -279,7 +468,7 @@ bool TGameStore::Open(bool MayRecover)
     return false;
 }
 
-bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
+bool TGameStore::SaveGame(const QByteArray& State, int64_t Started, TKeptBy By)
 {
     if (!FAvailable) {
         Problem(QCoreApplication::translate("History", "The game cannot be kept for later: %1 cannot be used.").arg(Shown(FPath)));
@@ -289,7 +478,7 @@ bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
     QSqlQuery q(db);
     // This copy's own game replaces the one it kept before; another copy's stays.
     bool ok = q.exec("BEGIN IMMEDIATE");
-    if (ok && FSavedId != 0) {
+    if (ok && FSavedId != 0 && By == TKeptBy::ThisCopy) {
         q.prepare("DELETE FROM saved_game WHERE id = ?");
         q.addBindValue(FSavedId);
         ok = q.exec();
@@ -311,7 +500,11 @@ bool TGameStore::SaveGame(const QByteArray& State, int64_t Started)
                         .arg(dropped));
     ok = ok && q.exec("COMMIT");
     if (ok) {
-        FSavedId = id;
+        if (By == TKeptBy::ThisCopy) {
+            FSavedId = id;
+            // Put away: the journal keeps the game no more.
+            KeepPlaying(0, {});
+        }
         if (dropped > 0)
             Say(dropped == 1
                     ? QCoreApplication::translate(
@@ -414,17 +607,18 @@ std::vector<TGameRecord> TGameStore::ReadGames()
 std::vector<bool> TGameStore::NewBests(const TGameRecord& Record)
 {
     std::vector<bool> best(Record.Players.size(), false);
-    if (!FAvailable || !Record.Finished)
+    if (!FAvailable || !Record.Finished || Working())
         return best;
+    QSqlQuery q(QSqlDatabase::database(FConnection, false));
+    q.setForwardOnly(true);
     for (size_t s = 0; s < Record.Players.size(); ++s) {
         const TRecordPlayer& p = Record.Players[s];
-        const std::vector<int> totals = Totals(QString::fromStdString(p.Name), p.Kind, Record.Professional);
-        if (totals.empty())
-            continue; // a first game beats nothing
-        int top = totals.front();
-        for (int t : totals)
-            top = std::max(top, t);
-        best[s] = p.Total > top;
+        q.prepare("SELECT best FROM figures WHERE professional = ? AND name = ? AND kind = ?");
+        q.addBindValue(Record.Professional ? 1 : 0);
+        q.addBindValue(QString::fromStdString(p.Name));
+        q.addBindValue(KindText(p.Kind));
+        // A first game beats nothing.
+        best[s] = q.exec() && q.next() && p.Total > q.value(0).toInt();
     }
     return best;
 }
@@ -432,13 +626,27 @@ std::vector<bool> TGameStore::NewBests(const TGameRecord& Record)
 TScoreTables TGameStore::Tables(bool Professional)
 {
     TScoreTables t;
+    Poll();
+    if (FRebuild || FWaitingForRebuild) {
+        //: While a damaged history is rebuilt beside the game: %1 games of %2 done
+        t.Working = QCoreApplication::translate("History", "Rebuilding the history (%1 of %2 games)…")
+                        .arg(FRebuild ? FRebuild->DoneCount() : 0)
+                        .arg(FRebuild ? FRebuild->OfCount() : 0);
+        return t;
+    }
+    if (Working()) {
+        //: While the history is upgraded beside the game: %1 games of %2 done
+        t.Working = QCoreApplication::translate("History", "Bringing the history up to date (%1 of %2 games)…")
+                        .arg(FUpgrade->DoneCount())
+                        .arg(FUpgrade->OfCount());
+        return t;
+    }
     if (!FAvailable)
         return t;
     QSqlDatabase db = QSqlDatabase::database(FConnection, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare("SELECT p.name, p.kind, p.total, g.started, g.id FROM players p JOIN games g ON g.id = p.game_id "
-              "WHERE g.professional = ? AND g.finished = 1 AND g.helped = 0 ORDER BY p.total DESC, g.ended, p.seat");
+    q.prepare(TopTenSql);
     q.addBindValue(Professional ? 1 : 0);
     q.exec();
     // Down the ranking until ten places are filled by games the rules can give.
@@ -456,10 +664,7 @@ TScoreTables TGameStore::Tables(bool Professional)
         e.Started = q.value(3).toLongLong();
         t.TopTen.push_back(e);
     }
-    q.prepare("SELECT p.name, p.kind, count(*), sum(p.winner), avg(p.total), max(p.total), sum(p.third_throw), "
-              " sum(p.zindaro) FROM players p JOIN games g ON g.id = p.game_id "
-              "WHERE g.professional = ? AND g.finished = 1 "
-              "GROUP BY p.name, p.kind ORDER BY count(*) DESC, p.name, p.kind");
+    q.prepare(FiguresSql);
     q.addBindValue(Professional ? 1 : 0);
     q.exec();
     while (q.next()) {
@@ -480,14 +685,11 @@ TScoreTables TGameStore::Tables(bool Professional)
 std::vector<int> TGameStore::Totals(const QString& Name, TPlayerKind Kind, bool Professional, int Count)
 {
     std::vector<int> totals;
-    if (!FAvailable)
+    if (!FAvailable || Working())
         return totals;
-    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
-    QSqlQuery q(db);
+    QSqlQuery q(QSqlDatabase::database(FConnection, false));
     q.setForwardOnly(true);
-    q.prepare("SELECT p.total FROM players p JOIN games g ON g.id = p.game_id "
-              "WHERE p.name = ? AND p.kind = ? AND g.professional = ? AND g.finished = 1 "
-              "ORDER BY g.ended DESC, g.id DESC LIMIT ?");
+    q.prepare(TotalsSql);
     q.addBindValue(Name);
     q.addBindValue(KindText(Kind));
     q.addBindValue(Professional ? 1 : 0);
@@ -496,5 +698,22 @@ std::vector<int> TGameStore::Totals(const QString& Name, TPlayerKind Kind, bool 
     while (q.next())
         totals.push_back(q.value(0).toInt());
     std::reverse(totals.begin(), totals.end());
+    return totals;
+}
+
+std::vector<int> TGameStore::Spread(const QString& Name, TPlayerKind Kind, bool Professional)
+{
+    std::vector<int> totals;
+    if (!FAvailable || Working())
+        return totals;
+    QSqlQuery q(QSqlDatabase::database(FConnection, false));
+    q.setForwardOnly(true);
+    q.prepare(SpreadSql);
+    q.addBindValue(Name);
+    q.addBindValue(KindText(Kind));
+    q.addBindValue(Professional ? 1 : 0);
+    q.exec();
+    while (q.next())
+        totals.insert(totals.end(), static_cast<size_t>(q.value(1).toLongLong()), q.value(0).toInt());
     return totals;
 }

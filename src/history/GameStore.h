@@ -4,12 +4,15 @@
 #pragma once
 
 #include "history/GameStoreSql.h"
-#include "history/PageCheck.h"
+#include "history/BesideJob.h"
+#include "history/GameJournal.h"
 #include "game/GameRecord.h"
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,13 +39,15 @@ struct TPlayerFigures {
 struct TScoreTables {
     std::vector<TTopEntry> TopTen;
     std::vector<TPlayerFigures> Players; // most games first
+    // While work beside the game keeps the tables from being read: what it is doing.
+    QString Working;
 };
 
 class TGameStore {
 public:
     // Schema versions, kept in PRAGMA user_version; the migrations in GameStore.cpp lead
     // from each to the next.
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
     // Games kept for later, one per copy of the game closed mid-game, at most this many.
     static constexpr int MaxKeptGames = 5;
     // A history up to this size has every page checked as it opens (PRAGMA quick_check,
@@ -51,6 +56,17 @@ public:
     static inline qint64 InlineCheckBytes = 2 << 20;
     // Whether the check beside the game still runs (tests wait on it).
     bool PageCheckRunning() const { return FPageCheck && !FPageCheck->Done(); }
+    // Whether work beside the game (an upgrade of the schema, a rebuild of a damaged file,
+    // here or in another copy) still runs or is not yet taken up (Poll); until then, ended
+    // games wait beside the history and the tables are not read.
+    bool Working() const
+    {
+        return FUpgrade || FRebuild || FWaitingForRebuild;
+    }
+    // Takes up what work beside the game has finished: the games that waited for it are
+    // written. Cheap; the window calls it as it ticks. True when the history has just come
+    // back from a rebuild (its games kept for later may be others now).
+    bool Poll();
     // ~/.local/share/Qorv/Zindaro/zindaro.sqlite on Linux (the application data folder).
     static QString DefaultPath();
 
@@ -79,11 +95,20 @@ public:
     // as on a full disk. 0: none.
     void FailStatementForTest(int N) { FFailAt = N; }
 
+    // The game in progress as it stands after a move (Started: when it began; State: the bytes
+    // of SavedGame; empty: no game in progress), kept in this copy's journal together with the
+    // games waiting to be written; false when it could not be kept (said once).
+    bool KeepPlaying(int64_t Started, const std::string& State);
+    const TGameJournal& Journal() const { return FGameJournal; }
+
     // The game left running when the window closed, put away in one transaction. Each copy
     // of the game keeps its own (a second save of this store replaces its first); beyond
     // MaxKeptGames the oldest is dropped, and that is said. Started is when it began, for
     // its place in the history.
-    bool SaveGame(const QByteArray& State, int64_t Started);
+    // AnotherCopy: a game another copy left (in its journal, or in a damaged history), kept
+    // beside this copy's own.
+    enum class TKeptBy { ThisCopy, AnotherCopy };
+    bool SaveGame(const QByteArray& State, int64_t Started, TKeptBy By = TKeptBy::ThisCopy);
     // The newest game kept; false when there is none (or the store cannot be used).
     bool ReadSavedGame(QByteArray* State, int64_t* Started);
     // Takes the game put away out of the store as it continues, so that one window alone
@@ -110,19 +135,40 @@ public:
     // A player's totals of finished games of a rule set, oldest first; the last Count when
     // Count > 0.
     std::vector<int> Totals(const QString& Name, TPlayerKind Kind, bool Professional, int Count = 0);
+    // The same totals, lowest first: how they spread, read from a count per total.
+    std::vector<int> Spread(const QString& Name, TPlayerKind Kind, bool Professional);
+
+    // The statements behind Tables, Totals and Spread, and the look for a game written
+    // already that each write makes.
+    static const char* const SameGameSql;
+    static const char* const TopTenSql;
+    static const char* const FiguresSql;
+    static const char* const TotalsSql;
+    static const char* const SpreadSql;
 
 private:
     bool Open(bool MayRecover);
     void Close();
-    // Renames the damaged file (and its log) aside; its name in Aside.
-    bool SetAside(QString* Aside);
-    // Copies every game Aside still holds readable, and its game kept for later, into the
-    // new history; the number of games.
-    int Recover(const QString& Aside);
+    // A damaged history rebuilt beside the game (GameStoreRebuild.cpp): the file is set aside
+    // under a name a small note beside it keeps, the games it still holds readable are copied
+    // into a new file next to it on a thread of its own, and the new file, complete and
+    // checked, is renamed into place; until then the games ended wait beside the history.
+    void StartRebuild();
+    // A rebuild found under way as the store opens (its note): taken up again, or waited for
+    // when another copy of the game runs it. False when there is none.
+    bool ResumeRebuild();
+    void FinishRebuild();
+    void RebuildFrom(const QString& Aside);
+    QString RebuildNote() const { return FPath + "-rebuild"; }
     bool WritePending();
     bool WriteOne(const TGameRecord& Record, StoreSql::TFault* Fault);
     TGameRecord ReadGame(qint64 Id);
     void TakeJournal();
+    // The journals of copies of the game that were killed: their waiting games join this
+    // copy's, their game in progress is kept for Continue Game.
+    void TakeLeftJournals();
+    // This copy's journal made to hold what it keeps now; false when it could not be.
+    bool UpdateGameJournal(QString* Why);
     void Problem(const QString& Sentence);
     // Said every time, not once: a game that waits, a game written at last.
     void Say(const QString& Sentence);
@@ -137,6 +183,14 @@ private:
     size_t FWaiting = 0; // the first games of FPending, told already that they wait
     int FFailAt = 0;
     qint64 FSavedId = 0; // the row of the game this store kept last
-    std::unique_ptr<TPageCheck> FPageCheck;
+    std::unique_ptr<TBesideJob> FPageCheck;
+    std::unique_ptr<TBesideJob> FUpgrade;
+    std::unique_ptr<TBesideJob> FRebuild;
+    std::shared_ptr<std::atomic<int>> FRebuildKept; // games the rebuild has copied
+    QString FRebuildAside;
+    std::unique_ptr<QLockFile> FRebuildLock; // held while this copy rebuilds
+    bool FWaitingForRebuild = false;         // another copy rebuilds the file
     bool FMakeFolder = true;
+    TGameJournal FGameJournal;
+    std::string FPlaying; // the journal's part for the game in progress: its start, its state
 };

@@ -6,10 +6,13 @@
 #include "game/GameRecord.h"
 
 #include <QDir>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+
+class TBesideJob;
 
 namespace StoreSql {
 
@@ -53,5 +56,36 @@ inline void ReadMovesColumns(const QSqlQuery& Q, TGameRecord* R)
         R->Moves = std::move(Moves);
     }
 }
+
+// Leads the open database Db up from its version, in one write transaction, reading the
+// version again under the lock (another copy may have upgraded it meanwhile). Inline: the
+// steps long on a large history are left for a job beside the game (Job, when this is it).
+TFault Upgrade(const QSqlDatabase& Db, bool Inline, TBesideJob* Job);
+// A connection named Name to File with Qt's SQLite options, not yet open.
+QSqlDatabase Connect(const QString& Name, const QString& File, const QString& Options);
+// Reads games of Db whole, its statements prepared once for all the games it reads.
+class TRecordReader {
+public:
+    explicit TRecordReader(const QSqlDatabase& Db);
+    // False when any part of the game cannot be read.
+    bool Read(qint64 Id, TGameRecord* R);
+
+private:
+    QSqlQuery FGame, FPlayers, FScores;
+};
+
+// Writes games into Db inside the transaction already open, its statements prepared once.
+class TRecordWriter {
+public:
+    explicit TRecordWriter(const QSqlDatabase& Db);
+    // Writes R unless a game equal to it is there (written once); false with the failed
+    // statement in Fault. FailAt: the test's count of statements to the one that fails as on
+    // a full disk (0: none).
+    bool Write(const TGameRecord& R, TFault* Fault, int* FailAt);
+
+private:
+    QSqlQuery FSame, FGame, FPlayer, FScore;
+    TRecordReader FReader;
+};
 
 } // namespace StoreSql

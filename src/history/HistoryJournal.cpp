@@ -76,6 +76,25 @@ bool Contains(const std::vector<TGameRecord>& Games, const TGameRecord& R)
 
 } // namespace
 
+QByteArray WaitingGamesBytes(const std::vector<TGameRecord>& Games)
+{
+    QJsonArray games;
+    for (const TGameRecord& r : Games)
+        games.append(ToJson(r));
+    return QJsonDocument(games).toJson(QJsonDocument::Compact);
+}
+
+bool ReadWaitingGames(const QByteArray& Bytes, std::vector<TGameRecord>* Games)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(Bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return false;
+    for (const QJsonValue& v : doc.array())
+        Games->push_back(FromJson(v.toObject()));
+    return true;
+}
+
 THistoryJournal::THistoryJournal(const QString& HistoryPath) : FPath(HistoryPath + "-pending") {}
 
 bool THistoryJournal::Read(std::vector<TGameRecord>* Games, QString* Why) const
@@ -90,19 +109,17 @@ bool THistoryJournal::Read(std::vector<TGameRecord>* Games, QString* Why) const
         *Why = QCoreApplication::translate("History", "cannot read %1: %2").arg(QDir::toNativeSeparators(FPath), f.errorString());
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.read(1 << 24), &error);
+    const QByteArray bytes = f.read(1 << 24);
     f.close();
-    if (error.error != QJsonParseError::NoError || !doc.isArray()) {
+    if (!ReadWaitingGames(bytes, Games)) {
         // Damaged: kept under a name of its own, out of the way of the next games.
         const QString aside = FPath + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
         QFile::rename(FPath, aside);
         *Why = QCoreApplication::translate("History", "the games waiting in %1 cannot be read; the file is kept as %2")
                    .arg(QDir::toNativeSeparators(FPath), QDir::toNativeSeparators(aside));
+        Games->clear();
         return false;
     }
-    for (const QJsonValue& v : doc.array())
-        Games->push_back(FromJson(v.toObject()));
     return true;
 }
 
@@ -129,8 +146,5 @@ bool THistoryJournal::Update(const std::vector<TGameRecord>& Written, const std:
         }
         return true;
     }
-    QJsonArray games;
-    for (const TGameRecord& r : after)
-        games.append(ToJson(r));
-    return WriteWholeFile(FPath, QJsonDocument(games).toJson(QJsonDocument::Compact), Why);
+    return WriteWholeFile(FPath, WaitingGamesBytes(after), Why);
 }

@@ -7,8 +7,13 @@
 
 #include "game/GameRecord.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
+
+// Games waiting to be written, as the file keeps them (a JSON array); false when Bytes are not that.
+QByteArray WaitingGamesBytes(const std::vector<TGameRecord>& Games);
+bool ReadWaitingGames(const QByteArray& Bytes, std::vector<TGameRecord>* Games);
 
 class THistoryJournal {
 public:

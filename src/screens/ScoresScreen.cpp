@@ -132,7 +132,7 @@ QString KindSuffix(TPlayerKind Kind)
 void TScoresScreen::Load(TGameStore* Store)
 {
     Data = {};
-    HistoryOff = !Store || !Store->Available();
+    HistoryOff = !Store || (!Store->Available() && !Store->Working());
     if (HistoryOff)
         return;
     Data.Tables = Store->Tables(Professional);
@@ -145,9 +145,8 @@ void TScoresScreen::Load(TGameStore* Store)
     }
     if (players.empty())
         return;
-    Data.AllTotals = Store->Totals(Player, Kind, Professional);
-    const size_t last = std::min<size_t>(LastGames, Data.AllTotals.size());
-    Data.LastTotals.assign(Data.AllTotals.end() - static_cast<long>(last), Data.AllTotals.end());
+    Data.AllTotals = Store->Spread(Player, Kind, Professional);
+    Data.LastTotals = Store->Totals(Player, Kind, Professional, LastGames);
 }
 
 void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int ScreenHeight)
@@ -175,7 +174,8 @@ void TScoresScreen::Draw(QPainter& P, const QFont& Face, int ScreenWidth, int Sc
     P.setFont(Sized(Face, 16));
     P.setPen(Maroon);
     if (t.TopTen.empty()) {
-        const QString none = HistoryOff     ? QCoreApplication::translate("Scores", "No history of games is kept.")
+        const QString none = HistoryOff          ? QCoreApplication::translate("Scores", "No history of games is kept.")
+                             : !t.Working.isEmpty() ? t.Working
                              : Professional ? QCoreApplication::translate("Scores", "No professional game has been finished yet.")
                                             : QCoreApplication::translate("Scores", "No classic game has been finished yet.");
         P.setFont(FittedFont(P.font(), none, ScreenWidth - 40));

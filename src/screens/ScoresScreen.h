@@ -16,7 +16,7 @@ class QPainter;
 struct TScoresData {
     TScoreTables Tables;
     std::vector<int> LastTotals; // the chosen player's last games, oldest first
-    std::vector<int> AllTotals;  // every finished game of the chosen player
+    std::vector<int> AllTotals;  // every finished game of the chosen player, lowest first
 };
 
 class TScoresScreen {

@@ -1607,7 +1607,7 @@ void TMainForm::StepLanguage()
 TGameRecord TMainForm::EndedGame() const
 {
     const int64_t now = QDateTime::currentSecsSinceEpoch();
-    return MakeGameRecord(Game, Game.SheetFull(), FHistory ? FHistory->Started() : now, now);
+    return MakeGameRecord(Game, Game.SheetFull(), FHistory ? FHistory->Started() : now, FHistory ? FHistory->EndsNow() : now);
 }
 
 void TMainForm::WatchGame(const TGameRecord& Record)

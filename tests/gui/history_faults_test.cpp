@@ -4,6 +4,7 @@
 // the games it still holds readable are kept; a torn log loses no whole game.
 #include "history/GameStore.h"
 #include "support/raw_sql.h"
+#include "support/store_work.h"
 #include "history/HistoryJournal.h"
 #include "game/GameCheck.h"
 #include "game/ScoreCard.h"
@@ -229,6 +230,8 @@ TEST_F(HistoryFaults, APageDamagedInAnyTableIsNoticedAtStartAndTheReadableGamesA
         const qint64 limit = std::exchange(TGameStore::InlineCheckBytes, c.Beside ? 0 : TGameStore::InlineCheckBytes);
         TGameStore store(file);
         TGameStore::InlineCheckBytes = limit;
+        if (!c.Beside)
+            ASSERT_TRUE(WaitForWork(store)) << "a small history is rebuilt beside the game as it opens";
         ASSERT_TRUE(store.Available());
         if (c.Beside) {
             EXPECT_TRUE(store.TakeProblems().isEmpty()) << "nothing known yet as it opens";
@@ -238,6 +241,7 @@ TEST_F(HistoryFaults, APageDamagedInAnyTableIsNoticedAtStartAndTheReadableGamesA
             ASSERT_FALSE(store.PageCheckRunning());
             const TGameRecord next = Game(999999000, 1);
             EXPECT_TRUE(store.WriteGame(next));
+            ASSERT_TRUE(WaitForWork(store));
             written.push_back(next);
         }
         const QStringList said = store.TakeProblems();

@@ -176,6 +176,9 @@ TEST_F(HistoryFigures, TheUpgradeRecountsTheZindarosOfStoredGames)
     Sql(File, "UPDATE players SET zindaro = EXISTS(SELECT 1 FROM scores s WHERE s.game_id = players.game_id"
               " AND s.seat = players.seat AND s.row_no = 12 AND s.score > 0)");
     // Without what later versions added.
+    for (const char* drop : {"TRIGGER seat_finished", "TRIGGER seat_counted", "VIEW finished_seats_of_games",
+                             "TABLE finished_seats", "TABLE figures", "TABLE spread", "INDEX games_by_time"})
+        Sql(File, QStringLiteral("DROP %1").arg(QLatin1String(drop)));
     for (const char* column : {"seed", "moves", "helped"})
         Sql(File, QStringLiteral("ALTER TABLE games DROP COLUMN %1").arg(QLatin1String(column)));
     Sql(File, "PRAGMA user_version=3");

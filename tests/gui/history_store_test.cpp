@@ -3,6 +3,7 @@
 // copy of the game, or killed in the middle of a write.
 #include "history/GameStore.h"
 #include "support/raw_sql.h"
+#include "support/store_work.h"
 #include "history/HistoryJournal.h"
 #include "game/FakeClock.h"
 #include "game/GameCheck.h"
@@ -386,6 +387,8 @@ TEST_F(HistoryStore, ADamagedFileIsSetAsideAndANewHistoryBegins)
         TGameStore store(file);
         const TGameRecord game = MakeRecord(false, true, {{"Ben", TPlayerKind::Person, 3, true, false}}, {{1, Ones, 3, 1}});
         EXPECT_TRUE(store.WriteGame(game));
+        // Rebuilt beside the game; the game that found the damage is written after it.
+        ASSERT_TRUE(WaitForWork(store));
         const QStringList problems = store.TakeProblems();
         ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
         EXPECT_TRUE(problems[0].contains("damaged")) << problems[0].toStdString();

@@ -226,6 +226,41 @@ TEST_F(NetScreens, AHostThatLeavesKeepsTheGameForContinueGame)
     EXPECT_TRUE(Kept.back().Finished);
 }
 
+TEST_F(NetScreens, AHostKilledMidGameIsContinuedFromItsJournalAsItStood)
+{
+    Open();
+    TNetSession& Session = Hosted();
+    TJoiner Ann(Session.Code(), Session.Port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Menu.Items[HostStartItem].Hot; }, 60000));
+    F->FrameTick();
+    ClickItem(HostStartItem);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->Screen() == GameScreen; }, 60000));
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.Recorded().size() >= 3; }, 180000));
+    const auto Sheet = F->Game.ScoreCard();
+    const auto Recorded = F->Game.Recorded();
+    // Killed: the window goes without closing, nothing is put away.
+    F.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ann.Copy.Over; }, 60000));
+
+    Open();
+    EXPECT_TRUE(F->History()->Store().ReadGames().empty()) << "the game killed is not written as ended";
+    ASSERT_TRUE(F->CanContinue());
+    ClickItem(ContinueGameItem);
+    ASSERT_EQ(F->Screen(), GameScreen);
+    EXPECT_EQ(F->Game.Recorded(), Recorded);
+    for (int Row = 0; Row < 14; ++Row)
+        for (int k : {1, 2})
+            EXPECT_EQ(F->Game.ScoreCard().Cell[Row][k], Sheet.Cell[Row][k]) << Row << " " << k;
+    EXPECT_TRUE(F->Game.ComputerPlays(2)) << "Ann's seat is the computer's here";
+    ASSERT_TRUE(PlayUntil([&] { return F->Game.ResultsShown(); }, 180000))
+        << "player " << F->Game.CurrentPlayer() << " step " << F->Game.ComputerStep().Pending << " kind " << F->Game.ComputerStep().Kind
+        << " awaiting " << F->Game.AwaitingThrow() << " rest " << F->Game.DiceAtRest() << " evaluated " << F->Game.Evaluated()
+        << " moving " << F->Game.DiceSet().AnyMoving() << " screen " << F->Screen() << " asked " << F->Game.EndGameAsked();
+    const std::vector<TGameRecord> Kept = F->History()->Store().ReadGames();
+    ASSERT_EQ(Kept.size(), 1u);
+    EXPECT_TRUE(Kept.back().Finished);
+}
+
 TEST_F(NetScreens, AJoinerIsToldAWrongCodeAndAnAbsentHostThenPlaysItsSeatByItsPerson)
 {
     TRandom Rng;

@@ -45,13 +45,13 @@ TEST_F(Events, EveryListenerHearsEachEventOnceInOrder)
     Start(2);
     ThrowAndLand({6, 6, 6, 2, 2});
     ClickRow(FullHouse);
-    const std::vector<Kind> Expected = {Kind::GameStarted, Kind::DiceThrown, Kind::DiceAtRest, Kind::ScoreRecorded,
-                                        Kind::TurnPassed};
+    const std::vector<Kind> Expected = {Kind::GameStarted,   Kind::MoveKept,      Kind::DiceThrown, Kind::DiceAtRest,
+                                        Kind::MoveKept,      Kind::ScoreRecorded, Kind::TurnPassed};
     EXPECT_EQ(Kinds(), Expected);
     ASSERT_EQ(Second.size(), Expected.size());
     for (size_t i = 0; i < Expected.size(); ++i)
         EXPECT_EQ(Second[i].What, Expected[i]) << i;
-    const TGameEvent& Recorded = GameFixture::Events[3];
+    const TGameEvent& Recorded = GameFixture::Events[5];
     EXPECT_EQ(Recorded.Player, 1);
     EXPECT_EQ(Recorded.Row, FullHouse);
     EXPECT_EQ(Recorded.Score, 42);
@@ -63,11 +63,12 @@ TEST_F(Events, AreDeliveredAfterTheStepThatRaisedThem)
     Start(2);
     ThrowAndLand({6, 6, 6, 2, 2});
     ClearHeard();
-    ClickRow(FullHouse); // one verb: the record, then the next player's turn
-    ASSERT_EQ(Second.size(), 2u);
-    EXPECT_EQ(Second[0].What, Kind::ScoreRecorded);
-    EXPECT_EQ(Second[0].CurrentPlayer, 2) << "the record is heard once the turn has passed";
-    EXPECT_TRUE(Second[0].AwaitingThrow);
+    ClickRow(FullHouse); // one verb: the move kept, the record, then the next player's turn
+    ASSERT_EQ(Second.size(), 3u);
+    EXPECT_EQ(Second[0].What, Kind::MoveKept);
+    EXPECT_EQ(Second[1].What, Kind::ScoreRecorded);
+    EXPECT_EQ(Second[1].CurrentPlayer, 2) << "the record is heard once the turn has passed";
+    EXPECT_TRUE(Second[1].AwaitingThrow);
 }
 
 TEST_F(Events, AListenerMayActAndItsEventsFollowInOrder)
@@ -80,11 +81,11 @@ TEST_F(Events, AListenerMayActAndItsEventsFollowInOrder)
     ThrowAndLand({6, 6, 6, 2, 2});
     ClearHeard();
     ClickRow(FullHouse);
-    const std::vector<Kind> Expected = {Kind::ScoreRecorded, Kind::TurnPassed, Kind::DiceThrown};
+    const std::vector<Kind> Expected = {Kind::MoveKept, Kind::ScoreRecorded, Kind::TurnPassed, Kind::MoveKept, Kind::DiceThrown};
     EXPECT_EQ(Kinds(), Expected);
-    ASSERT_EQ(Second.size(), 3u);
-    EXPECT_EQ(Second[2].What, Kind::DiceThrown);
-    EXPECT_EQ(Second[2].CurrentPlayer, 2);
+    ASSERT_EQ(Second.size(), 5u);
+    EXPECT_EQ(Second[4].What, Kind::DiceThrown);
+    EXPECT_EQ(Second[4].CurrentPlayer, 2);
 }
 
 TEST_F(Events, AListenerThatLeftHearsNothingMore)

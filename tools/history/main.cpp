@@ -2,7 +2,10 @@
 // to measure the program with a long history. The games follow the computer player's
 // strategy on random dice (no physics, so thousands take a moment), with a mix of rule sets,
 // players and a few games ended early. With --forever it writes until it is stopped (the
-// store's kill test uses that).
+// store's kill test uses that); --copies makes a long history quickly, the games written
+// copied over and over with later times; --wait does as the game does with a large history:
+// its games are written once the check of every page beside them is done, and the tool ends
+// once the store's work beside them (a rebuild of a damaged file) is over.
 #include "history/GameStore.h"
 #include "dice/Random.h"
 #include "game/Computer.h"
@@ -10,18 +13,24 @@
 #include "game/ScoreCard.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <array>
 #include <cstdio>
 #include <iostream>
 
 namespace {
 
-const char* UsageText = "usage: zindaro-history [--games N] [--seed S] [--forever] FILE\n"
+const char* UsageText = "usage: zindaro-history [--games N] [--copies K] [--seed S] [--forever] [--wait] FILE\n"
                         "  FILE        the history to add to, made if missing (its folder must exist)\n"
                         "  --games N   games to add (default 100)\n"
+                        "  --copies K  the games added, K times over with later times (default 1)\n"
                         "  --seed S    seed of the made-up dice (default 1)\n"
-                        "  --forever   keep adding games until stopped\n";
+                        "  --forever   keep adding games until stopped\n"
+                        "  --wait      write after the check of every page, end after the work beside it\n";
 
 struct TSeat {
     const char* Name;
@@ -114,14 +123,46 @@ TGameRecord MakeGame(TRandom& Rng, int64_t Started)
     return R;
 }
 
+// The last Games games, Copies - 1 more times, each copy later by as long as they took; the
+// database's own triggers keep the Scores tables as the players go in.
+bool CopyGames(const QString& File, long long Games, long long Copies)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "copies");
+        db.setDatabaseName(File);
+        ok = db.open();
+        QSqlQuery q(db);
+        ok = ok && q.exec("SELECT max(id) FROM games") && q.next();
+        const qint64 last = q.value(0).toLongLong(), First = last - Games, count = Games;
+        ok = ok && q.exec(QStringLiteral("SELECT max(ended) - min(started) FROM games WHERE id > %1").arg(First)) && q.next();
+        const qint64 span = q.value(0).toLongLong() + 3600;
+        for (long long copy = 1; ok && copy < Copies; ++copy) {
+            const qint64 shift = copy * count;
+            const auto range = QStringLiteral("> %1 AND %2 <= %3").arg(First);
+            ok = q.exec("BEGIN")
+              && q.exec(QStringLiteral("INSERT INTO games SELECT id + %1, started + %2, ended + %2, professional, finished, seed, moves, "
+                                       "helped FROM games WHERE id %3").arg(shift).arg(copy * span).arg(range.arg("id").arg(last)))
+              && q.exec(QStringLiteral("INSERT INTO players SELECT game_id + %1, seat, name, kind, total, winner, third_throw, zindaro "
+                                       "FROM players WHERE game_id %2").arg(shift).arg(range.arg("game_id").arg(last)))
+              && q.exec(QStringLiteral("INSERT INTO scores SELECT game_id + %1, turn, seat, row_no, score, throw_no FROM scores "
+                                       "WHERE game_id %2").arg(shift).arg(range.arg("game_id").arg(last)))
+              && q.exec("COMMIT");
+        }
+        q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    QSqlDatabase::removeDatabase("copies");
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    long long games = 100, seed = 1;
-    bool endless = false;
+    long long games = 100, seed = 1, copies = 1;
+    bool endless = false, wait = false;
     QString file;
     auto refuse = [](const QString& Why) {
         std::cerr << "zindaro-history: " << Why.toStdString() << "\n" << UsageText;
@@ -134,16 +175,19 @@ int main(int argc, char** argv)
             std::cout << UsageText;
             return 0;
         }
-        if ((a == "--games" || a == "--seed") && k + 1 >= args.size())
+        const bool number = a == "--games" || a == "--seed" || a == "--copies";
+        if (number && k + 1 >= args.size())
             return refuse(a + " needs a number");
-        if (a == "--games" || a == "--seed") {
+        if (number) {
             const QString v = args[++k];
             const long long n = v.toLongLong(&ok);
-            if (!ok || n < 0)
-                return refuse(QStringLiteral("%1 %2: not a whole number of at least 0").arg(a, v));
-            (a == "--games" ? games : seed) = n;
+            if (!ok || n < (a == "--copies" ? 1 : 0))
+                return refuse(QStringLiteral("%1 %2: not a whole number of at least %3").arg(a, v).arg(a == "--copies" ? 1 : 0));
+            (a == "--games" ? games : a == "--seed" ? seed : copies) = n;
         } else if (a == "--forever") {
             endless = true;
+        } else if (a == "--wait") {
+            wait = true;
         } else if (a.startsWith("-")) {
             return refuse(QStringLiteral("unknown option %1").arg(a));
         } else if (!file.isEmpty()) {
@@ -157,19 +201,50 @@ int main(int argc, char** argv)
     if (file.isEmpty())
         return refuse(QStringLiteral("no file given"));
     // The file's folder must be there: a tool makes no folder it was not asked for.
-    TGameStore store(file, false);
-    for (const QString& p : store.TakeProblems())
-        std::cerr << "zindaro-history: " << p.toStdString() << "\n";
-    if (!store.Available())
-        return 1;
-    TRandom rng = TRandom::FromSeed(static_cast<uint64_t>(seed));
-    // Made-up games begin an hour apart, from the first of January 2026.
-    const int64_t first = 1767225600; // 2026-01-01
-    for (long long g = 0; endless || g < games; ++g)
-        if (!store.WriteGame(MakeGame(rng, first + g * 3600))) {
+    int status = 0;
+    {
+        TGameStore store(file, false);
+        auto tell = [&] {
             for (const QString& p : store.TakeProblems())
                 std::cerr << "zindaro-history: " << p.toStdString() << "\n";
+        };
+        // What the window would wait for at each tick: the longest is told at the end.
+        qint64 longest = 0;
+        QElapsedTimer call;
+        auto settle = [&] {
+            while (wait && (store.Working() || store.PageCheckRunning())) {
+                call.start();
+                store.Poll();
+                longest = std::max(longest, call.nsecsElapsed());
+                QThread::msleep(5);
+            }
+        };
+        tell();
+        settle();
+        if (!store.Available() && !store.Working())
             return 1;
+        TRandom rng = TRandom::FromSeed(static_cast<uint64_t>(seed));
+        // Made-up games begin an hour apart, from the first of January 2026.
+        const int64_t first = 1767225600; // 2026-01-01
+        for (long long g = 0; endless || g < games; ++g) {
+            const TGameRecord game = MakeGame(rng, first + g * 3600);
+            call.start();
+            const bool written = store.WriteGame(game);
+            longest = std::max(longest, call.nsecsElapsed());
+            if (!written) {
+                tell();
+                status = 1;
+                break;
+            }
         }
-    return 0;
+        settle();
+        tell();
+        if (wait)
+            std::cerr << "zindaro-history: the longest write or look at the store's work took " << longest / 1000 << " us\n";
+    }
+    if (status == 0 && copies > 1 && !endless && !CopyGames(file, games, copies)) {
+        std::cerr << "zindaro-history: the games could not be copied\n";
+        return 1;
+    }
+    return status;
 }
