@@ -111,7 +111,9 @@ bool CopyBackgroundIn(TScene& Scene, const QRegion& Part)
     return true;
 }
 
-void CopyBackground(TScene& Scene, const TFloorInside* Skip = nullptr)
+void CopyBackground(TScene& Scene, const TFloorInside* Skip = nullptr);
+
+void CopyBackground(TScene& Scene, const TFloorInside* Skip)
 {
     FrameReady(Scene);
     if (const QRegion* Part = TFrameClip::Current()) {
@@ -183,9 +185,13 @@ void DrawDice(QPainter& Painter, TScene& Scene, const TCamera& Camera, const std
     }
 }
 
+// What of the box DrawBox draws: all of it; all but the loose dice (and their shadows); or
+// all over the floor, which the frame holds already.
+enum class TBoxLayers { All, WithoutLooseDice, OverFloor };
+
 // The box is projected straight to device pixels; the sheet and the texts are laid out
 // logically.
-void DrawBox(TScene& Scene)
+void DrawBox(TScene& Scene, TBoxLayers Layers = TBoxLayers::All)
 {
     QPainter Painter(&Scene.BackBuffer);
     BeginPainting(Painter, Scene);
@@ -193,16 +199,20 @@ void DrawBox(TScene& Scene)
     const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
     const TDiceSet& Dice = SceneDice(Scene);
     const bool HaveDice = Dice.Filled();
-    DrawFloor(Painter, Camera, Scene.Theme.FloorColor);
+    const bool LooseDice = Layers != TBoxLayers::WithoutLooseDice;
+    if (Layers != TBoxLayers::OverFloor)
+        DrawFloor(Painter, Camera, Scene.Theme.FloorColor);
     if (Scene.DrawShadows && HaveDice)
         for (int i = 1; i <= DiceCount; ++i)
-            DrawShadow(Painter, Dice[i], Camera, Scene.Theme.FloorColor);
+            if (LooseDice || Dice[i].Held)
+                DrawShadow(Painter, Dice[i], Camera, Scene.Theme.FloorColor);
     const TWallTextures Walls = MakeWallTextures(Scene.Theme.WallBitmap, Camera.Azimuth);
     DrawFarWalls(Painter, Camera, Walls);
     std::array<int, 6> Order{0, 1, 2, 3, 4, 5};
     if (HaveDice) {
         Order = DepthOrder(Scene);
-        DrawDice(Painter, Scene, Camera, Order, false);
+        if (LooseDice)
+            DrawDice(Painter, Scene, Camera, Order, false);
     }
     DrawNearWalls(Painter, Camera, Walls);
     if (HaveDice)
@@ -257,6 +267,101 @@ QRect DeviceArea(const TScreenMap& Map, QRect Logical)
     return LogicalToDevice(Map).mapRect(QRectF(Logical)).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
+// The parts of a frame that stay the same while dice fly, kept from one frame to the next:
+// the frame without the loose dice (Over: background, box, held dice, sheet, texts) and the
+// background with the floor alone (Under, what lies beneath shadows and dice). A frame is then
+// Over copied, and inside the loose dice's areas (with their shadows) Under copied and every
+// layer but the floor drawn again, clipped there: pixel for pixel the whole frame, without
+// drawing the walls, the sheet and the texts every frame. Both are made again when anything
+// but the loose dice changes (the frame's key without them, and the hint's words).
+// When the frame image still holds the last frame drawn so (nothing wrote into it since: its
+// cache key is the one it had then), only the loose dice's areas of that frame are put back to
+// Over, not the whole frame copied.
+struct TKeptFrame {
+    std::optional<TFrameKey> Key;
+    QString HintLine;
+    QImage Under, Over;
+    qint64 LastFrame = 0; // the frame image's cache key after the last frame drawn so
+    QRegion LastArea;     // and the loose dice's areas in it
+};
+
+// The rectangles Area of From into To (images of one size and format).
+void CopyArea(QImage& To, const QImage& From, const QRegion& Area)
+{
+    const qsizetype Stride = To.bytesPerLine();
+    uchar* Into = To.bits();
+    const uchar* Bits = From.constBits();
+    for (const QRect& R : Area)
+        for (int y = R.top(); y <= R.bottom(); ++y)
+            std::memcpy(Into + y * Stride + R.left() * 4, Bits + y * Stride + R.left() * 4, std::size_t(R.width()) * 4);
+}
+
+TKeptFrame& KeptFrame()
+{
+    thread_local TKeptFrame Kept;
+    return Kept;
+}
+
+// Into Kept, a copy of the frame as it stands (in Kept's memory when it has the size).
+void KeepCopy(QImage& Kept, const QImage& Frame)
+{
+    if (Kept.size() != Frame.size() || Kept.format() != Frame.format())
+        Kept = QImage(Frame.size(), Frame.format());
+    std::memcpy(Kept.bits(), Frame.constBits(), std::size_t(Frame.sizeInBytes()));
+}
+
+// Whether a frame of Scene is drawn from the kept parts: while dice fly, the dice alone move on
+// it (their numbers, drawn beside them, and a hint over everything are left to the whole frame).
+// At rest a frame is drawn once, and the parts are not worth making for it.
+bool KeepsParts(const TScene& Scene)
+{
+    return !Scene.Game.DiceAtRest() && !Scene.Hint && !Scene.DieNumbers && SceneDice(Scene).Filled() && !Scene.Theme.BackgroundBitmap.isNull();
+}
+
+void DrawFloorOnly(TScene& Scene)
+{
+    QPainter Painter(&Scene.BackBuffer);
+    BeginPainting(Painter, Scene);
+    DrawFloor(Painter, Scene.Camera.OnDevice(Scene.Map), Scene.Theme.FloorColor);
+}
+
+// The whole frame from the kept parts, made first when they are not those of Scene.
+void DrawFromKeptParts(TScene& Scene, TKeptFrame& Kept)
+{
+    TFrameKey Key = FrameKey(Scene);
+    const TCamera Camera = Scene.Camera.OnDevice(Scene.Map);
+    QRegion DiceArea;
+    for (int i = 1; i <= DiceCount; ++i)
+        if (!Key.Dice[i].Held) {
+            DiceArea += DieArea(Scene, Camera, Key.Dice[i]);
+            Key.Dice[i] = {};
+        }
+    QImage& Frame = Scene.BackBuffer;
+    if (!Kept.Key || !(*Kept.Key == Key) || Kept.HintLine != Scene.HintLine || Kept.Over.size() != Frame.size()) {
+        const TFloorInside Inside = FloorInside(Scene);
+        CopyBackground(Scene, &Inside);
+        DrawFloorOnly(Scene);
+        KeepCopy(Kept.Under, Frame);
+        CopyBackground(Scene, &Inside);
+        DrawBox(Scene, TBoxLayers::WithoutLooseDice);
+        KeepCopy(Kept.Over, Frame);
+        Kept.Key = std::move(Key);
+        Kept.HintLine = Scene.HintLine;
+    } else if (Kept.LastFrame != 0 && Frame.cacheKey() == Kept.LastFrame) {
+        CopyArea(Frame, Kept.Over, Kept.LastArea - DiceArea);
+    } else {
+        std::memcpy(Frame.bits(), Kept.Over.constBits(), std::size_t(Frame.sizeInBytes()));
+    }
+    DiceArea &= Frame.rect();
+    if (!DiceArea.isEmpty()) {
+        CopyArea(Frame, Kept.Under, DiceArea);
+        const TFrameClip Clip(DiceArea);
+        DrawBox(Scene, TBoxLayers::OverFloor);
+    }
+    Kept.LastArea = DiceArea;
+    Kept.LastFrame = Frame.cacheKey();
+}
+
 } // namespace
 
 const TDiceSet& SceneDice(const TScene& Scene) { return Scene.Dice ? *Scene.Dice : Scene.Game.DiceSet(); }
@@ -290,6 +395,10 @@ void GameFrame(TScene& Scene)
         return;
     }
     FrameReady(Scene); // the floor's rows are those of the frame as drawn
+    if (KeepsParts(Scene)) {
+        DrawFromKeptParts(Scene, KeptFrame());
+        return;
+    }
     const TFloorInside Inside = FloorInside(Scene);
     CopyBackground(Scene, &Inside);
     DrawBox(Scene);

@@ -40,7 +40,7 @@ std::vector<TEdge> PrepareEdges(std::span<const QPointF> Polygon)
     return Edges;
 }
 
-TSpan CrossSection(const std::vector<TEdge>& Edges, double Y)
+[[gnu::always_inline]] inline TSpan CrossSection(const std::vector<TEdge>& Edges, double Y)
 {
     double Left = 1e300, Right = -1e300;
     for (const TEdge& E : Edges) {
@@ -51,6 +51,14 @@ TSpan CrossSection(const std::vector<TEdge>& Edges, double Y)
         Right = std::max(Right, X);
     }
     return Left < Right ? TSpan{Left, Right} : TSpan{};
+}
+
+// std::lround of a coverage (0 <= C <= 256) without the library call: C minus its whole part
+// is exact, so this rounds half away from zero as lround does.
+[[gnu::always_inline]] inline uint16_t RoundCoverage(double C)
+{
+    const int Whole = int(C);
+    return uint16_t(C - Whole >= 0.5 ? Whole + 1 : Whole);
 }
 
 [[gnu::always_inline]] inline uint32_t Blend(uint32_t Src, uint32_t Dst, uint32_t Alpha) // Alpha 0..256
@@ -120,7 +128,7 @@ void ScanConvex(int W, int H, std::span<const QPointF> Polygon, TPaint Paint)
                 double Sum = 0;
                 for (const TSpan& S : Spans)
                     Sum += std::max(0.0, std::min(S.Right, x + 1.0) - std::max(S.Left, double(x)));
-                Coverage[x - From] = uint16_t(std::lround(Sum * 256 / SubRows));
+                Coverage[x - From] = RoundCoverage(Sum * 256 / SubRows);
             }
             if (From <= To)
                 Paint(y, From, To, Coverage.data());
@@ -320,6 +328,7 @@ const QRegion* CurrentClip = nullptr;
 std::vector<QRect> ClipRects;
 QRect ClipBounds;
 std::vector<TFrameClip::TBand> ClipBands;
+std::size_t LastBand = 0; // the band BandAt found last: shapes are walked row after row
 } // namespace
 
 TFrameClip::TFrameClip(const QRegion& Region)
@@ -329,6 +338,7 @@ TFrameClip::TFrameClip(const QRegion& Region)
     ClipBounds = Region.boundingRect();
     // A region's rectangles come in bands, top to bottom, each band's left to right.
     ClipBands.clear();
+    LastBand = 0;
     for (int i = 0; i < int(ClipRects.size()); ++i) {
         const QRect& R = ClipRects[std::size_t(i)];
         if (ClipBands.empty() || ClipBands.back().Top != R.top() || ClipBands.back().Bottom != R.bottom())
@@ -344,9 +354,14 @@ const TFrameClip::TBand* TFrameClip::BandAt(int Y)
 {
     if (!CurrentClip || Y < ClipBounds.top() || Y > ClipBounds.bottom())
         return nullptr;
+    if (LastBand < ClipBands.size() && ClipBands[LastBand].Top <= Y && Y <= ClipBands[LastBand].Bottom)
+        return &ClipBands[LastBand];
     const auto It = std::lower_bound(ClipBands.begin(), ClipBands.end(), Y,
                                      [](const TBand& B, int Row) { return B.Bottom < Row; });
-    return It != ClipBands.end() && It->Top <= Y ? &*It : nullptr;
+    if (It == ClipBands.end() || It->Top > Y)
+        return nullptr;
+    LastBand = std::size_t(It - ClipBands.begin());
+    return &*It;
 }
 TFrameClip::~TFrameClip() { CurrentClip = nullptr; }
 const QRegion* TFrameClip::Current() { return CurrentClip; }

@@ -6,6 +6,7 @@
 #include "dice/Random.h"
 #include "game/Game.h"
 #include "render/Frame.h"
+#include "render/Raster.h"
 #include "render/ScreenLayer.h"
 #include "render/Sheet.h"
 
@@ -31,38 +32,84 @@ std::string FrameHash(const QImage& Frame)
     return H.result().toHex().toStdString();
 }
 
+// A two-player game of one theme in a Width x Height window, thrown from a fixed seed.
+struct TFrameWorld {
+    TTheme Theme;
+    TScreenMap Map;
+    QFont Font;
+    TRandom Rng = TRandom::FromSeed(7);
+    TGame Game{Rng};
+    TCamera Camera;
+    TSheetPlacement Sheet;
+    const TSheetView View{Game}; // no row pointed at, no other sheet looked at
+    uint32_t Now = 1000;
+
+    TFrameWorld(bool Classic, int Width, int Height)
+    {
+        QString Error;
+        EXPECT_TRUE(LoadTheme(Theme, Classic, ZINDARO_DATA_DIR, 800, 600, &Error)) << Error.toStdString();
+        Map = TScreenMap::Fit(Width, Height);
+        Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
+        Font = MakeDisplayFont(QStringLiteral(ZINDARO_DATA_DIR) + "LobsterTwo-BoldItalic.otf");
+        Camera.UpdateLightVector();
+        TGameSetup Setup;
+        Setup.PlayerCount = 2;
+        Setup.Names[1] = "Ada";
+        Setup.Names[2] = "Grace";
+        Game.StartGame(Setup);
+        Game.Throw();
+    }
+    TScene Scene(QImage& BackBuffer) { return TScene{Game, Camera, Sheet, View, Theme, true, BackBuffer, Font, nullptr, Map}; }
+};
+
 class PinnedFrame : public testing::TestWithParam<TFrameCase> {};
 
 TEST_P(PinnedFrame, IsThePictureItWas)
 {
     const TFrameCase& c = GetParam();
-    TTheme Theme;
-    QString Error;
-    ASSERT_TRUE(LoadTheme(Theme, c.Classic, ZINDARO_DATA_DIR, 800, 600, &Error)) << Error.toStdString();
-    const TScreenMap Map = TScreenMap::Fit(c.Width, c.Height);
-    Theme.BackgroundBitmap = TileFrame(Theme.BackgroundTile, Theme.BackgroundTile2x, Map);
-    const QFont Font = MakeDisplayFont(QStringLiteral(ZINDARO_DATA_DIR) + "LobsterTwo-BoldItalic.otf");
-    TRandom Rng = TRandom::FromSeed(7);
-    TGame Game{Rng};
-    TCamera Camera;
-    TSheetPlacement Sheet;
-    const TSheetView View(Game); // no row pointed at, no other sheet looked at
-    Camera.UpdateLightVector();
-    TGameSetup Setup;
-    Setup.PlayerCount = 2;
-    Setup.Names[1] = "Ada";
-    Setup.Names[2] = "Grace";
-    Game.StartGame(Setup);
-    Game.Throw();
-    uint32_t Now = 1000;
-    for (int i = 0; i < c.Ticks && !Game.DiceAtRest(); ++i)
-        Game.Tick(Now += 10);
-    Game.Tick(Now += 10);
+    TFrameWorld W(c.Classic, c.Width, c.Height);
+    for (int i = 0; i < c.Ticks && !W.Game.DiceAtRest(); ++i)
+        W.Game.Tick(W.Now += 10);
+    W.Game.Tick(W.Now += 10);
     QImage BackBuffer;
-    TScene Scene{Game, Camera, Sheet, View, Theme, true, BackBuffer, Font, nullptr, Map};
+    TScene Scene = W.Scene(BackBuffer);
     GameFrame(Scene);
     ASSERT_EQ(BackBuffer.size(), QSize(c.Width, c.Height));
     EXPECT_EQ(FrameHash(BackBuffer), c.Hash);
+}
+
+// While dice fly, a whole frame is made from the parts kept from the frames before (the frame
+// without the loose dice, the floor) and, when the image still holds the last frame, only the
+// dice's areas are put back. Every frame of a throw drawn so into one image, with something else
+// written into the image now and then, is the frame drawn with every layer (a part covering the
+// whole frame draws every layer again).
+TEST(KeptFrameParts, EveryFrameOfAThrowIsTheFrameDrawnWhole)
+{
+    for (const bool Classic : {true, false}) {
+        TFrameWorld W(Classic, 1024, 640);
+        QImage Frame, Whole;
+        TScene Scene = W.Scene(Frame), WholeScene = W.Scene(Whole);
+        int Compared = 0;
+        for (int Tick = 0; Tick < 400 && !W.Game.DiceAtRest(); ++Tick) {
+            W.Game.Tick(W.Now += 10);
+            if (Tick % 4 != 0) // (the dice well away from where they were)
+                continue;
+            if (Tick % 36 == 20)
+                Frame.fill(Qt::magenta); // another picture in the image in between
+            GameFrame(Scene);
+            if (Tick % 8 != 0) // (next: a frame drawn over this one)
+                continue;
+            GameFrame(WholeScene); // (the frame's size first)
+            {
+                const QRegion Everywhere(Whole.rect());
+                const TFrameClip All(Everywhere);
+                GameFrame(WholeScene);
+            }
+            ASSERT_EQ(Frame, Whole) << (Classic ? "classic" : "stone") << " theme, tick " << Tick;
+            ++Compared;
+        }
+        EXPECT_GT(Compared, 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
