@@ -40,8 +40,10 @@ QSslConfiguration NetTlsConfiguration();
 inline constexpr int NetUnfinishedPerAddress = 4; // connections of one address not yet through the handshake
 inline constexpr int NetUnfinishedAll = 256;      // of everyone: bounds what strangers can make the host keep
 inline constexpr int NetPingEvery = 2000;
-inline constexpr int NetSilenceLimit = 8000;      // silence that ends a link, plus four round trips...
-inline constexpr int NetSilenceMost = 12000;      // ...but never more than this
+// A busy copy (a slow machine, a debug build) may not answer for some seconds: a link is ended
+// only after a silence no copy that still runs leaves.
+inline constexpr int NetSilenceLimit = 20000;     // silence that ends a link, plus four round trips...
+inline constexpr int NetSilenceMost = 30000;      // ...but never more than this
 
 class TNetHostServer : public QObject {
     Q_OBJECT

@@ -2,7 +2,8 @@
 // connect and say nothing, or finish TLS and go no further, hold no place a player needs, and
 // one address cannot fill the door; a dropped seat is taken back only with the secret its copy
 // was handed; a ping flood is cut; TLS without authenticated encryption is refused; a dead link
-// is noticed on both ends within 15 seconds; and a lossy link cuts nobody.
+// is noticed on both ends once the heartbeat's longest silence is over; and a lossy link cuts
+// nobody.
 #include "protocol/NetGame.h"
 #include "net/NetCodec.h"
 #include "net/NetLink.h"
@@ -212,7 +213,7 @@ TEST_F(Door, TlsWithoutAuthenticatedEncryptionIsRefused)
     EXPECT_TRUE(Try(true)) << "AES-GCM and ChaCha20-Poly1305";
 }
 
-TEST_F(Door, ADeadHostLinkIsNoticedOnBothEndsWithinFifteenSeconds)
+TEST_F(Door, ADeadHostLinkIsNoticedOnBothEndsOnceTheLongestSilenceIsOver)
 {
     Open(1, false);
     TNetProxy Proxy(Port(), 1, 5);
@@ -224,7 +225,7 @@ TEST_F(Door, ADeadHostLinkIsNoticedOnBothEndsWithinFifteenSeconds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Host.ThrowSeeds.size() >= 5; }, 30000));
     // The link goes dead without a word: nothing more gets through, and nothing closes.
     Proxy.Stall();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Copy.Over && Host.Copies().empty(); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Copy.Over && Host.Copies().empty(); }, NetSilenceMost + 5000));
     EXPECT_EQ(Copy.OverWhy, "the host stopped answering");
     EXPECT_EQ(Host.Seats[2].Copy, 0) << "the seat is the host's computer's";
     // The game goes on without the copy.

@@ -300,6 +300,12 @@ int main(int argc, char** argv)
         return Replay(O.ReplayFile);
     if (!O.CheckFile.empty())
         return CheckRecord(O.CheckFile);
+    // An expert seat of a game across machines asks the solver on this thread: solved first, it
+    // never holds up the heartbeat in the middle of the game (a slow machine or a debug build
+    // takes many seconds over it, and a copy silent that long is cut).
+    const bool NetExpert = O.Net.OwnExpert || std::find(O.Net.Expert.begin(), O.Net.Expert.end(), true) != O.Net.Expert.end();
+    if ((O.Net.HostPort >= 0 || !O.Net.Join.empty()) && NetExpert)
+        SharedSolver();
     if (O.Net.HostPort >= 0)
         return RunHost(O.Net);
     if (!O.Net.Join.empty())
