@@ -66,6 +66,16 @@ int Smoothed(int Old, quint64 New)
 // How long a link may stay silent before it is taken for dead.
 int SilenceLimit(int RoundTrip) { return std::min(NetSilenceMost, NetSilenceLimit + 4 * RoundTrip); }
 
+// Whether this copy's own ticks stood still since the last one (its thread busy: a solve, a
+// swap-in, a debugger): what the others sent meanwhile waits unread in the sockets, so their
+// silence is this copy's and ends no link.
+bool OwnTicksStalled(QElapsedTimer& LastTick)
+{
+    const bool Stalled = LastTick.isValid() && LastTick.elapsed() > NetPingEvery;
+    LastTick.start();
+    return Stalled;
+}
+
 // A failed connection, in words a player can act on.
 QString ConnectionWords(QAbstractSocket::SocketError Error)
 {
@@ -320,6 +330,9 @@ void TNetHostServer::Upgraded()
 void TNetHostServer::Tick()
 {
     FHost.Tick(static_cast<uint64_t>(FClock.elapsed()));
+    if (OwnTicksStalled(FLastTick))
+        for (const auto& Each : FConnections)
+            Each->Heard.restart();
     for (const auto& Each : FConnections) {
         TConnection* C = Each.get();
         if (C->Finished())
@@ -546,6 +559,8 @@ void TNetJoinClient::Tick()
             Close(QStringLiteral("the host did not let this copy in within %1 seconds").arg(JoinTimeout / 1000));
         return;
     }
+    if (OwnTicksStalled(FLastTick))
+        FHeard.restart();
     if (FHeard.elapsed() > SilenceLimit(FRoundTrip)) {
         const QString Why = QStringLiteral("the host stopped answering");
         if (!FCopy.Over)

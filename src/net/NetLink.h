@@ -106,7 +106,7 @@ private:
     QByteArray FFingerprint;
     std::vector<std::unique_ptr<TConnection>> FConnections;
     QTimer FTicker;
-    QElapsedTimer FClock, FToldTurnedAway;
+    QElapsedTimer FClock, FToldTurnedAway, FLastTick;
 };
 
 class TNetJoinClient : public QObject {
@@ -139,6 +139,6 @@ private:
     bool FClosed = false;
     QAbstractSocket::SocketError FError = QAbstractSocket::UnknownSocketError;
     QTimer FTicker;
-    QElapsedTimer FSince, FHeard, FPinged;
+    QElapsedTimer FSince, FHeard, FPinged, FLastTick;
     int FRoundTrip = 0;
 };
